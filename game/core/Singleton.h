@@ -18,11 +18,12 @@ public:
             // Made for want of a scene copy: it has none of the values a scene would give it.
             eng::GameObject* go = eng::GameObject::Create("T");
             found = go->AddComponent<T>();
-            if (!found->IsAlive()) found = nullptr;  // its own creation may have destroyed it
+            if (!eng::IsAlive(found)) found = nullptr;  // its own creation may have destroyed it
         }
         if (found) s_Instance = found;
         return found ? found : s_Instance.Get();
     }
+    // Hides Object::IsAlive in managers: there, test an object's own liveness with eng::IsAlive(ptr).
     static bool IsAlive() { return s_Instance.Get() != nullptr; }
     static bool IsCreateAlive() {
         if (IsAlive()) return true;
