@@ -123,7 +123,10 @@ void Resume(CoEntry* e) {
     CoEntry* previous = s.current;
     s.current = e;
     e->running = true;
-    e->handle.promise().wait = CoroutineWait{};
+    CoroutineWait& wait = e->handle.promise().wait;
+    wait.kind = CoroutineWait::Kind::None;
+    if (wait.predicate) wait.predicate = nullptr;
+    if (wait.async) wait.async.reset();
     e->handle.resume();
     e->running = false;
     s.current = previous;
