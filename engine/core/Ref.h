@@ -10,7 +10,7 @@ namespace eng {
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {  // NOLINT: implicit on purpose, like assigning a reference
@@ -46,7 +46,7 @@ public:
         return object && object->Slot() == m_Slot && object->Generation() == m_Generation;
     }
 
-private:
+  private:
     template <typename U>
     friend class Ref;
     uint32_t m_Slot = 0;
@@ -54,6 +54,8 @@ private:
 };
 
 // Presence test of a raw pointer that may point at a destroyed (not yet freed) object.
-inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object && object->IsAlive();
+}
 
 }  // namespace eng

@@ -9,7 +9,7 @@
 namespace tarn {
 
 class AdMobInterstitialManager : public eng::Behaviour {
-public:
+  public:
     static AdMobInterstitialManager* Instance() { return mInstance.Get(); }
     void Awake() override {
         if (!mInstance) mInstance = this;
@@ -17,7 +17,7 @@ public:
     std::string mAndroidAdmobID;
     std::string mTestAndroidAdmobID;
 
-private:
+  private:
     static inline eng::Ref<AdMobInterstitialManager> mInstance;
 };
 

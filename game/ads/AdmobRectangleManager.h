@@ -9,7 +9,7 @@
 namespace tarn {
 
 class AdmobRectangleManager : public eng::Behaviour {
-public:
+  public:
     static AdmobRectangleManager* Instance() { return mInstance.Get(); }
     void Awake() override {
         if (!mInstance) mInstance = this;
@@ -18,7 +18,7 @@ public:
     std::string AndroidBannerUnitId;
     std::string mTestAndroidAdmobID;
 
-private:
+  private:
     static inline eng::Ref<AdmobRectangleManager> mInstance;
     bool mFirstEnable = true;
 };

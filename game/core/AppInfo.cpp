@@ -24,11 +24,12 @@ AppExcelData AppExcelData::Load(const std::string& path) {
         return data;
     }
     auto base = j.find("_BaseResolution");
-    if (base != j.end() && base->is_array() && base->size() == 2 && (*base)[0].is_number() && (*base)[1].is_number() &&
-        (*base)[0].get<float>() > 0 && (*base)[1].get<float>() > 0) {
+    if (base != j.end() && base->is_array() && base->size() == 2 && (*base)[0].is_number() &&
+        (*base)[1].is_number() && (*base)[0].get<float>() > 0 && (*base)[1].get<float>() > 0) {
         data._BaseResolution = eng::Vector2((*base)[0].get<float>(), (*base)[1].get<float>());
     } else {
-        eng::Log::Error("App data table " + path + ": _BaseResolution must be two positive numbers; 960x540 is used");
+        eng::Log::Error("App data table " + path +
+                        ": _BaseResolution must be two positive numbers; 960x540 is used");
     }
     struct Field {
         const char* key;
@@ -51,8 +52,10 @@ AppExcelData AppExcelData::Load(const std::string& path) {
     for (const auto& f : kFields) {
         auto it = j.find(f.key);
         if (it == j.end()) continue;
-        if (it->is_string()) data.*f.member = it->get<std::string>();
-        else eng::Log::Error(std::string("App data table ") + path + ": " + f.key + " must be a text");
+        if (it->is_string())
+            data.*f.member = it->get<std::string>();
+        else
+            eng::Log::Error(std::string("App data table ") + path + ": " + f.key + " must be a text");
     }
     return data;
 }

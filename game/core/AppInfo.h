@@ -10,14 +10,14 @@
 namespace tarn {
 
 class BaseExcelData {
-public:
+  public:
     virtual ~BaseExcelData() = default;
     virtual void Init() {}
 };
 
 // The app data table "Data/AppInfo".
 class AppExcelData : public BaseExcelData {
-public:
+  public:
     eng::Vector2 _BaseResolution = eng::Vector2(960, 540);
     std::string _iPhoneAdmobID, _iPadAdmobID, _AndroidAdmobID;
     std::string _iPhoneAdmobInterstitialID, _iPadAdmobInterstitialID, _AndroidAdmobInterstitialID;
@@ -35,7 +35,7 @@ public:
 };
 
 class AppInfo : public Singleton<AppInfo> {
-public:
+  public:
     void Awake() override;
 
     const eng::Vector2& NativeResolution() const { return mNativeResolution; }
@@ -48,7 +48,7 @@ public:
     void getRectangleID();
     void getInterstitialID();
 
-private:
+  private:
     AppExcelData mData;
     eng::Vector2 mNativeResolution;
     eng::Vector2 mResolutionScale = eng::Vector2(1, 1);

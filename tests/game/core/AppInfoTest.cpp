@@ -10,7 +10,7 @@
 namespace {
 
 class AppInfoTest : public tarn::test::EngineFixture {
-protected:
+  protected:
     tarn::AppInfo* Launch(float w, float h) {
         auto* gui = eng::GameObject::Create("GUICamera")->AddComponent<eng::SpriteCamera>();
         gui->set_targetResolution({w, h});
