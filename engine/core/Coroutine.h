@@ -27,6 +27,8 @@ struct CoroutineWait {
         Child,
         Async
     };
+    CoroutineWait() = default;
+    explicit CoroutineWait(Kind k) : kind(k) {}
     Kind kind = Kind::None;
     double until = 0;  // Seconds: scaled time; SecondsRealtime: real time
     std::function<bool()> predicate;

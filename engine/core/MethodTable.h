@@ -21,6 +21,8 @@ class Coroutine;
 
 struct MethodEntry {
     enum class Kind { Void, Text, Int, Float, Coroutine };
+    MethodEntry() = default;
+    explicit MethodEntry(std::string n) : name(std::move(n)) {}
     std::string name;
     Kind kind = Kind::Void;
     std::function<void(Component*)> callVoid;
