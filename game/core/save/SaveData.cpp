@@ -126,6 +126,10 @@ bool WriteRecord(std::string_view name, const R* record) {
         eng::Log::Error(eng::Format("{0} not saved: its record has not been loaded", name));
         return false;
     }
+    if (!SaveSettings::HasKey()) {
+        eng::Log::Error(eng::Format("{0} not saved: the save key setting is unavailable", name));
+        return false;
+    }
     const std::vector<uint8_t> plain = SaveDataPacker::Pack(*record);
     std::string iv;
     std::vector<uint8_t> cipher;

@@ -295,8 +295,8 @@ TEST(MsgPackReader, HeadersAreCheckedAgainstTheBytesLeft) {
 
 TEST(MsgPackReader, SkipStepsOverWholeValues) {
     // {"a": [1, {"b": nil}], "c": 1.5} followed by one more byte.
-    const Bytes bytes = {0x82, 0xa1, 'a', 0x92, 0x01, 0x81, 0xa1, 'b', 0xc0, 0xa1, 'c',
-                         0xcb, 0x3f, 0xf8, 0, 0, 0, 0, 0, 0, 0x07};
+    const Bytes bytes = {0x82, 0xa1, 'a',  0x92, 0x01, 0x81, 0xa1, 'b', 0xc0, 0xa1, 'c',
+                         0xcb, 0x3f, 0xf8, 0,    0,    0,    0,    0,   0,    0x07};
     eng::MsgPackReader r(bytes.data(), bytes.size());
     ASSERT_TRUE(r.Skip());
     EXPECT_EQ(r.Remaining(), 1u);
@@ -306,13 +306,11 @@ TEST(MsgPackReader, SkipStepsOverWholeValues) {
         bool ok;
     };
     const Case kCases[] = {
-        {{0xcc, 0x01}, true},
-        {{0xd3, 0, 0, 0, 0, 0, 0, 0, 0}, true},
-        {{0xca, 0, 0, 0, 0}, true},
-        {{0xc1}, false},               // never used
-        {{0xd9, 0x01, 'x'}, false},    // str8
-        {{0xd4, 0x01, 0x02}, false},   // fixext
-        {{0x92, 0x01}, false},         // cut short inside
+        {{0xcc, 0x01}, true},        {{0xd3, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+        {{0xca, 0, 0, 0, 0}, true},  {{0xc1}, false},  // never used
+        {{0xd9, 0x01, 'x'}, false},                    // str8
+        {{0xd4, 0x01, 0x02}, false},                   // fixext
+        {{0x92, 0x01}, false},                         // cut short inside
         {{0xcf, 0x00, 0x01}, false},
     };
     for (const auto& c : kCases) {

@@ -14,17 +14,22 @@ TEST(Tarn3Define, ReelingWindowsAreWidenedInSinglePrecision) {
         float nearly;
     };
     const Case kCases[] = {
-        {Tarn3Define::WidthRange[0][0], 0.455f - area, 0.44f},   {Tarn3Define::WidthRange[0][1], 0.545f + area, 0.56f},
-        {Tarn3Define::WidthRange[1][0], 0.41f - area, 0.395f},   {Tarn3Define::WidthRange[1][1], 0.59f + area, 0.605f},
-        {Tarn3Define::WidthRange[2][0], 0.275f, 0.275f},         {Tarn3Define::WidthRange[2][1], 0.725f, 0.725f},
-        {Tarn3Define::HeightRange[0][0], 0.455f - area, 0.44f},  {Tarn3Define::HeightRange[1][1], 0.59f + area, 0.605f},
+        {Tarn3Define::WidthRange[0][0], 0.455f - area, 0.44f},
+        {Tarn3Define::WidthRange[0][1], 0.545f + area, 0.56f},
+        {Tarn3Define::WidthRange[1][0], 0.41f - area, 0.395f},
+        {Tarn3Define::WidthRange[1][1], 0.59f + area, 0.605f},
+        {Tarn3Define::WidthRange[2][0], 0.275f, 0.275f},
+        {Tarn3Define::WidthRange[2][1], 0.725f, 0.725f},
+        {Tarn3Define::HeightRange[0][0], 0.455f - area, 0.44f},
+        {Tarn3Define::HeightRange[1][1], 0.59f + area, 0.605f},
         {Tarn3Define::ProWidthRange[0][0], 0.4375f - area, 0.4225f},
         {Tarn3Define::ProWidthRange[0][1], 0.5625f + area, 0.5775f},
         {Tarn3Define::ProWidthRange[1][0], 0.375f - area, 0.36f},
         {Tarn3Define::ProWidthRange[1][1], 0.625f + area, 0.64f},
         {Tarn3Define::ProWidthRange[2][0], 0.1875f, 0.1875f},
         // Not widened: the vertical professional windows are narrower than the ordinary ones.
-        {Tarn3Define::ProHeightRange[0][0], 0.45f, 0.45f},       {Tarn3Define::ProHeightRange[0][1], 0.55f, 0.55f},
+        {Tarn3Define::ProHeightRange[0][0], 0.45f, 0.45f},
+        {Tarn3Define::ProHeightRange[0][1], 0.55f, 0.55f},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(c.value, c.expected);
@@ -83,7 +88,8 @@ TEST(Tarn3Define, PlayerRankByLevel) {
         int level;
         int rank;
     };
-    const Case kCases[] = {{1, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {16, 3}, {20, 3}, {21, 4}, {30, 4}, {31, 5}, {99, 5}};
+    const Case kCases[] = {{1, 0},  {5, 0},  {6, 1},  {10, 1}, {11, 2}, {16, 3},
+                           {20, 3}, {21, 4}, {30, 4}, {31, 5}, {99, 5}};
     for (const auto& c : kCases) EXPECT_EQ(rank(c.level), c.rank) << c.level;
 }
 

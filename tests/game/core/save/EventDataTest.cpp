@@ -22,9 +22,9 @@ TEST(EventCalendar, KindOfEachDay) {
     };
     // kind = EventGroupMaxTbl[group] + run mod EventGroupMaxNum[group]
     const Case kCases[] = {
-        {0, 0, 0, 0},    {6, 0, 0, 0},   {7, 1, 0, 3},   {14, 2, 0, 5},  {21, 3, 0, 9},  {28, 4, 0, 10},
-        {35, 5, 0, 14},  {42, 6, 0, 15}, {48, 6, 0, 15}, {49, 0, 1, 1},  {56, 1, 1, 4},  {63, 2, 1, 6},
-        {91, 6, 1, 16},  {98, 0, 2, 2},  {100, 0, 2, 2}, {147, 0, 3, 0}, {182, 5, 3, 14}, {-5, 0, 0, 0},
+        {0, 0, 0, 0},   {6, 0, 0, 0},   {7, 1, 0, 3},   {14, 2, 0, 5},  {21, 3, 0, 9},   {28, 4, 0, 10},
+        {35, 5, 0, 14}, {42, 6, 0, 15}, {48, 6, 0, 15}, {49, 0, 1, 1},  {56, 1, 1, 4},   {63, 2, 1, 6},
+        {91, 6, 1, 16}, {98, 0, 2, 2},  {100, 0, 2, 2}, {147, 0, 3, 0}, {182, 5, 3, 14}, {-5, 0, 0, 0},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(Event::EventGroup(c.day), c.group) << c.day;
@@ -82,9 +82,10 @@ TEST_F(EventRecord, KindsOutsideTheSeventeenReadMinusOne) {
     EXPECT_EQ(e.getEventIndexOldData(-1), -1);
     EXPECT_EQ(e.getEventRewardFlag(17), -1);
     EXPECT_EQ(e.getOldEventRewardFlag(-1), -1);
-    EXPECT_EQ(link.debugLines, (std::vector<std::string>{"getEventIndexData インデックスエラー", "getEventIndexData インデックスエラー",
-                                                         "getEventRewardFlag インデックスエラー",
-                                                         "getEventRewardFlag インデックスエラー"}));
+    EXPECT_EQ(link.debugLines,
+              (std::vector<std::string>{
+                  "getEventIndexData インデックスエラー", "getEventIndexData インデックスエラー",
+                  "getEventRewardFlag インデックスエラー", "getEventRewardFlag インデックスエラー"}));
 }
 
 TEST_F(EventRecord, RewardStatesAreRestampedLikeResults) {
@@ -169,8 +170,12 @@ TEST_F(EventRecord, AddingToTheCountersCapsAtTheEventsMaximum) {
         bool flagged;
     };
     const Case kCases[] = {
-        {0, 9997, 5, 9999, 10002, true},  {0, 5, 0, 5, 5, false},       {0, 5, -3, 5, 5, false},
-        {0, 9999, 1, 9999, 10000, true},  {0, 999999, 1, 9999, 999999, true}, {21, 9997, 5, 10002, 10002, true},
+        {0, 9997, 5, 9999, 10002, true},
+        {0, 5, 0, 5, 5, false},
+        {0, 5, -3, 5, 5, false},
+        {0, 9999, 1, 9999, 10000, true},
+        {0, 999999, 1, 9999, 999999, true},
+        {21, 9997, 5, 10002, 10002, true},
         {0, 0, 2000000000, 9999, 999999, true},
     };
     for (const auto& c : kCases) {
@@ -198,10 +203,7 @@ TEST_F(EventRecord, SettingACounterStoresItWhileTheStoredOneIsWithinTheMaximum) 
     };
     const Case kCases[] = {
         {100, 50000, 50000, true},  // not bounded
-        {9999, 7, 7, true},
-        {50000, 7, 50000, false},
-        {100, 0, 100, false},
-        {100, -1, 100, false},
+        {9999, 7, 7, true},        {50000, 7, 50000, false}, {100, 0, 100, false}, {100, -1, 100, false},
     };
     for (const auto& c : kCases) {
         LinkRecorder link;
@@ -235,9 +237,9 @@ TEST_F(EventRecord, ALandedFishMarksTheCellsItFills) {
         std::vector<int> cells;
     };
     const Case kCases[] = {
-        {0, Big, {0, 1, 2}},   {0, Monster, {0, 1, 2}}, {0, Middle, {0, 1}}, {0, Small, {0}},
-        {1, Middle, {}},       {1, Big, {3}},           {8, Small, {4}},     {8, Big, {4, 5}},
-        {3, Middle, {}},       {11, Big, {8}},          {5, Monster, {}},    {0, -1, {}},
+        {0, Big, {0, 1, 2}}, {0, Monster, {0, 1, 2}}, {0, Middle, {0, 1}}, {0, Small, {0}},
+        {1, Middle, {}},     {1, Big, {3}},           {8, Small, {4}},     {8, Big, {4, 5}},
+        {3, Middle, {}},     {11, Big, {8}},          {5, Monster, {}},    {0, -1, {}},
     };
     for (const auto& c : kCases) {
         LinkRecorder link;
@@ -247,7 +249,8 @@ TEST_F(EventRecord, ALandedFishMarksTheCellsItFills) {
         e.setHoleBingo(c.kind, c.size);
         for (int cell = 0; cell < 9; ++cell) {
             const bool marked = std::find(c.cells.begin(), c.cells.end(), cell) != c.cells.end();
-            EXPECT_EQ(e.getTempIsBingoHole(cell), marked) << "kind " << c.kind << " size " << c.size << " cell " << cell;
+            EXPECT_EQ(e.getTempIsBingoHole(cell), marked)
+                << "kind " << c.kind << " size " << c.size << " cell " << cell;
             EXPECT_FALSE(e.getHoleBingo(cell));
         }
         EXPECT_EQ(link.eventUpdates > 0, !c.cells.empty());

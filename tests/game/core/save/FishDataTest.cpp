@@ -22,8 +22,13 @@ TEST(FishRecord, BestWeightAndLengthAreHundredthsInSinglePrecision) {
     };
     // 4.35f is 4.3499999046...; × 100 rounds to 435.0f in single precision (434.99999 in double).
     // 0.29f is 0.2899999916...; likewise 29.0f. 5.678f × 100 is 567.79999f.
-    const Case kCases[] = {{5.678f, 567}, {4.35f, 435}, {0.29f, 29}, {0.0f, 0}, {500.0f, 50000},
-                           {-1.234f, -123}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const Case kCases[] = {{5.678f, 567},
+                           {4.35f, 435},
+                           {0.29f, 29},
+                           {0.0f, 0},
+                           {500.0f, 50000},
+                           {-1.234f, -123},
+                           {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& c : kCases) {
         Fish f;
         f.setMaxWeight(0, c.value);
@@ -106,7 +111,9 @@ TEST(FishRecord, WeeklyBestIsARollingSevenDayBest) {
         {"smaller the same day", {{100, 500.0f, 32.0f, true}, {100, 400.0f, 30.0f, false}}, fromDay100},
         {"equal the same day", {{100, 500.0f, 32.0f, true}, {100, 500.0f, 32.0f, false}}, fromDay100},
         {"smaller the next day", {{100, 500.0f, 32.0f, true}, {101, 400.0f, 30.0f, false}}, fromDay100},
-        {"smaller on the last day of the seven", {{100, 500.0f, 32.0f, true}, {106, 400.0f, 30.0f, false}}, fromDay100},
+        {"smaller on the last day of the seven",
+         {{100, 500.0f, 32.0f, true}, {106, 400.0f, 30.0f, false}},
+         fromDay100},
         {"bigger the same day",
          {{100, 500.0f, 32.0f, true}, {100, 600.0f, 10.0f, true}},
          {15 * E + big, 15 * E + big, 14 * E + big, 14 * E + big, 14 * E + big, 14 * E + big, 14 * E + big}},
@@ -129,7 +136,9 @@ TEST(FishRecord, WeeklyBestIsARollingSevenDayBest) {
          {16 * E + small, 16 * E + small, 16 * E + small, 16 * E + small, 15 * E + small, 15 * E + small,
           15 * E + small}},
         // A fresh record holds no week-14 value on day 100, so even an empty catch stamps the days.
-        {"empty catch on a fresh record", {{100, 0.0f, 0.0f, true}}, {15 * E, 15 * E, 14 * E, 14 * E, 14 * E, 14 * E, 14 * E}},
+        {"empty catch on a fresh record",
+         {{100, 0.0f, 0.0f, true}},
+         {15 * E, 15 * E, 14 * E, 14 * E, 14 * E, 14 * E, 14 * E}},
         // On day 0 the fresh zeros already read as week 0 with nothing caught.
         {"empty catch on day 0", {{0, 0.0f, 0.0f, false}}, {0, 0, 0, 0, 0, 0, 0}},
     };

@@ -185,9 +185,12 @@ TEST_F(TournamentRecord, AddingATrophyStopsAt9999) {
         std::array<int, 3> after;  // gold, silver, bronze of tournament 2
     };
     const Case kCases[] = {
-        {TrophyType::Gold, 0, {1, 0, 0}},        {TrophyType::Gold, 9998, {9999, 9998, 9998}},
-        {TrophyType::Gold, 9999, {9999, 9999, 9999}}, {TrophyType::Silver, 5, {5, 6, 5}},
-        {TrophyType::Boronze, 5, {5, 5, 6}},     {TrophyType::Num, 5, {5, 5, 5}},
+        {TrophyType::Gold, 0, {1, 0, 0}},
+        {TrophyType::Gold, 9998, {9999, 9998, 9998}},
+        {TrophyType::Gold, 9999, {9999, 9999, 9999}},
+        {TrophyType::Silver, 5, {5, 6, 5}},
+        {TrophyType::Boronze, 5, {5, 5, 6}},
+        {TrophyType::Num, 5, {5, 5, 5}},
     };
     for (const auto& c : kCases) {
         Tournament t;

@@ -42,9 +42,15 @@ TEST_F(PlayerRecord, ItemStockStaysWithin0To9AndTheCapitalFormsSave) {
         Player p;
         p.itemPossessionNum.fill(c.stock);
         switch (c.op) {
-            case Add: p.addItemPossessionNum(c.item, c.value); break;
-            case SetCapital: p.SetItemPossessionNum(c.item, c.value); break;
-            case SetPlain: p.setItemPossessionNum(c.item, c.value); break;
+            case Add:
+                p.addItemPossessionNum(c.item, c.value);
+                break;
+            case SetCapital:
+                p.SetItemPossessionNum(c.item, c.value);
+                break;
+            case SetPlain:
+                p.setItemPossessionNum(c.item, c.value);
+                break;
         }
         EXPECT_EQ(p.getItemPossessionNum(3), c.expected) << c.what;
         EXPECT_EQ(link.saves, c.saves ? 1 : 0) << c.what;
@@ -106,8 +112,11 @@ TEST_F(PlayerRecord, MissionTotalsAreCapped) {
         int point;
         int clear;
     };
-    const Case kCases[] = {
-        {5, 5, 5}, {9999, 9999, 9999}, {10000, 10000, 9999}, {9999999, 9999999, 9999}, {10000000, 9999999, 9999}};
+    const Case kCases[] = {{5, 5, 5},
+                           {9999, 9999, 9999},
+                           {10000, 10000, 9999},
+                           {9999999, 9999999, 9999},
+                           {10000000, 9999999, 9999}};
     for (const auto& c : kCases) {
         Player p;
         p.MissionTotalPoint(c.value);
@@ -180,10 +189,16 @@ TEST_F(PlayerRecord, WeeklyExperienceFollowsTheDays) {
     };
     const Step kSteps[] = {
         // Day 100 is slot 2 of week 14: slots 2..6 stand for days 100..104, slots 0 and 1 for 105, 106.
-        {100, 50, {15 * W + 50, 15 * W + 50, 14 * W + 50, 14 * W + 50, 14 * W + 50, 14 * W + 50, 14 * W + 50}},
-        {101, 30, {15 * W + 80, 15 * W + 80, 15 * W + 80, 14 * W + 80, 14 * W + 80, 14 * W + 80, 14 * W + 80}},
+        {100,
+         50,
+         {15 * W + 50, 15 * W + 50, 14 * W + 50, 14 * W + 50, 14 * W + 50, 14 * W + 50, 14 * W + 50}},
+        {101,
+         30,
+         {15 * W + 80, 15 * W + 80, 15 * W + 80, 14 * W + 80, 14 * W + 80, 14 * W + 80, 14 * W + 80}},
         // Eight days without a catch: today's slot still carries 80 from week 14 and the catch adds to it.
-        {109, 10, {16 * W + 90, 16 * W + 90, 16 * W + 90, 16 * W + 90, 15 * W + 90, 15 * W + 90, 15 * W + 90}},
+        {109,
+         10,
+         {16 * W + 90, 16 * W + 90, 16 * W + 90, 16 * W + 90, 15 * W + 90, 15 * W + 90, 15 * W + 90}},
         // Nothing to add: no slot improves, nothing changes.
         {109, 0, {16 * W + 90, 16 * W + 90, 16 * W + 90, 16 * W + 90, 15 * W + 90, 15 * W + 90, 15 * W + 90}},
     };

@@ -15,11 +15,14 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes FromHex(const std::string& hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
-std::string AsText(const Bytes& b) { return std::string(b.begin(), b.end()); }
+std::string AsText(const Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
 
 // NIST SP 800-38A, F.2.5 CBC-AES256.Encrypt. The fifth block is the PKCS#7 padding block (sixteen
 // bytes of 0x10) that follows a whole-block plain text.
@@ -35,7 +38,8 @@ const std::string kPaddingBlock = "3f461796d6b0d6b2e0c2a72b4d80e644";
 
 TEST(SaveCrypto, EncryptsTheKnownAnswerVector) {
     Bytes cipher;
-    ASSERT_TRUE(SaveCrypto::EncryptAes256Cbc(FromHex(kPlain), AsText(FromHex(kKey)), AsText(FromHex(kIv)), cipher));
+    ASSERT_TRUE(
+        SaveCrypto::EncryptAes256Cbc(FromHex(kPlain), AsText(FromHex(kKey)), AsText(FromHex(kIv)), cipher));
     EXPECT_EQ(cipher, FromHex(kCipher + kPaddingBlock));
 }
 

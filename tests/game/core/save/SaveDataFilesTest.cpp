@@ -20,10 +20,10 @@ namespace {
 using namespace tarn;
 using namespace tarn::test;
 
-const std::string_view kEncryptedNames[] = {
-    SaveData::SystemDataName, SaveData::PlayerDataName,       SaveData::MissionDataName,
-    SaveData::TournamentDataName, SaveData::EventDataName,    SaveData::CorseReleaseDataName,
-    SaveData::CommonSaveDataName, SaveData::NiftyCloudDataName};
+const std::string_view kEncryptedNames[] = {SaveData::SystemDataName,     SaveData::PlayerDataName,
+                                            SaveData::MissionDataName,    SaveData::TournamentDataName,
+                                            SaveData::EventDataName,      SaveData::CorseReleaseDataName,
+                                            SaveData::CommonSaveDataName, SaveData::NiftyCloudDataName};
 
 const std::string_view kAllNames[] = {
     SaveData::SystemDataName,       SaveData::PlayerDataName,     SaveData::FishDataName,
@@ -103,7 +103,8 @@ TEST_F(SaveStoreFiles, FirstLaunchWritesEightFilesAndTheIdsWaitForTheNextSave) {
         EXPECT_EQ(FileExists(name), name != SaveData::NiftyCloudDataName) << name;
     }
     EXPECT_EQ(link.debugLines,
-              (std::vector<std::string>{"new system data created.", "new player data created.", "new Common data created."}));
+              (std::vector<std::string>{"new system data created.", "new player data created.",
+                                        "new Common data created."}));
     EXPECT_EQ(link.saves, 0);  // the first-run steps write their own files only
 
     EXPECT_TRUE(store.Save());
@@ -140,7 +141,8 @@ TEST_F(SaveStoreFiles, FirstRunRecordsHoldTheirStartingValues) {
     EXPECT_EQ(*store.fishData, SaveData::FishData());
     EXPECT_EQ(*store.m_NiftyCloud, SaveData::NiftyCloudData());
     EXPECT_EQ(*store.commonSaveData, SaveData::CommonSaveData());
-    EXPECT_EQ(store.courseRelease->CourseReleaseFlag(), (std::array<bool, 6>{false, true, false, false, false, false}));
+    EXPECT_EQ(store.courseRelease->CourseReleaseFlag(),
+              (std::array<bool, 6>{false, true, false, false, false, false}));
     EXPECT_EQ(ReadFile(SaveData::FishDataName), Bytes(914, 0x00));
 }
 
@@ -183,7 +185,8 @@ TEST_F(SaveStoreFiles, SecondLaunchReadsEveryRecordBackAndWritesNothing) {
     second.Load();
     ExpectSameRecords(first, second);
     EXPECT_TRUE(link.debugLines.empty());
-    for (size_t i = 0; i < std::size(kAllNames); ++i) EXPECT_EQ(ReadFile(kAllNames[i]), before[i]) << kAllNames[i];
+    for (size_t i = 0; i < std::size(kAllNames); ++i)
+        EXPECT_EQ(ReadFile(kAllNames[i]), before[i]) << kAllNames[i];
 }
 
 TEST_F(SaveStoreFiles, AShrunkenRecordReadsBackAsSaved) {
@@ -203,7 +206,8 @@ TEST_F(SaveStoreFiles, AShrunkenRecordReadsBackAsSaved) {
 TEST_F(SaveStoreFiles, CourseReleasesOfAMissingFileFollowThePlayersLevel) {
     struct Case {
         int level;
-        std::array<bool, 6> released;  // ThunderLake, CircleLake, NorthWetland, LakeAcer, SouthWetland, RedRiver
+        std::array<bool, 6>
+            released;  // ThunderLake, CircleLake, NorthWetland, LakeAcer, SouthWetland, RedRiver
     };
     const Case kCases[] = {
         {1, {false, true, false, false, false, false}}, {2, {false, true, false, false, false, false}},
@@ -226,10 +230,10 @@ TEST_F(SaveStoreFiles, CourseReleasesOfAMissingFileFollowThePlayersLevel) {
 
 TEST_F(SaveStoreFiles, HandWrittenFishFile) {
     Bytes file(914, 0x00);
-    PutLE(file, 0, 56700, 4);                              // maxWeight of kind 0
-    PutLE(file, 52 + 12 * 4, 3200, 4);                     // maxLength of kind 12
-    PutLE(file, 104 + 5 * 4, uint32_t(-1), 4);             // monsterSizeNum of kind 5: -1
-    file[156 + 2 * 5 + 4] = 1;                             // course 2, slot 4
+    PutLE(file, 0, 56700, 4);                               // maxWeight of kind 0
+    PutLE(file, 52 + 12 * 4, 3200, 4);                      // maxLength of kind 12
+    PutLE(file, 104 + 5 * 4, uint32_t(-1), 4);              // monsterSizeNum of kind 5: -1
+    file[156 + 2 * 5 + 4] = 1;                              // course 2, slot 4
     PutLE(file, 186 + (3 * 13 + 7) * 8, 1505000003200, 8);  // day slot 3, kind 7
     PutLE(file, 186 + (6 * 13 + 12) * 8, uint64_t(-2), 8);  // the last long: -2
     WriteFile(SaveData::FishDataName, file);
@@ -348,8 +352,10 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
     extraKey[2] = 0x15;
     extraKey = extraKey + Key("mExtra") + Bytes{0x00};
     const Bytes wrongForm = ReplaceValue(missionPlain, Key("mAllStarNum"), 1, Bytes{0xcc, 0x00});
-    const Bytes shortArray = ReplaceValue(missionPlain, Key("mThunderLakeStarNum"), 23, Bytes{0xdc, 0x00, 0x13} + Bytes(19, 0x00));
-    const Bytes badCourse = ReplaceValue(playerPlain, Key("courseType") + Bytes{0x81} + Key("value__"), 1, Bytes{0x09});
+    const Bytes shortArray =
+        ReplaceValue(missionPlain, Key("mThunderLakeStarNum"), 23, Bytes{0xdc, 0x00, 0x13} + Bytes(19, 0x00));
+    const Bytes badCourse =
+        ReplaceValue(playerPlain, Key("courseType") + Bytes{0x81} + Key("value__"), 1, Bytes{0x09});
 
     struct Case {
         const char* what;
@@ -358,17 +364,22 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
         const char* reason;
     };
     const std::vector<Case> kCases = {
-        {"cut short", SaveData::MissionDataName, Bytes(missionFile.begin(), missionFile.begin() + 30), "cipher"},
+        {"cut short", SaveData::MissionDataName, Bytes(missionFile.begin(), missionFile.begin() + 30),
+         "cipher"},
         {"empty", SaveData::MissionDataName, Bytes{}, "only 0 bytes"},
         {"wrong key", SaveData::MissionDataName, EncryptedFile(missionPlain, otherKey), "save key"},
         {"IV length 15", SaveData::MissionDataName, withLE32(missionFile, 0, 15), "IV length of 15"},
-        {"cipher longer than the file", SaveData::MissionDataName, withLE32(missionFile, 20, 4096), "cipher of 4096"},
-        {"cipher not whole blocks", SaveData::MissionDataName, withLE32(missionFile, 20, 17), "cipher length of 17"},
-        {"negative cipher length", SaveData::MissionDataName, withLE32(missionFile, 20, 0xfffffff0u), "cipher length"},
+        {"cipher longer than the file", SaveData::MissionDataName, withLE32(missionFile, 20, 4096),
+         "cipher of 4096"},
+        {"cipher not whole blocks", SaveData::MissionDataName, withLE32(missionFile, 20, 17),
+         "cipher length of 17"},
+        {"negative cipher length", SaveData::MissionDataName, withLE32(missionFile, 20, 0xfffffff0u),
+         "cipher length"},
         {"IV not a text", SaveData::MissionDataName, withBadIv(missionFile), "IV that is not a text"},
         {"unknown map key", SaveData::MissionDataName, EncryptedFile(extraKey, key), "mExtra"},
         {"value of another form", SaveData::MissionDataName, EncryptedFile(wrongForm, key), "mAllStarNum"},
-        {"array of the wrong size", SaveData::MissionDataName, EncryptedFile(shortArray, key), "an array of 19"},
+        {"array of the wrong size", SaveData::MissionDataName, EncryptedFile(shortArray, key),
+         "an array of 19"},
         {"enum out of range", SaveData::PlayerDataName, EncryptedFile(badCourse, key), "out of range"},
         {"fish file one byte short", SaveData::FishDataName, Bytes(913, 0x00), "913 bytes"},
         {"fish file one byte long", SaveData::FishDataName, Bytes(915, 0x00), "915 bytes"},
@@ -401,7 +412,8 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
         if (c.file == SaveData::MissionDataName) {
             EXPECT_EQ(*store.missionData, SaveData::MissionData());
             // Replaced on disk at once by the fresh record.
-            EXPECT_EQ(DecryptFile(ReadFile(SaveData::MissionDataName)), SaveDataPacker::Pack(SaveData::MissionData()));
+            EXPECT_EQ(DecryptFile(ReadFile(SaveData::MissionDataName)),
+                      SaveDataPacker::Pack(SaveData::MissionData()));
         } else if (c.file == SaveData::PlayerDataName) {
             EXPECT_EQ(store.playerData->Money(), 0);
             EXPECT_EQ(store.playerData->getEquipFace(), 3);
@@ -435,10 +447,12 @@ TEST_F(SaveStoreFiles, WithoutTheKeySettingNoFileIsTouched) {
         store.Load();
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "save key setting is unavailable"));
         EXPECT_FALSE(store.Save());
-        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("corrupt"), std::string::npos) << line.text;
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.text.find("corrupt"), std::string::npos) << line.text;
     }
     ASSERT_TRUE(SaveSettings::Load(TARN_DEFAULT_ASSET_DIR));
-    for (size_t i = 0; i < std::size(kAllNames); ++i) EXPECT_EQ(ReadFile(kAllNames[i]), before[i]) << kAllNames[i];
+    for (size_t i = 0; i < std::size(kAllNames); ++i)
+        EXPECT_EQ(ReadFile(kAllNames[i]), before[i]) << kAllNames[i];
     for (auto name : kAllNames) EXPECT_FALSE(FileExists(std::string(name) + ".corrupt"));
 }
 

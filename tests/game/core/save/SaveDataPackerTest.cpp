@@ -17,8 +17,8 @@ using namespace tarn;
 using namespace tarn::test;
 
 // 2016-04-01 00:00:00, unspecified kind: 736054 days × 864000000000 ticks = 0x08d359c0918e8000.
-const Bytes kInitialDate = {0x81, 0xa8, 'd', 'a', 't', 'e', 'D', 'a', 't', 'a', 0xcf,
-                            0x08, 0xd3, 0x59, 0xc0, 0x91, 0x8e, 0x80, 0x00};
+const Bytes kInitialDate = {0x81, 0xa8, 'd',  'a',  't',  'e',  'D',  'a',  't', 'a',
+                            0xcf, 0x08, 0xd3, 0x59, 0xc0, 0x91, 0x8e, 0x80, 0x00};
 
 TEST(SaveDataPacker, FirstRunSystemRecordIsTheMapOfItsElevenFields) {
     const Bytes expected = Bytes{0x8b} +                                            //
@@ -29,10 +29,10 @@ TEST(SaveDataPacker, FirstRunSystemRecordIsTheMapOfItsElevenFields) {
                            Bytes{0xad} + Raw("eventBonusNum") + Bytes{0x00} +       //
                            Bytes{0xaa} + Raw("nowDayTime") + kInitialDate +         //
                            Bytes{0xac} + Raw("bonusDayTime") + kInitialDate +       //
-                           Bytes{0xbc} + Raw("nextDisplayOwnCompanyAdIndex") + Bytes{0x00} +
-                           Bytes{0xb6} + Raw("mOpenUpgradeOneDayFlag") + Bytes{0xc2} +
-                           Bytes{0xb9} + Raw("mOpenTournamentOneDayFlag") + Bytes{0xc2} +
-                           Bytes{0xb4} + Raw("mOpenEventOneDayFlag") + Bytes{0xc2};
+                           Bytes{0xbc} + Raw("nextDisplayOwnCompanyAdIndex") + Bytes{0x00} + Bytes{0xb6} +
+                           Raw("mOpenUpgradeOneDayFlag") + Bytes{0xc2} + Bytes{0xb9} +
+                           Raw("mOpenTournamentOneDayFlag") + Bytes{0xc2} + Bytes{0xb4} +
+                           Raw("mOpenEventOneDayFlag") + Bytes{0xc2};
     const Bytes packed = SaveDataPacker::Pack(SaveData::SystemData());
     EXPECT_EQ(packed.size(), 232u);
     EXPECT_EQ(packed, expected);
@@ -41,9 +41,10 @@ TEST(SaveDataPacker, FirstRunSystemRecordIsTheMapOfItsElevenFields) {
 TEST(SaveDataPacker, FreshCommonRecordPacksANilText) {
     const Bytes expected = Bytes{0x88} + Bytes{0xab} + Raw("isVibration") + Bytes{0xc3} + Bytes{0xab} +
                            Raw("isLockApply") + Bytes{0xc2} + Bytes{0xaa} + Raw("isErrorXXX") + Bytes{0xc2} +
-                           Bytes{0xa8} + Raw("isExtra1") + Bytes{0xc2} + Bytes{0xa8} + Raw("isExtra2") + Bytes{0xc2} +
-                           Bytes{0xa9} + Raw("m_Version") + Bytes{0x00} + Bytes{0xae} + Raw("m_Location_Num") +
-                           Bytes{0x00} + Bytes{0xaa} + Raw("m_Location") + Bytes{0xc0};
+                           Bytes{0xa8} + Raw("isExtra1") + Bytes{0xc2} + Bytes{0xa8} + Raw("isExtra2") +
+                           Bytes{0xc2} + Bytes{0xa9} + Raw("m_Version") + Bytes{0x00} + Bytes{0xae} +
+                           Raw("m_Location_Num") + Bytes{0x00} + Bytes{0xaa} + Raw("m_Location") +
+                           Bytes{0xc0};
     EXPECT_EQ(SaveDataPacker::Pack(SaveData::CommonSaveData()), expected);
 }
 
@@ -91,8 +92,9 @@ TEST(SaveDataPacker, BackendIdsKeepNullEmptyAndZeroApart) {
     EXPECT_TRUE(Contains(packed, Bytes{0xab} + Raw("m_profileId") + Bytes{0xc0}));
     EXPECT_TRUE(Contains(packed, Bytes{0xb0} + Raw("m_eventManagerId") + Bytes{0xa1, '0'}));
     EXPECT_TRUE(Contains(packed, Bytes{0xa8} + Raw("m_UserId") + Bytes{0xa0}));
-    EXPECT_TRUE(Contains(packed, Bytes{0xac} + Raw("mEventDataId") + Bytes{0xdc, 0x00, 0x11, 0xc0, 0xc0, 0xc0, 0xa3} +
-                                     Raw("abc") + Bytes{0xc0}));
+    EXPECT_TRUE(Contains(packed, Bytes{0xac} + Raw("mEventDataId") +
+                                     Bytes{0xdc, 0x00, 0x11, 0xc0, 0xc0, 0xc0, 0xa3} + Raw("abc") +
+                                     Bytes{0xc0}));
 
     SaveData::NiftyCloudData back;
     std::string error;
@@ -300,19 +302,22 @@ TEST(SaveDataPacker, StrictReadingRefusesDamage) {
         {"key twice", Map({{"money", {0x01}}, {"money", {0x02}}}), "appears twice"},
         {"int in an unsigned form", Map({{"money", {0xcc, 0x80}}}), "0xcc"},
         {"int as a double", Map({{"money", {0xcb, 0x3f, 0xf0, 0, 0, 0, 0, 0, 0}}}), "money"},
-        {"long in an unsigned form", Map({{"weeklyExp", {0x97, 0, 0, 0, 0, 0, 0, 0xcf, 0, 0, 0, 0, 0, 0, 0, 1}}}),
-         "weeklyExp"},
+        {"long in an unsigned form",
+         Map({{"weeklyExp", {0x97, 0, 0, 0, 0, 0, 0, 0xcf, 0, 0, 0, 0, 0, 0, 0, 1}}}), "weeklyExp"},
         {"bool as an int", Map({{"isFirstStart", {0x01}}}), "isFirstStart"},
         {"text as an int", Map({{"playerName", {0x01}}}), "playerName"},
         {"text as str8", Map({{"playerName", {0xd9, 0x01, 'a'}}}), "playerName"},
-        {"array of 9 items", Map({{"itemPossessionNum", {0x99, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}), "an array of 9"},
+        {"array of 9 items", Map({{"itemPossessionNum", {0x99, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}),
+         "an array of 9"},
         {"array of 11 lures", Map({{"lureLv", {0x9b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}), "an array of 11"},
-        {"array element of another form", Map({{"isBoatPurchased", {0x96, 0xc3, 0xc2, 0xc2, 0xc2, 0xc2, 0x00}}}),
-         "isBoatPurchased"},
+        {"array element of another form",
+         Map({{"isBoatPurchased", {0x96, 0xc3, 0xc2, 0xc2, 0xc2, 0xc2, 0x00}}}), "isBoatPurchased"},
         {"course 6", Map({{"courseType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}}}), "out of range"},
-        {"course -1", Map({{"courseType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0xff}}}), "out of range"},
+        {"course -1", Map({{"courseType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0xff}}}),
+         "out of range"},
         {"rank 6", Map({{"playerRank", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}}}), "out of range"},
-        {"boat 6", Map({{"equipBoatType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}}}), "out of range"},
+        {"boat 6", Map({{"equipBoatType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}}}),
+         "out of range"},
         {"enum as a plain int", Map({{"courseType", {0x02}}}), "courseType"},
         {"enum map with another key", Map({{"courseType", Bytes{0x81, 0xa5} + Raw("value") + Bytes{0x02}}}),
          "value__"},
@@ -337,8 +342,8 @@ TEST(SaveDataPacker, StrictReadingRefusesDamage) {
          Map({{"nowDayTime", Bytes{0x81, 0xa8} + Raw("dateData") + Bytes{0xd3, 0, 0, 0, 0, 0, 0, 0, 1}}}),
          "nowDayTime"},
         {"date beyond the last day",
-         Map({{"nowDayTime",
-               Bytes{0x81, 0xa8} + Raw("dateData") + Bytes{0xcf, 0x3f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}}}),
+         Map({{"nowDayTime", Bytes{0x81, 0xa8} + Raw("dateData") +
+                                 Bytes{0xcf, 0x3f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}}}),
          "last representable day"},
     };
     for (const auto& c : kOtherCases) {
@@ -353,7 +358,8 @@ TEST(SaveDataPacker, StrictReadingRefusesDamage) {
          Map({{"BingoType", Bytes{0x99} + Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x24} +
                                 Bytes{0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0}}}),
          "out of range"},
-        {"double as an int", Map({{"EventIndexData", Bytes{0xdc, 0x00, 0x11} + Bytes(17, 0x00)}}), "EventIndexData"},
+        {"double as an int", Map({{"EventIndexData", Bytes{0xdc, 0x00, 0x11} + Bytes(17, 0x00)}}),
+         "EventIndexData"},
     };
     for (const auto& c : kEventCases) {
         SaveData::EventData e;

@@ -24,7 +24,9 @@ namespace tarn::test {
 
 using Bytes = std::vector<uint8_t>;
 
-inline Bytes Raw(std::string_view s) { return Bytes(s.begin(), s.end()); }
+inline Bytes Raw(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 inline Bytes operator+(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -51,7 +53,8 @@ inline bool Contains(const Bytes& haystack, const Bytes& needle) {
 }
 
 // An encrypted save file laid out by hand: IV length, IV, cipher length, cipher.
-inline Bytes EncryptedFile(const Bytes& plain, const std::string& key, const std::string& iv = "0123456789abcdef") {
+inline Bytes EncryptedFile(const Bytes& plain, const std::string& key,
+                           const std::string& iv = "0123456789abcdef") {
     Bytes cipher;
     EXPECT_TRUE(SaveCrypto::EncryptAes256Cbc(plain, key, iv, cipher));
     Bytes file;
@@ -78,7 +81,7 @@ inline Bytes DecryptFile(const Bytes& file) {
 
 // Gives each test its own data folder, clean hooks and day 0; restores the defaults afterwards.
 class SaveFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Storage::SetDataFolder(m_Dir.Path());
         SaveDataLink::Reset();
@@ -123,8 +126,8 @@ struct LinkRecorder {
     std::vector<std::string> debugLines;
 
     void Install() {
-        SaveDataLink::Install({[this] { ++saves; }, [this] { ++eventUpdates; }, [this] { return tournamentNum; },
-                               [this] { return store; },
+        SaveDataLink::Install({[this] { ++saves; }, [this] { ++eventUpdates; },
+                               [this] { return tournamentNum; }, [this] { return store; },
                                [this](std::string_view line) { debugLines.emplace_back(line); }});
     }
 };
