@@ -1,0 +1,107 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
+
+namespace eng {
+
+Engine::Engine(const EngineConfig& config) : m_Config(config) {
+    if (s_Current) Log::Error("A second Engine was created while one is running; the first one is replaced");
+    s_Current = this;
+    World::Clear();
+    SceneManager::Reset();
+    Time::Reset();
+    Input::Reset();
+    Application::ResetQuit();
+    Application::set_targetFrameRate(30);
+    Screen::SetSize(config.width, config.height);
+    Random::InitState(config.seed);
+    Resources::SetRoot(config.assetRoot.empty() ? std::string(TARN_DEFAULT_ASSET_DIR) : config.assetRoot);
+    Storage::SetDataFolder(config.dataFolder);
+}
+
+Engine::~Engine() {
+    World::Clear();
+    SceneManager::Reset();
+    if (s_Current == this) s_Current = nullptr;
+}
+
+void Engine::Step() {
+    Step(FrameTime());
+}
+
+void Engine::Step(float realDelta) {
+    Time::BeginFrame(realDelta);
+    Input::BeginFrame();
+    RunHooks(Phase::Input);
+    World::RunStarts();
+    for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {
+        Time::BeginFixedStep();
+        World::RunFixedUpdate();
+        RunHooks(Phase::Physics);
+        Time::EndFixedStep();
+        World::RunFixedWaits();
+    }
+    World::RunUpdate();
+    World::RunCoroutines();
+    RunHooks(Phase::Animation);
+    RunHooks(Phase::Tween);
+    World::RunLateUpdate();
+    World::RunDeferredMessages();
+    RunHooks(Phase::Render);
+    World::RunOnGUI();
+    World::RunEndOfFrame();
+    RunHooks(Phase::EndOfFrame);
+    World::FlushDestroyed();
+    SceneManager::Update();
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames && !Application::QuitRequested(); ++i) Step();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
+    const double end = Time::realtimeAsDouble() + maxSeconds;
+    while (!pred()) {
+        if (Time::realtimeAsDouble() >= end || Application::QuitRequested()) return pred();
+        Step();
+    }
+    return true;
+}
+
+int Engine::AddHook(Phase phase, Hook hook) {
+    m_Hooks.push_back(std::make_shared<HookEntry>(HookEntry{m_NextHookId, phase, std::move(hook)}));
+    return m_NextHookId++;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto it = m_Hooks.begin(); it != m_Hooks.end(); ++it) {
+        if ((*it)->id == id) {
+            m_Hooks.erase(it);
+            return;
+        }
+    }
+}
+
+void Engine::RunHooks(Phase phase) {
+    for (size_t i = 0; i < m_Hooks.size(); ++i) {
+        if (m_Hooks[i]->phase != phase) continue;
+        std::shared_ptr<HookEntry> keep = m_Hooks[i];
+        keep->hook();
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    World::SendApplicationPause(paused);
+}
+void Engine::SendApplicationQuit() {
+    World::SendApplicationQuit();
+}
+
+}  // namespace eng

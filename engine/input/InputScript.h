@@ -1,0 +1,49 @@
+// Plays a script of input, one command per line: "<seconds> <command> <args>".
+//   down ID X Y | move ID X Y | up ID | tap X Y | key NAME | text STRING | quit
+// Times are real seconds since the start; positions screen pixels from the lower-left corner; lines
+// starting with "#" and blank lines are skipped.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+
+class InputScript {
+  public:
+    struct Command {
+        enum class Kind { Down, Move, Up, Tap, Key, Text, Quit };
+        double time = 0;
+        Kind kind = Kind::Quit;
+        int id = 0;
+        float x = 0, y = 0;
+        std::string arg;
+        int line = 0;
+    };
+
+    // Parses a whole script; on a bad line returns nullopt and sets error to "line N: what".
+    static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+    static std::optional<InputScript> Load(const std::string& file, std::string& error);
+
+    // Feeds the commands that are due at the start of each frame.
+    void Attach(Engine& engine);
+    // Applies every command due by the given real time (the engine's input phase calls this).
+    void Apply(double now);
+    bool Finished() const { return m_Next >= m_Commands.size() && m_Releases.empty(); }
+    const std::vector<Command>& Commands() const { return m_Commands; }
+
+  private:
+    std::vector<Command> m_Commands;  // in time order; equal times keep file order
+    size_t m_Next = 0;
+    struct Release {
+        bool key;
+        int id;
+        int keyCode;
+    };
+    std::vector<Release> m_Releases;  // taps and key presses end one frame after they start
+};
+
+}  // namespace eng

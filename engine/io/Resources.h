@@ -1,0 +1,44 @@
+// Assets by path under the asset root, without extension: Resources::LoadText("Text/jp/title")
+// finds assets/Text/jp/title.txt. A missing asset is null with a log line; a path that would leave
+// the root is refused.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+struct TextAsset {
+    std::string path;  // the resource path it was loaded by
+    std::string text;
+};
+
+struct JsonAsset {
+    std::string path;
+    nlohmann::json json;
+};
+
+class Resources {
+  public:
+    static void SetRoot(const std::string& root);
+    static const std::string& Root();
+
+    // The file of a resource path with one of the extensions (tried in order; "" means the path
+    // as given), or nullopt. Paths that are absolute or climb out of the root are refused.
+    static std::optional<std::string> FindFile(const std::string& path,
+                                               std::initializer_list<const char*> extensions);
+    static bool IsSafePath(const std::string& path);
+
+    // Text assets: .txt, .json, .bytes, or no extension.
+    static std::shared_ptr<const TextAsset> LoadText(const std::string& path, bool logMissing = true);
+    // JSON data assets (.json); a file that does not parse is null with a log line giving where.
+    static std::shared_ptr<const JsonAsset> LoadJson(const std::string& path, bool logMissing = true);
+
+    static void ClearCache();
+};
+
+}  // namespace eng

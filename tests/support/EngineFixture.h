@@ -1,0 +1,36 @@
+// A headless engine for one test: fixed 1/30 s frames, seed 1, the project's assets and a temporary
+// data folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "tests/support/TempDir.h"
+
+namespace tarn::test {
+
+class EngineFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::EngineConfig config;
+        config.seed = 1;
+        config.dataFolder = m_Data.Path();
+        m_Engine = std::make_unique<eng::Engine>(config);
+    }
+    void TearDown() override { m_Engine.reset(); }
+
+    eng::Engine& engine() { return *m_Engine; }
+    void Step(int frames = 1) { m_Engine->RunFrames(frames); }
+    bool RunUntil(const std::function<bool()>& pred, float maxSeconds) {
+        return m_Engine->RunUntil(pred, maxSeconds);
+    }
+    const TempDir& data() const { return m_Data; }
+
+  private:
+    TempDir m_Data;
+    std::unique_ptr<eng::Engine> m_Engine;
+};
+
+}  // namespace tarn::test
