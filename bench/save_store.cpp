@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataPacker.h"
@@ -22,6 +23,7 @@ struct Folder {
                    .string();
         std::filesystem::remove_all(path);
         eng::Storage::SetDataFolder(path);
+        eng::Resources::SetRoot(TARN_DEFAULT_ASSET_DIR);
     }
     ~Folder() {
         eng::Storage::SetDataFolder("");

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Storage.h"
+#include "game/core/Common.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveCrypto.h"
 #include "game/core/save/SaveDataLink.h"
@@ -151,9 +152,8 @@ bool WriteRecord(std::string_view name, const R* record) {
 SaveData::SaveData() = default;
 SaveData::~SaveData() = default;
 
-std::string SaveData::GetDocumentPath() {
-    const std::string& folder = eng::Storage::DataFolder();
-    return folder.empty() ? std::string() : folder + "/";
+std::string SaveData::PathOf(std::string_view fileName) {
+    return Common::GetDocumentPath() + std::string(fileName);
 }
 
 // --- the whole store ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "game/core/save/SaveDataPacker.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_CourseRelease.h"
@@ -442,7 +443,8 @@ TEST_F(SaveStoreFiles, WithoutTheKeySettingNoFileIsTouched) {
 
     {
         eng::LogCapture log;
-        ASSERT_FALSE(SaveSettings::Load(m_Dir.Path() + "/no-assets-here"));
+        eng::Resources::SetRoot(m_Dir.Path() + "/no-assets-here");
+        ASSERT_FALSE(SaveSettings::Load());
         SaveData store;
         store.Load();
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "save key setting is unavailable"));
@@ -450,17 +452,16 @@ TEST_F(SaveStoreFiles, WithoutTheKeySettingNoFileIsTouched) {
         for (const auto& line : log.Lines())
             EXPECT_EQ(line.text.find("corrupt"), std::string::npos) << line.text;
     }
-    ASSERT_TRUE(SaveSettings::Load(TARN_DEFAULT_ASSET_DIR));
+    eng::Resources::SetRoot(TARN_DEFAULT_ASSET_DIR);
+    ASSERT_TRUE(SaveSettings::Load());
     for (size_t i = 0; i < std::size(kAllNames); ++i)
         EXPECT_EQ(ReadFile(kAllNames[i]), before[i]) << kAllNames[i];
     for (auto name : kAllNames) EXPECT_FALSE(FileExists(std::string(name) + ".corrupt"));
 }
 
 TEST_F(SaveStoreFiles, FilesLiveInTheDataFolder) {
-    EXPECT_EQ(SaveData::GetDocumentPath(), m_Dir.Path() + "/");
     EXPECT_EQ(SaveData::PathOf("player.dat"), m_Dir.Path() + "/player.dat");
     eng::Storage::SetDataFolder("");
-    EXPECT_EQ(SaveData::GetDocumentPath(), "");
     EXPECT_EQ(SaveData::PathOf("player.dat"), "player.dat");
 }
 
@@ -484,10 +485,12 @@ TEST_F(SaveFixture, SecretsNeverReachTheLog) {
     WriteFile(SaveData::NiftyCloudDataName, Bytes(40, 0x10));
     SaveData again;
     again.Load();
-    SaveSettings::Load(m_Dir.Path());  // no settings here
+    eng::Resources::SetRoot(m_Dir.Path());  // no settings here
+    SaveSettings::Load();
     SaveData keyless;
     keyless.Load();
-    ASSERT_TRUE(SaveSettings::Load(TARN_DEFAULT_ASSET_DIR));
+    eng::Resources::SetRoot(TARN_DEFAULT_ASSET_DIR);
+    ASSERT_TRUE(SaveSettings::Load());
 
     std::vector<std::string> lines = link.debugLines;
     for (const auto& line : log.Lines()) lines.push_back(line.text);

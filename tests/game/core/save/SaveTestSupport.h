@@ -12,6 +12,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/MsgPack.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
 #include "game/core/save/SaveCrypto.h"
 #include "game/core/save/SaveData.h"
@@ -84,6 +85,7 @@ class SaveFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::Storage::SetDataFolder(m_Dir.Path());
+        eng::Resources::SetRoot(TARN_DEFAULT_ASSET_DIR);
         SaveDataLink::Reset();
         NCMBEventManager::SetEventCourseDay(0);
         eng::Random::SetSource(nullptr);
