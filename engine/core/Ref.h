@@ -35,6 +35,11 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     void Reset() { m_Generation = 0; }
+    // Whether this handle was made from that object, destroyed or not (for an object's own
+    // OnDestroy, when every handle to it already reads null).
+    bool Refers(const Object* object) const {
+        return object && object->Slot() == m_Slot && object->Generation() == m_Generation;
+    }
 
 private:
     uint32_t m_Slot = 0;

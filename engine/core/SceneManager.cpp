@@ -154,6 +154,7 @@ void SceneManager::Activate(const std::string& name) {
         BuildScope build;
         builder(*s.active);
     }
+    Log::Info("Scene loaded: " + name);
     World::SendSceneLoaded(*s.active);
 }
 

@@ -1,0 +1,30 @@
+// The tarn command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarn {
+
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;
+    std::string assets;
+    std::string lang;
+    int seed = 0;
+    bool seedGiven = false;
+    int width = 1280, height = 720;
+    int frames = -1;
+    int fps = 30;
+    std::string script;
+    std::string screenshot;
+    std::string startScene;
+    bool help = false;
+
+    // Parses argv; on a bad option returns nullopt with the reason in error.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace tarn

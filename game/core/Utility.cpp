@@ -1,0 +1,76 @@
+#include "game/core/Utility.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/sprite/SpriteCamera.h"
+
+namespace tarn {
+
+namespace {
+std::function<int()>& Clock() {
+    static std::function<int()> clock;
+    return clock;
+}
+}  // namespace
+
+int Utility::MillisecondsOfDay() {
+    if (Clock()) return Clock()();
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const int ms = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return local.tm_hour * 3600000 + local.tm_min * 60000 + local.tm_sec * 1000 + ms;
+}
+
+void Utility::SetClock(std::function<int()> clock) { Clock() = std::move(clock); }
+
+void Utility::Reseed() { eng::Random::InitState(MillisecondsOfDay()); }
+
+void Utility::FindCamera() {
+    // Kept once found; looked up again only when it is gone (a scene change brings a new one).
+    if (guiCamera) return;
+    eng::GameObject* go = eng::GameObject::Find("GUICamera");
+    guiCamera = go;
+    if (go) guiCamera_SpriteCamera = go->GetComponent<eng::SpriteCamera>();
+}
+
+eng::Vector2 Utility::GetResolutionScale() {
+    FindCamera();
+    eng::SpriteCamera* camera = guiCamera_SpriteCamera.Get();
+    if (!camera) return eng::Vector2(1, 1);
+    const eng::Vector2 target = camera->targetResolution();
+    const eng::Vector2 native = camera->nativeResolution();
+    if (native.x == 0 || native.y == 0) return eng::Vector2(1, 1);
+    return eng::Vector2(target.x / native.x, target.y / native.y);
+}
+
+float Utility::Random(float min, float max) {
+    Reseed();
+    return eng::Random::Range(min, max);
+}
+
+int Utility::Random(int min, int max) {
+    Reseed();
+    return eng::Random::Range(min, max);
+}
+
+std::vector<int> Utility::MultipleRandom(int num, int /*min*/, int max) {
+    if (max < 0) max = 0;
+    if (num > max) {
+        eng::Log::Error("MultipleRandom asked for " + std::to_string(num) + " values of " + std::to_string(max));
+        num = max;
+    }
+    std::vector<int> values(static_cast<size_t>(max));
+    for (int i = 0; i < max; ++i) values[size_t(i)] = i;
+    for (int n = max; n >= 2; --n) std::swap(values[size_t(n - 1)], values[size_t(Random(0, n))]);
+    values.resize(size_t(num < 0 ? 0 : num));
+    return values;
+}
+
+}  // namespace tarn

@@ -1,0 +1,8 @@
+// Registers the game's scenes with the engine, in build order: "Boot" first.
+#pragma once
+
+namespace tarn {
+
+void RegisterGameScenes();
+
+}  // namespace tarn

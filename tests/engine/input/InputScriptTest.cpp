@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+TEST(InputScriptParse, BadLinesNameTheirLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"0 jump 1", "line 1: unknown command"},
+        {"# comment\n\nx tap 1 2", "line 3: expected a time"},
+        {"0 tap 1", "line 1: tap takes a position"},
+        {"0.5 down 0 1 2 3", "line 1: down takes"},
+        {"1 up", "line 1: up takes"},
+        {"1 key nothing", "line 1: unknown key"},
+        {"1 text", "line 1: text takes"},
+        {"-1 quit", "line 1: expected a time"},
+        {"1 quit now", "line 1: quit takes nothing"},
+    };
+    for (const auto& c : kCases) {
+        std::string error;
+        EXPECT_FALSE(eng::InputScript::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave " << error;
+    }
+    std::string error;
+    auto ok = eng::InputScript::Parse("# c\n1 tap 1 2\n0.5 text hello world\r\n2 quit\n", error);
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(ok->Commands().size(), 3u);
+    EXPECT_EQ(ok->Commands()[0].arg, "hello world") << "commands run in time order";
+}
+
+class ScriptPlayback : public tarn::test::EngineFixture {};
+
+TEST_F(ScriptPlayback, TouchesGoThroughTheirPhasesAndDriveTheMouse) {
+    std::string error;
+    auto script = eng::InputScript::Parse("0.1 down 3 10 20\n0.2 move 3 15 25\n0.3 up 3\n0.4 tap 7 8\n0.5 key back\n", error);
+    ASSERT_TRUE(script);
+    script->Attach(engine());
+    ASSERT_TRUE(RunUntil([] { return eng::Input::touchCount() == 1; }, 1));
+    EXPECT_EQ(eng::Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Began);
+    Step();
+    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Stationary);
+    ASSERT_TRUE(RunUntil([] { return eng::Input::GetTouch(0).phase == eng::TouchPhase::Moved; }, 1));
+    EXPECT_FLOAT_EQ(eng::Input::GetTouch(0).position.x, 15);
+    EXPECT_FLOAT_EQ(eng::Input::GetTouch(0).deltaPosition.y, 5);
+    ASSERT_TRUE(RunUntil([] { return eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended; }, 1));
+    Step();
+    EXPECT_EQ(eng::Input::touchCount(), 0);
+    // A tap is touch 0 for one frame, which also presses the mouse button.
+    ASSERT_TRUE(RunUntil([] { return eng::Input::GetMouseButtonDown(0); }, 1));
+    EXPECT_FLOAT_EQ(eng::Input::mousePosition().x, 7);
+    Step();
+    EXPECT_TRUE(eng::Input::GetMouseButtonUp(0));
+    ASSERT_TRUE(RunUntil([] { return eng::Input::GetKeyDown(eng::KeyCode::Escape); }, 1));
+    Step();
+    EXPECT_TRUE(eng::Input::GetKeyUp(eng::KeyCode::Escape));
+    EXPECT_TRUE(script->Finished());
+}
+
+}  // namespace
