@@ -9,7 +9,7 @@
 namespace eng {
 
 class SpriteCamera : public Behaviour {
-public:
+  public:
     Vector2 nativeResolution() const { return m_Native; }
     void set_nativeResolution(const Vector2& r) { m_Native = r; }
     Vector2 targetResolution() const {
@@ -20,7 +20,7 @@ public:
         m_HasTarget = true;
     }
 
-private:
+  private:
     Vector2 m_Native = Vector2(960, 540);
     Vector2 m_Target;
     bool m_HasTarget = false;
