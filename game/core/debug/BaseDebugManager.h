@@ -13,10 +13,11 @@ class BaseDebugManager : public eng::Behaviour {
     // x times the horizontal scale, y times the vertical one, width and height times the smaller of
     // the two, so widgets keep their shape on any screen.
     static eng::Rect ScaleRect(const eng::Rect& rect, eng::Vector2 resolutionScale);
+    // The same with the app information's scales.
+    static eng::Rect ScaleRect(const eng::Rect& rect);
 
     // The widgets DebugGUIButton, DebugGUIRepeatButton, DebugGUIBox and DebugGUILabel draw through
-    // the engine's immediate-mode GUI with ScaleRect(rect, AppInfo.ResolutionScale); they join here
-    // with that GUI and the app information.
+    // the engine's immediate-mode GUI at ScaleRect(rect); they join here with that GUI.
 };
 
 }  // namespace tarn

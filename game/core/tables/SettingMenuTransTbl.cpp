@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "game/core/AppInfo.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
 
@@ -65,6 +66,11 @@ eng::Vector3 SettingMenuTransTbl::BoatPosForScreen(const SettingMenuTrans& row,
     const float sy = resolutionScale.y;
     if (sx > sy) return row.BoatPos;
     return sy - sx > Tarn3Define::ChangeBoatIpadPos ? row.BoatPos_iPad : row.BoatPos;
+}
+
+eng::Vector3 SettingMenuTransTbl::BoatPosForScreen(const SettingMenuTrans& row) {
+    AppInfo* info = AppInfo::Instance();
+    return BoatPosForScreen(row, info ? info->ResolutionScale() : eng::Vector2(1, 1));
 }
 
 }  // namespace tarn

@@ -47,6 +47,8 @@ class SettingMenuTransTbl : public eng::Behaviour {
     // on a wide screen, BoatPos_iPad when the screen is taller than wide by more than
     // Tarn3Define::ChangeBoatIpadPos in scale, BoatPos otherwise.
     static eng::Vector3 BoatPosForScreen(const SettingMenuTrans& row, eng::Vector2 resolutionScale);
+    // The same with the app information's scales.
+    static eng::Vector3 BoatPosForScreen(const SettingMenuTrans& row);
 };
 
 }  // namespace tarn

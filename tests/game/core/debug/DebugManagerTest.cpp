@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/sprite/SpriteCamera.h"
+#include "game/core/AppInfo.h"
 #include "game/core/debug/BaseDebugManager.h"
 #include "game/core/debug/DebugManager.h"
 #include "game/core/tables/ItemInfo.h"
@@ -123,6 +125,14 @@ TEST(BaseDebugManager, RectanglesScaleByAxisAndSizesByTheSmallerScale) {
         {{0, 0, 960, 540}, {1.0f, 1.0f}, {0, 0, 960, 540}},
     };
     for (const Case& c : cases) EXPECT_EQ(tarn::BaseDebugManager::ScaleRect(c.rect, c.scale), c.expected);
+}
+
+TEST_F(DebugLog, DebugWidgetsScaleByTheAppInformation) {
+    // 1920 x 810 over the 960 x 540 design: scales (2, 1.5).
+    auto* gui = eng::GameObject::Create("GUICamera")->AddComponent<eng::SpriteCamera>();
+    gui->set_targetResolution({1920, 810});
+    eng::GameObject::Create("AppInfo")->AddComponent<tarn::AppInfo>();
+    EXPECT_EQ(tarn::BaseDebugManager::ScaleRect({10, 20, 100, 50}), (eng::Rect{20, 30, 150, 75}));
 }
 
 }  // namespace

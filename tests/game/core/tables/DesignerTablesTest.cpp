@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/sprite/SpriteCamera.h"
+#include "game/core/AppInfo.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
@@ -161,6 +163,17 @@ TEST_F(DesignerTables, TheBoatMovesToItsTallScreenPlaceOnlyBeyondTheThreshold) {
         EXPECT_EQ(SettingMenuTransTbl::BoatPosForScreen(row, c.scale).x, c.expectedX)
             << c.scale.x << " x " << c.scale.y;
     }
+}
+
+TEST_F(DesignerTables, TheScreenShapeComesFromTheAppInformation) {
+    SettingMenuTransTbl::SettingMenuTrans row;
+    row.BoatPos = Vector3(1, 0, 0);
+    row.BoatPos_iPad = Vector3(2, 0, 0);
+    // A 4:3 tablet over the 960 x 540 design: scales (2.1333, 2.8444).
+    auto* gui = eng::GameObject::Create("GUICamera")->AddComponent<eng::SpriteCamera>();
+    gui->set_targetResolution({2048, 1536});
+    eng::GameObject::Create("AppInfo")->AddComponent<tarn::AppInfo>();
+    EXPECT_EQ(SettingMenuTransTbl::BoatPosForScreen(row).x, 2);
 }
 
 TEST_F(DesignerTables, AShortMenuTableStillHasARowForEveryCourse) {
