@@ -107,12 +107,13 @@ std::shared_ptr<DebugParams> DebugParams::Load() {
         // A released build never looks for the file, wherever one may lie.
         return std::make_shared<DebugParams>();
     } else {
-        auto asset = eng::Resources::LoadJson(AssetPath, false);
-        if (!asset) {
+        if (!eng::Resources::FindFile(AssetPath, {".json"})) {
             eng::Log::Info("debug parameters: no debug file in the assets; every flag is off");
             return std::make_shared<DebugParams>();
         }
-        return std::make_shared<DebugParams>(FromJson(asset->json, AssetPath));
+        auto json = TableJsonReader::LoadAsset(AssetPath);
+        if (!json) return std::make_shared<DebugParams>();
+        return std::make_shared<DebugParams>(FromJson(*json, AssetPath));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/core/tables/GameSettingParameter.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/Resources.h"
 #include "game/core/tables/TableJsonReader.h"
 
 namespace tarn {
@@ -75,12 +74,13 @@ GameSettingParameter GameSettingParameter::FromJson(const nlohmann::json& json, 
 }
 
 std::shared_ptr<const GameSettingParameter> GameSettingParameter::Load(const std::string& resourcePath) {
-    auto asset = eng::Resources::LoadJson(resourcePath);
-    if (!asset) {
+    bool clean = false;
+    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
+    if (!json) {
         eng::Log::Error(resourcePath + ": the game parameters could not be read; every timing is 0");
         return std::make_shared<GameSettingParameter>();
     }
-    return std::make_shared<GameSettingParameter>(FromJson(asset->json, resourcePath));
+    return std::make_shared<GameSettingParameter>(FromJson(*json, resourcePath));
 }
 
 }  // namespace tarn

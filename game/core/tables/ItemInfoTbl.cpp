@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/io/Resources.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/debug/DebugManager.h"
 #include "game/core/tables/KeyValueTableJson.h"
@@ -11,13 +10,14 @@
 namespace tarn {
 
 bool ItemInfoTbl::Load(const std::string& resourcePath) {
-    auto asset = eng::Resources::LoadJson(resourcePath);
-    if (!asset) {
+    bool clean = false;
+    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
+    if (!json) {
         eng::Log::Error(resourcePath + ": the item table could not be read; every item reads as zero");
         m_ItemInfoExtend = ItemTableBase{};
         return false;
     }
-    return LoadJson(asset->json, resourcePath);
+    return LoadJson(*json, resourcePath) && clean;
 }
 
 bool ItemInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source) {

@@ -1,20 +1,20 @@
 #include "game/core/tables/SerializableTest.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/Resources.h"
 #include "game/core/tables/KeyValueTableJson.h"
 #include "game/core/tables/TableJsonReader.h"
 
 namespace tarn {
 
 bool SerializableTest::Load(const std::string& resourcePath) {
-    auto asset = eng::Resources::LoadJson(resourcePath);
-    if (!asset) {
+    bool clean = false;
+    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
+    if (!json) {
         eng::Log::Error(resourcePath + ": the sample table could not be read");
         sample = SampleTable{};
         return false;
     }
-    return LoadJson(asset->json, resourcePath);
+    return LoadJson(*json, resourcePath) && clean;
 }
 
 bool SerializableTest::LoadJson(const nlohmann::json& json, const std::string& source) {

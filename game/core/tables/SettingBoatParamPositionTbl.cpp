@@ -2,21 +2,21 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/io/Resources.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
 
 namespace tarn {
 
 bool SettingBoatParamPositionTbl::Load(const std::string& resourcePath) {
-    auto asset = eng::Resources::LoadJson(resourcePath);
-    if (!asset) {
+    bool clean = false;
+    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
+    if (!json) {
         eng::Log::Error(resourcePath +
                         ": the scenery placement table could not be read; every course is placed at 0");
         m_SettingBoatParamPosition.assign(Tarn3Define::CourseNum, SettingBoatParamPosition{});
         return false;
     }
-    return LoadJson(asset->json, resourcePath);
+    return LoadJson(*json, resourcePath) && clean;
 }
 
 bool SettingBoatParamPositionTbl::LoadJson(const nlohmann::json& json, const std::string& source) {

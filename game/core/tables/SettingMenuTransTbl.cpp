@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/io/Resources.h"
 #include "game/core/AppInfo.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
@@ -10,14 +9,15 @@
 namespace tarn {
 
 bool SettingMenuTransTbl::Load(const std::string& resourcePath) {
-    auto asset = eng::Resources::LoadJson(resourcePath);
-    if (!asset) {
+    bool clean = false;
+    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
+    if (!json) {
         eng::Log::Error(resourcePath +
                         ": the menu placement table could not be read; every course is placed at 0");
         m_SettingMenuTransTbl.assign(Tarn3Define::CourseNum, SettingMenuTrans{});
         return false;
     }
-    return LoadJson(asset->json, resourcePath);
+    return LoadJson(*json, resourcePath) && clean;
 }
 
 bool SettingMenuTransTbl::LoadJson(const nlohmann::json& json, const std::string& source) {

@@ -1,7 +1,6 @@
 #include "game/core/tables/ShopInfoTbl.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/Resources.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
 
@@ -14,8 +13,9 @@ constexpr float kMaxBarScale = 10.0f;
 }  // namespace
 
 bool ShopInfoTbl::Load(const std::string& resourcePath) {
-    auto asset = eng::Resources::LoadJson(resourcePath);
-    if (!asset) {
+    bool clean = false;
+    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
+    if (!json) {
         eng::Log::Error(resourcePath + ": the shop table could not be read; every price reads as zero");
         // Sized zero arrays, so that a boat, face or clothes number still reads a price.
         ShopInfo neutral;
@@ -29,7 +29,7 @@ bool ShopInfoTbl::Load(const std::string& resourcePath) {
         m_ShopInfo = std::move(neutral);
         return false;
     }
-    return LoadJson(asset->json, resourcePath);
+    return LoadJson(*json, resourcePath) && clean;
 }
 
 bool ShopInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source) {

@@ -1,9 +1,12 @@
 #include "game/core/tables/TableJsonReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
 
 namespace tarn {
 
@@ -14,6 +17,55 @@ const char* TypeName(const json& value) {
     return value.type_name();
 }
 }  // namespace
+
+std::optional<json> TableJsonReader::LoadAsset(const std::string& resourcePath, bool* clean) {
+    if (clean) *clean = false;
+    auto file = eng::Resources::FindFile(resourcePath, {".json"});
+    if (!file) {
+        eng::Log::Error(resourcePath + ": missing");
+        return std::nullopt;
+    }
+    auto text = eng::Storage::ReadAllText(*file);
+    if (!text) {
+        eng::Log::Error(resourcePath + ": cannot be read");
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::string>> names;  // member names of each open object
+    int duplicates = 0;
+    auto watch = [&](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+                names.emplace_back();
+                return true;
+            case json::parse_event_t::object_end:
+                if (!names.empty()) names.pop_back();
+                return true;
+            case json::parse_event_t::key: {
+                if (names.empty()) return true;
+                const std::string key = parsed.get<std::string>();
+                auto& seen = names.back();
+                if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+                    ++duplicates;
+                    eng::Log::Error(
+                        eng::Format("{0}: the member \"{1}\" appears twice in one object; the first is kept",
+                                    resourcePath, key));
+                    return false;
+                }
+                seen.push_back(key);
+                return true;
+            }
+            default:
+                return true;
+        }
+    };
+    json parsed = json::parse(*text, watch, false);
+    if (parsed.is_discarded()) {
+        eng::Log::Error(resourcePath + ": not valid JSON");
+        return std::nullopt;
+    }
+    if (clean) *clean = duplicates == 0;
+    return parsed;
+}
 
 void TableJsonReader::Error(const std::string& where, const std::string& what) {
     ++m_Errors;

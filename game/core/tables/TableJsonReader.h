@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ namespace tarn {
 
 class TableJsonReader {
   public:
+    // Reads a data asset by its resource path. Missing, unreadable and malformed files are nullopt
+    // with an error line. A member name that appears twice in one object is an error line too (the
+    // first one is kept) and clears `clean`; a JSON reader would otherwise keep the last silently.
+    static std::optional<nlohmann::json> LoadAsset(const std::string& resourcePath, bool* clean = nullptr);
+
     // source names the file in log lines ("Data/ItemInfoTbl").
     explicit TableJsonReader(std::string source) : m_Source(std::move(source)) {}
 

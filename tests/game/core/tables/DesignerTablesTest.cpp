@@ -124,6 +124,18 @@ TEST_F(DesignerTables, ABadShopFileKeepsTheDeclaredSizesAndEveryGoodValue) {
     EXPECT_EQ(info.strengtheningLureCoin.Get(8), 10000);
 }
 
+TEST_F(DesignerTables, AMemberWrittenTwiceIsALoadErrorAndTheFirstIsKept) {
+    auto* shop = Create<ShopInfoTbl>();
+    eng::LogCapture log;
+    EXPECT_FALSE(LoadFixture(shop, "ShopInfoTbl_duplicateMember"));
+    EXPECT_TRUE(log.Contains(
+        eng::LogLevel::Error,
+        "tables/ShopInfoTbl_duplicateMember: the member \"boatPrice\" appears twice in one object"));
+    EXPECT_EQ(shop->getShopInfo().boatPrice.Values(),
+              (std::vector<int>{0, 5000, 12000, 25000, 45000, 80000}));
+    EXPECT_EQ(shop->getShopInfo().clothesPrice.Get(19), 800);
+}
+
 // ---- menu placement ----
 
 TEST_F(DesignerTables, ARowGetterReturnsACopy) {
