@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
 namespace tarn {
 
 struct Tarn3Define {
-    struct Vec3 {
-        float x, y, z;
-    };
-    struct Rgba {
-        float r, g, b, a;
-    };
-
     // --- counts and limits of the data model ---
     static constexpr int CourseNum = 6;
     static constexpr int TournamentNum = 10;
@@ -183,10 +179,8 @@ struct Tarn3Define {
     static constexpr float ProfessionalRodCoefficient = 1.25f;
     static constexpr float RodHeightCoefficient = 0.9f;
     // Perfect, great, good, none: red, yellow, blue, white.
-    static constexpr Rgba TestFightFrameColor[4] = {{1.0f, 0.0f, 0.0f, 1.0f},
-                                                    {1.0f, 1.0f, 0.0f, 1.0f},
-                                                    {0.0f, 0.0f, 1.0f, 1.0f},
-                                                    {1.0f, 1.0f, 1.0f, 1.0f}};
+    static constexpr eng::Color TestFightFrameColor[4] = {eng::Color::red(), eng::Color::yellow(),
+                                                          eng::Color::blue(), eng::Color::white()};
     static constexpr float WeightRangeTbl[8] = {0.0f,    500.0f,  1000.0f, 1500.0f,
                                                 2000.0f, 3000.0f, 5000.0f, 100000.0f};
     static constexpr float WeightTbl[7] = {1.0f, 0.975f, 0.95f, 0.925f, 0.9f, 0.875f, 0.85f};
@@ -226,7 +220,7 @@ struct Tarn3Define {
                                                                0.85f, 0.85f, 0.85f, 0.85f, 0.85f};
     static constexpr float LureMaxDepth[10] = {0.0f,  0.0f,  -1.0f, -1.0f, -1.5f,
                                                -1.5f, -2.0f, -2.0f, -2.3f, -2.3f};
-    static constexpr Vec3 LureShadowOffsetScale[10] = {
+    static constexpr eng::Vector3 LureShadowOffsetScale[10] = {
         {0.0f, 0.0f, 0.0f},   {0.0f, 0.0f, 0.0f},   {0.035f, 1.0f, 0.14f}, {0.05f, 1.0f, 0.12f},
         {0.04f, 1.0f, 0.18f}, {0.06f, 1.0f, 0.17f}, {0.05f, 1.0f, 0.13f},  {0.04f, 1.0f, 0.09f},
         {0.06f, 1.0f, 0.15f}, {0.03f, 1.0f, 0.23f}};

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Storage.h"
+#include "game/core/Common.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveCrypto.h"
 #include "game/core/save/SaveDataLink.h"
@@ -126,6 +127,10 @@ bool WriteRecord(std::string_view name, const R* record) {
         eng::Log::Error(eng::Format("{0} not saved: its record has not been loaded", name));
         return false;
     }
+    if (!SaveSettings::HasKey()) {
+        eng::Log::Error(eng::Format("{0} not saved: the save key setting is unavailable", name));
+        return false;
+    }
     const std::vector<uint8_t> plain = SaveDataPacker::Pack(*record);
     std::string iv;
     std::vector<uint8_t> cipher;
@@ -147,9 +152,8 @@ bool WriteRecord(std::string_view name, const R* record) {
 SaveData::SaveData() = default;
 SaveData::~SaveData() = default;
 
-std::string SaveData::GetDocumentPath() {
-    const std::string& folder = eng::Storage::DataFolder();
-    return folder.empty() ? std::string() : folder + "/";
+std::string SaveData::PathOf(std::string_view fileName) {
+    return Common::GetDocumentPath() + std::string(fileName);
 }
 
 // --- the whole store ------------------------------------------------------------------------------

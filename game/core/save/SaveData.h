@@ -104,10 +104,8 @@ class SaveData {
     static void RandomSeedChange(int num);
     static int32_t ClockSeed(int num, int dayOfMonth, int hour, int minute, int second, int millisecond);
 
-    // The folder every file name is put behind: the data folder followed by "/", or "" when no
-    // folder is set.
-    static std::string GetDocumentPath();
-    static std::string PathOf(std::string_view fileName) { return GetDocumentPath() + std::string(fileName); }
+    // Where a save file lives: the game's document folder (Common.GetDocumentPath) and the name.
+    static std::string PathOf(std::string_view fileName);
 };
 
 }  // namespace tarn

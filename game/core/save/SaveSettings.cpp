@@ -1,15 +1,14 @@
 #include "game/core/save/SaveSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
-#include "engine/io/Storage.h"
+#include "engine/io/Resources.h"
 
 namespace tarn {
 
 namespace {
 struct State {
     bool loaded = false;
+    std::string root;  // the asset root of the last reading
     std::string key;
 };
 State& Settings() {
@@ -18,22 +17,19 @@ State& Settings() {
 }
 }  // namespace
 
-bool SaveSettings::Load(const std::string& assetRoot) {
+bool SaveSettings::Load() {
     State& s = Settings();
     s.loaded = true;
+    s.root = eng::Resources::Root();
     s.key.clear();
-    const std::string path = assetRoot + "/" + std::string(AssetPath);
-    auto text = eng::Storage::ReadAllText(path);
-    if (!text) {
-        eng::Log::Error("save settings: cannot read " + path + "; the save files cannot be opened");
+    const std::string path(AssetPath);
+    auto asset = eng::Resources::LoadJson(path);
+    if (!asset) {
+        eng::Log::Error("save settings: " + path + " cannot be read; the save files cannot be opened");
         return false;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        eng::Log::Error("save settings: " + path + " is not a JSON object");
-        return false;
-    }
-    auto it = json.find("EncryptKey");
+    const auto& json = asset->json;
+    auto it = json.is_object() ? json.find("EncryptKey") : json.end();
     // The value itself is never echoed, only what is wrong with it.
     if (it == json.end() || !it->is_string() || it->get_ref<const std::string&>().size() != KeyLength) {
         eng::Log::Error("save settings: " + path + " has no EncryptKey text of 32 bytes");
@@ -44,8 +40,9 @@ bool SaveSettings::Load(const std::string& assetRoot) {
 }
 
 const std::string& SaveSettings::EncryptKey() {
-    if (!Settings().loaded) Load(TARN_DEFAULT_ASSET_DIR);
-    return Settings().key;
+    State& s = Settings();
+    if (!s.loaded || (s.key.empty() && s.root != eng::Resources::Root())) Load();
+    return s.key;
 }
 
 }  // namespace tarn

@@ -1,5 +1,6 @@
-// The settings of the save store, read at start-up from the asset "Data/SaveSettings.json":
-// the save key (32 characters whose UTF-8 bytes are the AES-256 key). The key never reaches a log.
+// The settings of the save store, read from the asset "Data/SaveSettings" under the engine's asset
+// root: the save key (32 characters whose UTF-8 bytes are the AES-256 key). The key never reaches a
+// log.
 #pragma once
 
 #include <string>
@@ -9,13 +10,14 @@ namespace tarn {
 
 class SaveSettings {
   public:
-    static constexpr std::string_view AssetPath = "Data/SaveSettings.json";
+    static constexpr std::string_view AssetPath = "Data/SaveSettings";
     static constexpr size_t KeyLength = 32;
 
-    // Reads the settings below the asset folder; false, with an error line, when the file is
-    // missing or holds no usable key (the key is then empty).
-    static bool Load(const std::string& assetRoot);
-    // The save key; read from the built-in asset folder on first use when Load has not run.
+    // Reads the settings through the engine's resources; false, with an error line, when the asset
+    // is missing or holds no usable key (the key is then empty).
+    static bool Load();
+    // The save key; read on first use, and read again after a failed reading once the asset root
+    // has changed.
     static const std::string& EncryptKey();
     static bool HasKey() { return EncryptKey().size() == KeyLength; }
 };
