@@ -19,13 +19,13 @@ std::string ToLowerAscii(const std::string& text);
 
 // One event placed in a scene.
 class BaseEventData : public eng::Behaviour {
-public:
+  public:
     virtual int Type() const = 0;
     virtual std::string TypeName() const = 0;
 };
 
 class SimpleEventData : public BaseEventData {
-public:
+  public:
     std::string _EventType;
     void Start() override { _EventType = ToLowerAscii(_EventType); }
     int Type() const override { return EventTypeHash(_EventType); }
@@ -33,17 +33,17 @@ public:
 };
 
 class EventTypeString {
-public:
+  public:
     explicit EventTypeString(const std::string& name) : mEventType(ToLowerAscii(name)) {}
     int Type() const { return EventTypeHash(mEventType); }
     const std::string& TypeName() const { return mEventType; }
 
-private:
+  private:
     std::string mEventType;
 };
 
 class GameEventType {
-public:
+  public:
     static const EventTypeString& EventTest() {
         static const EventTypeString test("Test");
         return test;
@@ -51,13 +51,13 @@ public:
 };
 
 class TestEventData : public BaseEventData {
-public:
+  public:
     int Type() const override { return GameEventType::EventTest().Type(); }
     std::string TypeName() const override { return GameEventType::EventTest().TypeName(); }
 };
 
 class EventManager : public Singleton<EventManager> {
-public:
+  public:
     static constexpr int DefaultTableSize = 128;
 
     // A handler bound to a target object and a method; equal when both are the same.
@@ -76,7 +76,7 @@ public:
     bool TriggerEvent(BaseEventData* eventData);
     size_t HandlerCount(int eventType) const;
 
-private:
+  private:
     std::unordered_map<int, std::vector<HandleEvent>> mEventTable;
 };
 
@@ -90,7 +90,7 @@ struct EventRecieveInfo {
 
 // Forwards events to methods of its own object, called by name.
 class EventReceiver : public eng::Behaviour {
-public:
+  public:
     std::vector<EventRecieveInfo> _RecieveInfoArray;
 
     void Start() override;
@@ -98,14 +98,14 @@ public:
     bool RecieveEvent(BaseEventData* eventData);
     bool IsRecieveEntry() const { return mIsRecieveEntry; }
 
-private:
+  private:
     EventManager::HandleEvent MakeHandler();
     bool mIsRecieveEntry = false;
 };
 
 // Triggers its events in order; a sprite button calls Exec by name.
 class EventExecuter : public eng::Behaviour {
-public:
+  public:
     std::vector<eng::Ref<BaseEventData>> _ClickEventArray;
     bool hasArray = false;  // an unset array in a scene is absent, not empty
     void Exec();

@@ -37,6 +37,10 @@ class Singleton : public eng::Behaviour {
     }
 
   protected:
+    // Whether this component is the known instance, also from its own OnDestroy (where Instance
+    // would already look for another).
+    bool IsKnownInstance() const { return s_Instance.Refers(this); }
+
     // The persistent managers' creation step: the first copy is kept across scene loads; any later
     // copy destroys its own object and returns false, and its caller skips the rest of its creation.
     bool KeepPersistentInstance() {

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/debug/DebugManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/debug/DebugManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -18,7 +18,7 @@ using tarn::SimpleEventData;
 std::vector<std::string> g_Calls;
 
 class Listener : public eng::Behaviour {
-public:
+  public:
     std::string label;
     void A() { g_Calls.push_back(label + ".A"); }
     void B() { g_Calls.push_back(label + ".B"); }
@@ -26,7 +26,7 @@ public:
 };
 
 class Bus : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_Calls.clear();
@@ -114,10 +114,11 @@ TEST_F(Bus, HandlersAddedDuringATriggerRunFromTheNext) {
     EventManager* bus = EventManager::Instance();
     const int type = event->Type();
     bus->AddHandler(type, {eng::Ref<eng::Object>(event), "first", [&](tarn::BaseEventData*) {
-                               bus->AddHandler(type, {eng::Ref<eng::Object>(event), "late", [&](tarn::BaseEventData*) {
-                                                          ++added;
-                                                          return false;
-                                                      }});
+                               bus->AddHandler(
+                                   type, {eng::Ref<eng::Object>(event), "late", [&](tarn::BaseEventData*) {
+                                              ++added;
+                                              return false;
+                                          }});
                                return true;
                            }});
     EXPECT_TRUE(bus->TriggerEvent(event)) << "the result is the last handler's";
