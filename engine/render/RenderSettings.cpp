@@ -6,18 +6,19 @@
 namespace eng {
 
 float RenderSettings::FogFactor(float distance) {
-    if (!s.fog) return 0.0f;
+    const State& f = St();
+    if (!f.fog) return 0.0f;
     float visible = 1.0f;  // share of the surface colour that survives
-    switch (s.fogMode) {
+    switch (f.fogMode) {
         case FogMode::Linear:
-            visible = s.fogEnd > s.fogStart ? (s.fogEnd - distance) / (s.fogEnd - s.fogStart)
-                                            : (distance < s.fogEnd ? 1.0f : 0.0f);
+            visible = f.fogEnd > f.fogStart ? (f.fogEnd - distance) / (f.fogEnd - f.fogStart)
+                                            : (distance < f.fogEnd ? 1.0f : 0.0f);
             break;
         case FogMode::Exponential:
-            visible = std::exp(-s.fogDensity * distance);
+            visible = std::exp(-f.fogDensity * distance);
             break;
         case FogMode::ExponentialSquared: {
-            const float d = s.fogDensity * distance;
+            const float d = f.fogDensity * distance;
             visible = std::exp(-d * d);
             break;
         }

@@ -52,13 +52,13 @@ std::unique_ptr<IRenderer> RenderSystem::SetRenderer(std::unique_ptr<IRenderer> 
 }
 
 Image RenderSystem::ReadScreen() {
-    return renderer().ReadPixels();
+    Image image = renderer().ReadPixels();
+    if (!image.valid()) image = Image(Screen::width(), Screen::height());  // nothing drawn yet: black
+    return image;
 }
 
 bool RenderSystem::CaptureScreenshot(const std::string& path) {
-    Image image = ReadScreen();
-    if (!image.valid()) image = Image(Screen::width(), Screen::height());  // nothing drawn yet: black
-    return PngWriter::Write(path, image);
+    return PngWriter::Write(path, ReadScreen());
 }
 
 void RenderSystem::Frame() {

@@ -20,7 +20,7 @@ class RenderSystem {
     // Installs a renderer (null restores a fresh null renderer); returns the previous one.
     static std::unique_ptr<IRenderer> SetRenderer(std::unique_ptr<IRenderer> renderer);
 
-    // The last finished frame as an RGB picture of screen size.
+    // The last finished frame as an RGB picture of screen size (black before the first frame).
     static Image ReadScreen();
     // Writes the last finished frame as a PNG file; false with a log line when it cannot.
     static bool CaptureScreenshot(const std::string& path);
