@@ -1,6 +1,8 @@
 #include "engine/host/Host.h"
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -28,6 +30,7 @@ struct State {
     Slot<IDeviceInfo> device;
     std::weak_ptr<int> engineToken;  // expires with the engine whose hook holds it
     bool everBound = false;
+    std::atomic<std::thread::id> mainThread{};  // the thread that runs the engine
     std::mutex queueMutex;
     std::vector<HostMessage> queue;
 };
@@ -64,6 +67,7 @@ void Install(Slot<I>& slot, std::unique_ptr<I> service) {
 
 void Host::Bind() {
     State& s = S();
+    s.mainThread = std::this_thread::get_id();
     Engine* engine = Engine::Current();
     if (engine && s.engineToken.expired()) {
         // Services installed before the first engine are the program's choice; later engines start clean.
@@ -140,6 +144,9 @@ bool Host::PostMessage(const HostMessage& m) {
         return false;
     }
     State& s = S();
+    // On the engine's thread this also joins the frame, so a first message is not left waiting.
+    const std::thread::id main = s.mainThread.load();
+    if (main == std::thread::id() || main == std::this_thread::get_id()) Bind();
     std::lock_guard<std::mutex> lock(s.queueMutex);
     s.queue.push_back(m);
     return true;

@@ -4,7 +4,8 @@
 // never reach the next; install yours after the engine is created.
 //
 // Messages from the host (HostChannel answers) may arrive on any thread; they are delivered at the
-// start of the next frame to the active object of that name, by method name.
+// start of the next frame to the active object of that name, by method name. A platform whose host
+// posts from its own thread touches any service once at start-up, so the delivery joins the frame.
 #pragma once
 
 #include <memory>

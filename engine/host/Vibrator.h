@@ -22,7 +22,7 @@ class DesktopVibrator final : public IVibrator {
 
 class RecordingVibrator final : public IVibrator {
   public:
-    explicit RecordingVibrator(bool hasVibrator = true) : hasVibrator(hasVibrator) {}
+    explicit RecordingVibrator(bool hasVibrator = false) : hasVibrator(hasVibrator) {}
     bool HasVibrator() const override { return hasVibrator; }
     bool Vibrate(int milliseconds) override {
         calls.push_back(milliseconds);
