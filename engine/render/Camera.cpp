@@ -123,11 +123,16 @@ Camera* Camera::current() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
+    CollectCameras(out);
+    return out;
+}
+
+void Camera::CollectCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : Registry())
         if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->m_Depth < b->m_Depth; });
-    return out;
 }
 
 }  // namespace eng

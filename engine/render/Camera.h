@@ -80,6 +80,8 @@ class Camera final : public Behaviour {
     static Camera* current();
     // Enabled cameras on active objects, by depth (creation order among equal depths).
     static std::vector<Camera*> allCameras();
+    // The same into a kept list, for the frame pass.
+    static void CollectCameras(std::vector<Camera*>& out);
     static int allCamerasCount() { return int(allCameras().size()); }
 
   private:

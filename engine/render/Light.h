@@ -16,9 +16,9 @@ class Light final : public Behaviour {
     const Color& color() const { return m_Color; }
     void set_color(const Color& c) { m_Color = c; }
     float intensity() const { return m_Intensity; }
-    void set_intensity(float i) { m_Intensity = i < 0.0f ? 0.0f : i; }
+    void set_intensity(float i) { m_Intensity = i; }
     float range() const { return m_Range; }
-    void set_range(float r) { m_Range = r < 0.0f ? 0.0f : r; }
+    void set_range(float r) { m_Range = r; }
     float spotAngle() const { return m_SpotAngle; }
     void set_spotAngle(float a) { m_SpotAngle = a; }
     LightShadows shadows() const { return m_Shadows; }

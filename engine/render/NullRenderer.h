@@ -2,6 +2,7 @@
 // camera draws (which camera, which renderers, the fog at that moment). Its picture is black.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,18 @@ class NullRenderer final : public IRenderer {
 
     int frameCount() const { return m_Frames; }
     // The draws of the last finished frame.
-    const std::vector<CameraDraw>& lastFrameDraws() const { return m_LastDraws; }
+    std::span<const CameraDraw> lastFrameDraws() const { return {m_LastDraws.data(), m_LastCount}; }
 
   private:
     int m_Frames = 0;
     int m_Width = 0;
     int m_Height = 0;
+    // Records are reused from frame to frame (names assigned into kept strings), so a headless run
+    // does not allocate per renderer per frame.
     std::vector<CameraDraw> m_Draws;
+    size_t m_Count = 0;
     std::vector<CameraDraw> m_LastDraws;
+    size_t m_LastCount = 0;
     Image m_LastFrame;
 };
 

@@ -22,7 +22,7 @@ class RenderSettings {
     static float fogEndDistance() { return St().fogEnd; }
     static void set_fogEndDistance(float d) { St().fogEnd = d; }
     static float fogDensity() { return St().fogDensity; }
-    static void set_fogDensity(float d) { St().fogDensity = d < 0.0f ? 0.0f : d; }
+    static void set_fogDensity(float d) { St().fogDensity = d; }
 
     // The flat ambient colour; the sky colour is the same setting under its other name.
     static const Color& ambientLight() { return St().ambientSky; }

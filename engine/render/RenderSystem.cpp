@@ -21,6 +21,8 @@ struct State {
     // Lives inside the engine's hook: it expires when that engine (and its hooks) are destroyed.
     std::weak_ptr<int> engineToken;
     std::vector<Renderer*> visible;  // reused each camera
+    std::vector<Camera*> cameras;    // reused each frame
+    std::vector<Ref<Camera>> cameraRefs;
 };
 State& S() {
     static State s;
@@ -62,16 +64,16 @@ bool RenderSystem::CaptureScreenshot(const std::string& path) {
 }
 
 void RenderSystem::Frame() {
+    State& s = S();
     ParticleSystem::StepAll(Time::deltaTime());
-    IRenderer& r = *S().renderer;
-    r.BeginFrame(Screen::width(), Screen::height());
+    s.renderer->BeginFrame(Screen::width(), Screen::height());
     // Cameras taken by Ref: a hook may destroy a camera that has not drawn yet.
-    std::vector<Ref<Camera>> cameras;
-    for (Camera* c : Camera::allCameras()) cameras.emplace_back(c);
-    for (const Ref<Camera>& c : cameras) {
+    Camera::CollectCameras(s.cameras);
+    s.cameraRefs.assign(s.cameras.begin(), s.cameras.end());
+    for (const Ref<Camera>& c : s.cameraRefs) {
         if (Camera* cam = c.Get(); cam && cam->isActiveAndEnabled()) DrawCamera(*cam);
     }
-    r.EndFrame();
+    s.renderer->EndFrame();
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
