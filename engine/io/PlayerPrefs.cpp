@@ -151,6 +151,13 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    // The file is JSON, which holds UTF-8 only; anything else could never be written back.
+    try {
+        (void)nlohmann::json::array({key, value}).dump();
+    } catch (const nlohmann::json::exception&) {
+        Log::Error(Format("preference {0}: the key or text is not UTF-8; unchanged", key));
+        return;
+    }
     Prefs().entries[key] = value;
     Changed();
 }

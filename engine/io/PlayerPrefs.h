@@ -16,6 +16,7 @@ class PlayerPrefs {
     static std::string GetString(const std::string& key, const std::string& defaultValue = {});
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
+    // A key or text that is not UTF-8 is refused with a log line.
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);

@@ -92,6 +92,17 @@ TEST_F(PlayerPrefsTest, EntriesOfOtherTypesDamageTheFileButTheRestIsRead) {
     EXPECT_EQ(PlayerPrefs::GetString("c"), "x");
 }
 
+TEST_F(PlayerPrefsTest, ATextThatIsNotUtf8ChangesNothing) {
+    PlayerPrefs::SetString("SignInArr", "ok");
+    eng::LogCapture log;
+    PlayerPrefs::SetString("SignInArr", std::string("\xff\xfe", 2));
+    EXPECT_EQ(PlayerPrefs::GetString("SignInArr"), "ok");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not UTF-8"));
+    m_Engine->Step();  // and the file is still written
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("SignInArr"), "ok");
+}
+
 TEST_F(PlayerPrefsTest, ANumberThatCannotBeKeptChangesNothing) {
     PlayerPrefs::SetFloat("v", 0.5f);
     eng::LogCapture log;
