@@ -13,6 +13,7 @@ struct Bounds {
     constexpr Bounds(const Vector3& center_, const Vector3& size) : center(center_), extents(size * 0.5f) {}
 
     constexpr Vector3 size() const { return extents * 2.0f; }
+    constexpr void set_size(const Vector3& s) { extents = s * 0.5f; }
     constexpr Vector3 min() const { return center - extents; }
     constexpr Vector3 max() const { return center + extents; }
     constexpr void SetMinMax(const Vector3& mn, const Vector3& mx) {
