@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/host/DeviceInfo.h"
+#include "engine/host/Host.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
 #include "game/scenes/GameScenes.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     config.assetRoot = cl->assets;
     config.dataFolder = cl->dataDir.empty() ? eng::Storage::DefaultDataFolder() : cl->dataDir;
     eng::Engine engine(config);
+    // --lang stands in for the device language; without it the environment's locale decides.
+    eng::Host::SetDevice(std::make_unique<eng::DesktopDeviceInfo>(cl->lang));
 
     tarn::RegisterGameScenes();
     const std::string start = cl->startScene.empty() ? "Boot" : cl->startScene;

@@ -24,7 +24,7 @@ class IDeviceInfo {
 class DesktopDeviceInfo final : public IDeviceInfo {
   public:
     // An empty language takes the environment's locale (LC_ALL, LC_MESSAGES, then LANG).
-    explicit DesktopDeviceInfo(const std::string& language = {}, std::string appVersion = "1.0.0");
+    explicit DesktopDeviceInfo(const std::string& language = {}, std::string appVersion = TARN_APP_VERSION);
     std::string language() const override { return m_Language; }
     std::string appVersion() const override { return m_Version; }
     std::string deviceMaker() const override { return {}; }
@@ -48,7 +48,7 @@ class RecordingDeviceInfo final : public IDeviceInfo {
     Application::Platform platform() const override { return platformValue; }
 
     std::string lang = "ja";
-    std::string version = "1.0.0";
+    std::string version = TARN_APP_VERSION;
     std::string maker;
     Application::Platform platformValue = Application::Platform::Desktop;
 };

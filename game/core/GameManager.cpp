@@ -6,24 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "game/core/SoundManager.h"
 #include "game/core/debug/DebugManager.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_SystemData.h"
 
-#ifndef TARN_APP_VERSION
-#define TARN_APP_VERSION "1.0.0"
-#endif
-
 namespace tarn {
-
-namespace {
-std::string& VersionOverride() {
-    static std::string version;
-    return version;
-}
-}  // namespace
 
 GameManager::GameManager() : _SaveData(std::make_unique<SaveData>()) {}
 GameManager::~GameManager() = default;
@@ -89,13 +79,7 @@ int GameManager::VersionNumber(const std::string& versionText) {
     return at(0) * 100000 + at(1) * 100 + at(2);
 }
 
-std::string GameManager::ApplicationVersion() {
-    return VersionOverride().empty() ? std::string(TARN_APP_VERSION) : VersionOverride();
-}
-
-void GameManager::SetApplicationVersion(const std::string& version) {
-    VersionOverride() = version;
-}
+std::string GameManager::ApplicationVersion() { return eng::Host::Device().appVersion(); }
 
 void GameManager::CheckVersion() {
     const int version = VersionNumber(ApplicationVersion());

@@ -54,9 +54,8 @@ class GameManager : public Singleton<GameManager> {
 
     // major × 100000 + minor × 100 + patch; a missing or unreadable part counts as 0.
     static int VersionNumber(const std::string& versionText);
-    // The application's version text; tests stand in another one.
+    // The application's version text, from the host.
     static std::string ApplicationVersion();
-    static void SetApplicationVersion(const std::string& version);
 
   private:
     void FindGUICamera();

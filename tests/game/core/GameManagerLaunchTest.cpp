@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/host/DeviceInfo.h"
+#include "engine/host/Host.h"
 #include "engine/io/Storage.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -25,10 +27,11 @@ const char* const kFiles[] = {"system.dat",       "player.dat",     "fish.dat",
 // One launch of the game: an engine over the data folder and a scene holding the game manager.
 class Launch {
   public:
-    explicit Launch(const std::string& folder) {
+    explicit Launch(const std::string& folder, const std::string& version = "1.4.2") {
         eng::EngineConfig config;
         config.dataFolder = folder;
         engine = std::make_unique<eng::Engine>(config);
+        eng::Host::SetDevice(std::make_unique<eng::DesktopDeviceInfo>("en", version));
         eng::SceneManager::RegisterScene("Title", [](eng::Scene&) {
             eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
         });
@@ -48,11 +51,9 @@ std::map<std::string, std::vector<uint8_t>> ReadAll(const tarn::test::TempDir& d
 class GameManagerLaunch : public ::testing::Test {
   protected:
     tarn::test::TempDir dir;
-    void TearDown() override { GameManager::SetApplicationVersion(""); }
 };
 
 TEST_F(GameManagerLaunch, FirstLaunchWritesAllNineFilesAndStampsTheVersion) {
-    GameManager::SetApplicationVersion("1.4.2");
     Launch launch(dir.Path());
     EXPECT_EQ(ReadAll(dir).size(), 9u);
     GameManager* gm = GameManager::Instance();
@@ -64,13 +65,11 @@ TEST_F(GameManagerLaunch, FirstLaunchWritesAllNineFilesAndStampsTheVersion) {
 }
 
 TEST_F(GameManagerLaunch, ASecondLaunchSavesNothingUnlessTheVersionChanged) {
-    GameManager::SetApplicationVersion("1.4.2");
     { Launch first(dir.Path()); }
     const auto before = ReadAll(dir);
     { Launch second(dir.Path()); }
     EXPECT_EQ(ReadAll(dir), before) << "same version: nothing is written at launch";
-    GameManager::SetApplicationVersion("1.5");
-    Launch third(dir.Path());
+    Launch third(dir.Path(), "1.5");
     EXPECT_NE(ReadAll(dir).at("common.dat"), before.at("common.dat"));
     EXPECT_EQ(GameManager::Instance()->GetSaveData().commonSaveData->Version(), 100500);
 }
