@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Animation::Animation() { AnimationSystem::Register(this); }
+Animation::Animation() {
+    AnimationSystem::Register(this);
+}
 
 int Animation::Find(const std::string& name) const {
     for (size_t i = 0; i < m_Clips.size(); ++i) {
@@ -39,7 +41,9 @@ float Animation::GetClipLength(const std::string& name) const {
     return c ? c->length : 0.0f;
 }
 
-bool Animation::Play() { return Play(m_DefaultClip); }
+bool Animation::Play() {
+    return Play(m_DefaultClip);
+}
 
 bool Animation::Play(const std::string& name) {
     const int i = Find(name);
@@ -53,7 +57,9 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
-void Animation::Stop() { m_Playing = -1; }
+void Animation::Stop() {
+    m_Playing = -1;
+}
 
 void Animation::Stop(const std::string& name) {
     if (IsPlaying(name)) m_Playing = -1;

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Animation : public Behaviour {
-public:
+  public:
     struct Clip {
         std::string name;
         float length = 1.0f;  // seconds
@@ -47,7 +47,7 @@ public:
     // Engine side.
     void Advance(float deltaTime);
 
-private:
+  private:
     int Find(const std::string& name) const;
 
     std::vector<Clip> m_Clips;

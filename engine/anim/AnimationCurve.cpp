@@ -18,7 +18,8 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
     const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -43,16 +44,20 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& keys, const char* 
         if (k.is_array() && k.size() >= 2 && k.size() <= 4) {
             ok = true;
             for (size_t j = 0; j < k.size(); ++j) {
-                if (!k[j].is_number()) ok = false;
-                else v[j] = k[j].get<float>();
+                if (!k[j].is_number())
+                    ok = false;
+                else
+                    v[j] = k[j].get<float>();
             }
         } else if (k.is_object() && k.contains("time") && k.contains("value")) {
             ok = true;
             const char* names[4] = {"time", "value", "inTangent", "outTangent"};
             for (int j = 0; j < 4; ++j) {
                 if (!k.contains(names[j])) continue;
-                if (!k[names[j]].is_number()) ok = false;
-                else v[j] = k[names[j]].get<float>();
+                if (!k[names[j]].is_number())
+                    ok = false;
+                else
+                    v[j] = k[names[j]].get<float>();
             }
         }
         if (!ok || !std::isfinite(v[0]) || !std::isfinite(v[1])) {

@@ -23,7 +23,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys in any order; they are sorted by time. Of keys sharing a time the first is kept.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -49,7 +49,7 @@ public:
     const std::vector<Keyframe>& keys() const { return m_Keys; }
     const Keyframe& operator[](int index) const { return m_Keys[size_t(index)]; }
 
-private:
+  private:
     std::vector<Keyframe> m_Keys;
 };
 

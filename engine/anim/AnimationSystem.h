@@ -9,7 +9,7 @@ class Animation;
 class Animator;
 
 class AnimationSystem {
-public:
+  public:
     static void Register(Animator* animator);
     static void Register(Animation* animation);
     // One pass with this frame's scaled time (the engine's hook calls it).

@@ -19,10 +19,14 @@ using Mode = AnimatorCondition::Mode;
 
 const char* ParamTypeName(ParamType t) {
     switch (t) {
-        case ParamType::Float: return "float";
-        case ParamType::Int: return "int";
-        case ParamType::Bool: return "bool";
-        case ParamType::Trigger: return "trigger";
+        case ParamType::Float:
+            return "float";
+        case ParamType::Int:
+            return "int";
+        case ParamType::Bool:
+            return "bool";
+        case ParamType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -35,11 +39,14 @@ constexpr int kMaxPassesPerFrame = 1000;
 
 bool AnimatorStateInfo::IsName(const std::string& n) const {
     if (!valid) return false;
-    return n == name || (n.size() == std::strlen(kLayerPrefix) + name.size() && n.rfind(kLayerPrefix, 0) == 0 &&
-                         n.compare(std::strlen(kLayerPrefix), std::string::npos, name) == 0);
+    return n == name ||
+           (n.size() == std::strlen(kLayerPrefix) + name.size() && n.rfind(kLayerPrefix, 0) == 0 &&
+            n.compare(std::strlen(kLayerPrefix), std::string::npos, name) == 0);
 }
 
-Animator::Animator() { AnimationSystem::Register(this); }
+Animator::Animator() {
+    AnimationSystem::Register(this);
+}
 
 int Animator::StringToHash(const std::string& name) {
     uint32_t h = 2166136261u;  // FNV-1a
@@ -59,7 +66,8 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<const AnimatorContr
     m_Current = Clock{};
     ++m_Serial;
     if (!m_Controller) return;
-    for (const auto& p : m_Controller->parameters()) m_Params.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
+    for (const auto& p : m_Controller->parameters())
+        m_Params.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
     if (m_Controller->defaultState() >= 0) Enter(m_Current, m_Controller->defaultState(), 0.0f);
 }
 
@@ -75,8 +83,8 @@ int Animator::FindParam(const std::string& name, ParamType type, const char* op)
     }
     const ParamType actual = m_Controller->parameters()[size_t(index)].type;
     if (actual != type) {
-        Log::Warning(Format("Animator.{0}: parameter \"{1}\" is a {2}, not a {3}", op, name, ParamTypeName(actual),
-                            ParamTypeName(type)));
+        Log::Warning(Format("Animator.{0}: parameter \"{1}\" is a {2}, not a {3}", op, name,
+                            ParamTypeName(actual), ParamTypeName(type)));
         return -1;
     }
     return index;
@@ -165,7 +173,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layerIndex) const {
     return layerIndex == 0 ? InfoOf(m_Next) : AnimatorStateInfo{};
 }
-bool Animator::IsInTransition(int layerIndex) const { return layerIndex == 0 && m_Next.state >= 0; }
+bool Animator::IsInTransition(int layerIndex) const {
+    return layerIndex == 0 && m_Next.state >= 0;
+}
 
 // One frame -------------------------------------------------------------------------------------
 
@@ -179,8 +189,9 @@ bool Animator::FireEvents(const Clock& clock, float from, bool includeFrom, floa
         firstPass = int(std::floor(from));
         lastPass = int(std::floor(to));
         if (lastPass - firstPass > kMaxPassesPerFrame) {
-            Log::Warning(Format("Animator: state \"{0}\" ran {1} passes in one frame; events of the first {2} fire",
-                                s.name, lastPass - firstPass, kMaxPassesPerFrame));
+            Log::Warning(
+                Format("Animator: state \"{0}\" ran {1} passes in one frame; events of the first {2} fire",
+                       s.name, lastPass - firstPass, kMaxPassesPerFrame));
             lastPass = firstPass + kMaxPassesPerFrame;
         }
     }
@@ -194,7 +205,8 @@ bool Animator::FireEvents(const Clock& clock, float from, bool includeFrom, floa
             try {
                 gameObject()->SendMessage(e.function, e.argument);
             } catch (const std::exception& ex) {
-                Log::Error(Format("Animation event {0} on {1} threw: {2}", e.function, gameObject()->name(), ex.what()));
+                Log::Error(Format("Animation event {0} on {1} threw: {2}", e.function, gameObject()->name(),
+                                  ex.what()));
             }
             // The handler may have destroyed us or switched the state: the rest of this clip is over.
             if (!IsAlive() || !gameObject()->IsAlive() || m_Serial != serial) return false;
@@ -219,19 +231,32 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float number = isInt ? float(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case Mode::If: ok = v.b; break;
-            case Mode::IfNot: ok = !v.b; break;
-            case Mode::Greater: ok = number > c.threshold; break;
-            case Mode::Less: ok = number < c.threshold; break;
-            case Mode::Equals: ok = number == c.threshold; break;
-            case Mode::NotEqual: ok = number != c.threshold; break;
+            case Mode::If:
+                ok = v.b;
+                break;
+            case Mode::IfNot:
+                ok = !v.b;
+                break;
+            case Mode::Greater:
+                ok = number > c.threshold;
+                break;
+            case Mode::Less:
+                ok = number < c.threshold;
+                break;
+            case Mode::Equals:
+                ok = number == c.threshold;
+                break;
+            case Mode::NotEqual:
+                ok = number != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorTransition& t, float before, bool includeBefore, float now) const {
+bool Animator::ExitTimeReached(const AnimatorTransition& t, float before, bool includeBefore,
+                               float now) const {
     const AnimatorState& s = m_Controller->states()[size_t(m_Current.state)];
     const float exit = t.exitTime;
     if (!s.loop || exit >= 1.0f) return now >= exit;
@@ -243,7 +268,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, float before, bool i
 
 void Animator::TakeTransition(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
-        if (m_Controller->parameters()[size_t(c.parameter)].type == ParamType::Trigger) m_Params[size_t(c.parameter)].b = false;
+        if (m_Controller->parameters()[size_t(c.parameter)].type == ParamType::Trigger)
+            m_Params[size_t(c.parameter)].b = false;
     }
     if (t.duration <= 0) {
         Enter(m_Current, t.destination, 0.0f);
@@ -301,19 +327,30 @@ void Animator::Evaluate(float deltaTime) {
 
 // IK ----------------------------------------------------------------------------------------------
 
-void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { Goal(goal).positionWeight = Mathf::Clamp01(weight); }
-void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) { Goal(goal).rotationWeight = Mathf::Clamp01(weight); }
-void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) { Goal(goal).position = position; }
-void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) { Goal(goal).rotation = rotation; }
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    Goal(goal).positionWeight = Mathf::Clamp01(weight);
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+    Goal(goal).rotationWeight = Mathf::Clamp01(weight);
+}
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) {
+    Goal(goal).position = position;
+}
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) {
+    Goal(goal).rotation = rotation;
+}
 
-void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
+                               float clampWeight) {
     m_LookAt.weight = Mathf::Clamp01(weight);
     m_LookAt.bodyWeight = Mathf::Clamp01(bodyWeight);
     m_LookAt.headWeight = Mathf::Clamp01(headWeight);
     m_LookAt.eyesWeight = Mathf::Clamp01(eyesWeight);
     m_LookAt.clampWeight = Mathf::Clamp01(clampWeight);
 }
-void Animator::SetLookAtPosition(const Vector3& position) { m_LookAt.position = position; }
+void Animator::SetLookAtPosition(const Vector3& position) {
+    m_LookAt.position = position;
+}
 
 void Animator::RunIKPass() {
     for (IKGoal& g : m_Goals) g.positionWeight = g.rotationWeight = 0.0f;

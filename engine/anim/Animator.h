@@ -24,7 +24,7 @@ enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand =
 // Behaviours that set IK goals implement this; the animator on the same object calls it every
 // frame (when its controller asks for an IK pass), after the states have advanced.
 class IAnimatorIK {
-public:
+  public:
     virtual ~IAnimatorIK() = default;
     virtual void OnAnimatorIK(int layerIndex) = 0;
 };
@@ -50,12 +50,14 @@ struct AnimatorStateInfo {
 };
 
 class Animator : public Behaviour {
-public:
+  public:
     Animator();
 
     // The controller: setting one (or another) restores its parameter defaults and enters its
     // default state from the start.
-    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return m_Controller; }
+    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const {
+        return m_Controller;
+    }
     void set_runtimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
 
     // Playback rate of the whole machine (1 is normal; 0 holds it).
@@ -109,8 +111,8 @@ public:
     float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
     Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
     Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
-    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
-                         float clampWeight = 0.5f);
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f,
+                         float eyesWeight = 0.0f, float clampWeight = 0.5f);
     void SetLookAtPosition(const Vector3& position);
     // What the last IK pass left, for the renderer.
     const IKGoal& ikGoal(AvatarIKGoal goal) const { return Goal(goal); }
@@ -121,11 +123,11 @@ public:
     // Engine side: one frame of scaled time.
     void Evaluate(float deltaTime);
 
-private:
+  private:
     struct Clock {
         int state = -1;
-        float time = 0.0f;       // normalised
-        bool fresh = true;       // an event at the clock's time has not fired yet
+        float time = 0.0f;  // normalised
+        bool fresh = true;  // an event at the clock's time has not fired yet
     };
     struct ParamValue {
         bool b = false;

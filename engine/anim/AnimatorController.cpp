@@ -60,9 +60,9 @@ bool ArgumentText(const json& v, std::string& out) {
 }
 
 bool ParseMode(const std::string& text, Mode& mode) {
-    static const std::pair<const char*, Mode> kModes[] = {{"if", Mode::If},           {"ifNot", Mode::IfNot},
-                                                          {"greater", Mode::Greater}, {"less", Mode::Less},
-                                                          {"equals", Mode::Equals},   {"notEqual", Mode::NotEqual}};
+    static const std::pair<const char*, Mode> kModes[] = {
+        {"if", Mode::If},     {"ifNot", Mode::IfNot},   {"greater", Mode::Greater},
+        {"less", Mode::Less}, {"equals", Mode::Equals}, {"notEqual", Mode::NotEqual}};
     for (const auto& [name, m] : kModes) {
         if (text == name) {
             mode = m;
@@ -75,11 +75,14 @@ bool ParseMode(const std::string& text, Mode& mode) {
 bool ModeFits(Mode mode, ParamType type) {
     switch (mode) {
         case Mode::If:
-        case Mode::IfNot: return type == ParamType::Bool || type == ParamType::Trigger;
+        case Mode::IfNot:
+            return type == ParamType::Bool || type == ParamType::Trigger;
         case Mode::Greater:
-        case Mode::Less: return type == ParamType::Int || type == ParamType::Float;
+        case Mode::Less:
+            return type == ParamType::Int || type == ParamType::Float;
         case Mode::Equals:
-        case Mode::NotEqual: return type == ParamType::Int;
+        case Mode::NotEqual:
+            return type == ParamType::Int;
     }
     return false;
 }
@@ -102,7 +105,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
     return FromJson(doc, source);
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const json& doc, const std::string& source) {
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const json& doc,
+                                                                       const std::string& source) {
     if (!doc.is_object()) {
         Log::Error(Format("Animator controller {0} is not a JSON object", source));
         return nullptr;
@@ -127,10 +131,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
             AnimatorControllerParameter param;
             param.name = name;
             const std::string type = TextOr(p, "type");
-            if (type == "bool") param.type = ParamType::Bool;
-            else if (type == "int") param.type = ParamType::Int;
-            else if (type == "float") param.type = ParamType::Float;
-            else if (type == "trigger") param.type = ParamType::Trigger;
+            if (type == "bool")
+                param.type = ParamType::Bool;
+            else if (type == "int")
+                param.type = ParamType::Int;
+            else if (type == "float")
+                param.type = ParamType::Float;
+            else if (type == "trigger")
+                param.type = ParamType::Trigger;
             else {
                 Log::Error(where + " has no type bool, int, float or trigger; dropped");
                 continue;
@@ -183,12 +191,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
                     ev.time = clamped;
                 }
                 if (e.contains("arg") && !ArgumentText(e["arg"], ev.argument))
-                    Log::Error(Format("{0}: event {1} has an argument that is not text or a number; none is passed",
-                                      where, ev.function));
+                    Log::Error(
+                        Format("{0}: event {1} has an argument that is not text or a number; none is passed",
+                               where, ev.function));
                 state.events.push_back(std::move(ev));
             }
-            std::stable_sort(state.events.begin(), state.events.end(),
-                             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            std::stable_sort(
+                state.events.begin(), state.events.end(),
+                [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         }
         c->m_States.push_back(std::move(state));
         stateJson.push_back(&s);
@@ -217,14 +227,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
                 const std::string param = cj.is_object() ? TextOr(cj, "parameter") : std::string();
                 cond.parameter = c->FindParameter(param);
                 if (cond.parameter < 0) {
-                    Log::Error(Format("{0}: condition on unknown parameter \"{1}\"; the transition is dropped", desc,
-                                      param));
+                    Log::Error(
+                        Format("{0}: condition on unknown parameter \"{1}\"; the transition is dropped", desc,
+                               param));
                     return false;
                 }
                 const std::string mode = TextOr(cj, "mode");
-                if (!ParseMode(mode, cond.mode) || !ModeFits(cond.mode, c->m_Parameters[size_t(cond.parameter)].type)) {
-                    Log::Error(Format("{0}: mode \"{1}\" does not fit parameter \"{2}\"; the transition is dropped",
-                                      desc, mode, param));
+                if (!ParseMode(mode, cond.mode) ||
+                    !ModeFits(cond.mode, c->m_Parameters[size_t(cond.parameter)].type)) {
+                    Log::Error(
+                        Format("{0}: mode \"{1}\" does not fit parameter \"{2}\"; the transition is dropped",
+                               desc, mode, param));
                     return false;
                 }
                 cond.threshold = NumberOr(cj, "threshold", 0.0f, desc);
@@ -260,7 +273,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
         const std::string def = TextOr(doc, "defaultState");
         if (!def.empty()) {
             const int found = c->FindState(def);
-            if (found >= 0) c->m_DefaultState = found;
+            if (found >= 0)
+                c->m_DefaultState = found;
             else
                 Log::Error(Format("{0}: default state \"{1}\" does not exist; \"{2}\" is used", source, def,
                                   c->m_States[0].name));

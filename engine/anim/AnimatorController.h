@@ -50,7 +50,7 @@ struct AnimatorTransition {
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1.0f;
-    float duration = 0.0f;  // seconds of cross-fade; 0 switches at once
+    float duration = 0.0f;             // seconds of cross-fade; 0 switches at once
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
@@ -73,7 +73,7 @@ struct AnimatorState {
 };
 
 class AnimatorController {
-public:
+  public:
     // From a JSON asset under the asset root ("Anim/Fish" → assets/Anim/Fish.json); null with a log
     // line when it is missing or not a controller.
     static std::shared_ptr<const AnimatorController> LoadController(const std::string& path);
@@ -93,7 +93,7 @@ public:
     int FindState(const std::string& name) const;
     int FindParameter(const std::string& name) const;
 
-private:
+  private:
     std::string m_Name;
     std::vector<AnimatorControllerParameter> m_Parameters;
     std::vector<AnimatorState> m_States;

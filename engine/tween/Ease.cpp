@@ -38,22 +38,38 @@ struct Named {
     EaseType type;
 };
 constexpr Named kNames[] = {
-    {"easeInQuad", EaseType::easeInQuad},       {"easeOutQuad", EaseType::easeOutQuad},
-    {"easeInOutQuad", EaseType::easeInOutQuad}, {"easeInCubic", EaseType::easeInCubic},
-    {"easeOutCubic", EaseType::easeOutCubic},   {"easeInOutCubic", EaseType::easeInOutCubic},
-    {"easeInQuart", EaseType::easeInQuart},     {"easeOutQuart", EaseType::easeOutQuart},
-    {"easeInOutQuart", EaseType::easeInOutQuart}, {"easeInQuint", EaseType::easeInQuint},
-    {"easeOutQuint", EaseType::easeOutQuint},   {"easeInOutQuint", EaseType::easeInOutQuint},
-    {"easeInSine", EaseType::easeInSine},       {"easeOutSine", EaseType::easeOutSine},
-    {"easeInOutSine", EaseType::easeInOutSine}, {"easeInExpo", EaseType::easeInExpo},
-    {"easeOutExpo", EaseType::easeOutExpo},     {"easeInOutExpo", EaseType::easeInOutExpo},
-    {"easeInCirc", EaseType::easeInCirc},       {"easeOutCirc", EaseType::easeOutCirc},
-    {"easeInOutCirc", EaseType::easeInOutCirc}, {"linear", EaseType::linear},
-    {"spring", EaseType::spring},               {"easeInBounce", EaseType::easeInBounce},
-    {"easeOutBounce", EaseType::easeOutBounce}, {"easeInOutBounce", EaseType::easeInOutBounce},
-    {"easeInBack", EaseType::easeInBack},       {"easeOutBack", EaseType::easeOutBack},
-    {"easeInOutBack", EaseType::easeInOutBack}, {"easeInElastic", EaseType::easeInElastic},
-    {"easeOutElastic", EaseType::easeOutElastic}, {"easeInOutElastic", EaseType::easeInOutElastic},
+    {"easeInQuad", EaseType::easeInQuad},
+    {"easeOutQuad", EaseType::easeOutQuad},
+    {"easeInOutQuad", EaseType::easeInOutQuad},
+    {"easeInCubic", EaseType::easeInCubic},
+    {"easeOutCubic", EaseType::easeOutCubic},
+    {"easeInOutCubic", EaseType::easeInOutCubic},
+    {"easeInQuart", EaseType::easeInQuart},
+    {"easeOutQuart", EaseType::easeOutQuart},
+    {"easeInOutQuart", EaseType::easeInOutQuart},
+    {"easeInQuint", EaseType::easeInQuint},
+    {"easeOutQuint", EaseType::easeOutQuint},
+    {"easeInOutQuint", EaseType::easeInOutQuint},
+    {"easeInSine", EaseType::easeInSine},
+    {"easeOutSine", EaseType::easeOutSine},
+    {"easeInOutSine", EaseType::easeInOutSine},
+    {"easeInExpo", EaseType::easeInExpo},
+    {"easeOutExpo", EaseType::easeOutExpo},
+    {"easeInOutExpo", EaseType::easeInOutExpo},
+    {"easeInCirc", EaseType::easeInCirc},
+    {"easeOutCirc", EaseType::easeOutCirc},
+    {"easeInOutCirc", EaseType::easeInOutCirc},
+    {"linear", EaseType::linear},
+    {"spring", EaseType::spring},
+    {"easeInBounce", EaseType::easeInBounce},
+    {"easeOutBounce", EaseType::easeOutBounce},
+    {"easeInOutBounce", EaseType::easeInOutBounce},
+    {"easeInBack", EaseType::easeInBack},
+    {"easeOutBack", EaseType::easeOutBack},
+    {"easeInOutBack", EaseType::easeInOutBack},
+    {"easeInElastic", EaseType::easeInElastic},
+    {"easeOutElastic", EaseType::easeOutElastic},
+    {"easeInOutElastic", EaseType::easeInOutElastic},
     {"punch", EaseType::punch},
 };
 
@@ -61,11 +77,16 @@ constexpr Named kNames[] = {
 
 float Ease::Evaluate(EaseType type, float t) {
     switch (type) {
-        case EaseType::linear: return t;
-        case EaseType::easeInQuad: return t * t;
-        case EaseType::easeOutQuad: return -t * (t - 2);
-        case EaseType::easeInOutQuad: return t < 0.5f ? 2 * t * t : -2 * t * t + 4 * t - 1;
-        case EaseType::easeInCubic: return t * t * t;
+        case EaseType::linear:
+            return t;
+        case EaseType::easeInQuad:
+            return t * t;
+        case EaseType::easeOutQuad:
+            return -t * (t - 2);
+        case EaseType::easeInOutQuad:
+            return t < 0.5f ? 2 * t * t : -2 * t * t + 4 * t - 1;
+        case EaseType::easeInCubic:
+            return t * t * t;
         case EaseType::easeOutCubic: {
             const float u = t - 1;
             return u * u * u + 1;
@@ -75,7 +96,8 @@ float Ease::Evaluate(EaseType type, float t) {
             const float u = 2 * t - 2;
             return 0.5f * u * u * u + 1;
         }
-        case EaseType::easeInQuart: return t * t * t * t;
+        case EaseType::easeInQuart:
+            return t * t * t * t;
         case EaseType::easeOutQuart: {
             const float u = t - 1;
             return 1 - u * u * u * u;
@@ -85,7 +107,8 @@ float Ease::Evaluate(EaseType type, float t) {
             const float u = 2 * t - 2;
             return 1 - 0.5f * u * u * u * u;
         }
-        case EaseType::easeInQuint: return t * t * t * t * t;
+        case EaseType::easeInQuint:
+            return t * t * t * t * t;
         case EaseType::easeOutQuint: {
             const float u = t - 1;
             return u * u * u * u * u + 1;
@@ -95,18 +118,24 @@ float Ease::Evaluate(EaseType type, float t) {
             const float u = 2 * t - 2;
             return 0.5f * u * u * u * u * u + 1;
         }
-        case EaseType::easeInSine: return 1 - std::cos(t * kPi / 2);
-        case EaseType::easeOutSine: return std::sin(t * kPi / 2);
-        case EaseType::easeInOutSine: return 0.5f * (1 - std::cos(kPi * t));
-        case EaseType::easeInExpo: return t <= 0 ? 0.0f : std::pow(2.0f, 10 * (t - 1));
-        case EaseType::easeOutExpo: return 1 - std::pow(2.0f, -10 * t);
+        case EaseType::easeInSine:
+            return 1 - std::cos(t * kPi / 2);
+        case EaseType::easeOutSine:
+            return std::sin(t * kPi / 2);
+        case EaseType::easeInOutSine:
+            return 0.5f * (1 - std::cos(kPi * t));
+        case EaseType::easeInExpo:
+            return t <= 0 ? 0.0f : std::pow(2.0f, 10 * (t - 1));
+        case EaseType::easeOutExpo:
+            return 1 - std::pow(2.0f, -10 * t);
         case EaseType::easeInOutExpo: {
             if (t <= 0) return 0.0f;
             if (t >= 1) return 1.0f;
             if (t < 0.5f) return 0.5f * std::pow(2.0f, 10 * (2 * t - 1));
             return 0.5f * (2 - std::pow(2.0f, -10 * (2 * t - 1)));
         }
-        case EaseType::easeInCirc: return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
+        case EaseType::easeInCirc:
+            return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
         case EaseType::easeOutCirc: {
             const float u = t - 1;
             return std::sqrt(std::max(0.0f, 1 - u * u));
@@ -118,13 +147,17 @@ float Ease::Evaluate(EaseType type, float t) {
         }
         case EaseType::spring: {
             const float c = Mathf::Clamp01(t);
-            return (std::sin(c * kPi * (0.2f + 2.5f * c * c * c)) * std::pow(1 - c, 2.2f) + c) * (1 + 1.2f * (1 - c));
+            return (std::sin(c * kPi * (0.2f + 2.5f * c * c * c)) * std::pow(1 - c, 2.2f) + c) *
+                   (1 + 1.2f * (1 - c));
         }
-        case EaseType::easeInBounce: return 1 - OutBounce(1 - t);
-        case EaseType::easeOutBounce: return OutBounce(t);
+        case EaseType::easeInBounce:
+            return 1 - OutBounce(1 - t);
+        case EaseType::easeOutBounce:
+            return OutBounce(t);
         case EaseType::easeInOutBounce:
             return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
-        case EaseType::easeInBack: return t * t * ((kBack + 1) * t - kBack);
+        case EaseType::easeInBack:
+            return t * t * ((kBack + 1) * t - kBack);
         case EaseType::easeOutBack: {
             const float u = t - 1;
             return u * u * ((kBack + 1) * u + kBack) + 1;
@@ -136,8 +169,10 @@ float Ease::Evaluate(EaseType type, float t) {
             u -= 2;
             return 0.5f * (u * u * ((s + 1) * u + s) + 2);
         }
-        case EaseType::easeInElastic: return 1 - OutElastic(1 - t);
-        case EaseType::easeOutElastic: return OutElastic(t);
+        case EaseType::easeInElastic:
+            return 1 - OutElastic(1 - t);
+        case EaseType::easeOutElastic:
+            return OutElastic(t);
         case EaseType::easeInOutElastic:
             return t < 0.5f ? 0.5f * (1 - OutElastic(1 - 2 * t)) : 0.5f * OutElastic(2 * t - 1) + 0.5f;
         case EaseType::punch: {

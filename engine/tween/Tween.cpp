@@ -18,17 +18,26 @@ namespace eng {
 namespace {
 
 enum class Op {
-    MoveTo, MoveBy, MoveAdd,
-    RotateTo, RotateBy, RotateAdd,
-    ScaleTo, ScaleBy, ScaleAdd,
-    ColorTo, FadeTo,
-    ValueFloat, ValueVector, ValueColor,
+    MoveTo,
+    MoveBy,
+    MoveAdd,
+    RotateTo,
+    RotateBy,
+    RotateAdd,
+    ScaleTo,
+    ScaleBy,
+    ScaleAdd,
+    ColorTo,
+    FadeTo,
+    ValueFloat,
+    ValueVector,
+    ValueColor,
 };
 
 const char* OpName(Op op) {
-    static const char* const kNames[] = {"MoveTo",  "MoveBy",  "MoveAdd", "RotateTo", "RotateBy",
+    static const char* const kNames[] = {"MoveTo",    "MoveBy",  "MoveAdd", "RotateTo", "RotateBy",
                                          "RotateAdd", "ScaleTo", "ScaleBy", "ScaleAdd", "ColorTo",
-                                         "FadeTo",  "ValueTo", "ValueTo", "ValueTo"};
+                                         "FadeTo",    "ValueTo", "ValueTo", "ValueTo"};
     return kNames[int(op)];
 }
 
@@ -36,21 +45,28 @@ TweenKind KindOf(Op op) {
     switch (op) {
         case Op::MoveTo:
         case Op::MoveBy:
-        case Op::MoveAdd: return TweenKind::Move;
+        case Op::MoveAdd:
+            return TweenKind::Move;
         case Op::RotateTo:
         case Op::RotateBy:
-        case Op::RotateAdd: return TweenKind::Rotate;
+        case Op::RotateAdd:
+            return TweenKind::Rotate;
         case Op::ScaleTo:
         case Op::ScaleBy:
-        case Op::ScaleAdd: return TweenKind::Scale;
+        case Op::ScaleAdd:
+            return TweenKind::Scale;
         case Op::ColorTo:
-        case Op::FadeTo: return TweenKind::Color;
-        default: return TweenKind::Value;
+        case Op::FadeTo:
+            return TweenKind::Color;
+        default:
+            return TweenKind::Value;
     }
 }
 
 // Steps from the shared start values move by a share f; 1 and 0 land exactly on the ends.
-float Lerp(float a, float b, float f) { return f == 1.0f ? b : (f == 0.0f ? a : a + (b - a) * f); }
+float Lerp(float a, float b, float f) {
+    return f == 1.0f ? b : (f == 0.0f ? a : a + (b - a) * f);
+}
 Vector3 Lerp(const Vector3& a, const Vector3& b, float f) {
     return {Lerp(a.x, b.x, f), Lerp(a.y, b.y, f), Lerp(a.z, b.z, f)};
 }
@@ -145,18 +161,20 @@ bool EnsureHook() {
 
 bool SameArgs(const TweenArgs& a, const TweenArgs& b) {
     return a.name == b.name && a.time == b.time && a.speed == b.speed && a.delay == b.delay &&
-           a.easeType == b.easeType && a.loopType == b.loopType && a.isLocal == b.isLocal && a.space == b.space &&
-           a.ignoreTimeScale == b.ignoreTimeScale && a.includeChildren == b.includeChildren &&
-           a.onStart == b.onStart && a.onStartTarget == b.onStartTarget && a.onStartParams == b.onStartParams &&
-           a.onUpdate == b.onUpdate && a.onUpdateTarget == b.onUpdateTarget && a.onUpdateParams == b.onUpdateParams &&
-           a.onComplete == b.onComplete && a.onCompleteTarget == b.onCompleteTarget &&
-           a.onCompleteParams == b.onCompleteParams && bool(a.onStartAction) == bool(b.onStartAction) &&
+           a.easeType == b.easeType && a.loopType == b.loopType && a.isLocal == b.isLocal &&
+           a.space == b.space && a.ignoreTimeScale == b.ignoreTimeScale &&
+           a.includeChildren == b.includeChildren && a.onStart == b.onStart &&
+           a.onStartTarget == b.onStartTarget && a.onStartParams == b.onStartParams &&
+           a.onUpdate == b.onUpdate && a.onUpdateTarget == b.onUpdateTarget &&
+           a.onUpdateParams == b.onUpdateParams && a.onComplete == b.onComplete &&
+           a.onCompleteTarget == b.onCompleteTarget && a.onCompleteParams == b.onCompleteParams &&
+           bool(a.onStartAction) == bool(b.onStartAction) &&
            bool(a.onCompleteAction) == bool(b.onCompleteAction);
 }
 
 bool Identical(const TweenState& a, const TweenState& b) {
-    return a.op == b.op && a.useAxes == b.useAxes && a.vec == b.vec && a.axes == b.axes && a.color == b.color &&
-           a.alpha == b.alpha && SameArgs(a.args, b.args);
+    return a.op == b.op && a.useAxes == b.useAxes && a.vec == b.vec && a.axes == b.axes &&
+           a.color == b.color && a.alpha == b.alpha && SameArgs(a.args, b.args);
 }
 
 void Guarded(const TweenState& t, const char* what, const std::function<void()>& f) {
@@ -195,8 +213,10 @@ void Apply(TweenState& t, float f) {
     std::string updateArg = t.args.onUpdateParams;
     switch (t.op) {
         case Op::MoveTo:
-            if (t.args.isLocal) tr->set_localPosition(Lerp(t.from, t.to, f));
-            else tr->set_position(Lerp(t.from, t.to, f));
+            if (t.args.isLocal)
+                tr->set_localPosition(Lerp(t.from, t.to, f));
+            else
+                tr->set_position(Lerp(t.from, t.to, f));
             break;
         case Op::MoveBy:
         case Op::MoveAdd:
@@ -204,8 +224,10 @@ void Apply(TweenState& t, float f) {
             t.applied = f;
             break;
         case Op::RotateTo:
-            if (t.args.isLocal) tr->set_localEulerAngles(Lerp(t.from, t.to, f));
-            else tr->set_eulerAngles(Lerp(t.from, t.to, f));
+            if (t.args.isLocal)
+                tr->set_localEulerAngles(Lerp(t.from, t.to, f));
+            else
+                tr->set_eulerAngles(Lerp(t.from, t.to, f));
             break;
         case Op::RotateBy:
         case Op::RotateAdd:
@@ -214,11 +236,14 @@ void Apply(TweenState& t, float f) {
             break;
         case Op::ScaleTo:
         case Op::ScaleBy:
-        case Op::ScaleAdd: tr->set_localScale(Lerp(t.from, t.to, f)); break;
+        case Op::ScaleAdd:
+            tr->set_localScale(Lerp(t.from, t.to, f));
+            break;
         case Op::ColorTo:
         case Op::FadeTo:
             for (ColorEntry& c : t.colors) {
-                if (auto* target = dynamic_cast<IColorTarget*>(c.target.Get())) target->SetColor(Lerp(c.from, c.to, f));
+                if (auto* target = dynamic_cast<IColorTarget*>(c.target.Get()))
+                    target->SetColor(Lerp(c.from, c.to, f));
             }
             break;
         case Op::ValueFloat: {
@@ -238,7 +263,8 @@ void Apply(TweenState& t, float f) {
             break;
         }
     }
-    if (!t.dead) SendByName(t, t.args.onUpdate, t.args.onUpdateTarget, t.updateTargetGiven, updateArg, "onUpdate");
+    if (!t.dead)
+        SendByName(t, t.args.onUpdate, t.args.onUpdateTarget, t.updateTargetGiven, updateArg, "onUpdate");
 }
 
 Vector3 WithAxes(Vector3 v, const Axes& a) {
@@ -283,16 +309,20 @@ void Capture(TweenState& t) {
         case Op::ScaleBy:
         case Op::ScaleAdd:
             t.from = tr->localScale();
-            if (t.op == Op::ScaleTo) t.to = t.useAxes ? WithAxes(t.from, t.axes) : t.vec;
-            else if (t.op == Op::ScaleBy) t.to = Vector3(t.from.x * t.vec.x, t.from.y * t.vec.y, t.from.z * t.vec.z);
-            else t.to = t.from + t.vec;
+            if (t.op == Op::ScaleTo)
+                t.to = t.useAxes ? WithAxes(t.from, t.axes) : t.vec;
+            else if (t.op == Op::ScaleBy)
+                t.to = Vector3(t.from.x * t.vec.x, t.from.y * t.vec.y, t.from.z * t.vec.z);
+            else
+                t.to = t.from + t.vec;
             distance = (t.to - t.from).magnitude();
             break;
         case Op::ColorTo:
         case Op::FadeTo: {
             t.colors.clear();
-            std::vector<Component*> found = t.args.includeChildren ? t.object->GetComponentsInChildren<Component>(true)
-                                                                   : t.object->GetComponents<Component>();
+            std::vector<Component*> found = t.args.includeChildren
+                                                ? t.object->GetComponentsInChildren<Component>(true)
+                                                : t.object->GetComponents<Component>();
             for (Component* c : found) {
                 auto* target = dynamic_cast<IColorTarget*>(c);
                 if (!target) continue;
@@ -308,8 +338,12 @@ void Capture(TweenState& t) {
             }
             break;
         }
-        case Op::ValueFloat: distance = std::fabs(t.toF - t.fromF); break;
-        case Op::ValueVector: distance = (t.toV - t.fromV).magnitude(); break;
+        case Op::ValueFloat:
+            distance = std::fabs(t.toF - t.fromF);
+            break;
+        case Op::ValueVector:
+            distance = (t.toV - t.fromV).magnitude();
+            break;
         case Op::ValueColor: {
             const Color d = t.toC - t.fromC;
             distance = std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a);
@@ -352,8 +386,12 @@ void EndCycle(TweenState& t) {
             t.dead = true;
             again = false;
             break;
-        case LoopType::loop: Apply(t, 0.0f); break;
-        case LoopType::pingPong: t.reverse = !t.reverse; break;
+        case LoopType::loop:
+            Apply(t, 0.0f);
+            break;
+        case LoopType::pingPong:
+            t.reverse = !t.reverse;
+            break;
     }
     CallComplete(t);
     if (!again || t.dead || !t.object) return;
@@ -375,7 +413,8 @@ TweenId Launch(GameObject* go, Op op, TweenArgs args, const std::function<void(T
     }
     auto fix = [&](float& v, const char* what) {
         if (std::isfinite(v) && v >= 0) return;
-        Log::Warning(Format("Tween.{0} on {1}: {2} {3} is not a time; 0 is used", OpName(op), go->name(), what, v));
+        Log::Warning(
+            Format("Tween.{0} on {1}: {2} {3} is not a time; 0 is used", OpName(op), go->name(), what, v));
         v = 0.0f;
     };
     fix(args.time, "time");
@@ -424,18 +463,42 @@ void ForLive(F f) {
 
 }  // namespace
 
-TweenId Tween::MoveTo(GameObject* go, const Vector3& p, const TweenArgs& a) { return LaunchVector(go, Op::MoveTo, p, a); }
-TweenId Tween::MoveTo(GameObject* go, const Axes& p, const TweenArgs& a) { return LaunchAxes(go, Op::MoveTo, p, a); }
-TweenId Tween::MoveBy(GameObject* go, const Vector3& v, const TweenArgs& a) { return LaunchVector(go, Op::MoveBy, v, a); }
-TweenId Tween::MoveAdd(GameObject* go, const Vector3& v, const TweenArgs& a) { return LaunchVector(go, Op::MoveAdd, v, a); }
-TweenId Tween::RotateTo(GameObject* go, const Vector3& e, const TweenArgs& a) { return LaunchVector(go, Op::RotateTo, e, a); }
-TweenId Tween::RotateTo(GameObject* go, const Axes& e, const TweenArgs& a) { return LaunchAxes(go, Op::RotateTo, e, a); }
-TweenId Tween::RotateBy(GameObject* go, const Vector3& v, const TweenArgs& a) { return LaunchVector(go, Op::RotateBy, v, a); }
-TweenId Tween::RotateAdd(GameObject* go, const Vector3& v, const TweenArgs& a) { return LaunchVector(go, Op::RotateAdd, v, a); }
-TweenId Tween::ScaleTo(GameObject* go, const Vector3& v, const TweenArgs& a) { return LaunchVector(go, Op::ScaleTo, v, a); }
-TweenId Tween::ScaleTo(GameObject* go, const Axes& v, const TweenArgs& a) { return LaunchAxes(go, Op::ScaleTo, v, a); }
-TweenId Tween::ScaleBy(GameObject* go, const Vector3& v, const TweenArgs& a) { return LaunchVector(go, Op::ScaleBy, v, a); }
-TweenId Tween::ScaleAdd(GameObject* go, const Vector3& v, const TweenArgs& a) { return LaunchVector(go, Op::ScaleAdd, v, a); }
+TweenId Tween::MoveTo(GameObject* go, const Vector3& p, const TweenArgs& a) {
+    return LaunchVector(go, Op::MoveTo, p, a);
+}
+TweenId Tween::MoveTo(GameObject* go, const Axes& p, const TweenArgs& a) {
+    return LaunchAxes(go, Op::MoveTo, p, a);
+}
+TweenId Tween::MoveBy(GameObject* go, const Vector3& v, const TweenArgs& a) {
+    return LaunchVector(go, Op::MoveBy, v, a);
+}
+TweenId Tween::MoveAdd(GameObject* go, const Vector3& v, const TweenArgs& a) {
+    return LaunchVector(go, Op::MoveAdd, v, a);
+}
+TweenId Tween::RotateTo(GameObject* go, const Vector3& e, const TweenArgs& a) {
+    return LaunchVector(go, Op::RotateTo, e, a);
+}
+TweenId Tween::RotateTo(GameObject* go, const Axes& e, const TweenArgs& a) {
+    return LaunchAxes(go, Op::RotateTo, e, a);
+}
+TweenId Tween::RotateBy(GameObject* go, const Vector3& v, const TweenArgs& a) {
+    return LaunchVector(go, Op::RotateBy, v, a);
+}
+TweenId Tween::RotateAdd(GameObject* go, const Vector3& v, const TweenArgs& a) {
+    return LaunchVector(go, Op::RotateAdd, v, a);
+}
+TweenId Tween::ScaleTo(GameObject* go, const Vector3& v, const TweenArgs& a) {
+    return LaunchVector(go, Op::ScaleTo, v, a);
+}
+TweenId Tween::ScaleTo(GameObject* go, const Axes& v, const TweenArgs& a) {
+    return LaunchAxes(go, Op::ScaleTo, v, a);
+}
+TweenId Tween::ScaleBy(GameObject* go, const Vector3& v, const TweenArgs& a) {
+    return LaunchVector(go, Op::ScaleBy, v, a);
+}
+TweenId Tween::ScaleAdd(GameObject* go, const Vector3& v, const TweenArgs& a) {
+    return LaunchVector(go, Op::ScaleAdd, v, a);
+}
 
 TweenId Tween::ColorTo(GameObject* go, const Color& color, const TweenArgs& a) {
     return Launch(go, Op::ColorTo, a, [&](TweenState& t) { t.color = color; });
@@ -444,7 +507,8 @@ TweenId Tween::FadeTo(GameObject* go, float alpha, const TweenArgs& a) {
     return Launch(go, Op::FadeTo, a, [&](TweenState& t) { t.alpha = alpha; });
 }
 
-TweenId Tween::ValueTo(GameObject* go, float from, float to, const TweenArgs& a, std::function<void(float)> onUpdate) {
+TweenId Tween::ValueTo(GameObject* go, float from, float to, const TweenArgs& a,
+                       std::function<void(float)> onUpdate) {
     return Launch(go, Op::ValueFloat, a, [&](TweenState& t) {
         t.fromF = from;
         t.toF = to;

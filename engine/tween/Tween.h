@@ -55,36 +55,36 @@ class GameObject;
 
 // Single axes of a target; the axes left out keep the object's own values.
 struct Axes {
-    std::optional<float> x, y, z;
+    std::optional<float> x{}, y{}, z{};
     friend bool operator==(const Axes&, const Axes&) = default;
 };
 
 enum class Space { World, Self };
 
 struct TweenArgs {
-    std::string name;  // for StopByName
-    float time = 1.0f;  // seconds
+    std::string name{};  // for StopByName
+    float time = 1.0f;   // seconds
     float speed = 0.0f;  // when above 0: units (metres, degrees, value) per second instead of time
     float delay = 0.0f;
     EaseType easeType = EaseType::easeOutExpo;
     LoopType loopType = LoopType::none;
-    bool isLocal = false;  // MoveTo / RotateTo in the parent's space
+    bool isLocal = false;       // MoveTo / RotateTo in the parent's space
     Space space = Space::Self;  // MoveBy / MoveAdd / RotateBy / RotateAdd
     bool ignoreTimeScale = false;
     bool includeChildren = true;  // ColorTo / FadeTo also colour the children
 
-    std::string onStart;
-    Ref<GameObject> onStartTarget;
-    std::string onStartParams;
-    std::string onUpdate;
-    Ref<GameObject> onUpdateTarget;
-    std::string onUpdateParams;
-    std::string onComplete;
-    Ref<GameObject> onCompleteTarget;
-    std::string onCompleteParams;
+    std::string onStart{};
+    Ref<GameObject> onStartTarget{};
+    std::string onStartParams{};
+    std::string onUpdate{};
+    Ref<GameObject> onUpdateTarget{};
+    std::string onUpdateParams{};
+    std::string onComplete{};
+    Ref<GameObject> onCompleteTarget{};
+    std::string onCompleteParams{};
 
-    std::function<void()> onStartAction;
-    std::function<void()> onCompleteAction;
+    std::function<void()> onStartAction{};
+    std::function<void()> onCompleteAction{};
 };
 
 enum class TweenKind { Move, Rotate, Scale, Color, Value };
@@ -93,7 +93,7 @@ enum class TweenKind { Move, Rotate, Scale, Color, Value };
 using TweenId = uint64_t;
 
 class Tween {
-public:
+  public:
     static TweenId MoveTo(GameObject* go, const Vector3& position, const TweenArgs& args = {});
     static TweenId MoveTo(GameObject* go, const Axes& position, const TweenArgs& args = {});
     static TweenId MoveBy(GameObject* go, const Vector3& amount, const TweenArgs& args = {});
