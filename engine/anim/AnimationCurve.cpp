@@ -97,7 +97,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::lower_bound(m_Keys.begin(), m_Keys.end(), key.time,
                                [](const Keyframe& k, float time) { return k.time < time; });
     if (at != m_Keys.end() && at->time == key.time) return -1;
-    return int(m_Keys.insert(at, key) - m_Keys.begin());
+    const auto index = at - m_Keys.begin();  // before the insert, which may move the keys
+    m_Keys.insert(at, key);
+    return int(index);
 }
 
 void AnimationCurve::RemoveKey(int index) {

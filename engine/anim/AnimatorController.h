@@ -80,6 +80,10 @@ class AnimatorController {
     // From JSON text or a parsed document; `source` names it in log lines.
     static std::shared_ptr<const AnimatorController> FromJson(const std::string& text,
                                                               const std::string& source = "controller");
+    static std::shared_ptr<const AnimatorController> FromJson(const char* text,
+                                                              const std::string& source = "controller") {
+        return FromJson(std::string(text), source);
+    }
     static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& json,
                                                               const std::string& source = "controller");
 
