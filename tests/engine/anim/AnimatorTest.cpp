@@ -246,3 +246,18 @@ TEST_F(AnimatorTest, BadControllerEntriesAreDroppedWithALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorEngine, ANewEngineRunsItsOwnAnimators) {
+    for (int round = 0; round < 2; ++round) {
+        eng::Engine engine;
+        auto* animator = GameObject::Create("g")->AddComponent<Animator>();
+        animator->set_runtimeAnimatorController(
+            AnimatorController::FromJson(R"({"states": [{"name": "A", "length": 1, "loop": true}]})"));
+        engine.Step(0.25f);
+        EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f) << round;
+    }
+}
+
+}  // namespace

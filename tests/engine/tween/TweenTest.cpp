@@ -265,20 +265,19 @@ TEST_F(TweenTest, PauseHoldsEveryTweenDelayIncludedUntilResumed) {
 
 TEST_F(TweenTest, CallbacksByNameGoToTheTargetWithTheirParameters) {
     eng::LogCapture log;
-    GameObject* gone = GameObject::Create("gone");
-    gone->AddComponent<Receiver>();
+    GameObject* other = GameObject::Create("other");
+    Receiver* own = other->AddComponent<Receiver>();
     Tween::MoveTo(
         go, Vector3(1, 0, 0),
         {.time = 0.25f, .onComplete = "DoneWith", .onCompleteTarget = target, .onCompleteParams = "seven"});
-    Tween::MoveTo(gone, Vector3(1, 0, 0),
-                  {.time = 0.25f, .onComplete = "Done"});  // the tweened object itself
-    Tween::RotateAdd(go, Vector3(0, 10, 0), {.time = 0.25f, .onComplete = "Done", .onCompleteTarget = gone});
+    Tween::MoveTo(other, Vector3(1, 0, 0),
+                  {.time = 0.25f, .onComplete = "Done"});  // no target: the object itself
+    Tween::RotateAdd(go, Vector3(0, 10, 0), {.time = 0.25f, .onComplete = "Done", .onCompleteTarget = other});
     Tween::ScaleTo(go, Vector3(2, 2, 2), {.time = 0.25f, .onComplete = "NoSuchMethod"});
-    eng::Destroy(gone->GetComponent<Receiver>());
-    Receiver* own = gone->AddComponent<Receiver>();
     Quarter(2);
     EXPECT_EQ(receiver->calls, std::vector<std::string>{"DoneWith seven"});
-    EXPECT_EQ(own->calls.size(), 2u) << "its own completion and the rotation's";
+    EXPECT_EQ(own->calls, (std::vector<std::string>(2, "Done@" + std::to_string(eng::Time::frameCount()))))
+        << "its own completion and the rotation's";
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "NoSuchMethod")) << "a name nobody has is an error line";
 }
 
@@ -394,6 +393,47 @@ TEST_F(TweenTest, TimeFromSpeedAndBadTimesAreLogged) {
     EXPECT_EQ(other->transform()->localScale().x, 2.0f) << "treated as no time";
     EXPECT_EQ(Tween::MoveTo(nullptr, Vector3(), {}), 0u);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no object"));
+}
+
+}  // namespace
+
+namespace {
+
+// A move along several points, each leg started from the last one's completion (the screens' falling
+// and sliding panels work so): every leg starts where the last ended, in the same frame.
+TEST_F(TweenTest, ALegStartedFromACompletionStartsWhereTheLastEnded) {
+    const Vector3 points[] = {Vector3(1, 0, 0), Vector3(1, 1, 0), Vector3(0, 1, 0)};
+    int leg = 0;
+    std::vector<int> notified;
+    std::function<void()> next = [&] {
+        notified.push_back(leg);
+        if (++leg < 3)
+            Tween::MoveTo(go, points[leg],
+                          {.time = 0.25f, .easeType = EaseType::linear, .onCompleteAction = next});
+    };
+    Tween::MoveTo(go, points[0], {.time = 0.25f, .easeType = EaseType::linear, .onCompleteAction = next});
+    Quarter(2);  // start, first leg done; the second starts in that same pass
+    EXPECT_EQ(notified, std::vector<int>{0});
+    Quarter();
+    EXPECT_EQ(go->transform()->position(), Vector3(1, 1, 0));
+    Quarter();
+    EXPECT_EQ(notified, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(go->transform()->position(), Vector3(0, 1, 0));
+    EXPECT_EQ(Tween::Count(), 0);
+}
+
+// Each test makes a new engine, often at the old one's address: the tweens of the old one must go.
+TEST(TweenEngine, ANewEngineStartsWithNoTweensAndRunsItsOwn) {
+    for (int round = 0; round < 2; ++round) {
+        eng::Engine engine;
+        EXPECT_EQ(Tween::Count(), 0) << round;
+        GameObject* go = GameObject::Create("g");
+        Tween::MoveTo(go, Vector3(1, 0, 0), {.time = 0.25f});
+        engine.Step(kQuarter);
+        engine.Step(kQuarter);
+        EXPECT_EQ(go->transform()->position().x, 1.0f) << round;
+        Tween::MoveTo(go, Vector3(2, 0, 0), {.time = 5.0f});  // left running
+    }
 }
 
 }  // namespace
