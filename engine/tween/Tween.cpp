@@ -210,7 +210,8 @@ void Apply(TweenState& t, float f) {
     GameObject* go = t.object.Get();
     if (!go) return;
     Transform* tr = go->transform();
-    std::string updateArg = t.args.onUpdateParams;
+    const bool byName = !t.args.onUpdate.empty();
+    std::string valueText;  // a float value tween reports its value by name
     switch (t.op) {
         case Op::MoveTo:
             if (t.args.isLocal)
@@ -248,7 +249,7 @@ void Apply(TweenState& t, float f) {
             break;
         case Op::ValueFloat: {
             const float v = Lerp(t.fromF, t.toF, f);
-            updateArg = FloatText(v);
+            if (byName) valueText = FloatText(v);
             if (t.updateFloat) Guarded(t, "onUpdate", [&] { t.updateFloat(v); });
             break;
         }
@@ -263,8 +264,9 @@ void Apply(TweenState& t, float f) {
             break;
         }
     }
-    if (!t.dead)
-        SendByName(t, t.args.onUpdate, t.args.onUpdateTarget, t.updateTargetGiven, updateArg, "onUpdate");
+    if (byName && !t.dead)
+        SendByName(t, t.args.onUpdate, t.args.onUpdateTarget, t.updateTargetGiven,
+                   t.op == Op::ValueFloat ? valueText : t.args.onUpdateParams, "onUpdate");
 }
 
 Vector3 WithAxes(Vector3 v, const Axes& a) {
@@ -611,7 +613,8 @@ void Tween::Run() {
             t.dead = true;  // its object was destroyed: no callbacks
             continue;
         }
-        if (t.paused) continue;
+        // Like a component of its object, a tween holds while the object is hidden.
+        if (t.paused || !t.object->activeInHierarchy()) continue;
         const float dt = t.fresh ? 0.0f : (t.args.ignoreTimeScale ? real : scaled);
         t.fresh = false;
         if (!t.started) {

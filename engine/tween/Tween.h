@@ -31,7 +31,8 @@
 //   starts and one of the same operation already runs on the object, an identical one (same target
 //   and arguments; std::function callbacks compare by presence) leaves the running one alone and is
 //   dropped; a different one replaces it.
-// - A tween whose object is destroyed ends silently. Stop ends tweens without their onComplete.
+// - A tween holds (delay included) while its object is hidden, and goes on when it is shown again.
+//   A tween whose object is destroyed ends silently. Stop ends tweens without their onComplete.
 // - Scaled time by default (held by a time scale of 0); ignoreTimeScale runs on real time.
 // - RotateTo turns each Euler angle the short way; RotateAdd adds degrees; RotateBy adds whole turns
 //   (1 = 360 degrees), as in the classic library. MoveBy and MoveAdd translate, RotateBy and RotateAdd

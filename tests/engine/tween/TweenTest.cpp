@@ -298,6 +298,17 @@ TEST_F(TweenTest, DestroyedTargetsAndObjectsEndSilently) {
     EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "Done"));
 }
 
+TEST_F(TweenTest, ATweenHoldsWhileItsObjectIsHidden) {
+    Tween::MoveTo(go, Vector3(1, 0, 0), {.time = 0.5f, .easeType = EaseType::linear});
+    Quarter(2);
+    go->SetActive(false);
+    Quarter(3);
+    EXPECT_EQ(go->transform()->position().x, 0.5f);
+    go->SetActive(true);
+    Quarter();
+    EXPECT_EQ(go->transform()->position().x, 1.0f);
+}
+
 TEST_F(TweenTest, TweensOfOneObjectRunTogetherAndAnIdenticalRestartIsDropped) {
     std::vector<float> a, b;
     Tween::ValueTo(go, 0.0f, 1.0f, {.time = 0.5f, .easeType = EaseType::linear},
