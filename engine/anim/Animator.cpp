@@ -6,9 +6,11 @@
 #include <exception>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/ColorTarget.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace eng {
 
@@ -322,7 +324,120 @@ void Animator::Evaluate(float deltaTime) {
         }
         if (take) TakeTransition(*take);
     }
-    if (m_Controller && m_Controller->ikPass()) RunIKPass();
+    if (!m_Controller) return;
+    ApplyCurves();
+    if (m_Controller && m_Controller->ikPass() && IsAlive()) RunIKPass();
+}
+
+// Curves ----------------------------------------------------------------------------------------
+
+namespace {
+
+using Property = AnimationBinding::Property;
+
+float ClipSeconds(const AnimatorState& s, float normalizedTime) {
+    float n = std::max(0.0f, normalizedTime);
+    n = s.loop ? n - std::floor(n) : std::min(n, 1.0f);
+    return n * s.length;
+}
+
+IColorTarget* ColorTargetOf(Transform* t) {
+    for (Component* c : t->gameObject()->Components()) {
+        if (auto* target = dynamic_cast<IColorTarget*>(c); target && c->IsAlive()) return target;
+    }
+    return nullptr;
+}
+
+float GetProperty(Transform* t, Property p) {
+    const int axis = int(p) % 3;
+    switch (p) {
+        case Property::LocalPositionX:
+        case Property::LocalPositionY:
+        case Property::LocalPositionZ:
+            return t->localPosition()[axis];
+        case Property::LocalScaleX:
+        case Property::LocalScaleY:
+        case Property::LocalScaleZ:
+            return t->localScale()[axis];
+        case Property::LocalEulerX:
+        case Property::LocalEulerY:
+        case Property::LocalEulerZ:
+            return t->localEulerAngles()[axis];
+        default:
+            break;
+    }
+    IColorTarget* target = ColorTargetOf(t);
+    if (!target) return 0.0f;
+    const Color c = target->GetColor();
+    const float channels[] = {c.r, c.g, c.b, c.a};
+    return channels[int(p) - int(Property::ColorR)];
+}
+
+void SetProperty(Transform* t, Property p, float v) {
+    const int axis = int(p) % 3;
+    switch (p) {
+        case Property::LocalPositionX:
+        case Property::LocalPositionY:
+        case Property::LocalPositionZ: {
+            Vector3 q = t->localPosition();
+            q[axis] = v;
+            t->set_localPosition(q);
+            return;
+        }
+        case Property::LocalScaleX:
+        case Property::LocalScaleY:
+        case Property::LocalScaleZ: {
+            Vector3 q = t->localScale();
+            q[axis] = v;
+            t->set_localScale(q);
+            return;
+        }
+        case Property::LocalEulerX:
+        case Property::LocalEulerY:
+        case Property::LocalEulerZ: {
+            Vector3 e = t->localEulerAngles();
+            e[axis] = v;
+            t->set_localEulerAngles(e);
+            return;
+        }
+        default:
+            break;
+    }
+    IColorTarget* target = ColorTargetOf(t);
+    if (!target) return;
+    Color c = target->GetColor();
+    float* channels[] = {&c.r, &c.g, &c.b, &c.a};
+    *channels[int(p) - int(Property::ColorR)] = v;
+    target->SetColor(c);
+}
+
+}  // namespace
+
+void Animator::ApplyCurvesOf(const Clock& clock, float weight) {
+    const AnimatorState& s = m_Controller->states()[size_t(clock.state)];
+    if (s.curves.empty()) return;
+    const float seconds = ClipSeconds(s, clock.time);
+    for (const AnimationBinding& b : s.curves) {
+        Transform* t = b.path.empty() ? transform() : transform()->Find(b.path);
+        if (!t) {
+            if (std::find(m_MissingPaths.begin(), m_MissingPaths.end(), b.path) == m_MissingPaths.end()) {
+                m_MissingPaths.push_back(b.path);
+                Log::Warning(Format("Animator: state \"{0}\" animates \"{1}\", which {2} does not have",
+                                    s.name, b.path, gameObject()->name()));
+            }
+            continue;
+        }
+        const float value = b.curve.Evaluate(seconds);
+        SetProperty(t, b.property,
+                    weight >= 1.0f ? value : Mathf::Lerp(GetProperty(t, b.property), value, weight));
+    }
+}
+
+void Animator::ApplyCurves() {
+    if (m_Current.state < 0) return;
+    ApplyCurvesOf(m_Current, 1.0f);
+    if (m_Next.state >= 0)
+        ApplyCurvesOf(m_Next, m_FadeDuration > 0 ? Mathf::Clamp01(m_FadeElapsed / m_FadeDuration) : 1.0f);
 }
 
 // IK ----------------------------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 // and an IK pass lets behaviours set hand and look-at goals for the renderer. Evaluated once a frame
 // after Update and the coroutines, in scaled time. One layer (0).
 //
-// Clip poses are not sampled here: headless, a state is its clock, its events and its goals.
+// Skinned poses are not sampled here: a state is its clock, its events, its goals and the curves it
+// binds to values of the object and its children (a lure's "Root" bone, a HUD sprite's position).
 #pragma once
 
 #include <array>
@@ -147,6 +148,10 @@ class Animator : public Behaviour {
     void TakeTransition(const AnimatorTransition& t);
     AnimatorStateInfo InfoOf(const Clock& clock) const;
     void RunIKPass();
+    // Puts the values of the current state's curves (blended toward the next state's during a
+    // cross-fade) on the object and its children.
+    void ApplyCurves();
+    void ApplyCurvesOf(const Clock& clock, float weight);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<ParamValue> m_Params;
@@ -157,6 +162,7 @@ class Animator : public Behaviour {
     float m_FadeDuration = 0.0f;
     uint64_t m_Serial = 0;  // changes whenever the current state is replaced
     std::array<IKGoal, 4> m_Goals{};
+    std::vector<std::string> m_MissingPaths;  // reported once each
     LookAt m_LookAt;
 };
 

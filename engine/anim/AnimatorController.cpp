@@ -72,6 +72,30 @@ bool ParseMode(const std::string& text, Mode& mode) {
     return false;
 }
 
+bool ParseProperty(const std::string& text, AnimationBinding::Property& out) {
+    using P = AnimationBinding::Property;
+    static const std::pair<const char*, P> kProperties[] = {{"localPosition.x", P::LocalPositionX},
+                                                            {"localPosition.y", P::LocalPositionY},
+                                                            {"localPosition.z", P::LocalPositionZ},
+                                                            {"localScale.x", P::LocalScaleX},
+                                                            {"localScale.y", P::LocalScaleY},
+                                                            {"localScale.z", P::LocalScaleZ},
+                                                            {"localEulerAngles.x", P::LocalEulerX},
+                                                            {"localEulerAngles.y", P::LocalEulerY},
+                                                            {"localEulerAngles.z", P::LocalEulerZ},
+                                                            {"color.r", P::ColorR},
+                                                            {"color.g", P::ColorG},
+                                                            {"color.b", P::ColorB},
+                                                            {"color.a", P::ColorA}};
+    for (const auto& [name, p] : kProperties) {
+        if (text == name) {
+            out = p;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ModeFits(Mode mode, ParamType type) {
     switch (mode) {
         case Mode::If:
@@ -199,6 +223,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
             std::stable_sort(
                 state.events.begin(), state.events.end(),
                 [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        }
+        if (s.contains("curves") && s["curves"].is_array()) {
+            for (const json& b : s["curves"]) {
+                AnimationBinding binding;
+                const std::string property = b.is_object() ? TextOr(b, "property") : std::string();
+                if (!ParseProperty(property, binding.property) || !b.contains("keys")) {
+                    Log::Error(
+                        Format("{0}: a curve of property \"{1}\" is not one the animator can drive; dropped",
+                               where, property));
+                    continue;
+                }
+                binding.path = TextOr(b, "path");
+                binding.curve = AnimationCurve::FromJson(b["keys"], (where + " curve " + property).c_str());
+                state.curves.push_back(std::move(binding));
+            }
         }
         c->m_States.push_back(std::move(state));
         stateJson.push_back(&s);

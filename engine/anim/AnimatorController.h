@@ -9,6 +9,7 @@
 //   "states": [
 //     { "name": "Wait", "length": 1.0, "loop": true, "speed": 1.0, "tag": "",
 //       "events": [ {"time": 0.4, "function": "callPlaySe", "arg": "seReel"} ],   // arg: text, int or float
+//       "curves": [ {"path": "Root", "property": "localPosition.z", "keys": [[0, 0], [1, 0.4]]} ],
 //       "transitions": [ {"to": "Cast", "conditions": [ {"parameter": "IsCast", "mode": "if"} ],
 //                         "hasExitTime": false, "exitTime": 1.0, "duration": 0.1} ] } ],
 //   "anyState": [ {"to": "Hit", "conditions": [ {"parameter": "Hit", "mode": "if"} ], "duration": 0,
@@ -17,7 +18,9 @@
 //
 // Condition modes: "if" / "ifNot" (bool, trigger), "greater" / "less" (int, float, with "threshold"),
 // "equals" / "notEqual" (int). Event times and transition durations are in seconds; exit times are
-// in normalised time of the state being left. Bad entries are dropped with a log line.
+// in normalised time of the state being left. Curve properties: localPosition, localScale and
+// localEulerAngles with .x/.y/.z, and color.r/g/b/a; keys as AnimationCurve::FromJson reads them.
+// Bad entries are dropped with a log line.
 #pragma once
 
 #include <memory>
@@ -25,6 +28,8 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/anim/AnimationCurve.h"
 
 namespace eng {
 
@@ -62,6 +67,29 @@ struct AnimationEvent {
     std::string argument;
 };
 
+// A curve of a state's clip that drives one value of the animated object or of a child of it (the
+// path of child names, "" for the object itself) at the clip's time in seconds.
+struct AnimationBinding {
+    enum class Property {
+        LocalPositionX,
+        LocalPositionY,
+        LocalPositionZ,
+        LocalScaleX,
+        LocalScaleY,
+        LocalScaleZ,
+        LocalEulerX,
+        LocalEulerY,
+        LocalEulerZ,
+        ColorR,
+        ColorG,
+        ColorB,
+        ColorA,  // of an IColorTarget on that object
+    };
+    std::string path;
+    Property property = Property::LocalPositionX;
+    AnimationCurve curve;
+};
+
 struct AnimatorState {
     std::string name;
     std::string tag;
@@ -70,6 +98,7 @@ struct AnimatorState {
     float speed = 1.0f;
     std::vector<AnimationEvent> events;  // by time
     std::vector<AnimatorTransition> transitions;
+    std::vector<AnimationBinding> curves;
 };
 
 class AnimatorController {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ColorTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -187,6 +188,33 @@ TEST_F(AnimatorTest, ExitTimeBelowOneOfALoopingStateWaitsForTheNextPass) {
     EXPECT_TRUE(Info().IsName("Run"));
 }
 
+class Tint : public eng::Behaviour, public eng::IColorTarget {
+  public:
+    eng::Color color = eng::Color::white();
+    eng::Color GetColor() const override { return color; }
+    void SetColor(const eng::Color& c) override { color = c; }
+};
+
+// A lure's clip moves its "Root" child, never the object itself; the game reads the child back.
+TEST_F(AnimatorTest, StateCurvesDriveChildrenAndColoursAtTheClipTime) {
+    GameObject* root = GameObject::Create("Root", go->transform());
+    Tint* tint = go->AddComponent<Tint>();
+    eng::LogCapture log;
+    // Tangent 1 on a 0..1 segment is a straight line (Hermite at s = 0.25: 0.140625 + 0.15625 - 0.046875).
+    animator->set_runtimeAnimatorController(AnimatorController::FromJson(R"({"states": [{
+        "name": "Dart", "length": 1, "loop": true, "curves": [
+          {"path": "Root", "property": "localPosition.z", "keys": [[0, 0, 1, 1], [1, 1, 1, 1]]},
+          {"path": "", "property": "color.a", "keys": [[0, 1, -1, -1], [1, 0, -1, -1]]},
+          {"path": "Nowhere", "property": "localScale.x", "keys": [[0, 2]]}]}]})"));
+    Frame();
+    EXPECT_NEAR(root->transform()->localPosition().z, 0.25f, 1e-6f);
+    EXPECT_NEAR(tint->color.a, 0.75f, 1e-6f);
+    EXPECT_EQ(go->transform()->position(), eng::Vector3(0, 0, 0));
+    Frame(0.25f, 4);  // 1.25 passes: the loop is a quarter into its second pass
+    EXPECT_NEAR(root->transform()->localPosition().z, 0.25f, 1e-6f);
+    EXPECT_EQ(log.Count("\"Nowhere\""), 1u) << "a missing child is reported once";
+}
+
 TEST_F(AnimatorTest, TheIKPassLetsBehavioursSetGoalsForTheRenderer) {
     RightHand* hand = go->AddComponent<RightHand>();
     Frame();
@@ -228,6 +256,8 @@ TEST_F(AnimatorTest, BadControllerEntriesAreDroppedWithALogLine) {
          "outside the clip", true},
         {R"({"defaultState": "Z", "states": [{"name": "A"}]})", "default state \"Z\" does not exist", true},
         {R"({"parameters": [{"name": "P", "type": "vector"}]})", "no type bool, int, float or trigger", true},
+        {R"({"states": [{"name": "A", "curves": [{"property": "rotation.w", "keys": []}]}]})",
+         "not one the animator can drive", true},
     };
     for (const Case& c : cases) {
         eng::LogCapture log;
