@@ -1,0 +1,84 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+
+struct State {
+    std::vector<Ref<Animator>> animators;
+    std::vector<Ref<Animation>> animations;
+    bool hooked = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Lives inside the hook: when the engine that holds the hook is destroyed, so is this, and the next
+// engine gets a fresh system (a new engine may well sit at the old one's address).
+struct HookGuard {
+    ~HookGuard() {
+        State& s = S();
+        s.animators.clear();
+        s.animations.clear();
+        s.hooked = false;
+    }
+};
+
+void EnsureHook() {
+    State& s = S();
+    if (s.hooked) return;
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    auto guard = std::make_shared<HookGuard>();
+    engine->AddHook(Engine::Phase::Animation, [guard] { AnimationSystem::Run(); });
+    s.hooked = true;
+}
+
+template <typename T>
+void Compact(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+
+}  // namespace
+
+void AnimationSystem::Register(Animator* animator) {
+    EnsureHook();
+    S().animators.emplace_back(animator);
+}
+
+void AnimationSystem::Register(Animation* animation) {
+    EnsureHook();
+    S().animations.emplace_back(animation);
+}
+
+void AnimationSystem::Run() {
+    State& s = S();
+    const float dt = Time::deltaTime();
+    // Index loops: a handler may create animators (they join the next pass) or destroy them.
+    const size_t animators = s.animators.size();
+    for (size_t i = 0; i < animators && i < s.animators.size(); ++i) {
+        Animator* a = s.animators[i].Get();
+        if (a && a->isActiveAndEnabled()) a->Evaluate(dt);
+    }
+    const size_t animations = s.animations.size();
+    for (size_t i = 0; i < animations && i < s.animations.size(); ++i) {
+        Animation* a = s.animations[i].Get();
+        if (a && a->isActiveAndEnabled()) a->Advance(dt);
+    }
+    Compact(s.animators);
+    Compact(s.animations);
+}
+
+}  // namespace eng
