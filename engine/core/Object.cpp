@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -30,6 +31,12 @@ std::string Object::TypeName() const {
     size_t angle = full.find('<');
     size_t colon = full.rfind("::", angle == std::string::npos ? std::string::npos : angle);
     return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+bool Object::IsEngineType() const {
+    const char* mangled = typeid(*this).name();
+    // Itanium mangling of a class in namespace eng: "N3eng" then the class name.
+    return std::string_view(mangled).substr(0, 5) == "N3eng";
 }
 
 std::vector<ObjectTable::Entry>& ObjectTable::Slots() {

@@ -28,6 +28,9 @@ class Object {
 
     // The object's class name without namespaces, for log lines.
     std::string TypeName() const;
+    // Whether the class is one of the engine's own (camera, animator, audio source, ...) rather than
+    // a game script.
+    bool IsEngineType() const;
 
   protected:
     std::string m_Name;
