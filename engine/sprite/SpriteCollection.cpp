@@ -13,14 +13,18 @@ namespace {
 
 // Collections are shared by every sprite that shows them; a new engine (a new test) loads afresh.
 struct Cache {
-    const Engine* engine = nullptr;
+    std::weak_ptr<int> engineToken;  // expires with the engine the collections were loaded for
     std::map<std::string, std::shared_ptr<const SpriteCollection>> loaded;
 };
 Cache& TheCache() {
     static Cache cache;
-    if (cache.engine != Engine::Current()) {
+    if (cache.engineToken.expired()) {
         cache.loaded.clear();
-        cache.engine = Engine::Current();
+        if (Engine* e = Engine::Current()) {
+            auto token = std::make_shared<int>(0);
+            cache.engineToken = token;
+            e->AddHook(Engine::Phase::EndOfFrame, [token] {});
+        }
     }
     return cache;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -29,7 +30,7 @@ struct PointerState {
 };
 
 struct State {
-    const Engine* engine = nullptr;
+    std::weak_ptr<int> engineToken;  // expires with the engine that runs our pass
     std::map<int, PointerState> pointers;
     Ref<GameObject> selected;
     float threshold = 10;
@@ -38,10 +39,14 @@ struct State {
 
 State& S() {
     static State s;
-    if (s.engine != Engine::Current()) {
+    if (s.engineToken.expired()) {
+        // A new engine (a new test): start afresh and hook into its input phase.
         s = State{};
-        s.engine = Engine::Current();
-        if (Engine* e = Engine::Current()) e->AddHook(Engine::Phase::Input, [] { EventSystem::Process(); });
+        if (Engine* e = Engine::Current()) {
+            auto token = std::make_shared<int>(0);
+            s.engineToken = token;
+            e->AddHook(Engine::Phase::Input, [token] { EventSystem::Process(); });
+        }
     }
     return s;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/GUI.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -14,7 +16,7 @@ Matrix4x4 GUI::matrix = Matrix4x4::identity();
 namespace {
 
 struct State {
-    const Engine* engine = nullptr;
+    std::weak_ptr<int> engineToken;  // expires with the engine that runs our hook
     std::vector<GUICall> calls;
     int frame = -1;
     // Where the mouse went down, in GUI space, and whether it is still the same press.
@@ -23,20 +25,30 @@ struct State {
     GUISkin skin;
 };
 
+void ResetTints() {
+    GUI::color = GUI::contentColor = GUI::backgroundColor = Color::white();
+    GUI::matrix = Matrix4x4::identity();
+}
+
 State& S() {
     static State s;
-    if (s.engine != Engine::Current()) {
+    if (s.engineToken.expired()) {
         s = State{};
-        s.engine = Engine::Current();
-        GUI::color = GUI::contentColor = GUI::backgroundColor = Color::white();
-        GUI::matrix = Matrix4x4::identity();
-        // The pass's record starts afresh each frame, just before the behaviours' OnGUI.
-        if (Engine* e = Engine::Current())
-            e->AddHook(Engine::Phase::Render, [] {
+        if (Engine* e = Engine::Current()) {
+            // The token goes with the engine's hooks; the next engine starts from the defaults.
+            std::shared_ptr<int> token(new int(0), [](int* p) {
+                delete p;
+                ResetTints();
+            });
+            s.engineToken = token;
+            // Each pass starts with an empty record and the default tints, just before OnGUI.
+            e->AddHook(Engine::Phase::Render, [token] {
                 State& st = S();
                 st.calls.clear();
                 st.frame = Time::frameCount();
+                ResetTints();
             });
+        }
     }
     return s;
 }

@@ -51,7 +51,8 @@ public:
     static bool RepeatButton(const Rect& rect, const std::string& text);
     static bool RepeatButton(const Rect& rect, const std::string& text, const GUIStyle& style);
 
-    // Tints: color multiplies everything, contentColor the text, backgroundColor the boxes.
+    // Tints: color multiplies everything, contentColor the text, backgroundColor the boxes. Each
+    // pass starts from white and the identity matrix.
     static Color color;
     static Color contentColor;
     static Color backgroundColor;

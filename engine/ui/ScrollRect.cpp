@@ -92,7 +92,8 @@ bool ScrollRect::ScreenToViewport(const Vector2& screen, Vector2& out) const {
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
-    if (!m_Content || !isActiveAndEnabled() || !ScreenToViewport(e.position, m_PointerStart)) return;
+    // From where the finger went down, so the content stays under it through the drag threshold.
+    if (!m_Content || !isActiveAndEnabled() || !ScreenToViewport(e.pressPosition, m_PointerStart)) return;
     m_ContentStart = m_Content->anchoredPosition();
     m_Velocity = Vector2();
     m_Dragging = true;
