@@ -102,7 +102,7 @@ void SpriteButton::Update() {
     }
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
-        if (t.phase != TouchPhase::Began || EventSystem::IsTouchClaimed(t.fingerId) || !HitTest(t.position)) continue;
+        if (t.phase != TouchPhase::Began || ui::EventSystem::IsTouchClaimed(t.fingerId) || !HitTest(t.position)) continue;
         m_Finger = t.fingerId;
         m_Over = true;
         m_RepeatTimer = 0;
@@ -119,7 +119,7 @@ void SpriteButton::Update() {
     }
     if (!m_HoverSprite.empty()) {
         const Vector3 m = Input::mousePosition();
-        const bool over = HitTest(Vector2(m.x, m.y)) && !EventSystem::IsPointerOverGameObject(-1);
+        const bool over = HitTest(Vector2(m.x, m.y)) && !ui::EventSystem::IsPointerOverGameObject(-1);
         if (over && !m_ShowingHover) {
             const BaseSprite* sprite = GetComponent<BaseSprite>();
             m_RestSprite = sprite ? sprite->CurrentSpriteName().value_or("") : "";

@@ -5,7 +5,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIEvent.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Button : public Behaviour, public IPointerHandler {
 public:
@@ -29,4 +29,4 @@ private:
     bool m_Pressed = false;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

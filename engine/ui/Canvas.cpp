@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
-namespace eng {
+namespace eng::ui {
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject());
@@ -57,4 +57,4 @@ Vector2 Canvas::CanvasToScreen(const Vector2& p) const {
     return p * scaleFactor() + half;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
-namespace eng {
+namespace eng::ui {
 
 class RectTransform;
 
@@ -59,4 +59,4 @@ private:
     int m_SortingOrder = 0;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -12,7 +12,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollRect.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 
@@ -236,4 +236,4 @@ void EventSystem::Process() {
     s.processing = false;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

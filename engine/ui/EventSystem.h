@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Graphic;
 
@@ -40,4 +40,4 @@ public:
     static void Process();
 };
 
-}  // namespace eng
+}  // namespace eng::ui

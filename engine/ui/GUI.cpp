@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
-namespace eng {
+namespace eng::ui {
 
 Color GUI::color = Color::white();
 Color GUI::contentColor = Color::white();
@@ -116,4 +116,4 @@ bool GUI::RepeatButton(const Rect& r, const std::string& t, const GUIStyle& st) 
     return Record(GUICall::Kind::RepeatButton, r, t, st);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -12,7 +12,7 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/TextAnchor.h"
 
-namespace eng {
+namespace eng::ui {
 
 struct GUIStyle {
     int fontSize = 0;  // 0: the default size
@@ -66,4 +66,4 @@ private:
     static bool Record(GUICall::Kind kind, const Rect& rect, const std::string& text, const GUIStyle& style);
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -6,7 +6,7 @@
 #include "engine/core/ColorTarget.h"
 #include "engine/ui/RectTransform.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Graphic : public Behaviour, public IColorTarget {
 public:
@@ -30,4 +30,4 @@ private:
     bool m_RaycastTarget;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -6,7 +6,7 @@
 
 #include "engine/ui/Graphic.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Image : public Graphic {
 public:
@@ -31,4 +31,4 @@ private:
     float m_Fill = 1;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 
@@ -141,4 +141,4 @@ void InputField::Update() {
     if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 
-namespace eng {
+namespace eng::ui {
 
 class InputField : public Behaviour, public IPointerHandler {
 public:
@@ -65,4 +65,4 @@ private:
     Ref<Text> m_TextComponent;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

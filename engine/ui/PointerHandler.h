@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector2.h"
 
-namespace eng {
+namespace eng::ui {
 
 struct PointerEventData {
     int pointerId = 0;
@@ -32,4 +32,4 @@ public:
     virtual void OnDeselect() {}
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -6,7 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 
-namespace eng {
+namespace eng::ui {
 
 class RawImage : public Graphic {
 public:
@@ -22,4 +22,4 @@ private:
     Rect m_UV = Rect(0, 0, 1, 1);
 };
 
-}  // namespace eng
+}  // namespace eng::ui

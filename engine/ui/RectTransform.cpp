@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
-namespace eng {
+namespace eng::ui {
 
 RectTransform* RectTransform::Of(GameObject* object) {
     if (!object) return nullptr;
@@ -125,4 +125,4 @@ void RectTransform::ApplyToTransform() {
     transform()->set_localPosition(localPosition());
 }
 
-}  // namespace eng
+}  // namespace eng::ui

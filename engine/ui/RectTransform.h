@@ -10,9 +10,12 @@
 #include "engine/math/Vector3.h"
 
 namespace eng {
+class GameObject;
+}  // namespace eng
+
+namespace eng::ui {
 
 class Canvas;
-class GameObject;
 
 class RectTransform : public Component {
 public:
@@ -69,4 +72,4 @@ private:
     Vector2 m_AnchoredPosition;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

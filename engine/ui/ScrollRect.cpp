@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 // How far an elastic view follows a finger that pulls its content past the edge.
@@ -152,4 +152,4 @@ void ScrollRect::LateUpdate() {
     m_HasPrev = true;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
-namespace eng {
+namespace eng::ui {
 
 class ScrollRect : public Behaviour, public IPointerHandler {
 public:
@@ -88,4 +88,4 @@ private:
     bool m_HasPrev = false;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
-namespace eng {
+namespace eng::ui {
 
 void Slider::set_minValue(float v) {
     m_Min = v;
@@ -81,4 +81,4 @@ void Slider::SetFromScreen(const Vector2& screen) {
     set_normalizedValue(n);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Slider : public Behaviour, public IPointerHandler {
 public:
@@ -62,4 +62,4 @@ private:
     Ref<RectTransform> m_Handle;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Text : public Graphic {
 public:
@@ -32,4 +32,4 @@ private:
     float m_LineSpacing = 1;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace eng {
+namespace eng::ui {
 
 template <typename... Args>
 class UIEvent {
@@ -38,4 +38,4 @@ private:
     int m_NextId = 0;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

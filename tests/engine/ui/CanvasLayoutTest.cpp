@@ -8,10 +8,10 @@
 
 namespace {
 
-using eng::Canvas;
+using eng::ui::Canvas;
 using eng::GameObject;
 using eng::Rect;
-using eng::RectTransform;
+using eng::ui::RectTransform;
 using eng::Vector2;
 using eng::Vector3;
 

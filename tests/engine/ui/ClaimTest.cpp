@@ -14,7 +14,7 @@
 namespace {
 
 using eng::GameObject;
-using eng::RectTransform;
+using eng::ui::RectTransform;
 using eng::Vector2;
 
 // A sprite button in the middle of the screen and a canvas panel over it.
@@ -28,10 +28,10 @@ protected:
         go->AddComponent<eng::Sprite>("Common", "button_action_fast");
         button = go->AddComponent<eng::SpriteButton>();
         button->AddHandler(eng::SpriteButton::Event::Down, [this](eng::SpriteButton*) { ++downs; });
-        canvas = GameObject::Create("Canvas")->AddComponent<eng::Canvas>();
+        canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
         auto* panel = GameObject::Create("Panel", canvas->transform());
         RectTransform::Of(panel)->set_sizeDelta(Vector2(300, 200));
-        image = panel->AddComponent<eng::Image>();
+        image = panel->AddComponent<eng::ui::Image>();
     }
     void Press() {
         feed->Down(0, 640, 360);
@@ -44,23 +44,23 @@ protected:
 
     std::unique_ptr<tarn::test::TouchFeed> feed;
     eng::SpriteButton* button = nullptr;
-    eng::Canvas* canvas = nullptr;
-    eng::Image* image = nullptr;
+    eng::ui::Canvas* canvas = nullptr;
+    eng::ui::Image* image = nullptr;
     int downs = 0;
 };
 
 TEST_F(Claims, CanvasElementTakesTheTouchBeforeTheSpriteButtonUnderIt) {
     Press();
     EXPECT_EQ(downs, 0);
-    EXPECT_TRUE(eng::EventSystem::IsTouchClaimed(0));
-    EXPECT_TRUE(eng::EventSystem::IsPointerOverGameObject(0));
+    EXPECT_TRUE(eng::ui::EventSystem::IsTouchClaimed(0));
+    EXPECT_TRUE(eng::ui::EventSystem::IsPointerOverGameObject(0));
     feed->Move(0, 1200, 700);  // off the panel: still the canvas's touch
     Step();
-    EXPECT_TRUE(eng::EventSystem::IsPointerOverGameObject(0));
+    EXPECT_TRUE(eng::ui::EventSystem::IsPointerOverGameObject(0));
     Release();
     Step();
-    EXPECT_FALSE(eng::EventSystem::IsTouchClaimed(0));
-    EXPECT_FALSE(eng::EventSystem::IsPointerOverGameObject(0)) << "the mouse rests at (1200, 700), off the panel";
+    EXPECT_FALSE(eng::ui::EventSystem::IsTouchClaimed(0));
+    EXPECT_FALSE(eng::ui::EventSystem::IsPointerOverGameObject(0)) << "the mouse rests at (1200, 700), off the panel";
 }
 
 TEST_F(Claims, OnlyLiveGraphicsThatCatchTouchesClaim) {
@@ -73,7 +73,7 @@ TEST_F(Claims, OnlyLiveGraphicsThatCatchTouchesClaim) {
         {"disabled image", [this] { image->set_enabled(false); }},
         {"disabled canvas", [this] { canvas->set_enabled(false); }},
         {"inactive panel", [this] { image->gameObject()->SetActive(false); }},
-        {"world-space canvas", [this] { canvas->set_renderMode(eng::Canvas::RenderMode::WorldSpace); }},
+        {"world-space canvas", [this] { canvas->set_renderMode(eng::ui::Canvas::RenderMode::WorldSpace); }},
     };
     int expected = 0;
     for (const Case& c : kCases) {
@@ -81,7 +81,7 @@ TEST_F(Claims, OnlyLiveGraphicsThatCatchTouchesClaim) {
         image->set_enabled(true);
         image->gameObject()->SetActive(true);
         canvas->set_enabled(true);
-        canvas->set_renderMode(eng::Canvas::RenderMode::ScreenSpaceOverlay);
+        canvas->set_renderMode(eng::ui::Canvas::RenderMode::ScreenSpaceOverlay);
         c.change();
         Press();
         EXPECT_EQ(downs, ++expected) << c.what;
@@ -91,19 +91,19 @@ TEST_F(Claims, OnlyLiveGraphicsThatCatchTouchesClaim) {
 
 TEST_F(Claims, LabelsDoNotBlockAndTheTopmostElementComesFirst) {
     image->set_raycastTarget(false);
-    auto* label = GameObject::Create("Caption", canvas->transform())->AddComponent<eng::Text>();
+    auto* label = GameObject::Create("Caption", canvas->transform())->AddComponent<eng::ui::Text>();
     label->set_text("OK");
     Press();
     EXPECT_EQ(downs, 1) << "a caption over a sprite button leaves it pressable";
     Release();
 
     image->set_raycastTarget(true);
-    auto* over = GameObject::Create("Dialog")->AddComponent<eng::Canvas>();
+    auto* over = GameObject::Create("Dialog")->AddComponent<eng::ui::Canvas>();
     over->set_sortingOrder(5);
-    auto* cover = GameObject::Create("Cover", over->transform())->AddComponent<eng::Image>();
+    auto* cover = GameObject::Create("Cover", over->transform())->AddComponent<eng::ui::Image>();
     RectTransform::Of(cover->gameObject())->set_sizeDelta(Vector2(50, 50));
-    auto* top = GameObject::Create("Top", image->transform())->AddComponent<eng::Image>();
-    const auto hits = eng::EventSystem::RaycastAll(Vector2(640, 360));
+    auto* top = GameObject::Create("Top", image->transform())->AddComponent<eng::ui::Image>();
+    const auto hits = eng::ui::EventSystem::RaycastAll(Vector2(640, 360));
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0], cover) << "the higher sorting order";
     EXPECT_EQ(hits[1], top) << "a child draws over its parent";

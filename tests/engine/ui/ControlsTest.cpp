@@ -18,7 +18,7 @@
 namespace {
 
 using eng::GameObject;
-using eng::RectTransform;
+using eng::ui::RectTransform;
 using eng::Vector2;
 
 // A 1280 x 720 screen and a canvas of constant scale 1: canvas point (0, 0) is screen (640, 360).
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         feed = std::make_unique<tarn::test::TouchFeed>(engine());
-        canvas = GameObject::Create("Canvas")->AddComponent<eng::Canvas>();
+        canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
     }
     // A child of the canvas (or of parent) of that size at that anchored position.
     GameObject* Element(const std::string& name, Vector2 size, Vector2 pos = {}, GameObject* parent = nullptr) {
@@ -45,14 +45,14 @@ protected:
     }
 
     std::unique_ptr<tarn::test::TouchFeed> feed;
-    eng::Canvas* canvas = nullptr;
+    eng::ui::Canvas* canvas = nullptr;
 };
 
 TEST_F(Controls, SliderFollowsTheTouchInWholeNumbers) {
     // 200 wide at the centre: screen x 540..740.
     auto* go = Element("Volume", {200, 20});
-    go->AddComponent<eng::Image>();
-    auto* slider = go->AddComponent<eng::Slider>();
+    go->AddComponent<eng::ui::Image>();
+    auto* slider = go->AddComponent<eng::ui::Slider>();
     auto* handle = RectTransform::Of(Element("Handle", {20, 20}, {}, go));
     handle->set_anchorMin(Vector2(0, 0));
     handle->set_anchorMax(Vector2(0, 1));
@@ -88,9 +88,9 @@ TEST_F(Controls, SliderFollowsTheTouchInWholeNumbers) {
 
 TEST_F(Controls, InputFieldTypingWithLimitAndBackspace) {
     auto* go = Element("Name", {300, 40});
-    go->AddComponent<eng::Image>();
-    auto* field = go->AddComponent<eng::InputField>();
-    auto* shown = Element("Text", {300, 40}, {}, go)->AddComponent<eng::Text>();
+    go->AddComponent<eng::ui::Image>();
+    auto* field = go->AddComponent<eng::ui::InputField>();
+    auto* shown = Element("Text", {300, 40}, {}, go)->AddComponent<eng::ui::Text>();
     field->set_textComponent(shown);
     field->set_characterLimit(5);
     std::vector<std::string> ended;
@@ -101,7 +101,7 @@ TEST_F(Controls, InputFieldTypingWithLimitAndBackspace) {
     EXPECT_EQ(field->text(), "");
     Tap(640, 360);
     EXPECT_TRUE(field->isFocused());
-    EXPECT_EQ(eng::EventSystem::currentSelectedGameObject(), go);
+    EXPECT_EQ(eng::ui::EventSystem::currentSelectedGameObject(), go);
 
     feed->Type("abcdefg");
     Step();
@@ -133,22 +133,22 @@ TEST_F(Controls, InputFieldTypingWithLimitAndBackspace) {
 
 TEST_F(Controls, InputFieldContentTypesFilterText) {
     struct Case {
-        eng::InputField::ContentType type;
+        eng::ui::InputField::ContentType type;
         std::string typed, kept;
     };
-    using T = eng::InputField::ContentType;
+    using T = eng::ui::InputField::ContentType;
     const Case kCases[] = {{T::IntegerNumber, "-12a3-", "-123"},
                            {T::DecimalNumber, "1.5.2x", "1.52"},
                            {T::Alphanumeric, "ab c_9!", "abc9"},
                            {T::Pin, "-07x", "07"},
                            {T::Standard, "<b>x</b>", "<b>x</b>"}};
-    auto* field = Element("Field", {100, 30})->AddComponent<eng::InputField>();
+    auto* field = Element("Field", {100, 30})->AddComponent<eng::ui::InputField>();
     for (const Case& c : kCases) {
         field->set_contentType(c.type);
         field->set_text(c.typed);
         EXPECT_EQ(field->text(), c.kept) << c.typed;
     }
-    auto* shown = Element("Shown", {100, 30})->AddComponent<eng::Text>();
+    auto* shown = Element("Shown", {100, 30})->AddComponent<eng::ui::Text>();
     field->set_textComponent(shown);
     field->set_contentType(T::Password);
     field->set_text("pa日");
@@ -161,8 +161,8 @@ protected:
     void SetUp() override {
         Controls::SetUp();
         auto* view = Element("ScrollView", {200, 300});
-        view->AddComponent<eng::Image>();
-        scroll = view->AddComponent<eng::ScrollRect>();
+        view->AddComponent<eng::ui::Image>();
+        scroll = view->AddComponent<eng::ui::ScrollRect>();
         content = RectTransform::Of(Element("Content", {200, 900}, {}, view));
         content->set_anchorMin(Vector2(0.5f, 1));
         content->set_anchorMax(Vector2(0.5f, 1));
@@ -180,12 +180,12 @@ protected:
         feed->Up(0);
         Step();
     }
-    eng::ScrollRect* scroll = nullptr;
+    eng::ui::ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
 };
 
 TEST_F(Scrolling, ClampedContentStopsAtItsEnds) {
-    scroll->set_movementType(eng::ScrollRect::MovementType::Clamped);
+    scroll->set_movementType(eng::ui::ScrollRect::MovementType::Clamped);
     EXPECT_EQ(scroll->verticalNormalizedPosition(), 1) << "the top of the list shows";
     Drag(250, 500, 5);  // up by 250
     EXPECT_GT(content->anchoredPosition().y, 249.0f);
@@ -205,7 +205,7 @@ TEST_F(Scrolling, ClampedContentStopsAtItsEnds) {
 }
 
 TEST_F(Scrolling, ReleasedContentGlidesAndSlows) {
-    scroll->set_movementType(eng::ScrollRect::MovementType::Clamped);
+    scroll->set_movementType(eng::ui::ScrollRect::MovementType::Clamped);
     Drag(260, 360, 2);  // 50 a frame
     const float atRelease = content->anchoredPosition().y;
     EXPECT_GT(scroll->velocity().y, 0);
@@ -232,8 +232,8 @@ TEST_F(Scrolling, ButtonInTheListClicksOnATapAndNotOnADrag) {
     auto* row = Element("Row", {200, 60}, {0, -30}, content->gameObject());  // the list's first row
     RectTransform::Of(row)->set_anchorMin(Vector2(0.5f, 1));
     RectTransform::Of(row)->set_anchorMax(Vector2(0.5f, 1));
-    row->AddComponent<eng::Image>();
-    auto* button = row->AddComponent<eng::Button>();
+    row->AddComponent<eng::ui::Image>();
+    auto* button = row->AddComponent<eng::ui::Button>();
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     Tap(640, 480);

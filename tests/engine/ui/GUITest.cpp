@@ -9,8 +9,8 @@
 
 namespace {
 
-using eng::GUI;
-using eng::GUICall;
+using eng::ui::GUI;
+using eng::ui::GUICall;
 using eng::Rect;
 
 class Overlay : public eng::Behaviour {
@@ -21,7 +21,7 @@ public:
         GUI::backgroundColor = eng::Color::black();
         GUI::Box(Rect(0, 0, 480, 270), "debug");
         GUI::contentColor = eng::Color::cyan();
-        eng::GUIStyle big;
+        eng::ui::GUIStyle big;
         big.fontSize = 30;
         GUI::Label(Rect(10, 10, 200, 40), "FPS 30", big);
         // 960 x 540 grid scaled to the 1280 x 720 screen.
