@@ -9,7 +9,7 @@
 namespace {
 
 class Worker : public eng::Behaviour {
-public:
+  public:
     float value = 0;
     void Start() override { StartCoroutine(Tick()); }
     void Update() override { value += eng::Time::deltaTime() * 0.5f; }
@@ -27,8 +27,8 @@ void BM_EngineFrame(benchmark::State& state) {
     for (int i = 0; i < count; ++i) eng::GameObject::Create("worker")->AddComponent<Worker>();
     engine.Step();  // Start and the first resume
     for (auto _ : state) engine.Step();
-    state.counters["ns_per_behaviour"] =
-        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

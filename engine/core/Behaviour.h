@@ -20,7 +20,7 @@ class Scene;
 using CoroutineId = uint64_t;
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return m_Enabled; }
     void set_enabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
@@ -70,10 +70,10 @@ public:
 
     bool Started() const { return m_Started; }
 
-protected:
+  protected:
     Behaviour() = default;
 
-private:
+  private:
     friend class World;
     bool m_Enabled = true;
     bool m_Awoken = false;
@@ -95,9 +95,11 @@ constexpr uint32_t CallbackMaskOf() {
         return 0;
     } else {
         uint32_t mask = 0;
-        if (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>) mask |= kCallFixedUpdate;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>)
+            mask |= kCallFixedUpdate;
         if (!std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>) mask |= kCallUpdate;
-        if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>) mask |= kCallLateUpdate;
+        if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>)
+            mask |= kCallLateUpdate;
         if (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>) mask |= kCallOnGUI;
         return mask;
     }

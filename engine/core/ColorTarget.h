@@ -7,7 +7,7 @@
 namespace eng {
 
 class IColorTarget {
-public:
+  public:
     virtual ~IColorTarget() = default;
     virtual Color GetColor() const = 0;
     virtual void SetColor(const Color& color) = 0;

@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     GameObject* gameObject() const { return m_GameObject; }
     Transform* transform() const;
     const std::string& tag() const;
@@ -35,10 +35,10 @@ public:
     void SendMessage(const std::string& method, const std::string& arg, bool requireReceiver = true) const;
     void BroadcastMessage(const std::string& method, bool requireReceiver = true) const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* m_GameObject = nullptr;

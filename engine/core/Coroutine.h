@@ -15,19 +15,34 @@ namespace eng {
 class AsyncOperation;
 
 struct CoroutineWait {
-    enum class Kind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until, While, Child, Async };
+    enum class Kind {
+        None,
+        NextFrame,
+        Seconds,
+        SecondsRealtime,
+        EndOfFrame,
+        FixedUpdate,
+        Until,
+        While,
+        Child,
+        Async
+    };
+    CoroutineWait() = default;
+    explicit CoroutineWait(Kind k) : kind(k) {}
     Kind kind = Kind::None;
-    double until = 0;              // Seconds: scaled time; SecondsRealtime: real time
+    double until = 0;  // Seconds: scaled time; SecondsRealtime: real time
     std::function<bool()> predicate;
-    uint64_t child = 0;            // Child: scheduler id of the awaited coroutine
+    uint64_t child = 0;  // Child: scheduler id of the awaited coroutine
     std::shared_ptr<AsyncOperation> async;
 };
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         CoroutineWait wait;
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -53,7 +68,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle m_Handle;
 };
 

@@ -32,7 +32,9 @@ Engine::~Engine() {
     if (s_Current == this) s_Current = nullptr;
 }
 
-void Engine::Step() { Step(FrameTime()); }
+void Engine::Step() {
+    Step(FrameTime());
+}
 
 void Engine::Step(float realDelta) {
     Time::BeginFrame(realDelta);
@@ -95,7 +97,11 @@ void Engine::RunHooks(Phase phase) {
     }
 }
 
-void Engine::SendApplicationPause(bool paused) { World::SendApplicationPause(paused); }
-void Engine::SendApplicationQuit() { World::SendApplicationQuit(); }
+void Engine::SendApplicationPause(bool paused) {
+    World::SendApplicationPause(paused);
+}
+void Engine::SendApplicationQuit() {
+    World::SendApplicationQuit();
+}
 
 }  // namespace eng

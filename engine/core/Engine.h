@@ -19,12 +19,12 @@ struct EngineConfig {
     int width = 1280;
     int height = 720;
     int32_t seed = 0;
-    std::string assetRoot;  // empty: the build's asset folder
+    std::string assetRoot;   // empty: the build's asset folder
     std::string dataFolder;  // empty: none set (tests that do not save)
 };
 
 class Engine {
-public:
+  public:
     enum class Phase { Input, Physics, Animation, Tween, Render, EndOfFrame, Count };
     using Hook = std::function<void()>;
 
@@ -52,7 +52,7 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
-private:
+  private:
     void RunHooks(Phase phase);
 
     EngineConfig m_Config;

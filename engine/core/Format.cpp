@@ -18,8 +18,10 @@ std::string FormatArgs(std::string_view pattern, const std::vector<std::string>&
             size_t index = 0;
             bool numeric = close != std::string_view::npos && close > i + 1;
             for (size_t k = i + 1; numeric && k < close; ++k) {
-                if (pattern[k] < '0' || pattern[k] > '9') numeric = false;
-                else index = index * 10 + size_t(pattern[k] - '0');
+                if (pattern[k] < '0' || pattern[k] > '9')
+                    numeric = false;
+                else
+                    index = index * 10 + size_t(pattern[k] - '0');
             }
             if (numeric && index < args.size()) {
                 out += args[index];

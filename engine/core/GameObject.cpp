@@ -6,7 +6,9 @@
 
 namespace eng {
 
-GameObject* GameObject::Create(const std::string& name) { return World::NewGameObject(name); }
+GameObject* GameObject::Create(const std::string& name) {
+    return World::NewGameObject(name);
+}
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     GameObject* go = World::NewGameObject(name);
@@ -38,7 +40,8 @@ void GameObject::SetActive(bool active) {
     struct Walk {
         static void Run(GameObject* go, bool parentActive) {
             go->m_ActiveInHierarchy = parentActive && go->m_ActiveSelf;
-            for (Transform* child : go->m_Transform->Children()) Run(child->gameObject(), go->m_ActiveInHierarchy);
+            for (Transform* child : go->m_Transform->Children())
+                Run(child->gameObject(), go->m_ActiveInHierarchy);
         }
     };
     Walk::Run(this, parentActive);
@@ -93,7 +96,8 @@ void GameObject::BroadcastMessage(const std::string& method, bool requireReceive
     for (auto& ref : targets) {
         if (GameObject* go = ref.Get()) delivered = go->Deliver(method, {}) || delivered;
     }
-    if (!delivered && requireReceiver) Log::Error("BroadcastMessage " + method + " has no receiver! (" + m_Name + ")");
+    if (!delivered && requireReceiver)
+        Log::Error("BroadcastMessage " + method + " has no receiver! (" + m_Name + ")");
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
@@ -138,10 +142,18 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 
 // Component ---------------------------------------------------------------------------------
 
-Transform* Component::transform() const { return m_GameObject->transform(); }
-const std::string& Component::tag() const { return m_GameObject->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return m_GameObject->CompareTag(tag); }
-const std::string& Component::name() const { return m_GameObject->name(); }
+Transform* Component::transform() const {
+    return m_GameObject->transform();
+}
+const std::string& Component::tag() const {
+    return m_GameObject->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return m_GameObject->CompareTag(tag);
+}
+const std::string& Component::name() const {
+    return m_GameObject->name();
+}
 void Component::SendMessage(const std::string& method, bool requireReceiver) const {
     m_GameObject->SendMessage(method, requireReceiver);
 }
@@ -164,22 +176,33 @@ bool Behaviour::isActiveAndEnabled() const {
     return m_Enabled && IsAlive() && gameObject()->activeInHierarchy();
 }
 
-CoroutineId Behaviour::StartCoroutine(Coroutine coroutine) { return World::StartCoroutine(this, std::move(coroutine)); }
+CoroutineId Behaviour::StartCoroutine(Coroutine coroutine) {
+    return World::StartCoroutine(this, std::move(coroutine));
+}
 
 CoroutineId Behaviour::StartCoroutine(const std::string& method) {
     const MethodEntry* e = MethodRegistry::Find(this, method);
     if (!e || e->kind != MethodEntry::Kind::Coroutine) {
-        Log::Error("Coroutine '" + method + "' couldn't be started: " + TypeName() + " has no such coroutine.");
+        Log::Error("Coroutine '" + method + "' couldn't be started: " + TypeName() +
+                   " has no such coroutine.");
         return 0;
     }
     return World::StartCoroutine(this, e->callCoroutine(this), method);
 }
 
-void Behaviour::StopCoroutine(CoroutineId id) { World::StopCoroutine(this, id); }
-void Behaviour::StopCoroutine(const std::string& method) { World::StopCoroutines(this, &method); }
-void Behaviour::StopAllCoroutines() { World::StopCoroutines(this, nullptr); }
+void Behaviour::StopCoroutine(CoroutineId id) {
+    World::StopCoroutine(this, id);
+}
+void Behaviour::StopCoroutine(const std::string& method) {
+    World::StopCoroutines(this, &method);
+}
+void Behaviour::StopAllCoroutines() {
+    World::StopCoroutines(this, nullptr);
+}
 
-void Behaviour::Invoke(const std::string& method, float delay) { World::Invoke(this, method, delay, -1); }
+void Behaviour::Invoke(const std::string& method, float delay) {
+    World::Invoke(this, method, delay, -1);
+}
 
 void Behaviour::InvokeRepeating(const std::string& method, float time, float repeatRate) {
     if (repeatRate <= 0.00001f) {
@@ -189,26 +212,41 @@ void Behaviour::InvokeRepeating(const std::string& method, float time, float rep
     World::Invoke(this, method, time, repeatRate);
 }
 
-void Behaviour::CancelInvoke() { World::CancelInvoke(this, nullptr); }
-void Behaviour::CancelInvoke(const std::string& method) { World::CancelInvoke(this, &method); }
-bool Behaviour::IsInvoking() const { return World::IsInvoking(this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& method) const { return World::IsInvoking(this, &method); }
+void Behaviour::CancelInvoke() {
+    World::CancelInvoke(this, nullptr);
+}
+void Behaviour::CancelInvoke(const std::string& method) {
+    World::CancelInvoke(this, &method);
+}
+bool Behaviour::IsInvoking() const {
+    return World::IsInvoking(this, nullptr);
+}
+bool Behaviour::IsInvoking(const std::string& method) const {
+    return World::IsInvoking(this, &method);
+}
 
 // Free functions ------------------------------------------------------------------------------
 
-void Destroy(Object* object) { World::Destroy(object, false); }
-void Destroy(Object* object, float delay) {
-    if (delay <= 0) World::Destroy(object, false);
-    else World::DestroyDelayed(object, delay);
+void Destroy(Object* object) {
+    World::Destroy(object, false);
 }
-void DestroyImmediate(Object* object) { World::Destroy(object, true); }
+void Destroy(Object* object, float delay) {
+    if (delay <= 0)
+        World::Destroy(object, false);
+    else
+        World::DestroyDelayed(object, delay);
+}
+void DestroyImmediate(Object* object) {
+    World::Destroy(object, true);
+}
 
 void DontDestroyOnLoad(Object* object) {
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
     if (!go || !go->IsAlive()) return;
     if (go->transform()->parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects: " + go->name() + " keeps its root instead");
+        Log::Warning("DontDestroyOnLoad only works for root objects: " + go->name() +
+                     " keeps its root instead");
         go = go->transform()->root()->gameObject();
     }
     World::MoveToScene(go, &SceneManager::PersistentScene());

@@ -14,7 +14,7 @@ namespace eng {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new active object at the origin in the active scene (or the scene being built).
     static GameObject* Create(const std::string& name = "GameObject");
     // A new object under a parent, at zero local position.
@@ -75,7 +75,8 @@ public:
     }
     template <typename T>
     T* GetComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->m_Transform->parent() ? o->m_Transform->parent()->gameObject() : nullptr) {
+        for (const GameObject* o = this; o;
+             o = o->m_Transform->parent() ? o->m_Transform->parent()->gameObject() : nullptr) {
             if (!o->m_ActiveInHierarchy) continue;
             if (T* t = o->GetComponent<T>()) return t;
         }
@@ -95,7 +96,7 @@ public:
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject() = default;
@@ -107,7 +108,8 @@ private:
             if (!c->IsAlive()) continue;
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
-        for (Transform* child : m_Transform->Children()) child->gameObject()->CollectInChildren<T>(out, includeInactive);
+        for (Transform* child : m_Transform->Children())
+            child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
     bool Deliver(const std::string& method, const std::string& arg);
 

@@ -15,9 +15,12 @@ LogLevel& ConsoleLevel() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -38,7 +41,9 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetConsoleLevel(LogLevel level) { ConsoleLevel() = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    ConsoleLevel() = level;
+}
 
 LogCapture::LogCapture() {
     m_Previous = Log::SetSink([this](LogLevel level, std::string_view text) {
@@ -46,9 +51,13 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(m_Previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(m_Previous));
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     for (const auto& line : m_Lines) {

@@ -11,7 +11,7 @@ namespace eng {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -27,7 +27,7 @@ public:
 
 // Collects every log line while alive, for tests; restores the previous sink when destroyed.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -43,7 +43,7 @@ public:
     size_t Count(std::string_view fragment) const;
     void Clear() { m_Lines.clear(); }
 
-private:
+  private:
     std::vector<Line> m_Lines;
     Log::Sink m_Previous;
 };

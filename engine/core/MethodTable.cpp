@@ -11,10 +11,18 @@ namespace eng {
 
 void MethodEntry::Call(Component* target, const std::string& arg) const {
     switch (kind) {
-        case Kind::Void: callVoid(target); break;
-        case Kind::Text: callText(target, arg); break;
-        case Kind::Int: callInt(target, int(std::strtol(arg.c_str(), nullptr, 10))); break;
-        case Kind::Float: callFloat(target, std::strtof(arg.c_str(), nullptr)); break;
+        case Kind::Void:
+            callVoid(target);
+            break;
+        case Kind::Text:
+            callText(target, arg);
+            break;
+        case Kind::Int:
+            callInt(target, int(std::strtol(arg.c_str(), nullptr, 10)));
+            break;
+        case Kind::Float:
+            callFloat(target, std::strtof(arg.c_str(), nullptr));
+            break;
         case Kind::Coroutine:
             if (auto* b = dynamic_cast<Behaviour*>(target)) b->StartCoroutine(callCoroutine(target));
             break;

@@ -21,6 +21,8 @@ class Coroutine;
 
 struct MethodEntry {
     enum class Kind { Void, Text, Int, Float, Coroutine };
+    MethodEntry() = default;
+    explicit MethodEntry(std::string n) : name(std::move(n)) {}
     std::string name;
     Kind kind = Kind::Void;
     std::function<void(Component*)> callVoid;
@@ -35,7 +37,7 @@ struct MethodEntry {
 };
 
 class MethodTable {
-public:
+  public:
     const MethodEntry* Find(std::string_view name) const;
     const std::vector<MethodEntry>& Entries() const { return m_Entries; }
 
@@ -48,7 +50,7 @@ public:
         return table;
     }
 
-private:
+  private:
     static std::vector<std::string> SplitNames(const char* names);
 
     template <typename Class>
@@ -79,7 +81,7 @@ private:
         return e;
     }
     template <typename Class, typename C, typename R>
-        requires std::is_same_v<R, Coroutine>
+    requires std::is_same_v<R, Coroutine>
     static MethodEntry MakeEntry(std::string name, R (C::*p)()) {
         MethodEntry e{std::move(name)};
         e.kind = MethodEntry::Kind::Coroutine;
@@ -92,7 +94,7 @@ private:
 
 // All classes' tables; finds the entry of a name for a component's dynamic type (cached).
 class MethodRegistry {
-public:
+  public:
     using IsA = bool (*)(const Component*);
     using TableFn = const MethodTable& (*)();
     static bool Register(const char* className, IsA isA, TableFn table);
@@ -106,13 +108,15 @@ public:
 
 #define TARN_METHOD_PTR_(Class, m) &Class::m
 
-#define TARN_METHODS(Class, ...)                                                                      \
-public:                                                                                               \
-    static const ::eng::MethodTable& TarnMethodTable() {                                              \
-        static const ::eng::MethodTable table =                                                       \
-            ::eng::MethodTable::Make<Class>(#__VA_ARGS__, TARN_FOR_EACH(TARN_METHOD_PTR_, Class, __VA_ARGS__)); \
-        return table;                                                                                 \
-    }                                                                                                 \
-    static bool TarnIsA(const ::eng::Component* c) { return dynamic_cast<const Class*>(c) != nullptr; } \
-    static inline const bool tarnMethodsRegistered_ =                                                 \
+#define TARN_METHODS(Class, ...)                                                 \
+  public:                                                                        \
+    static const ::eng::MethodTable& TarnMethodTable() {                         \
+        static const ::eng::MethodTable table = ::eng::MethodTable::Make<Class>( \
+            #__VA_ARGS__, TARN_FOR_EACH(TARN_METHOD_PTR_, Class, __VA_ARGS__));  \
+        return table;                                                            \
+    }                                                                            \
+    static bool TarnIsA(const ::eng::Component* c) {                             \
+        return dynamic_cast<const Class*>(c) != nullptr;                         \
+    }                                                                            \
+    static inline const bool tarnMethodsRegistered_ =                            \
         ::eng::MethodRegistry::Register(#Class, &Class::TarnIsA, &Class::TarnMethodTable)

@@ -16,7 +16,9 @@ Object::Object() {
     m_Slot = ObjectTable::Acquire(this, m_Generation);
 }
 
-Object::~Object() { ObjectTable::Release(m_Slot); }
+Object::~Object() {
+    ObjectTable::Release(m_Slot);
+}
 
 std::string Object::TypeName() const {
     const char* mangled = typeid(*this).name();

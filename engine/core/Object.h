@@ -10,7 +10,7 @@
 namespace eng {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -29,10 +29,10 @@ public:
     // The object's class name without namespaces, for log lines.
     std::string TypeName() const;
 
-protected:
+  protected:
     std::string m_Name;
 
-private:
+  private:
     friend class World;
     uint32_t m_Slot = 0;
     uint32_t m_Generation = 0;
@@ -43,7 +43,7 @@ private:
 // The liveness table behind Ref: one slot per live object, a generation that changes when the slot
 // is reused.
 class ObjectTable {
-public:
+  public:
     static uint32_t Acquire(Object* object, uint32_t& generation);
     static void Release(uint32_t slot);
     static Object* Lookup(uint32_t slot, uint32_t generation) {
@@ -53,7 +53,7 @@ public:
         return e.generation == generation ? e.object : nullptr;
     }
 
-private:
+  private:
     struct Entry {
         Object* object = nullptr;
         uint32_t generation = 1;

@@ -33,7 +33,9 @@ int32_t XorShiftSource::RangeInt(int32_t a, int32_t b) {
     return int32_t(int64_t(a) - int64_t(r % span));
 }
 
-float XorShiftSource::Value() { return float(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f); }
+float XorShiftSource::Value() {
+    return float(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f);
+}
 
 float XorShiftSource::RangeFloat(float a, float b) {
     float t = Value();
@@ -78,7 +80,9 @@ std::unique_ptr<RandomSource>& Current() {
 }
 }  // namespace
 
-RandomSource& Random::Source() { return *Current(); }
+RandomSource& Random::Source() {
+    return *Current();
+}
 
 std::unique_ptr<RandomSource> Random::SetSource(std::unique_ptr<RandomSource> source) {
     auto previous = std::move(Current());

@@ -10,7 +10,7 @@ namespace eng {
 
 // A source of draws. The default one is XorShiftSource; tests install ScriptedRandom.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void Seed(int32_t seed) = 0;
     // a to b − 1 when a < b; when a > b a value in (b, a]; a when they are equal.
@@ -22,7 +22,7 @@ public:
 };
 
 class XorShiftSource final : public RandomSource {
-public:
+  public:
     explicit XorShiftSource(int32_t seed = 0) { Seed(seed); }
     void Seed(int32_t seed) override;
     int32_t RangeInt(int32_t a, int32_t b) override;
@@ -30,7 +30,7 @@ public:
     float Value() override;
     uint32_t NextUInt();
 
-private:
+  private:
     uint32_t m_S[4] = {};
 };
 
@@ -38,7 +38,7 @@ private:
 // Queued ints are returned as they are (the caller's range is not applied), so a test states the
 // exact draw it wants.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     void PushInt(int32_t v) { m_Ints.push_back(v); }
     void PushFloat(float v) { m_Floats.push_back(v); }
     void Seed(int32_t seed) override;
@@ -50,7 +50,7 @@ public:
     size_t PendingInts() const { return m_Ints.size(); }
     size_t PendingFloats() const { return m_Floats.size(); }
 
-private:
+  private:
     std::deque<int32_t> m_Ints;
     std::deque<float> m_Floats;
     XorShiftSource m_Fallback;
@@ -59,7 +59,7 @@ private:
 };
 
 class Random {
-public:
+  public:
     static void InitState(int32_t seed) { Source().Seed(seed); }
     static int32_t Range(int32_t a, int32_t b) { return Source().RangeInt(a, b); }
     static float Range(float a, float b) { return Source().RangeFloat(a, b); }

@@ -10,7 +10,7 @@ namespace eng {
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {  // NOLINT: implicit on purpose, like assigning a reference
@@ -35,18 +35,27 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     void Reset() { m_Generation = 0; }
+    // Whether two handles were made from one object, destroyed or not.
+    template <typename U>
+    bool SameAs(const Ref<U>& other) const {
+        return m_Slot == other.m_Slot && m_Generation == other.m_Generation;
+    }
     // Whether this handle was made from that object, destroyed or not (for an object's own
     // OnDestroy, when every handle to it already reads null).
     bool Refers(const Object* object) const {
         return object && object->Slot() == m_Slot && object->Generation() == m_Generation;
     }
 
-private:
+  private:
+    template <typename U>
+    friend class Ref;
     uint32_t m_Slot = 0;
     uint32_t m_Generation = 0;  // 0 never matches a live slot
 };
 
 // Presence test of a raw pointer that may point at a destroyed (not yet freed) object.
-inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object && object->IsAlive();
+}
 
 }  // namespace eng

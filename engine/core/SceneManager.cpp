@@ -35,7 +35,9 @@ const Registered* FindScene(const std::string& name) {
 }
 }  // namespace
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const { return World::RootsOf(this); }
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    return World::RootsOf(this);
+}
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
     State& s = S();
@@ -49,12 +51,17 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
     s.names.push_back(name);
 }
 
-bool SceneManager::HasScene(const std::string& name) { return FindScene(name) != nullptr; }
-const std::vector<std::string>& SceneManager::SceneNames() { return S().names; }
+bool SceneManager::HasScene(const std::string& name) {
+    return FindScene(name) != nullptr;
+}
+const std::vector<std::string>& SceneManager::SceneNames() {
+    return S().names;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return;
     }
     S().pendingImmediate = name;
@@ -70,7 +77,8 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!HasScene(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -81,7 +89,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 void SceneManager::LoadSceneImmediate(const std::string& name) {
     if (!HasScene(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return;
     }
     Activate(name);

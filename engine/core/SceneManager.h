@@ -15,14 +15,14 @@ namespace eng {
 class GameObject;
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return m_Name; }
     int buildIndex() const { return m_BuildIndex; }
     bool isLoaded() const { return m_Loaded; }
     int handle() const { return m_Handle; }
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class SceneManager;
     std::string m_Name;
     int m_BuildIndex = -1;
@@ -33,7 +33,7 @@ private:
 // A background load. Its progress climbs to 0.9 and holds there while allowSceneActivation is false;
 // once allowed, the scene activates at the end of a frame and isDone turns true.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return m_Progress; }
     bool isDone() const { return m_Done; }
     bool allowSceneActivation = true;
@@ -46,17 +46,19 @@ public:
         void await_resume() const noexcept {}
     };
 
-private:
+  private:
     friend class SceneManager;
     std::string m_Scene;
     float m_Progress = 0;
     bool m_Done = false;
     int m_FramesLoading = 0;
 };
-inline AsyncOperation::Awaiter WaitFor(std::shared_ptr<AsyncOperation> op) { return {std::move(op)}; }
+inline AsyncOperation::Awaiter WaitFor(std::shared_ptr<AsyncOperation> op) {
+    return {std::move(op)};
+}
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     // Registers a scene; the build index is the order of registration.
@@ -80,7 +82,7 @@ public:
     static void Update();
     static void Reset();
 
-private:
+  private:
     static void Activate(const std::string& name);
 };
 

@@ -39,6 +39,8 @@ void Time::BeginFixedStep() {
     s_InFixed = true;
 }
 
-void Time::EndFixedStep() { s_InFixed = false; }
+void Time::EndFixedStep() {
+    s_InFixed = false;
+}
 
 }  // namespace eng

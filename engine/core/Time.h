@@ -4,7 +4,7 @@
 namespace eng {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return s_InFixed ? s_FixedDeltaTime : s_DeltaTime; }
     static float unscaledDeltaTime() { return s_UnscaledDeltaTime; }
     static float timeScale() { return s_TimeScale; }
@@ -31,7 +31,7 @@ public:
     static void BeginFixedStep();
     static void EndFixedStep();
 
-private:
+  private:
     static inline float s_DeltaTime = 0;
     static inline float s_UnscaledDeltaTime = 0;
     static inline float s_TimeScale = 1;
@@ -47,7 +47,7 @@ private:
 
 // Application-wide settings the game reads and sets.
 class Application {
-public:
+  public:
     enum class Platform { Desktop, Android, IPhone };
     static int targetFrameRate() { return s_TargetFrameRate; }
     static void set_targetFrameRate(int fps) { s_TargetFrameRate = fps; }
@@ -59,7 +59,7 @@ public:
     static bool QuitRequested() { return s_QuitRequested; }
     static void ResetQuit() { s_QuitRequested = false; }
 
-private:
+  private:
     static inline int s_TargetFrameRate = 30;
     static inline Platform s_Platform = Platform::Desktop;
     static inline bool s_QuitRequested = false;
@@ -67,7 +67,7 @@ private:
 
 // The screen (window) size in pixels.
 class Screen {
-public:
+  public:
     static int width() { return s_Width; }
     static int height() { return s_Height; }
     static void SetSize(int w, int h) {
@@ -75,7 +75,7 @@ public:
         s_Height = h;
     }
 
-private:
+  private:
     static inline int s_Width = 1280;
     static inline int s_Height = 720;
 };

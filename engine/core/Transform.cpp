@@ -15,13 +15,17 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 
 }  // namespace
 
-Vector3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+Vector3 Transform::position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
 
 void Transform::set_position(const Vector3& p) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
 }
 
-Quaternion Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
+Quaternion Transform::rotation() const {
+    return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+}
 
 void Transform::set_rotation(const Quaternion& q) {
     m_LocalRotation = (m_Parent ? Quaternion::Inverse(m_Parent->rotation()) * q : q).normalized();
@@ -31,12 +35,24 @@ Vector3 Transform::lossyScale() const {
     return m_Parent ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
-void Transform::set_forward(const Vector3& v) { set_rotation(Quaternion::LookRotation(v, Vector3(0, 1, 0))); }
-void Transform::set_right(const Vector3& v) { set_rotation(Quaternion::FromToRotation(Vector3(1, 0, 0), v)); }
-void Transform::set_up(const Vector3& v) { set_rotation(Quaternion::FromToRotation(Vector3(0, 1, 0), v)); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3(0, 1, 0);
+}
+void Transform::set_forward(const Vector3& v) {
+    set_rotation(Quaternion::LookRotation(v, Vector3(0, 1, 0)));
+}
+void Transform::set_right(const Vector3& v) {
+    set_rotation(Quaternion::FromToRotation(Vector3(1, 0, 0), v));
+}
+void Transform::set_up(const Vector3& v) {
+    set_rotation(Quaternion::FromToRotation(Vector3(0, 1, 0), v));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     Vector3 inParent = m_LocalRotation * Vector3::Scale(m_LocalScale, local) + m_LocalPosition;
@@ -48,7 +64,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return DivideScale(Quaternion::Inverse(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return rotation() * local;
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return Quaternion::Inverse(rotation()) * world;
 }
@@ -64,13 +82,17 @@ void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
 
 void Transform::Rotate(const Vector3& eulers, bool relativeToSelf) {
     Quaternion q = Quaternion::Euler(eulers);
-    if (relativeToSelf) set_localRotation(m_LocalRotation * q);
-    else set_rotation(q * rotation());
+    if (relativeToSelf)
+        set_localRotation(m_LocalRotation * q);
+    else
+        set_rotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, bool relativeToSelf) {
-    if (relativeToSelf) set_localRotation(m_LocalRotation * Quaternion::AngleAxis(angle, axis));
-    else set_rotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    if (relativeToSelf)
+        set_localRotation(m_LocalRotation * Quaternion::AngleAxis(angle, axis));
+    else
+        set_rotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
@@ -144,8 +166,12 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(m_Parent ? int(m_Parent->m_Children.size()) : 0); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(m_Parent ? int(m_Parent->m_Children.size()) : 0);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Transform::DetachChildren() {
     auto children = m_Children;
@@ -159,7 +185,8 @@ void Transform::RemoveChild(Transform* child) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent) return;
     if (parent && parent->IsChildOf(this)) {
-        Log::Error("Cannot parent " + gameObject()->name() + " under its own child " + parent->gameObject()->name());
+        Log::Error("Cannot parent " + gameObject()->name() + " under its own child " +
+                   parent->gameObject()->name());
         return;
     }
     const Vector3 worldPos = position();
@@ -169,8 +196,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* scene = go->scene();
     if (m_Parent) m_Parent->RemoveChild(this);
     m_Parent = parent;
-    if (parent) parent->m_Children.push_back(this);
-    else go->m_Scene = scene;  // a new root stays in the scene it was in
+    if (parent)
+        parent->m_Children.push_back(this);
+    else
+        go->m_Scene = scene;  // a new root stays in the scene it was in
     if (worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);
@@ -182,7 +211,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     struct Walk {
         static void Run(GameObject* o, bool parentActive) {
             o->m_ActiveInHierarchy = parentActive && o->m_ActiveSelf;
-            for (Transform* child : o->m_Transform->m_Children) Run(child->gameObject(), o->m_ActiveInHierarchy);
+            for (Transform* child : o->m_Transform->m_Children)
+                Run(child->gameObject(), o->m_ActiveInHierarchy);
         }
     };
     Walk::Run(go, parentActive);

@@ -12,7 +12,7 @@
 namespace eng {
 
 class Transform final : public Component {
-public:
+  public:
     // World values.
     Vector3 position() const;
     void set_position(const Vector3& p);
@@ -73,7 +73,7 @@ public:
     void SetAsFirstSibling();
     void DetachChildren();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     Transform() = default;

@@ -86,7 +86,9 @@ void Guard(Object* who, const char* what, F&& f) {
     }
 }
 
-bool Runnable(const Behaviour* b) { return b->IsAlive() && b->isActiveAndEnabled(); }
+bool Runnable(const Behaviour* b) {
+    return b->IsAlive() && b->isActiveAndEnabled();
+}
 
 void KillCoroutine(CoEntry* e) {
     if (e->dead) return;
@@ -105,7 +107,8 @@ void SweepCoroutines() {
             e->handle = {};
         }
     }
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return !e->handle; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return !e->handle; }),
+               list.end());
 }
 
 void Resume(CoEntry* e);
@@ -140,13 +143,20 @@ bool WaitOver(CoEntry* e) {
     if (e->suspendFrame >= Time::frameCount()) return false;
     switch (w.kind) {
         case CoroutineWait::Kind::NextFrame:
-        case CoroutineWait::Kind::None: return true;
-        case CoroutineWait::Kind::Seconds: return Time::timeAsDouble() >= w.until;
-        case CoroutineWait::Kind::SecondsRealtime: return Time::realtimeAsDouble() >= w.until;
-        case CoroutineWait::Kind::Until: return w.predicate && w.predicate();
-        case CoroutineWait::Kind::While: return !w.predicate || !w.predicate();
-        case CoroutineWait::Kind::Async: return !w.async || w.async->isDone();
-        default: return false;
+        case CoroutineWait::Kind::None:
+            return true;
+        case CoroutineWait::Kind::Seconds:
+            return Time::timeAsDouble() >= w.until;
+        case CoroutineWait::Kind::SecondsRealtime:
+            return Time::realtimeAsDouble() >= w.until;
+        case CoroutineWait::Kind::Until:
+            return w.predicate && w.predicate();
+        case CoroutineWait::Kind::While:
+            return !w.predicate || !w.predicate();
+        case CoroutineWait::Kind::Async:
+            return !w.async || w.async->isDone();
+        default:
+            return false;
     }
 }
 
@@ -167,7 +177,8 @@ void RunWaitsOfKind(CoroutineWait::Kind kind) {
 
 void RemoveFromLists(State& s) {
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
-    for (auto* list : {&s.behaviours, &s.fixedList, &s.updateList, &s.lateList, &s.guiList, &s.pendingStart}) {
+    for (auto* list :
+         {&s.behaviours, &s.fixedList, &s.updateList, &s.lateList, &s.guiList, &s.pendingStart}) {
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     }
     s.pendingAwake.erase(std::remove_if(s.pendingAwake.begin(), s.pendingAwake.end(),
@@ -182,7 +193,9 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-void World::MarkDestroyed(Object* o) { o->m_Destroyed = true; }
+void World::MarkDestroyed(Object* o) {
+    o->m_Destroyed = true;
+}
 
 // Last callbacks of a component going away.
 void World::Retire(Component* c) {
@@ -243,7 +256,9 @@ void World::Wake(Behaviour* b) {
     }
 }
 
-void World::BeginBuild() { ++S().buildDepth; }
+void World::BeginBuild() {
+    ++S().buildDepth;
+}
 
 void World::EndBuild() {
     State& s = S();
@@ -257,7 +272,9 @@ void World::EndBuild() {
     }
 }
 
-bool World::Building() { return S().buildDepth > 0; }
+bool World::Building() {
+    return S().buildDepth > 0;
+}
 
 void World::Destroy(Object* object, bool immediate) {
     if (!object || !object->IsAlive()) return;
@@ -293,8 +310,10 @@ void World::FlushDestroyed() {
         s.delayedDestroys.clear();
         for (auto& d : due) {
             if (!d.object) continue;
-            if (Time::timeAsDouble() >= d.at) Destroy(d.object.Get(), false);
-            else s.delayedDestroys.push_back(d);
+            if (Time::timeAsDouble() >= d.at)
+                Destroy(d.object.Get(), false);
+            else
+                s.delayedDestroys.push_back(d);
         }
     }
     while (!s.destroyQueue.empty()) {
@@ -325,12 +344,14 @@ void World::FlushDestroyed() {
                 auto& comps = owner->m_Components;
                 comps.erase(std::remove(comps.begin(), comps.end(), c), comps.end());
                 auto& owned = owner->m_Owned;
-                owned.erase(std::remove_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }),
-                            owned.end());
+                owned.erase(
+                    std::remove_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }),
+                    owned.end());
             }
         }
-        s.objects.erase(std::remove_if(s.objects.begin(), s.objects.end(), [](const auto& o) { return !o->IsAlive(); }),
-                        s.objects.end());
+        s.objects.erase(
+            std::remove_if(s.objects.begin(), s.objects.end(), [](const auto& o) { return !o->IsAlive(); }),
+            s.objects.end());
     }
 }
 
@@ -358,7 +379,9 @@ size_t World::ObjectCount() {
     return n;
 }
 
-void World::MoveToScene(GameObject* root, Scene* scene) { root->m_Scene = scene; }
+void World::MoveToScene(GameObject* root, Scene* scene) {
+    root->m_Scene = scene;
+}
 
 std::vector<GameObject*> World::RootsOf(const Scene* scene) {
     std::vector<GameObject*> out;
@@ -383,7 +406,8 @@ void World::OnActiveChanged(GameObject* root, bool nowActive) {
             if (!b || !b->IsAlive()) continue;
             if (nowActive) {
                 if (!go->activeInHierarchy()) continue;
-                bool pending = s.buildDepth > 0 && std::find(s.pendingAwake.begin(), s.pendingAwake.end(), c) != s.pendingAwake.end();
+                bool pending = s.buildDepth > 0 && std::find(s.pendingAwake.begin(), s.pendingAwake.end(),
+                                                             c) != s.pendingAwake.end();
                 if (!pending) Wake(b);
             } else {
                 if (b->m_EnableCalled) {
@@ -435,10 +459,18 @@ void RunList(std::vector<Behaviour*>& list, const char* what, F&& call) {
 }
 }  // namespace
 
-void World::RunFixedUpdate() { RunList(S().fixedList, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); }); }
-void World::RunUpdate() { RunList(S().updateList, "Update", [](Behaviour* b) { b->Update(); }); }
-void World::RunLateUpdate() { RunList(S().lateList, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); }); }
-void World::RunOnGUI() { RunList(S().guiList, "OnGUI", [](Behaviour* b) { b->OnGUI(); }); }
+void World::RunFixedUpdate() {
+    RunList(S().fixedList, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+}
+void World::RunUpdate() {
+    RunList(S().updateList, "Update", [](Behaviour* b) { b->Update(); });
+}
+void World::RunLateUpdate() {
+    RunList(S().lateList, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+}
+void World::RunOnGUI() {
+    RunList(S().guiList, "OnGUI", [](Behaviour* b) { b->OnGUI(); });
+}
 
 void World::RunCoroutines() {
     State& s = S();
@@ -473,8 +505,9 @@ void World::RunCoroutines() {
             }
             Guard(owner, e.method.c_str(), [&] { method->Call(owner); });
         }
-        s.invokes.erase(std::remove_if(s.invokes.begin(), s.invokes.end(), [](const InvokeEntry& e) { return e.dead; }),
-                        s.invokes.end());
+        s.invokes.erase(
+            std::remove_if(s.invokes.begin(), s.invokes.end(), [](const InvokeEntry& e) { return e.dead; }),
+            s.invokes.end());
     }
     for (size_t i = 0; i < s.coroutines.size(); ++i) {
         CoEntry* e = s.coroutines[i].get();
@@ -488,8 +521,12 @@ void World::RunCoroutines() {
     SweepCoroutines();
 }
 
-void World::RunFixedWaits() { RunWaitsOfKind(CoroutineWait::Kind::FixedUpdate); }
-void World::RunEndOfFrame() { RunWaitsOfKind(CoroutineWait::Kind::EndOfFrame); }
+void World::RunFixedWaits() {
+    RunWaitsOfKind(CoroutineWait::Kind::FixedUpdate);
+}
+void World::RunEndOfFrame() {
+    RunWaitsOfKind(CoroutineWait::Kind::EndOfFrame);
+}
 
 void World::RunDeferredMessages() {
     State& s = S();
@@ -631,7 +668,8 @@ void World::Invoke(Behaviour* owner, const std::string& method, float delay, flo
         return;
     }
     State& s = S();
-    s.invokes.push_back({Ref<Behaviour>(owner), method, entry, Time::timeAsDouble() + delay, repeat, ++s.invokeSeq, false});
+    s.invokes.push_back(
+        {Ref<Behaviour>(owner), method, entry, Time::timeAsDouble() + delay, repeat, ++s.invokeSeq, false});
 }
 
 void World::CancelInvoke(Behaviour* owner, const std::string* method) {

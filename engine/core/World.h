@@ -21,7 +21,7 @@ class Scene;
 struct MethodEntry;
 
 class World {
-public:
+  public:
     // Objects -------------------------------------------------------------------------------
     static GameObject* NewGameObject(const std::string& name);
     static void OnAttached(Component* component, uint32_t callbackMask);
@@ -81,7 +81,7 @@ public:
     // A call by name made after LateUpdate of this frame.
     static void PostMessage(GameObject* target, const std::string& method, const std::string& arg = {});
 
-private:
+  private:
     static void Wake(Behaviour* b);
     static void Retire(Component* c);
     static void MarkDestroyed(Object* o);
@@ -89,7 +89,7 @@ private:
 
 // Opens a build scope for its lifetime.
 class BuildScope {
-public:
+  public:
     BuildScope() { World::BeginBuild(); }
     ~BuildScope() { World::EndBuild(); }
     BuildScope(const BuildScope&) = delete;

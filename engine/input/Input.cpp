@@ -40,20 +40,37 @@ Touch Input::GetTouch(int index) {
     return touches[size_t(index)].touch;
 }
 
-Vector3 Input::mousePosition() { return S().mouse; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[size_t(b)]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[size_t(b)]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[size_t(b)]; }
-bool Input::GetKey(KeyCode k) { return S().held[size_t(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return S().down[size_t(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return S().up[size_t(k)]; }
-const std::string& Input::inputString() { return S().text; }
+Vector3 Input::mousePosition() {
+    return S().mouse;
+}
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b < 3 && S().mouseHeld[size_t(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b >= 0 && b < 3 && S().mouseDown[size_t(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b >= 0 && b < 3 && S().mouseUp[size_t(b)];
+}
+bool Input::GetKey(KeyCode k) {
+    return S().held[size_t(k)];
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return S().down[size_t(k)];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return S().up[size_t(k)];
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
 
 void Input::BeginFrame() {
     State& s = S();
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                    [](const TouchState& t) {
-                                       return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
+                                       return t.touch.phase == TouchPhase::Ended ||
+                                              t.touch.phase == TouchPhase::Canceled;
                                    }),
                     s.touches.end());
     for (auto& t : s.touches) {
@@ -143,8 +160,12 @@ void Input::KeyUp(KeyCode k) {
     s.up[size_t(k)] = true;
 }
 
-void Input::TypeText(const std::string& text) { S().text += text; }
-void Input::SetMousePosition(float x, float y) { S().mouse = Vector3(x, y, 0); }
+void Input::TypeText(const std::string& text) {
+    S().text += text;
+}
+void Input::SetMousePosition(float x, float y) {
+    S().mouse = Vector3(x, y, 0);
+}
 
 void Input::Reset() {
     S() = State{};
@@ -155,11 +176,11 @@ KeyCode Input::KeyFromName(const std::string& name) {
     std::string n;
     for (char c : name) n += char(std::tolower(static_cast<unsigned char>(c)));
     static const std::pair<const char*, KeyCode> kNames[] = {
-        {"back", KeyCode::Escape},       {"escape", KeyCode::Escape},       {"backspace", KeyCode::Backspace},
-        {"return", KeyCode::Return},     {"enter", KeyCode::Return},        {"space", KeyCode::Space},
-        {"tab", KeyCode::Tab},           {"delete", KeyCode::Delete},       {"up", KeyCode::UpArrow},
-        {"down", KeyCode::DownArrow},    {"left", KeyCode::LeftArrow},      {"right", KeyCode::RightArrow},
-        {"f1", KeyCode::F1},             {"f2", KeyCode::F2},               {"f3", KeyCode::F3},
+        {"back", KeyCode::Escape},    {"escape", KeyCode::Escape},  {"backspace", KeyCode::Backspace},
+        {"return", KeyCode::Return},  {"enter", KeyCode::Return},   {"space", KeyCode::Space},
+        {"tab", KeyCode::Tab},        {"delete", KeyCode::Delete},  {"up", KeyCode::UpArrow},
+        {"down", KeyCode::DownArrow}, {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+        {"f1", KeyCode::F1},          {"f2", KeyCode::F2},          {"f3", KeyCode::F3},
         {"f4", KeyCode::F4},
     };
     for (const auto& [text, key] : kNames)

@@ -22,10 +22,27 @@ struct Touch {
 };
 
 // The keys the game and its tools use. The Android back key arrives as Escape.
-enum class KeyCode { None, Escape, Backspace, Return, Space, Tab, Delete, UpArrow, DownArrow, LeftArrow, RightArrow, F1, F2, F3, F4, Count };
+enum class KeyCode {
+    None,
+    Escape,
+    Backspace,
+    Return,
+    Space,
+    Tab,
+    Delete,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    F1,
+    F2,
+    F3,
+    F4,
+    Count
+};
 
 class Input {
-public:
+  public:
     static int touchCount();
     static Touch GetTouch(int index);
     static bool multiTouchEnabled() { return s_MultiTouch; }
@@ -57,7 +74,7 @@ public:
     // "back", "escape", "return", … to a key; None when unknown.
     static KeyCode KeyFromName(const std::string& name);
 
-private:
+  private:
     static inline bool s_MultiTouch = false;
     static inline bool s_TouchSupported = true;
 };

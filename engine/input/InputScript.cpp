@@ -48,7 +48,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         std::istringstream in(line);
         Command c;
         c.line = number;
-        if (!ReadNumber(in, c.time) || c.time < 0) return fail("expected a time in seconds, got \"" + line + "\"");
+        if (!ReadNumber(in, c.time) || c.time < 0)
+            return fail("expected a time in seconds, got \"" + line + "\"");
         std::string cmd;
         if (!(in >> cmd)) return fail("expected a command after the time");
         double x = 0, y = 0;
@@ -61,7 +62,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             if (!ReadInt(in, c.id) || !AtEnd(in)) return fail("up takes a touch id (0-1000)");
         } else if (cmd == "tap") {
             c.kind = Command::Kind::Tap;
-            if (!ReadNumber(in, x) || !ReadNumber(in, y) || !AtEnd(in)) return fail("tap takes a position X Y");
+            if (!ReadNumber(in, x) || !ReadNumber(in, y) || !AtEnd(in))
+                return fail("tap takes a position X Y");
         } else if (cmd == "key") {
             c.kind = Command::Kind::Key;
             if (!(in >> c.arg) || !AtEnd(in)) return fail("key takes one key name");
@@ -103,17 +105,25 @@ void InputScript::Attach(Engine& engine) {
 
 void InputScript::Apply(double now) {
     for (const Release& r : m_Releases) {
-        if (r.key) Input::KeyUp(KeyCode(r.keyCode));
-        else Input::PointerUp(r.id);
+        if (r.key)
+            Input::KeyUp(KeyCode(r.keyCode));
+        else
+            Input::PointerUp(r.id);
     }
     m_Releases.clear();
     // A small tolerance: a command at 1.0 s is due in the frame whose clock reads 0.99999.
     while (m_Next < m_Commands.size() && m_Commands[m_Next].time <= now + 1e-6) {
         const Command& c = m_Commands[m_Next++];
         switch (c.kind) {
-            case Command::Kind::Down: Input::PointerDown(c.id, c.x, c.y); break;
-            case Command::Kind::Move: Input::PointerMove(c.id, c.x, c.y); break;
-            case Command::Kind::Up: Input::PointerUp(c.id); break;
+            case Command::Kind::Down:
+                Input::PointerDown(c.id, c.x, c.y);
+                break;
+            case Command::Kind::Move:
+                Input::PointerMove(c.id, c.x, c.y);
+                break;
+            case Command::Kind::Up:
+                Input::PointerUp(c.id);
+                break;
             case Command::Kind::Tap:
                 Input::PointerDown(0, c.x, c.y);
                 m_Releases.push_back({false, 0, 0});
@@ -124,8 +134,12 @@ void InputScript::Apply(double now) {
                 m_Releases.push_back({true, 0, int(k)});
                 break;
             }
-            case Command::Kind::Text: Input::TypeText(c.arg); break;
-            case Command::Kind::Quit: Application::Quit(); break;
+            case Command::Kind::Text:
+                Input::TypeText(c.arg);
+                break;
+            case Command::Kind::Quit:
+                Application::Quit();
+                break;
         }
     }
 }

@@ -13,7 +13,7 @@ namespace eng {
 class Engine;
 
 class InputScript {
-public:
+  public:
     struct Command {
         enum class Kind { Down, Move, Up, Tap, Key, Text, Quit };
         double time = 0;
@@ -35,7 +35,7 @@ public:
     bool Finished() const { return m_Next >= m_Commands.size() && m_Releases.empty(); }
     const std::vector<Command>& Commands() const { return m_Commands; }
 
-private:
+  private:
     std::vector<Command> m_Commands;  // in time order; equal times keep file order
     size_t m_Next = 0;
     struct Release {

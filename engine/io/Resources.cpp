@@ -31,7 +31,9 @@ void Resources::SetRoot(const std::string& root) {
     ClearCache();
 }
 
-const std::string& Resources::Root() { return S().root; }
+const std::string& Resources::Root() {
+    return S().root;
+}
 
 bool Resources::IsSafePath(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos) return false;
@@ -43,7 +45,8 @@ bool Resources::IsSafePath(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> Resources::FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
+std::optional<std::string> Resources::FindFile(const std::string& path,
+                                               std::initializer_list<const char*> extensions) {
     State& s = S();
     if (!IsSafePath(path)) {
         Log::Error("Resource path refused: " + path);

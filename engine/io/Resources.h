@@ -23,13 +23,14 @@ struct JsonAsset {
 };
 
 class Resources {
-public:
+  public:
     static void SetRoot(const std::string& root);
     static const std::string& Root();
 
     // The file of a resource path with one of the extensions (tried in order; "" means the path
     // as given), or nullopt. Paths that are absolute or climb out of the root are refused.
-    static std::optional<std::string> FindFile(const std::string& path, std::initializer_list<const char*> extensions);
+    static std::optional<std::string> FindFile(const std::string& path,
+                                               std::initializer_list<const char*> extensions);
     static bool IsSafePath(const std::string& path);
 
     // Text assets: .txt, .json, .bytes, or no extension.

@@ -41,11 +41,14 @@ void Storage::SetDataFolder(const std::string& folder) {
     }
 }
 
-const std::string& Storage::DataFolder() { return Folder(); }
+const std::string& Storage::DataFolder() {
+    return Folder();
+}
 
 std::string Storage::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tarn";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tarn";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/tarn";
     return "tarn-data";
 }
 

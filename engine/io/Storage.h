@@ -10,7 +10,7 @@
 namespace eng {
 
 class Storage {
-public:
+  public:
     // The data folder (created on demand). Empty until set: paths are then relative to the
     // working directory.
     static void SetDataFolder(const std::string& folder);

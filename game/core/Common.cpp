@@ -26,12 +26,13 @@ std::string Common::GetDocumentPath() {
 float Common::AxisAngleOnAxisPlane(const eng::Vector3& /*origin*/, const eng::Vector3& fromDirection,
                                    const eng::Vector3& toDirection, const eng::Vector3& axis) {
     const eng::Vector3 p = (toDirection - axis * eng::Vector3::Dot(axis, toDirection)).normalized();
-    const float angle = std::acos(eng::Mathf::Clamp(eng::Vector3::Dot(fromDirection, p), -1.0f, 1.0f)) * 57.29578f;
+    const float angle =
+        std::acos(eng::Mathf::Clamp(eng::Vector3::Dot(fromDirection, p), -1.0f, 1.0f)) * 57.29578f;
     return eng::Vector3::Dot(eng::Vector3::Cross(axis, fromDirection), p) < 0 ? -angle : angle;
 }
 
 float Common::NearAngle(float main, float lhs, float rhs) {
-    const float distances[6] = {std::fabs(main - lhs),         std::fabs(main - rhs),
+    const float distances[6] = {std::fabs(main - lhs),          std::fabs(main - rhs),
                                 std::fabs(main - lhs + 360.0f), std::fabs(main - rhs + 360.0f),
                                 std::fabs(main - lhs - 360.0f), std::fabs(main - rhs - 360.0f)};
     int best = 0;

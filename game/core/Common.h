@@ -9,7 +9,7 @@
 namespace tarn {
 
 class Common {
-public:
+  public:
     static constexpr float UnitLbs = 2.20459f;  // pounds per kilogram
     static constexpr float UnitIn = 0.393701f;  // inches per centimetre
     static constexpr float UnitFt = 3.28084f;   // feet per metre

@@ -8,7 +8,7 @@
 namespace tarn {
 
 class ComplianceObject : public ObjectTransfer {
-public:
+  public:
     eng::GameObject* ComplianceObj() const { return m_ComplianceObj.Get(); }
     void set_ComplianceObj(eng::GameObject* o) { m_ComplianceObj = o; }
     bool IsLocal() const { return m_Local; }
@@ -36,7 +36,7 @@ public:
 
     void FixedUpdate() override;
 
-private:
+  private:
     // A layer outside 0..31 matches nothing rather than shifting past the mask.
     int LayerBit() const { return m_GrandLayer >= 0 && m_GrandLayer < 32 ? 1 << m_GrandLayer : 0; }
 

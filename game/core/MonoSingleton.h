@@ -11,7 +11,7 @@ namespace tarn {
 
 template <typename T>
 class MonoSingleton : public eng::Behaviour {
-public:
+  public:
     // Set before creation (in a scene builder, inside its build scope).
     bool global = true;
 
@@ -36,7 +36,7 @@ public:
     void OnDestroy() override {}
     virtual void OnStart() {}
 
-private:
+  private:
     static inline eng::Ref<T> s_Instance;
 };
 

@@ -6,7 +6,7 @@
 namespace tarn {
 
 class ObjectTransfer : public eng::Behaviour {
-public:
+  public:
     eng::Vector3 position() const { return transform()->position(); }
     void set_position(const eng::Vector3& v) { transform()->set_position(v); }
     eng::Vector3 eulerAngles() const { return transform()->eulerAngles(); }
@@ -36,12 +36,14 @@ public:
     eng::Vector3 down() const { return -up(); }
     void set_down(const eng::Vector3& v) { set_up(-v); }
 
-#define TARN_SINGLE_AXIS(name, axis)                                         \
-    float name##_##axis() const { return name().axis; }                      \
-    void set_##name##_##axis(float v) {                                       \
-        auto value = name();                                                 \
-        value.axis = v;                                                      \
-        set_##name(value);                                                   \
+#define TARN_SINGLE_AXIS(name, axis)    \
+    float name##_##axis() const {       \
+        return name().axis;             \
+    }                                   \
+    void set_##name##_##axis(float v) { \
+        auto value = name();            \
+        value.axis = v;                 \
+        set_##name(value);              \
     }
     TARN_SINGLE_AXIS(position, x)
     TARN_SINGLE_AXIS(position, y)
@@ -57,14 +59,30 @@ public:
     TARN_SINGLE_AXIS(localEulerAngles, z)
 #undef TARN_SINGLE_AXIS
 
-    void SetPosition(float x, float y, float z) { set_position({x, y, z}); }
-    void SetPosition(const eng::Vector3& v) { set_position(v); }
-    void SetEulerAngles(float x, float y, float z) { set_eulerAngles({x, y, z}); }
-    void SetEulerAngles(const eng::Vector3& v) { set_eulerAngles(v); }
-    void SetLocalPosition(float x, float y, float z) { set_localPosition({x, y, z}); }
-    void SetLocalPosition(const eng::Vector3& v) { set_localPosition(v); }
-    void SetLocalEulerAngles(float x, float y, float z) { set_localEulerAngles({x, y, z}); }
-    void SetLocalEulerAngles(const eng::Vector3& v) { set_localEulerAngles(v); }
+    void SetPosition(float x, float y, float z) {
+        set_position({x, y, z});
+    }
+    void SetPosition(const eng::Vector3& v) {
+        set_position(v);
+    }
+    void SetEulerAngles(float x, float y, float z) {
+        set_eulerAngles({x, y, z});
+    }
+    void SetEulerAngles(const eng::Vector3& v) {
+        set_eulerAngles(v);
+    }
+    void SetLocalPosition(float x, float y, float z) {
+        set_localPosition({x, y, z});
+    }
+    void SetLocalPosition(const eng::Vector3& v) {
+        set_localPosition(v);
+    }
+    void SetLocalEulerAngles(float x, float y, float z) {
+        set_localEulerAngles({x, y, z});
+    }
+    void SetLocalEulerAngles(const eng::Vector3& v) {
+        set_localEulerAngles(v);
+    }
 };
 
 }  // namespace tarn

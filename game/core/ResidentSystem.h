@@ -6,7 +6,7 @@
 namespace tarn {
 
 class ResidentSystem : public Singleton<ResidentSystem> {
-public:
+  public:
     void Awake() override { KeepPersistentInstance(); }
 };
 

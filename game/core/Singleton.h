@@ -10,7 +10,7 @@ namespace tarn {
 
 template <typename T>
 class Singleton : public eng::Behaviour {
-public:
+  public:
     static T* Instance() {
         if (T* known = s_Instance.Get()) return known;
         T* found = eng::FindObjectOfType<T>();
@@ -36,7 +36,11 @@ public:
         if (s_Instance.Refers(this)) s_Instance.Reset();
     }
 
-protected:
+  protected:
+    // Whether this component is the known instance, also from its own OnDestroy (where Instance
+    // would already look for another).
+    bool IsKnownInstance() const { return s_Instance.Refers(this); }
+
     // The persistent managers' creation step: the first copy is kept across scene loads; any later
     // copy destroys its own object and returns false, and its caller skips the rest of its creation.
     bool KeepPersistentInstance() {
@@ -48,7 +52,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     static inline eng::Ref<T> s_Instance;
 };
 

@@ -7,14 +7,38 @@
 namespace tarn {
 
 class TransformExtensions {
-public:
-#define TARN_AXIS_OPS(Name, getter, setter)                                                       \
-    static void Set##Name##X(eng::Transform* t, float v) { auto p = t->getter(); p.x = v; t->setter(p); } \
-    static void Set##Name##Y(eng::Transform* t, float v) { auto p = t->getter(); p.y = v; t->setter(p); } \
-    static void Set##Name##Z(eng::Transform* t, float v) { auto p = t->getter(); p.z = v; t->setter(p); } \
-    static void Add##Name##X(eng::Transform* t, float v) { auto p = t->getter(); p.x += v; t->setter(p); } \
-    static void Add##Name##Y(eng::Transform* t, float v) { auto p = t->getter(); p.y += v; t->setter(p); } \
-    static void Add##Name##Z(eng::Transform* t, float v) { auto p = t->getter(); p.z += v; t->setter(p); }
+  public:
+#define TARN_AXIS_OPS(Name, getter, setter)                \
+    static void Set##Name##X(eng::Transform* t, float v) { \
+        auto p = t->getter();                              \
+        p.x = v;                                           \
+        t->setter(p);                                      \
+    }                                                      \
+    static void Set##Name##Y(eng::Transform* t, float v) { \
+        auto p = t->getter();                              \
+        p.y = v;                                           \
+        t->setter(p);                                      \
+    }                                                      \
+    static void Set##Name##Z(eng::Transform* t, float v) { \
+        auto p = t->getter();                              \
+        p.z = v;                                           \
+        t->setter(p);                                      \
+    }                                                      \
+    static void Add##Name##X(eng::Transform* t, float v) { \
+        auto p = t->getter();                              \
+        p.x += v;                                          \
+        t->setter(p);                                      \
+    }                                                      \
+    static void Add##Name##Y(eng::Transform* t, float v) { \
+        auto p = t->getter();                              \
+        p.y += v;                                          \
+        t->setter(p);                                      \
+    }                                                      \
+    static void Add##Name##Z(eng::Transform* t, float v) { \
+        auto p = t->getter();                              \
+        p.z += v;                                          \
+        t->setter(p);                                      \
+    }
     TARN_AXIS_OPS(Position, position, set_position)
     TARN_AXIS_OPS(LocalPosition, localPosition, set_localPosition)
     TARN_AXIS_OPS(EulerAngle, eulerAngles, set_eulerAngles)

@@ -28,9 +28,13 @@ int Utility::MillisecondsOfDay() {
     return local.tm_hour * 3600000 + local.tm_min * 60000 + local.tm_sec * 1000 + ms;
 }
 
-void Utility::SetClock(std::function<int()> clock) { Clock() = std::move(clock); }
+void Utility::SetClock(std::function<int()> clock) {
+    Clock() = std::move(clock);
+}
 
-void Utility::Reseed() { eng::Random::InitState(MillisecondsOfDay()); }
+void Utility::Reseed() {
+    eng::Random::InitState(MillisecondsOfDay());
+}
 
 void Utility::FindCamera() {
     // Kept once found; looked up again only when it is gone (a scene change brings a new one).
@@ -63,7 +67,8 @@ int Utility::Random(int min, int max) {
 std::vector<int> Utility::MultipleRandom(int num, int /*min*/, int max) {
     if (max < 0) max = 0;
     if (num > max) {
-        eng::Log::Error("MultipleRandom asked for " + std::to_string(num) + " values of " + std::to_string(max));
+        eng::Log::Error("MultipleRandom asked for " + std::to_string(num) + " values of " +
+                        std::to_string(max));
         num = max;
     }
     std::vector<int> values(static_cast<size_t>(max));

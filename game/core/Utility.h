@@ -16,7 +16,7 @@ class SpriteCamera;
 namespace tarn {
 
 class Utility {
-public:
+  public:
     // Target resolution ÷ native resolution of the "GUICamera" sprite camera, per axis; (1, 1)
     // when there is no such camera.
     static eng::Vector2 GetResolutionScale();
@@ -29,7 +29,7 @@ public:
     static int MillisecondsOfDay();
     static void SetClock(std::function<int()> clock);
 
-private:
+  private:
     static void Reseed();
     static void FindCamera();
     static inline eng::Ref<eng::GameObject> guiCamera;

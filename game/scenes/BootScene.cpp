@@ -2,8 +2,12 @@
 
 namespace tarn {
 
-void BootLoader::Start() { eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex() + 1); }
+void BootLoader::Start() {
+    eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex() + 1);
+}
 
-void BuildBootScene(eng::Scene&) { eng::GameObject::Create("Boot")->AddComponent<BootLoader>(); }
+void BuildBootScene(eng::Scene&) {
+    eng::GameObject::Create("Boot")->AddComponent<BootLoader>();
+}
 
 }  // namespace tarn

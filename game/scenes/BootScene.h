@@ -7,7 +7,7 @@
 namespace tarn {
 
 class BootLoader : public eng::Behaviour {
-public:
+  public:
     void Start() override;
 };
 

@@ -12,7 +12,7 @@
 namespace tarn::test {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::EngineConfig config;
         config.seed = 1;
@@ -23,10 +23,12 @@ protected:
 
     eng::Engine& engine() { return *m_Engine; }
     void Step(int frames = 1) { m_Engine->RunFrames(frames); }
-    bool RunUntil(const std::function<bool()>& pred, float maxSeconds) { return m_Engine->RunUntil(pred, maxSeconds); }
+    bool RunUntil(const std::function<bool()>& pred, float maxSeconds) {
+        return m_Engine->RunUntil(pred, maxSeconds);
+    }
     const TempDir& data() const { return m_Data; }
 
-private:
+  private:
     TempDir m_Data;
     std::unique_ptr<eng::Engine> m_Engine;
 };

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> g_Trace;
 
 class Recorder : public eng::Behaviour {
-public:
+  public:
     void Awake() override { g_Trace.push_back("Awake"); }
     void OnEnable() override { g_Trace.push_back("OnEnable"); }
     void Start() override {
@@ -48,8 +48,9 @@ class FrameOrder : public tarn::test::EngineFixture {};
 
 TEST_F(FrameOrder, CallbacksRunInTheFixedOrderOfAFrame) {
     g_Trace.clear();
-    for (auto phase : {eng::Engine::Phase::Input, eng::Engine::Phase::Physics, eng::Engine::Phase::Animation,
-                       eng::Engine::Phase::Tween, eng::Engine::Phase::Render, eng::Engine::Phase::EndOfFrame}) {
+    for (auto phase :
+         {eng::Engine::Phase::Input, eng::Engine::Phase::Physics, eng::Engine::Phase::Animation,
+          eng::Engine::Phase::Tween, eng::Engine::Phase::Render, eng::Engine::Phase::EndOfFrame}) {
         static const char* kNames[] = {"input", "physics", "animation", "tween", "render", "end hooks"};
         engine().AddHook(phase, [phase] { g_Trace.push_back(kNames[int(phase)]); });
     }
@@ -60,23 +61,25 @@ TEST_F(FrameOrder, CallbacksRunInTheFixedOrderOfAFrame) {
 
     // Frame 1 at 1/30 s holds one 0.02 s fixed step; frame 2 (0.0667 s) holds two more.
     Step();
-    const std::vector<std::string> frame1 = {
-        "input", "Start", "Coroutine start", "FixedUpdate", "physics", "After fixed", "Update", "Invoke",
-        "animation", "tween", "LateUpdate", "Message", "render", "OnGUI", "end hooks"};
+    const std::vector<std::string> frame1 = {"input",     "Start",       "Coroutine start", "FixedUpdate",
+                                             "physics",   "After fixed", "Update",          "Invoke",
+                                             "animation", "tween",       "LateUpdate",      "Message",
+                                             "render",    "OnGUI",       "end hooks"};
     EXPECT_EQ(g_Trace, frame1);
     g_Trace.clear();
     Step();
-    const std::vector<std::string> frame2 = {"input",      "FixedUpdate", "physics", "FixedUpdate",  "physics",
-                                             "Update",     "Next frame",  "animation", "tween",      "LateUpdate",
-                                             "Message",    "render",      "OnGUI",   "End of frame", "end hooks"};
+    const std::vector<std::string> frame2 = {"input",   "FixedUpdate",  "physics",    "FixedUpdate",
+                                             "physics", "Update",       "Next frame", "animation",
+                                             "tween",   "LateUpdate",   "Message",    "render",
+                                             "OnGUI",   "End of frame", "end hooks"};
     EXPECT_EQ(g_Trace, frame2);
     g_Trace.clear();
 
     eng::Destroy(go);
     EXPECT_TRUE(g_Trace.empty()) << "the last callbacks wait for the end of the frame";
     Step();
-    EXPECT_EQ(g_Trace, (std::vector<std::string>{"input", "physics", "physics", "animation", "tween", "render", "end hooks", "OnDisable",
-                                                 "OnDestroy"}));
+    EXPECT_EQ(g_Trace, (std::vector<std::string>{"input", "physics", "physics", "animation", "tween",
+                                                 "render", "end hooks", "OnDisable", "OnDestroy"}));
 }
 
 TEST_F(FrameOrder, TimeScaleZeroStopsScaledTimeAndFixedStepsButNotRealTime) {

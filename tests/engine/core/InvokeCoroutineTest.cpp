@@ -11,7 +11,7 @@
 namespace {
 
 class Caller : public eng::Behaviour {
-public:
+  public:
     std::vector<std::string> calls;
     void Tick() { calls.push_back("Tick@" + std::to_string(eng::Time::frameCount())); }
     void Bubble() { calls.push_back("Bubble@" + std::to_string(eng::Time::frameCount())); }
@@ -39,7 +39,7 @@ public:
 };
 
 class InvokeCoroutine : public tarn::test::EngineFixture {
-protected:
+  protected:
     Caller* caller = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();
@@ -62,7 +62,7 @@ TEST_F(InvokeCoroutine, SeveralPendingInvokesOfOneNameAllRun) {
 
 TEST_F(InvokeCoroutine, RepeatingInvokesHoldUnderTimeScaleZeroAndCancel) {
     caller->InvokeRepeating("Bubble", 0.0f, 0.5f);
-    Step(31);  // frames 2..32
+    Step(31);                             // frames 2..32
     EXPECT_EQ(caller->calls.size(), 3u);  // at 0, 0.5 and 1.0 s after the call
     eng::Time::set_timeScale(0);
     Step(60);
@@ -87,13 +87,14 @@ TEST_F(InvokeCoroutine, UnknownNamesAreErrorLinesNotCrashes) {
 
 TEST_F(InvokeCoroutine, WaitsAcrossFramesScaledRealAndNested) {
     caller->StartCoroutine(std::string("Waits"));
-    EXPECT_EQ(caller->calls, (std::vector<std::string>{"begin"})) << "a coroutine runs at once to its first wait";
+    EXPECT_EQ(caller->calls, (std::vector<std::string>{"begin"}))
+        << "a coroutine runs at once to its first wait";
     eng::Time::set_timeScale(0.5f);
     Step(100);
     // Scaled: at half speed 1 s of game time takes 60 frames (frame 61); then 0.5 s of real time
     // is 15 frames (frame 76); the child starts there and ends a frame later.
-    EXPECT_EQ(caller->calls, (std::vector<std::string>{"begin", "scaled@61", "real@76", "child", "child done@77",
-                                                       "after child@77"}));
+    EXPECT_EQ(caller->calls, (std::vector<std::string>{"begin", "scaled@61", "real@76", "child",
+                                                       "child done@77", "after child@77"}));
 }
 
 TEST_F(InvokeCoroutine, CoroutinesStopWithTheirBehaviourOrObject) {

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> g_Log;
 
 class Named : public eng::Behaviour {
-public:
+  public:
     std::string label;
     std::function<void(Named*)> onUpdate;
     void Start() override { g_Log.push_back(label + ".Start"); }
@@ -33,7 +33,7 @@ Named* Make(const std::string& label) {
 }
 
 class Lifecycle : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_Log.clear();
@@ -52,7 +52,8 @@ TEST_F(Lifecycle, DestroyDuringAPassIsSafeAndTakesEffectAtOnce) {
         EXPECT_EQ(g_Log.back(), "A.Update") << "OnDestroy waits for the end of the frame";
     };
     Step();
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"A.Start", "B.Start", "C.Start", "A.Update", "C.Update", "B.OnDestroy"}));
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"A.Start", "B.Start", "C.Start", "A.Update", "C.Update",
+                                               "B.OnDestroy"}));
     a->onUpdate = nullptr;
     g_Log.clear();
     Step();
@@ -71,7 +72,8 @@ TEST_F(Lifecycle, ObjectsCreatedDuringAPassJoinTheNextPassInCreationOrder) {
     EXPECT_EQ(g_Log, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update"}));
     g_Log.clear();
     Step();
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"D.Start", "E.Start", "A.Update", "B.Update", "D.Update", "E.Update"}));
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"D.Start", "E.Start", "A.Update", "B.Update", "D.Update",
+                                               "E.Update"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectsGetNoCallbacksAndWakeWhenActivated) {
@@ -109,7 +111,8 @@ TEST_F(Lifecycle, FindsByNameTagTypeAndPath) {
     point->SetActive(false);
     EXPECT_EQ(eng::FindObjectOfType<Named>(), nullptr) << "inactive objects are not found";
     EXPECT_EQ(eng::GameObject::Find("FishSchool_Carp"), nullptr);
-    EXPECT_EQ(root->transform()->Find("Point/FishSchool_Carp"), school->transform()) << "children by path include inactive";
+    EXPECT_EQ(root->transform()->Find("Point/FishSchool_Carp"), school->transform())
+        << "children by path include inactive";
     EXPECT_EQ(root->GetComponentInChildren<Named>(true), n);
 }
 

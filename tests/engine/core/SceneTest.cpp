@@ -13,19 +13,21 @@ int g_Loaded = 0;
 int g_Destroyed = 0;
 
 class Marker : public eng::Behaviour {
-public:
+  public:
     int value = 0;
     void OnSceneLoaded(eng::Scene&) override { ++g_Loaded; }
     void OnDestroy() override { ++g_Destroyed; }
 };
 
 class Scenes : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_Loaded = g_Destroyed = 0;
-        eng::SceneManager::RegisterScene("One", [](eng::Scene&) { eng::GameObject::Create("inOne")->AddComponent<Marker>(); });
-        eng::SceneManager::RegisterScene("Two", [](eng::Scene&) { eng::GameObject::Create("inTwo")->AddComponent<Marker>(); });
+        eng::SceneManager::RegisterScene(
+            "One", [](eng::Scene&) { eng::GameObject::Create("inOne")->AddComponent<Marker>(); });
+        eng::SceneManager::RegisterScene(
+            "Two", [](eng::Scene&) { eng::GameObject::Create("inTwo")->AddComponent<Marker>(); });
     }
 };
 

@@ -39,7 +39,8 @@ class ScriptPlayback : public tarn::test::EngineFixture {};
 
 TEST_F(ScriptPlayback, TouchesGoThroughTheirPhasesAndDriveTheMouse) {
     std::string error;
-    auto script = eng::InputScript::Parse("0.1 down 3 10 20\n0.2 move 3 15 25\n0.3 up 3\n0.4 tap 7 8\n0.5 key back\n", error);
+    auto script = eng::InputScript::Parse(
+        "0.1 down 3 10 20\n0.2 move 3 15 25\n0.3 up 3\n0.4 tap 7 8\n0.5 key back\n", error);
     ASSERT_TRUE(script);
     script->Attach(engine());
     ASSERT_TRUE(RunUntil([] { return eng::Input::touchCount() == 1; }, 1));

@@ -10,7 +10,7 @@
 namespace {
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     tarn::test::TempDir dir;
     std::string root;
     void SetUp() override {

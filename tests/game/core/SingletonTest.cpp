@@ -11,12 +11,12 @@
 namespace {
 
 class SceneManagerStub : public tarn::Singleton<SceneManagerStub> {
-public:
+  public:
     int value = 0;
 };
 
 class KeptManager : public tarn::Singleton<KeptManager> {
-public:
+  public:
     int value = 0;
     bool restOfCreationRan = false;
     void Awake() override {
@@ -27,7 +27,7 @@ public:
 
 int g_OnStartCount = 0;
 class Receiver : public tarn::MonoSingleton<Receiver> {
-public:
+  public:
     void OnStart() override { ++g_OnStartCount; }
 };
 
@@ -41,7 +41,7 @@ int CountNamed(const std::string& name) {
 }
 
 class Singletons : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_OnStartCount = 0;
@@ -117,7 +117,8 @@ TEST_F(Singletons, MonoSingletonGlobalAndLocalCopies) {
         local->AddComponent<Receiver>()->global = false;
     }
     EXPECT_EQ(g_OnStartCount, 1);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Receiver[" + std::to_string(local->GetInstanceID()) + "] Awake"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "Receiver[" + std::to_string(local->GetInstanceID()) + "] Awake"));
     EXPECT_EQ(local->scene()->name(), eng::SceneManager::GetActiveScene().name()) << "not kept across loads";
 
     auto* first = eng::GameObject::Create("first");

@@ -26,7 +26,7 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 }
 
 class Utilities : public tarn::test::EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         tarn::Utility::SetClock(nullptr);
         eng::Application::set_platform(eng::Application::Platform::Desktop);
@@ -42,9 +42,10 @@ TEST_F(Utilities, NearAngleComparesTheSixDistancesInOrder) {
         {350, 10, 300, 10},  // |350 − 10 − 360| = 20 beats |350 − 300| = 50
         {0, 10, -10, 10},    // a tie goes to lhs
         {90, 80, 95, 95},
-        {5, 350, 30, 350},   // across 0 via +360
+        {5, 350, 30, 350},  // across 0 via +360
     };
-    for (const auto& c : kCases) EXPECT_EQ(tarn::Common::NearAngle(c.main, c.lhs, c.rhs), c.expected) << c.main;
+    for (const auto& c : kCases)
+        EXPECT_EQ(tarn::Common::NearAngle(c.main, c.lhs, c.rhs), c.expected) << c.main;
 }
 
 TEST_F(Utilities, AxisAngleOnAxisPlaneIsSignedByTheAxis) {

@@ -1,0 +1,186 @@
+#include "engine/io/PlayerPrefs.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/io/Storage.h"
+
+namespace eng {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct State {
+    std::string path;  // the file the entries belong to; empty before the first use
+    std::map<std::string, Value> entries;
+    bool dirty = false;
+    std::weak_ptr<int> engineToken;  // expires with the engine whose hook holds it
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool WriteFile(const State& s) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : s.entries) {
+        std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+    }
+    // A whole float is written as "1.0", so it reads back as a float, not an int.
+    if (!Storage::WriteAllText(s.path, j.dump(2) + "\n")) {
+        Log::Error("preferences not saved to " + s.path);
+        return false;
+    }
+    return true;
+}
+
+void Load(State& s, const std::string& path) {
+    s.path = path;
+    s.entries.clear();
+    s.dirty = false;
+    if (!Storage::Exists(path)) return;
+    auto text = Storage::ReadAllText(path);
+    nlohmann::json j;
+    std::string damage;
+    if (!text) {
+        damage = "it cannot be read";
+    } else {
+        j = nlohmann::json::parse(*text, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) damage = "it is not a JSON object";
+    }
+    if (damage.empty()) {
+        for (const auto& [key, v] : j.items()) {
+            if (v.is_string()) {
+                s.entries[key] = v.get<std::string>();
+            } else if (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                       v.get<int64_t>() <= std::numeric_limits<int>::max()) {
+                s.entries[key] = int(v.get<int64_t>());
+            } else if (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                       std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
+                s.entries[key] = float(v.get<double>());
+            } else if (damage.empty()) {
+                damage = Format("the entry \"{0}\" is not an int, a float or a text", key);
+            }
+        }
+    }
+    if (damage.empty()) return;
+    const std::string aside = path + ".corrupt";
+    Log::Error(Format("preferences file {0} is damaged ({1}); kept as {2}, {3} entries read", path, damage,
+                      aside, s.entries.size()));
+    Storage::Rename(path, aside);
+    s.dirty = !s.entries.empty();  // the readable entries get a sound file again
+}
+
+void Flush(State& s) {
+    if (s.dirty && !s.path.empty() && WriteFile(s)) s.dirty = false;
+}
+
+// The entries of the current data folder, loaded on first use. A new engine or data folder means
+// a fresh read; changes still pending for the old file are written to it first.
+State& Prefs() {
+    State& s = S();
+    Engine* engine = Engine::Current();
+    const bool newEngine = engine && s.engineToken.expired();
+    const std::string path = PlayerPrefs::FilePath();
+    if (newEngine || s.path != path) {
+        Flush(s);
+        Load(s, path);
+    }
+    if (newEngine) {
+        auto token = std::make_shared<int>(0);
+        s.engineToken = token;
+        engine->AddHook(Engine::Phase::EndOfFrame, [token] { Flush(S()); });
+    }
+    return s;
+}
+
+template <typename T>
+T Get(const std::string& key, T defaultValue) {
+    State& s = Prefs();
+    auto it = s.entries.find(key);
+    if (it == s.entries.end()) return defaultValue;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+}  // namespace
+
+std::string PlayerPrefs::FilePath() {
+    const std::string& folder = Storage::DataFolder();
+    return folder.empty() ? "prefs.json" : folder + "/prefs.json";
+}
+
+void PlayerPrefs::Changed() {
+    State& s = S();
+    s.dirty = true;
+    if (!Engine::Current()) Flush(s);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Prefs().entries[key] = value;
+    Changed();
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error(Format("preference {0}: {1} is not a number that can be kept; unchanged", key, value));
+        return;
+    }
+    Prefs().entries[key] = value;
+    Changed();
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    // The file is JSON, which holds UTF-8 only; anything else could never be written back.
+    try {
+        (void)nlohmann::json::array({key, value}).dump();
+    } catch (const nlohmann::json::exception&) {
+        Log::Error(Format("preference {0}: the key or text is not UTF-8; unchanged", key));
+        return;
+    }
+    Prefs().entries[key] = value;
+    Changed();
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Prefs().entries.count(key) > 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    if (Prefs().entries.erase(key)) Changed();
+}
+
+void PlayerPrefs::DeleteAll() {
+    Prefs().entries.clear();
+    Changed();
+}
+
+bool PlayerPrefs::Save() {
+    State& s = Prefs();
+    if (!s.dirty) return true;
+    const bool ok = WriteFile(s);
+    if (ok) s.dirty = false;
+    return ok;
+}
+
+}  // namespace eng

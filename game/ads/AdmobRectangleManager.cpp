@@ -1,0 +1,13 @@
+#include "game/ads/AdmobRectangleManager.h"
+
+#include "game/core/AppInfo.h"
+
+namespace tarn {
+
+void AdmobRectangleManager::OnEnable() {
+    if (!mFirstEnable || Instance() != this) return;
+    mFirstEnable = false;
+    AppInfo::Instance()->getRectangleID();
+}
+
+}  // namespace tarn

@@ -1,0 +1,35 @@
+// The few calls the save records make outside the store: the game manager's save of all files, its
+// event-data-changed flag and tournament number, its store, and the debug log. The game manager
+// installs its own at creation; until then the stand-ins below hold (tests install theirs).
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace tarn {
+
+class SaveData;
+
+class SaveDataLink {
+  public:
+    struct Hooks {
+        std::function<void()> save;                      // GameManager.Save
+        std::function<void()> eventDataUpdated;          // GameManager.IsEventDataUpdate = true
+        std::function<int()> tournamentNum;              // GameManager.GetTournamentNum
+        std::function<SaveData*()> store;                // the game manager's store
+        std::function<void(std::string_view)> debugLog;  // DebugManager.DebugLog
+    };
+
+    // Members left empty keep their stand-in: save → the bound store's Save, nothing when none;
+    // no flag; tournament 0; no store; the debug log dropped (logging is off in a released game).
+    static void Install(Hooks hooks);
+    static void Reset();
+
+    static void Save();
+    static void EventDataUpdated();
+    static int GetTournamentNum();
+    static SaveData* Store();
+    static void DebugLog(std::string_view text);
+};
+
+}  // namespace tarn

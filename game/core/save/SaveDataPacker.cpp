@@ -1,0 +1,98 @@
+#include "game/core/save/SaveDataPacker.h"
+
+namespace tarn {
+
+bool SaveDataPacker::UnpackValue(eng::MsgPackReader& r, std::string& v, std::string& e) {
+    if (r.NextIsNil()) {
+        r.ReadNil();
+        v.clear();
+        return true;
+    }
+    std::string_view bytes;
+    if (!Form(r, r.ReadRaw(bytes), e)) return false;
+    v.assign(bytes);
+    return true;
+}
+
+bool SaveDataPacker::UnpackValue(eng::MsgPackReader& r, std::optional<std::string>& v, std::string& e) {
+    if (r.NextIsNil()) {
+        r.ReadNil();
+        v.reset();
+        return true;
+    }
+    std::string_view bytes;
+    if (!Form(r, r.ReadRaw(bytes), e)) return false;
+    v.emplace(bytes);
+    return true;
+}
+
+bool SaveDataPacker::UnpackValue(eng::MsgPackReader& r, DateTime& v, std::string& e) {
+    uint64_t data = 0;
+    if (!UnpackOneEntryMap(r, "dateData", e) || !Form(r, r.ReadUInt64(data), e)) return false;
+    auto date = DateTime::FromDateData(data);
+    if (!date) {
+        e = "a date beyond the last representable day";
+        return false;
+    }
+    v = *date;
+    return true;
+}
+
+bool SaveDataPacker::UnpackOneEntryMap(eng::MsgPackReader& r, std::string_view key, std::string& e) {
+    uint32_t count = 0;
+    if (!Form(r, r.ReadMapHeader(count), e)) return false;
+    std::string_view name;
+    if (count != 1 || !r.ReadRaw(name) || name != key) {
+        e = "expected the map {\"" + std::string(key) + "\": value}";
+        return false;
+    }
+    return true;
+}
+
+bool SaveDataPacker::IndexMap(eng::MsgPackReader& r, std::vector<Entry>& entries, std::string& error) {
+    uint32_t count = 0;
+    if (!r.ReadMapHeader(count)) {
+        error = "the record is not a map: " + r.Error();
+        return false;
+    }
+    entries.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        Entry entry;
+        if (!r.ReadRaw(entry.key)) {
+            error = "a map key: " + r.Error();
+            return false;
+        }
+        entry.begin = r.Position();
+        if (!r.Skip()) {
+            error = "the value of \"" + Printable(entry.key) + "\": " + r.Error();
+            return false;
+        }
+        entry.end = r.Position();
+        entries.push_back(entry);
+    }
+    return true;
+}
+
+SaveDataPacker::Entry* SaveDataPacker::Find(std::vector<Entry>& entries, std::string_view name,
+                                            size_t& hint) {
+    // A file written by the game holds its keys in field order, so the next entry nearly always is
+    // the one asked for.
+    if (hint < entries.size() && !entries[hint].used && entries[hint].key == name) return &entries[hint++];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].used && entries[i].key == name) {
+            hint = i + 1;
+            return &entries[i];
+        }
+    }
+    return nullptr;
+}
+
+std::string SaveDataPacker::Printable(std::string_view key) {
+    // Keys come from a file; only plain characters of a bounded length reach the log.
+    std::string out;
+    for (char c : key.substr(0, 40)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (key.size() > 40) out += "...";
+    return out;
+}
+
+}  // namespace tarn

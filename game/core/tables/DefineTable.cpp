@@ -1,0 +1,9 @@
+#include "game/core/tables/DefineTable.h"
+
+namespace tarn {
+
+void DefineTable::Awake() {
+    if (!m_GameParame) m_GameParame = GameSettingParameter::Load();
+}
+
+}  // namespace tarn

@@ -1,0 +1,60 @@
+#include "game/core/tables/ItemInfoTbl.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/core/Tarn3Define.h"
+#include "game/core/debug/DebugManager.h"
+#include "game/core/tables/KeyValueTableJson.h"
+#include "game/core/tables/TableJsonReader.h"
+
+namespace tarn {
+
+bool ItemInfoTbl::Load(const std::string& resourcePath) {
+    bool clean = false;
+    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
+    if (!json) {
+        eng::Log::Error(resourcePath + ": the item table could not be read; every item reads as zero");
+        m_ItemInfoExtend = ItemTableBase{};
+        return false;
+    }
+    return LoadJson(*json, resourcePath) && clean;
+}
+
+bool ItemInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source) {
+    m_ItemInfoExtend = ItemTableBase{};
+    TableJsonReader reader(source);
+    reader.RejectUnknown(json, "", {"m_ItemInfoExtend"});
+    if (const nlohmann::json* table = reader.Member(json, "", "m_ItemInfoExtend")) {
+        ReadKeyValueList(reader, *table, "m_ItemInfoExtend", m_ItemInfoExtend, ReadItemInfoValue<ItemInfo>);
+    }
+    const int count = int(m_ItemInfoExtend.GetList().size());
+    if (count != Tarn3Define::ItemKindMax) {
+        reader.Error("m_ItemInfoExtend.list",
+                     eng::Format("has {0} items, expected {1}", count, Tarn3Define::ItemKindMax));
+    }
+    std::string error;
+    const auto* dictionary = m_ItemInfoExtend.GetTable(&error);
+    if (!dictionary) {
+        reader.Error("m_ItemInfoExtend.list", error + "; every item reads as zero");
+        return false;
+    }
+    if (DebugManager::IsLogEnabled()) {
+        for (const auto& [key, value] : *dictionary) {
+            DebugManager::DebugLog("Key : " + key + "  Value : " + value.ToString());
+        }
+        for (int i = 0; i < int(dictionary->Count()); ++i) {
+            DebugManager::DebugLog("itemData" + m_ItemInfoExtend.GetValue(i).ToString());
+        }
+    }
+    return reader.Ok();
+}
+
+ItemInfo ItemInfoTbl::getItemInfo(int index) const {
+    // An unbuilt table has already said why at load; only a wrong index is news.
+    if (m_ItemInfoExtend.IsBuilt() && (index < 0 || index >= m_ItemInfoExtend.Count())) {
+        eng::Log::Error(eng::Format("ItemInfoTbl.getItemInfo: no item {0}", index));
+    }
+    return m_ItemInfoExtend.GetValue(index);
+}
+
+}  // namespace tarn

@@ -1,0 +1,29 @@
+// Prints the sample key-value table to the engine's log when it starts: a quick check that a keyed
+// designer table loads and keeps its order. The entries come from "Data/SerializableTest".
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "game/core/tables/SampleTable.h"
+
+namespace tarn {
+
+class SerializableTest : public eng::Behaviour {
+  public:
+    static constexpr const char* AssetPath = "Data/SerializableTest";
+
+    SampleTable sample;
+
+    void Awake() override { Load(AssetPath); }
+    // Builds the table and writes "Key : <key>  Value : <value>" per entry, whatever the debug
+    // log flag says.
+    void Start() override;
+
+    bool Load(const std::string& resourcePath);
+    bool LoadJson(const nlohmann::json& json, const std::string& source);
+};
+
+}  // namespace tarn

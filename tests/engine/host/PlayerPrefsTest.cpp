@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Storage.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using eng::PlayerPrefs;
+
+class PlayerPrefsTest : public ::testing::Test {
+  protected:
+    // A fresh engine on the same data folder: what the next run of the game sees.
+    void Restart() {
+        m_Engine.reset();
+        eng::EngineConfig config;
+        config.dataFolder = m_Data.Path();
+        m_Engine = std::make_unique<eng::Engine>(config);
+    }
+    void SetUp() override { Restart(); }
+    std::string File() const { return m_Data.File("prefs.json"); }
+
+    tarn::test::TempDir m_Data;
+    std::unique_ptr<eng::Engine> m_Engine;
+};
+
+TEST_F(PlayerPrefsTest, ValuesSurviveARestartWithTheirTypes) {
+    PlayerPrefs::SetInt("count", -7);
+    PlayerPrefs::SetFloat("volume", 1.0f);
+    PlayerPrefs::SetString("SignInArr", "[\"2026-12-20\",\"2026-12-21\"]");
+    PlayerPrefs::SetString("name", "釣り人");
+    m_Engine->Step();  // written at the end of the frame
+    ASSERT_TRUE(eng::Storage::Exists(File()));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), -7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 42), 42);  // a whole float stays a float
+    EXPECT_EQ(PlayerPrefs::GetString("SignInArr"), "[\"2026-12-20\",\"2026-12-21\"]");
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "釣り人");
+    EXPECT_EQ(PlayerPrefs::GetString("count", "none"), "none");
+    EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 5), 5);
+}
+
+TEST_F(PlayerPrefsTest, DeleteAllAndDeleteKeyPersist) {
+    PlayerPrefs::SetString("SignInArr", "x");
+    PlayerPrefs::SetInt("keep", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::DeleteKey("keep");
+    EXPECT_FALSE(PlayerPrefs::HasKey("keep"));
+    m_Engine->Step();
+    Restart();
+    EXPECT_TRUE(PlayerPrefs::HasKey("SignInArr"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("keep"));
+    PlayerPrefs::DeleteAll();
+    m_Engine->Step();
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("SignInArr"));
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotJsonIsKeptAsideAndNothingIsLost) {
+    ASSERT_TRUE(eng::Storage::WriteAllText(File(), "{\"SignInArr\": \"abc"));
+    Restart();
+    eng::LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetString("SignInArr", "none"), "none");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "prefs.json.corrupt"));
+    EXPECT_EQ(eng::Storage::ReadAllText(File() + ".corrupt"), "{\"SignInArr\": \"abc");
+    EXPECT_FALSE(eng::Storage::Exists(File()));
+    PlayerPrefs::SetInt("fresh", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(eng::Storage::ReadAllText(File() + ".corrupt"), "{\"SignInArr\": \"abc");  // untouched
+}
+
+TEST_F(PlayerPrefsTest, EntriesOfOtherTypesDamageTheFileButTheRestIsRead) {
+    ASSERT_TRUE(eng::Storage::WriteAllText(File(), R"({"a": 3, "b": [1, 2], "c": "x", "d": 5000000000})"));
+    Restart();
+    eng::LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("c"), "x");
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("d"));  // beyond an int
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "\"b\""));
+    EXPECT_TRUE(eng::Storage::Exists(File() + ".corrupt"));
+    m_Engine->Step();  // the readable entries get a sound file again
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("c"), "x");
+}
+
+TEST_F(PlayerPrefsTest, ATextThatIsNotUtf8ChangesNothing) {
+    PlayerPrefs::SetString("SignInArr", "ok");
+    eng::LogCapture log;
+    PlayerPrefs::SetString("SignInArr", std::string("\xff\xfe", 2));
+    EXPECT_EQ(PlayerPrefs::GetString("SignInArr"), "ok");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not UTF-8"));
+    m_Engine->Step();  // and the file is still written
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("SignInArr"), "ok");
+}
+
+TEST_F(PlayerPrefsTest, ANumberThatCannotBeKeptChangesNothing) {
+    PlayerPrefs::SetFloat("v", 0.5f);
+    eng::LogCapture log;
+    PlayerPrefs::SetFloat("v", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(PlayerPrefs::GetFloat("v"), 0.5f);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "preference v"));
+}
+
+}  // namespace
