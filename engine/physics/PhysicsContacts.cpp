@@ -146,7 +146,7 @@ void PhysicsWorld::Deliver(Event e, const PairRecord& pair) {
 void PhysicsWorld::DeliverSide(Event e, const PairRecord& pair, Collider* self, Collider* other,
                                bool selfIsA) {
     Ref<GameObject> objects[2] = {self->gameObject(), nullptr};
-    if (Rigidbody* rb = self->attachedRigidbody()) {
+    if (Rigidbody* rb = SyncedBody(self)) {
         if (rb->gameObject() != self->gameObject()) objects[1] = rb->gameObject();
     }
     const Ref<Collider> selfRef(self), otherRef(other);
@@ -185,10 +185,10 @@ void PhysicsWorld::DeliverSide(Event e, const PairRecord& pair, Collider* self, 
             }
             Collision& col = m_Collision;
             col.collider = them;
-            col.rigidbody = them->attachedRigidbody();
+            col.rigidbody = SyncedBody(them);
             col.gameObject = them->gameObject();
             col.transform = them->transform();
-            col.relativeVelocity = VelocityAt(me->attachedRigidbody()) - VelocityAt(col.rigidbody);
+            col.relativeVelocity = VelocityAt(SyncedBody(me)) - VelocityAt(col.rigidbody);
             col.contacts.clear();
             if (e != Event::Exit) {
                 for (uint32_t p = 0; p < pair.pointCount; ++p) {

@@ -177,6 +177,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
     rb->m_Order = m_NextOrder++;
     rb->m_WorldEpoch = CurrentEpoch();
     m_BodyProxies.push_back(std::move(bp));
+    m_BodiesChanged = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
@@ -191,6 +192,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
     bp->body = nullptr;
     rb->m_Proxy = nullptr;
     ++m_DeadBodies;
+    m_BodiesChanged = true;
 }
 
 // -------------------------------------------------------------------------------------------
@@ -337,7 +339,7 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
     }
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& p, bool /*forStep*/) {
+void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     Collider* c = p.collider;
     GameObject* go = c->gameObject();
     bool want = c->IsAlive() && c->enabled() && go && go->IsAlive() && go->activeInHierarchy();
@@ -355,8 +357,12 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, bool /*forStep*/) {
     p.wanted = true;
     p.layer = go->layer();
     p.trigger = c->isTrigger();
-    Rigidbody* rb = c->attachedRigidbody();
+    // Which body a collider belongs to is looked up again at each step; between steps (queries) the
+    // last answer holds, so a body added or a parent changed joins at the next step.
+    Rigidbody* rb = (forStep || !p.attachedKnown) ? FindAttached(go) : p.attached;
+    if (rb && !rb->IsAlive()) rb = FindAttached(go);
     p.attached = rb;
+    p.attachedKnown = true;
     const bool member = rb && rb->m_Proxy && !p.trigger && IsConvex(c->kind());
     if (member) {
         RemoveStandalone(p);
@@ -555,9 +561,35 @@ void PhysicsWorld::Sync(bool forStep, float dt) {
                 v.end());
         m_DeadBodies = 0;
     }
+    if (forStep || m_BodiesChanged) RebuildBodyTable();
     for (auto& bp : m_BodyProxies) bp->nextMembers.clear();
     for (auto& p : m_ColliderProxies) SyncCollider(*p, forStep);
     for (auto& bp : m_BodyProxies) SyncBody(*bp, forStep, dt);
+}
+
+void PhysicsWorld::RebuildBodyTable() {
+    m_BodyOf.clear();
+    for (auto& bp : m_BodyProxies) {
+        Rigidbody* rb = bp->body;
+        if (rb && rb->IsAlive() && rb->gameObject()) m_BodyOf.emplace_back(rb->gameObject(), rb);
+    }
+    // Stable: with two bodies on one object the first made wins, as a component search would.
+    std::stable_sort(m_BodyOf.begin(), m_BodyOf.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_BodiesChanged = false;
+}
+
+Rigidbody* PhysicsWorld::FindAttached(const GameObject* go) const {
+    if (m_BodyOf.empty()) return nullptr;
+    for (const GameObject* o = go; o;) {
+        auto it = std::lower_bound(m_BodyOf.begin(), m_BodyOf.end(), o,
+                                   [](const auto& entry, const GameObject* key) { return entry.first < key; });
+        for (; it != m_BodyOf.end() && it->first == o; ++it) {
+            if (it->second->IsAlive()) return it->second;
+        }
+        const Transform* parent = o->transform()->parent();
+        o = parent ? parent->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 void PhysicsWorld::SyncForQuery() {

@@ -65,6 +65,7 @@ struct ColliderProxy {
     int layer = 0;
     bool trigger = false;
     Rigidbody* attached = nullptr;
+    bool attachedKnown = false;
     bool wanted = false;  // should be in the world after this sync
 };
 
@@ -139,6 +140,11 @@ class PhysicsWorld {
     }
     BodyProxy* ProxyOf(const Rigidbody* rb) const { return rb->m_Proxy; }
     ColliderProxy* ProxyOf(const Collider* c) const { return c->m_Proxy; }
+    // The body a collider was last found on (null when none or no longer alive).
+    static Rigidbody* SyncedBody(const Collider* c) {
+        Rigidbody* rb = c->m_Proxy ? c->m_Proxy->attached : nullptr;
+        return rb && rb->IsAlive() ? rb : nullptr;
+    }
 
   private:
     struct PairRecord {
@@ -158,6 +164,9 @@ class PhysicsWorld {
     enum class Event { Enter, Stay, Exit };
 
     void SyncCollider(ColliderProxy& p, bool forStep);
+    // The live body on the object or its nearest parent, from the table of registered bodies.
+    Rigidbody* FindAttached(const GameObject* go) const;
+    void RebuildBodyTable();
     void SyncBody(BodyProxy& bp, bool forStep, float dt);
     void RebuildShape(ColliderProxy& p, const Vector3& scale);
     void PlaceStandalone(ColliderProxy& p, bool force);
@@ -182,6 +191,8 @@ class PhysicsWorld {
     std::vector<std::unique_ptr<ColliderProxy>> m_ColliderProxies;
     std::vector<std::unique_ptr<BodyProxy>> m_BodyProxies;
     size_t m_DeadColliders = 0, m_DeadBodies = 0;
+    std::vector<std::pair<const GameObject*, Rigidbody*>> m_BodyOf;  // sorted by object
+    bool m_BodiesChanged = true;
     uint64_t m_NextOrder = 1;
 
     std::vector<PointRecord> m_Points;
