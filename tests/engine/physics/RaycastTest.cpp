@@ -82,7 +82,9 @@ TEST_F(RaycastTest, MaximumDistanceAndDirectionLength) {
         RaycastHit hit;
         const bool got = Physics::Raycast({0, 0, 0}, c.direction, hit, c.maxDistance);
         EXPECT_EQ(got, c.hits) << c.direction.z << " " << c.maxDistance;
-        if (got) EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+        if (got) {
+            EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+        }
     }
 }
 
