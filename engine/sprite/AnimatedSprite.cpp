@@ -14,7 +14,8 @@ void AnimatedSprite::OnCreate() {
 bool AnimatedSprite::Play(const std::string& clip) {
     const SpriteAnimationClip* c = collection() ? collection()->GetClip(clip) : nullptr;
     if (!c) {
-        Log::Error(Format("Animated sprite {0}: no clip \"{1}\"", gameObject() ? gameObject()->name() : "", clip));
+        Log::Error(
+            Format("Animated sprite {0}: no clip \"{1}\"", gameObject() ? gameObject()->name() : "", clip));
         return false;
     }
     m_Clip = c;

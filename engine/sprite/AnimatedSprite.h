@@ -10,11 +10,12 @@
 namespace eng {
 
 class AnimatedSprite : public Sprite {
-public:
+  public:
     AnimatedSprite() = default;
     AnimatedSprite(std::shared_ptr<const SpriteCollection> collection, const std::string& name)
         : Sprite(std::move(collection), name) {}
-    AnimatedSprite(const std::string& collectionName, const std::string& name) : Sprite(collectionName, name) {}
+    AnimatedSprite(const std::string& collectionName, const std::string& name)
+        : Sprite(collectionName, name) {}
 
     // The clip played at creation when playAutomatically is set.
     const std::string& defaultClip() const { return m_DefaultClip; }
@@ -36,14 +37,16 @@ public:
     int CurrentFrame() const { return m_Frame; }
     float ClipTimeSeconds() const { return m_Time; }
     // Called when a clip that does not loop reaches its last frame.
-    void SetCompletedHandler(std::function<void(AnimatedSprite*)> handler) { m_Completed = std::move(handler); }
+    void SetCompletedHandler(std::function<void(AnimatedSprite*)> handler) {
+        m_Completed = std::move(handler);
+    }
 
     void Update() override;
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     void ShowFrame(int frame);
 
     std::string m_DefaultClip;

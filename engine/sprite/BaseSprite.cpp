@@ -23,7 +23,8 @@ bool BaseSprite::SetSprite(const std::string& name) {
     const int id = m_Collection ? m_Collection->GetSpriteIdByName(name) : -1;
     if (id < 0) {
         Log::Error(Format("Sprite {0}: {1} has no sprite \"{2}\"; the image is kept", Describe(),
-                          m_Collection ? "collection " + m_Collection->name() : std::string("no collection"), name));
+                          m_Collection ? "collection " + m_Collection->name() : std::string("no collection"),
+                          name));
         return false;
     }
     return SetSprite(id);
@@ -45,7 +46,8 @@ bool BaseSprite::SetSprite(std::shared_ptr<const SpriteCollection> collection, c
     const int id = collection ? collection->GetSpriteIdByName(name) : -1;
     if (id < 0) {
         Log::Error(Format("Sprite {0}: {1} has no sprite \"{2}\"; the image is kept", Describe(),
-                          collection ? "collection " + collection->name() : std::string("no collection"), name));
+                          collection ? "collection " + collection->name() : std::string("no collection"),
+                          name));
         return false;
     }
     const bool changed = collection != m_Collection || id != m_SpriteId;
@@ -80,7 +82,8 @@ SpriteBounds BaseSprite::GetBounds() const {
     const Rect f = VisibleFraction();
     // The visible part of a box centred on 0: its centre moves with the crop.
     const Vector3 size(full.size.x * f.width, full.size.y * f.height, 0);
-    const Vector3 center(full.size.x * (f.x + f.width * 0.5f - 0.5f), full.size.y * (f.y + f.height * 0.5f - 0.5f), 0);
+    const Vector3 center(full.size.x * (f.x + f.width * 0.5f - 0.5f),
+                         full.size.y * (f.y + f.height * 0.5f - 0.5f), 0);
     return {center, size};
 }
 

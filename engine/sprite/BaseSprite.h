@@ -23,7 +23,7 @@ struct SpriteBounds {
 };
 
 class BaseSprite : public Behaviour, public IColorTarget {
-public:
+  public:
     const std::shared_ptr<const SpriteCollection>& collection() const { return m_Collection; }
 
     // Shows the image of that name in this sprite's own collection. A name the collection lacks
@@ -59,7 +59,7 @@ public:
     // world scale; rotation is ignored, as interface sprites are not turned.
     Rect WorldRect() const;
 
-protected:
+  protected:
     BaseSprite() = default;
     BaseSprite(std::shared_ptr<const SpriteCollection> collection, const std::string& name);
     BaseSprite(const std::string& collectionName, const std::string& name);
@@ -70,7 +70,7 @@ protected:
     // Called when the image changes (sliced and tiled sprites take its size as their dimensions).
     virtual void OnSpriteChanged() {}
 
-private:
+  private:
     std::string Describe() const;
 
     std::shared_ptr<const SpriteCollection> m_Collection;

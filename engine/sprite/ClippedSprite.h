@@ -7,11 +7,12 @@
 namespace eng {
 
 class ClippedSprite : public BaseSprite {
-public:
+  public:
     ClippedSprite() = default;
     ClippedSprite(std::shared_ptr<const SpriteCollection> collection, const std::string& name)
         : BaseSprite(std::move(collection), name) {}
-    ClippedSprite(const std::string& collectionName, const std::string& name) : BaseSprite(collectionName, name) {}
+    ClippedSprite(const std::string& collectionName, const std::string& name)
+        : BaseSprite(collectionName, name) {}
 
     Rect clipRect() const { return m_Clip; }
     // Held within the image (0..1 on each axis).
@@ -21,10 +22,10 @@ public:
         m_Clip = Rect::MinMaxRect(x0, y0, x1, y1);
     }
 
-protected:
+  protected:
     Rect VisibleFraction() const override { return m_Clip; }
 
-private:
+  private:
     Rect m_Clip = Rect(0, 0, 1, 1);
 };
 

@@ -7,11 +7,12 @@
 namespace eng {
 
 class SlicedSprite : public BaseSprite {
-public:
+  public:
     SlicedSprite() = default;
     SlicedSprite(std::shared_ptr<const SpriteCollection> collection, const std::string& name)
         : BaseSprite(std::move(collection), name) {}
-    SlicedSprite(const std::string& collectionName, const std::string& name) : BaseSprite(collectionName, name) {}
+    SlicedSprite(const std::string& collectionName, const std::string& name)
+        : BaseSprite(collectionName, name) {}
 
     // The image's size until set.
     Vector2 dimensions() const { return m_HasDimensions ? m_Dimensions : BaseSprite::DrawnSize(); }
@@ -22,10 +23,10 @@ public:
     bool borderOnly() const { return m_BorderOnly; }
     void set_borderOnly(bool on) { m_BorderOnly = on; }
 
-protected:
+  protected:
     Vector2 DrawnSize() const override { return dimensions(); }
 
-private:
+  private:
     Vector2 m_Dimensions;
     bool m_HasDimensions = false;
     bool m_BorderOnly = false;

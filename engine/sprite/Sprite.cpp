@@ -9,7 +9,9 @@ Sprite::AwakeHook& Hook() {
 }
 }  // namespace
 
-void Sprite::SetAwakeHook(AwakeHook hook) { Hook() = std::move(hook); }
+void Sprite::SetAwakeHook(AwakeHook hook) {
+    Hook() = std::move(hook);
+}
 
 void Sprite::Awake() {
     OnCreate();

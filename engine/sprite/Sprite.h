@@ -11,7 +11,7 @@
 namespace eng {
 
 class Sprite : public BaseSprite {
-public:
+  public:
     using AwakeHook = std::function<void(Sprite*)>;
     // One hook for the whole program (an empty function removes it).
     static void SetAwakeHook(AwakeHook hook);
@@ -23,7 +23,7 @@ public:
 
     void Awake() final;
 
-protected:
+  protected:
     // The sprite's own creation steps, before the hook.
     virtual void OnCreate() {}
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/sprite/BaseSprite.h"
 #include "engine/ui/EventSystem.h"
 
@@ -16,7 +17,9 @@ SpriteButton::PressCheck& Check() {
 }
 }  // namespace
 
-void SpriteButton::SetPressCheck(PressCheck check) { Check() = std::move(check); }
+void SpriteButton::SetPressCheck(PressCheck check) {
+    Check() = std::move(check);
+}
 
 void SpriteButton::SetTarget(Event event, GameObject* target, const std::string& method) {
     m_Targets[size_t(event)] = {target, method};
@@ -37,7 +40,17 @@ void SpriteButton::RemoveHandler(int id) {
 }
 
 bool SpriteButton::HitBox(Rect& worldRect) const {
-    // The button's own rectangle: the drawn area of its sprite.
+    // The box collider decides (a disabled one switches the button off); a button without one
+    // takes the drawn area of its sprite.
+    if (const BoxCollider* box = GetComponent<BoxCollider>()) {
+        if (!box->enabled()) return false;
+        const Vector3 p = transform()->position();
+        const Vector3 s = transform()->lossyScale();
+        const Vector2 size(Mathf::Abs(box->size().x * s.x), Mathf::Abs(box->size().y * s.y));
+        const Vector2 center(p.x + box->center().x * s.x, p.y + box->center().y * s.y);
+        worldRect = Rect(center - size * 0.5f, size);
+        return true;
+    }
     const BaseSprite* sprite = GetComponent<BaseSprite>();
     if (!sprite) return false;
     worldRect = sprite->WorldRect();
@@ -102,7 +115,9 @@ void SpriteButton::Update() {
     }
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
-        if (t.phase != TouchPhase::Began || ui::EventSystem::IsTouchClaimed(t.fingerId) || !HitTest(t.position)) continue;
+        if (t.phase != TouchPhase::Began || ui::EventSystem::IsTouchClaimed(t.fingerId) ||
+            !HitTest(t.position))
+            continue;
         m_Finger = t.fingerId;
         m_Over = true;
         m_RepeatTimer = 0;

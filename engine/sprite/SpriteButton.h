@@ -1,9 +1,9 @@
-// A button of the 2D kit. Touches are tested against its box through its view camera (the scene's
-// first 2D camera while none is set). A touch that begins on the box presses it (Down); releasing
-// it anywhere raises Up, and over the box also Pressed (a completed press); while held over the
-// box it repeats (AutoFire) at its rate. Each event has listeners and a target object with a method
-// name called by name. Touches that a canvas claimed never reach it, and a disabled box ignores
-// touches, which is how screens switch their buttons off.
+// A button of the 2D kit. Touches are tested against its box collider (or, without one, its
+// sprite's drawn area) through its view camera (the scene's first 2D camera while none is set). A touch that
+// begins on the box presses it (Down); releasing it anywhere raises Up, and over the box also Pressed (a
+// completed press); while held over the box it repeats (AutoFire) at its rate. Each event has listeners and a
+// target object with a method name called by name. Touches that a canvas claimed never reach it, and a
+// disabled box ignores touches, which is how screens switch their buttons off.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@
 namespace eng {
 
 class SpriteButton : public Behaviour {
-public:
+  public:
     enum class Event { Down, Up, AutoFire, Pressed, Count };
     using Handler = std::function<void(SpriteButton*)>;
     // Asked before a completed press calls its target; false keeps the call from being made (the
@@ -66,7 +66,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     struct EventTarget {
         Ref<GameObject> object;
         std::string method;
@@ -76,7 +76,7 @@ private:
         Event event;
         Handler handler;
     };
-    // The box on the camera's plane, or false when the button has no enabled box.
+    // The box on the camera's plane (rotation ignored), or false when the button has no enabled box.
     bool HitBox(Rect& worldRect) const;
     void Raise(Event event);
     void Release(bool over);

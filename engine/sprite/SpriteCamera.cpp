@@ -5,8 +5,12 @@
 namespace eng {
 
 namespace {
-Vector2 ScreenSize() { return Vector2(float(Mathf::Max(1, Screen::width())), float(Mathf::Max(1, Screen::height()))); }
-float SafeDivide(float a, float b) { return b != 0 ? a / b : 0.0f; }
+Vector2 ScreenSize() {
+    return Vector2(float(Mathf::Max(1, Screen::width())), float(Mathf::Max(1, Screen::height())));
+}
+float SafeDivide(float a, float b) {
+    return b != 0 ? a / b : 0.0f;
+}
 }  // namespace
 
 Vector2 SpriteCamera::resolutionScale() const {
@@ -39,6 +43,8 @@ Vector3 SpriteCamera::WorldToScreenPoint(const Vector3& world) const {
     return Vector3(vx * s.x, vy * s.y, world.z - c.z);
 }
 
-SpriteCamera* SpriteCamera::Main() { return FindObjectOfType<SpriteCamera>(); }
+SpriteCamera* SpriteCamera::Main() {
+    return FindObjectOfType<SpriteCamera>();
+}
 
 }  // namespace eng

@@ -14,7 +14,7 @@
 namespace eng {
 
 class SpriteCamera : public Behaviour {
-public:
+  public:
     enum class ScalingMode { PixelPerfect, StretchToNative };
 
     Vector2 nativeResolution() const { return m_Native; }
@@ -46,7 +46,7 @@ public:
     // The first camera of the loaded scenes, for sprite buttons without a view camera.
     static SpriteCamera* Main();
 
-private:
+  private:
     Vector2 m_Native = Vector2(960, 540);
     Vector2 m_Target;
     bool m_HasTarget = false;

@@ -64,7 +64,8 @@ bool ReadSprite(const nlohmann::json& j, SpriteDefinition& s) {
     s.name = j["name"].get<std::string>();
     if (s.name.empty()) return false;
     const auto size = j.find("size");
-    if (size == j.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
+    if (size == j.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() ||
+        !(*size)[1].is_number())
         return false;
     s.size = Vector2((*size)[0].get<float>(), (*size)[1].get<float>());
     if (!(s.size.x > 0) || !(s.size.y > 0)) return false;
@@ -111,7 +112,8 @@ std::shared_ptr<const SpriteCollection> SpriteCollection::Load(const std::string
     return collection;
 }
 
-std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::json& json, const std::string& name) {
+std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::json& json,
+                                                             const std::string& name) {
     if (!json.is_object() || !json.contains("sprites") || !json["sprites"].is_array()) {
         Log::Error(Format("Sprite collection {0}: no \"sprites\" list", name));
         return nullptr;
@@ -122,12 +124,14 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::jso
     for (size_t i = 0; i < sprites.size(); ++i) {
         SpriteDefinition s;
         if (!ReadSprite(sprites[i], s)) {
-            Log::Error(Format("Sprite collection {0}: entry {1} is not a sprite (name, size [w, h] > 0, look); skipped",
-                              name, i));
+            Log::Error(Format(
+                "Sprite collection {0}: entry {1} is not a sprite (name, size [w, h] > 0, look); skipped",
+                name, i));
             continue;
         }
         if (collection->GetSpriteIdByName(s.name) >= 0) {
-            Log::Error(Format("Sprite collection {0}: sprite \"{1}\" appears twice; the first is kept", name, s.name));
+            Log::Error(Format("Sprite collection {0}: sprite \"{1}\" appears twice; the first is kept", name,
+                              s.name));
             continue;
         }
         collection->m_Sprites.push_back(std::move(s));
@@ -153,9 +157,10 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::jso
                 ok = ok && !clip.frames.empty();
             }
             if (!ok) {
-                Log::Error(Format("Sprite collection {0}: a clip is malformed (name, frames of this collection, "
-                                  "fps > 0, wrap loop/once/pingpong); skipped",
-                                  name));
+                Log::Error(
+                    Format("Sprite collection {0}: a clip is malformed (name, frames of this collection, "
+                           "fps > 0, wrap loop/once/pingpong); skipped",
+                           name));
                 continue;
             }
             collection->m_Clips.push_back(std::move(clip));

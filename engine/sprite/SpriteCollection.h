@@ -41,7 +41,7 @@ struct SpriteAnimationClip {
 };
 
 class SpriteCollection {
-public:
+  public:
     // The collection of that name, loaded once per engine; null with a log line when it is missing
     // or unreadable.
     static std::shared_ptr<const SpriteCollection> Load(const std::string& name);
@@ -56,7 +56,7 @@ public:
     const SpriteAnimationClip* GetClip(const std::string& name) const;
     const std::vector<SpriteAnimationClip>& Clips() const { return m_Clips; }
 
-private:
+  private:
     std::string m_Name;
     std::vector<SpriteDefinition> m_Sprites;
     std::vector<SpriteAnimationClip> m_Clips;

@@ -3,7 +3,9 @@
 namespace eng {
 
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 }  // namespace
 
 size_t Utf8Length(const std::string& text) {

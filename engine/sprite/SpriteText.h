@@ -13,7 +13,7 @@
 namespace eng {
 
 class SpriteText : public Behaviour, public IColorTarget {
-public:
+  public:
     enum class Alignment { Left, Center, Right };
 
     const std::string& text() const { return m_Text; }
@@ -51,7 +51,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     std::string m_Text;
     std::string m_Displayed;
     bool m_Dirty = false;

@@ -7,11 +7,12 @@
 namespace eng {
 
 class TiledSprite : public BaseSprite {
-public:
+  public:
     TiledSprite() = default;
     TiledSprite(std::shared_ptr<const SpriteCollection> collection, const std::string& name)
         : BaseSprite(std::move(collection), name) {}
-    TiledSprite(const std::string& collectionName, const std::string& name) : BaseSprite(collectionName, name) {}
+    TiledSprite(const std::string& collectionName, const std::string& name)
+        : BaseSprite(collectionName, name) {}
 
     // The image's size until set.
     Vector2 dimensions() const { return m_HasDimensions ? m_Dimensions : BaseSprite::DrawnSize(); }
@@ -20,10 +21,10 @@ public:
         m_HasDimensions = true;
     }
 
-protected:
+  protected:
     Vector2 DrawnSize() const override { return dimensions(); }
 
-private:
+  private:
     Vector2 m_Dimensions;
     bool m_HasDimensions = false;
 };

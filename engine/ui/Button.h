@@ -8,7 +8,7 @@
 namespace eng::ui {
 
 class Button : public Behaviour, public IPointerHandler {
-public:
+  public:
     bool interactable() const { return m_Interactable; }
     void set_interactable(bool on) { m_Interactable = on; }
     // Between the touch going down on it and coming up.
@@ -24,7 +24,7 @@ public:
     }
     void OnDisable() override { m_Pressed = false; }
 
-private:
+  private:
     bool m_Interactable = true;
     bool m_Pressed = false;
 };

@@ -39,7 +39,9 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform* Canvas::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
 
 Vector2 Canvas::canvasSize() const {
     if (m_RenderMode == RenderMode::WorldSpace) return rectTransform()->sizeDelta();

@@ -13,7 +13,7 @@ namespace eng::ui {
 class RectTransform;
 
 class Canvas : public Behaviour {
-public:
+  public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -49,7 +49,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Component> m_Camera;
     ScaleMode m_ScaleMode = ScaleMode::ConstantPixelSize;

@@ -146,12 +146,20 @@ void Ended(int id, PointerState& p, const Vector2& pos, bool canceled) {
 
 }  // namespace
 
-void EventSystem::Ensure() { S(); }
+void EventSystem::Ensure() {
+    S();
+}
 
-float EventSystem::pixelDragThreshold() { return S().threshold; }
-void EventSystem::set_pixelDragThreshold(float px) { S().threshold = Mathf::Max(0.0f, px); }
+float EventSystem::pixelDragThreshold() {
+    return S().threshold;
+}
+void EventSystem::set_pixelDragThreshold(float px) {
+    S().threshold = Mathf::Max(0.0f, px);
+}
 
-GameObject* EventSystem::currentSelectedGameObject() { return S().selected.Get(); }
+GameObject* EventSystem::currentSelectedGameObject() {
+    return S().selected.Get();
+}
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     State& s = S();
     if (s.selected.Get() == object) return;
@@ -217,7 +225,8 @@ void EventSystem::Process() {
         const Touch t = Input::GetTouch(i);
         const bool ending = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         auto it = s.pointers.find(t.fingerId);
-        const bool fresh = it == s.pointers.end() || (t.phase == TouchPhase::Began && it->second.beganFrame != frame);
+        const bool fresh =
+            it == s.pointers.end() || (t.phase == TouchPhase::Began && it->second.beganFrame != frame);
         if (fresh) {
             if (ending) continue;
             Began(s, t.fingerId, t.position);
@@ -230,8 +239,10 @@ void EventSystem::Process() {
         if (auto again = s.pointers.find(t.fingerId); again != s.pointers.end()) again->second.seen = true;
     }
     for (auto it = s.pointers.begin(); it != s.pointers.end();) {
-        if (it->second.seen) ++it;
-        else it = s.pointers.erase(it);
+        if (it->second.seen)
+            ++it;
+        else
+            it = s.pointers.erase(it);
     }
     s.processing = false;
 }

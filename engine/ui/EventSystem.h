@@ -16,7 +16,7 @@ namespace eng::ui {
 class Graphic;
 
 class EventSystem {
-public:
+  public:
     // Registers the per-frame pass with the current engine (once per engine).
     static void Ensure();
 

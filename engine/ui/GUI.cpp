@@ -73,14 +73,19 @@ void TrackPress(State& s) {
 Rect Apply(const Matrix4x4& m, const Rect& r) {
     const Vector3 a = m.MultiplyPoint3x4(Vector3(r.xMin(), r.yMin(), 0));
     const Vector3 b = m.MultiplyPoint3x4(Vector3(r.xMax(), r.yMax(), 0));
-    return Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
+    return Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x),
+                            Mathf::Max(a.y, b.y));
 }
 
 }  // namespace
 
-GUISkin& GUI::skin() { return S().skin; }
+GUISkin& GUI::skin() {
+    return S().skin;
+}
 
-const std::vector<GUICall>& GUI::Calls() { return S().calls; }
+const std::vector<GUICall>& GUI::Calls() {
+    return S().calls;
+}
 
 bool GUI::Record(GUICall::Kind kind, const Rect& rect, const std::string& text, const GUIStyle& style) {
     State& s = S();
@@ -101,11 +106,21 @@ bool GUI::Record(GUICall::Kind kind, const Rect& rect, const std::string& text, 
     return call.result;
 }
 
-void GUI::Box(const Rect& r, const std::string& t) { Record(GUICall::Kind::Box, r, t, skin().box); }
-void GUI::Box(const Rect& r, const std::string& t, const GUIStyle& st) { Record(GUICall::Kind::Box, r, t, st); }
-void GUI::Label(const Rect& r, const std::string& t) { Record(GUICall::Kind::Label, r, t, skin().label); }
-void GUI::Label(const Rect& r, const std::string& t, const GUIStyle& st) { Record(GUICall::Kind::Label, r, t, st); }
-bool GUI::Button(const Rect& r, const std::string& t) { return Record(GUICall::Kind::Button, r, t, skin().button); }
+void GUI::Box(const Rect& r, const std::string& t) {
+    Record(GUICall::Kind::Box, r, t, skin().box);
+}
+void GUI::Box(const Rect& r, const std::string& t, const GUIStyle& st) {
+    Record(GUICall::Kind::Box, r, t, st);
+}
+void GUI::Label(const Rect& r, const std::string& t) {
+    Record(GUICall::Kind::Label, r, t, skin().label);
+}
+void GUI::Label(const Rect& r, const std::string& t, const GUIStyle& st) {
+    Record(GUICall::Kind::Label, r, t, st);
+}
+bool GUI::Button(const Rect& r, const std::string& t) {
+    return Record(GUICall::Kind::Button, r, t, skin().button);
+}
 bool GUI::Button(const Rect& r, const std::string& t, const GUIStyle& st) {
     return Record(GUICall::Kind::Button, r, t, st);
 }

@@ -39,7 +39,7 @@ struct GUICall {
 };
 
 class GUI {
-public:
+  public:
     static void Box(const Rect& rect, const std::string& text);
     static void Box(const Rect& rect, const std::string& text, const GUIStyle& style);
     static void Label(const Rect& rect, const std::string& text);
@@ -62,7 +62,7 @@ public:
     // The calls of the latest GUI pass, in order.
     static const std::vector<GUICall>& Calls();
 
-private:
+  private:
     static bool Record(GUICall::Kind kind, const Rect& rect, const std::string& text, const GUIStyle& style);
 };
 

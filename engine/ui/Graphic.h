@@ -9,7 +9,7 @@
 namespace eng::ui {
 
 class Graphic : public Behaviour, public IColorTarget {
-public:
+  public:
     Color color() const { return m_Color; }
     void set_color(const Color& c) { m_Color = c; }
     Color GetColor() const override { return m_Color; }
@@ -22,10 +22,10 @@ public:
 
     void Awake() override { RectTransform::Of(gameObject()); }
 
-protected:
+  protected:
     explicit Graphic(bool raycastTarget) : m_RaycastTarget(raycastTarget) {}
 
-private:
+  private:
     Color m_Color = Color::white();
     bool m_RaycastTarget;
 };

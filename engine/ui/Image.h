@@ -9,7 +9,7 @@
 namespace eng::ui {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
 
     Image() : Graphic(true) {}
@@ -24,7 +24,7 @@ public:
     float fillAmount() const { return m_Fill; }
     void set_fillAmount(float f) { m_Fill = Mathf::Clamp01(f); }
 
-private:
+  private:
     std::string m_Sprite;
     Type m_Type = Type::Simple;
     bool m_PreserveAspect = false;

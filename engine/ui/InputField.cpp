@@ -24,7 +24,9 @@ std::vector<std::string> Characters(const std::string& s) {
     return out;
 }
 
-bool IsDigit(const std::string& ch) { return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9'; }
+bool IsDigit(const std::string& ch) {
+    return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ bool InputField::Accepts(const std::string& current, const std::string& ch) cons
         case ContentType::IntegerNumber:
             return IsDigit(ch) || (ch == "-" && current.empty());
         case ContentType::DecimalNumber:
-            return IsDigit(ch) || (ch == "-" && current.empty()) || (ch == "." && current.find('.') == std::string::npos);
+            return IsDigit(ch) || (ch == "-" && current.empty()) ||
+                   (ch == "." && current.find('.') == std::string::npos);
         case ContentType::Alphanumeric:
             return ch.size() == 1 && std::isalnum(static_cast<unsigned char>(ch[0]));
     }
@@ -67,8 +70,12 @@ void InputField::Change(const std::string& text, bool notify) {
     if (notify) onValueChanged.Invoke(m_Text);
 }
 
-void InputField::set_text(const std::string& text) { Change(Filter(text), true); }
-void InputField::SetTextWithoutNotify(const std::string& text) { Change(Filter(text), false); }
+void InputField::set_text(const std::string& text) {
+    Change(Filter(text), true);
+}
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    Change(Filter(text), false);
+}
 
 void InputField::set_characterLimit(int limit) {
     m_Limit = limit < 0 ? 0 : limit;

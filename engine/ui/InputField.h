@@ -15,7 +15,7 @@
 namespace eng::ui {
 
 class InputField : public Behaviour, public IPointerHandler {
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Pin, Password };
 
     const std::string& text() const { return m_Text; }
@@ -50,7 +50,7 @@ public:
     // Length in UTF-16 units.
     static int Utf16Length(const std::string& utf8);
 
-private:
+  private:
     std::string Filter(const std::string& text) const;
     bool Accepts(const std::string& current, const std::string& ch) const;
     void Change(const std::string& text, bool notify);

@@ -14,7 +14,7 @@ struct PointerEventData {
 };
 
 class IPointerHandler {
-public:
+  public:
     virtual ~IPointerHandler() = default;
     // Which events the control takes: the press (down, up, click) and the drag.
     virtual bool HandlesPress() const { return false; }

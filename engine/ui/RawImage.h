@@ -9,7 +9,7 @@
 namespace eng::ui {
 
 class RawImage : public Graphic {
-public:
+  public:
     RawImage() : Graphic(true) {}
 
     const std::string& texture() const { return m_Texture; }
@@ -17,7 +17,7 @@ public:
     Rect uvRect() const { return m_UV; }
     void set_uvRect(const Rect& r) { m_UV = r; }
 
-private:
+  private:
     std::string m_Texture;
     Rect m_UV = Rect(0, 0, 1, 1);
 };

@@ -117,7 +117,8 @@ Vector2 RectTransform::CanvasToLocal(const Vector2& canvasPoint) const {
 Rect RectTransform::CanvasRect() const {
     const Rect r = rect();
     const Vector2 a = LocalToCanvas(r.min()), b = LocalToCanvas(r.max());
-    return Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
+    return Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x),
+                            Mathf::Max(a.y, b.y));
 }
 
 void RectTransform::ApplyToTransform() {

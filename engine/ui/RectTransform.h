@@ -18,7 +18,7 @@ namespace eng::ui {
 class Canvas;
 
 class RectTransform : public Component {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     // The object's rect transform, added when it has none.
@@ -59,7 +59,7 @@ public:
     // Writes the layout into the transform (after a parent's size changed).
     void ApplyToTransform();
 
-private:
+  private:
     bool IsRootCanvas() const;
     Rect ParentRect() const;
     Vector2 AnchorReference() const;

@@ -12,7 +12,8 @@ namespace {
 // How far an elastic view follows a finger that pulls its content past the edge.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / ((Mathf::Abs(overStretching) * 0.55f / viewSize) + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / ((Mathf::Abs(overStretching) * 0.55f / viewSize) + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 }  // namespace
 
@@ -26,7 +27,8 @@ Rect ScrollRect::ContentBounds() const {
     const RectTransform* view = viewport();
     const Rect r = content->CanvasRect();
     const Vector2 a = view->CanvasToLocal(r.min()), b = view->CanvasToLocal(r.max());
-    return Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
+    return Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x),
+                            Mathf::Max(a.y, b.y));
 }
 
 Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
@@ -123,8 +125,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (m_Movement == MovementType::Elastic && offset[axis] != 0) {
                 float speed = m_Velocity[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, m_Elasticity,
-                                                   Mathf::Infinity, dt);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   m_Elasticity, Mathf::Infinity, dt);
                 if (Mathf::Abs(speed) < 1) speed = 0;
                 m_Velocity[axis] = speed;
             } else if (m_Inertia) {

@@ -13,7 +13,7 @@
 namespace eng::ui {
 
 class ScrollRect : public Behaviour, public IPointerHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     RectTransform* content() const { return m_Content.Get(); }
@@ -39,7 +39,9 @@ public:
     void StopMovement() { m_Velocity = Vector2(); }
     bool dragging() const { return m_Dragging; }
 
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void set_normalizedPosition(const Vector2& p) {
         SetNormalized(0, p.x);
         SetNormalized(1, p.y);
@@ -61,7 +63,7 @@ public:
         m_Velocity = Vector2();
     }
 
-private:
+  private:
     bool AxisOn(int axis) const { return axis == 0 ? m_Horizontal : m_Vertical; }
     // The content's rectangle in the viewport's space.
     Rect ContentBounds() const;

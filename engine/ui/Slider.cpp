@@ -45,7 +45,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(m_Min, m_Max, m_Value);
 }
 
-void Slider::set_normalizedValue(float n) { set_value(Mathf::Lerp(m_Min, m_Max, n)); }
+void Slider::set_normalizedValue(float n) {
+    set_value(Mathf::Lerp(m_Min, m_Max, n));
+}
 
 void Slider::UpdateVisuals() {
     const int axis = Axis();

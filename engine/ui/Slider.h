@@ -12,7 +12,7 @@
 namespace eng::ui {
 
 class Slider : public Behaviour, public IPointerHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float minValue() const { return m_Min; }
@@ -45,12 +45,16 @@ public:
     void OnPointerDown(const PointerEventData& e) override { SetFromScreen(e.position); }
     void OnDrag(const PointerEventData& e) override { SetFromScreen(e.position); }
 
-private:
+  private:
     void Set(float v, bool notify);
     void SetFromScreen(const Vector2& screen);
     void UpdateVisuals();
-    int Axis() const { return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom; }
+    int Axis() const {
+        return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reversed() const {
+        return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom;
+    }
 
     float m_Min = 0;
     float m_Max = 1;

@@ -10,7 +10,7 @@
 namespace eng::ui {
 
 class Text : public Graphic {
-public:
+  public:
     Text() : Graphic(false) {}
 
     const std::string& text() const { return m_Text; }
@@ -24,7 +24,7 @@ public:
     float lineSpacing() const { return m_LineSpacing; }
     void set_lineSpacing(float s) { m_LineSpacing = s; }
 
-private:
+  private:
     std::string m_Text;
     std::string m_Font = "Default";
     int m_FontSize = 14;

@@ -10,7 +10,7 @@ namespace eng::ui {
 
 template <typename... Args>
 class UIEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for RemoveListener.
@@ -33,7 +33,7 @@ public:
         for (const auto& l : listeners) l.second(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> m_Listeners;
     int m_NextId = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
@@ -21,7 +22,7 @@ using eng::Vector3;
 using Ev = SpriteButton::Event;
 
 class Receiver : public eng::Behaviour {
-public:
+  public:
     std::vector<std::string> calls;
     void TouchOkButton() { calls.push_back("TouchOkButton"); }
     void OkReleased() { calls.push_back("OkReleased"); }
@@ -31,7 +32,7 @@ public:
 // A 1280 x 720 screen, the 2D camera at the origin (one unit a pixel), and a 112 x 112 button at
 // world (100, 0): on screen x 684..796, y 304..416, centred on (740, 360).
 class SpriteButtons : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         feed = std::make_unique<tarn::test::TouchFeed>(engine());
@@ -39,6 +40,8 @@ protected:
         auto* go = GameObject::Create("OkButton");
         go->transform()->set_position(Vector3(100, 0, 0));
         go->AddComponent<eng::Sprite>("Common", "button_action_fast");
+        box = go->AddComponent<eng::BoxCollider>();
+        box->set_size(Vector3(112, 112, 1));
         button = go->AddComponent<SpriteButton>();
         for (Ev e : {Ev::Down, Ev::Up, Ev::AutoFire, Ev::Pressed})
             button->AddHandler(e, [this, e](SpriteButton*) { events.push_back(e); });
@@ -52,6 +55,7 @@ protected:
 
     std::unique_ptr<tarn::test::TouchFeed> feed;
     eng::SpriteCamera* camera = nullptr;
+    eng::BoxCollider* box = nullptr;
     SpriteButton* button = nullptr;
     Receiver* receiver = nullptr;
     std::vector<Ev> events;
@@ -184,6 +188,21 @@ TEST_F(SpriteButtons, DownAndHoverSpritesAndDisabling) {
     EXPECT_EQ(Count(Ev::Down), 1) << "disabled buttons ignore touches";
 }
 
+TEST_F(SpriteButtons, TheBoxColliderIsTheTouchArea) {
+    // Twice as wide as the sprite and moved right: world x 100 + 40 +- 112, screen x 668..892.
+    box->set_size(Vector3(224, 112, 1));
+    box->set_center(Vector3(40, 0, 0));
+    EXPECT_TRUE(button->HitTest(Vector2(880, 360)));
+    EXPECT_FALSE(button->HitTest(Vector2(660, 360)));
+    button->transform()->set_localScale(Vector3(0.5f, 1, 1));  // world x 120 +- 56: 704..816
+    EXPECT_TRUE(button->HitTest(Vector2(810, 360)));
+    EXPECT_FALSE(button->HitTest(Vector2(880, 360)));
+    box->set_enabled(false);  // how screens switch their buttons off
+    feed->Down(0, 760, 360);
+    Step();
+    EXPECT_TRUE(events.empty());
+}
+
 TEST(SpriteCamera, ScreenToWorldAtAnotherWindowSize) {
     eng::EngineConfig config;
     config.width = 1920;
@@ -198,7 +217,8 @@ TEST(SpriteCamera, ScreenToWorldAtAnotherWindowSize) {
         Vector3 world;
     };
     // One unit per pixel of the 1920 x 1080 target, the camera's position at the centre.
-    const Case kPixel[] = {{{960, 540, 0}, {0, 0, 0}}, {{1920, 0, 0}, {960, -540, 0}}, {{0, 1080, 0}, {-960, 540, 0}}};
+    const Case kPixel[] = {
+        {{960, 540, 0}, {0, 0, 0}}, {{1920, 0, 0}, {960, -540, 0}}, {{0, 1080, 0}, {-960, 540, 0}}};
     for (const Case& c : kPixel) {
         EXPECT_EQ(cam->ScreenToWorldPoint(c.screen), c.world) << c.screen.x << "," << c.screen.y;
         EXPECT_EQ(cam->WorldToScreenPoint(c.world), c.screen);

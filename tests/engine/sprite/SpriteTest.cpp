@@ -27,7 +27,7 @@ nlohmann::json ReadFixture(const std::string& name) {
 }
 
 class Sprites : public tarn::test::EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         eng::Sprite::SetAwakeHook(nullptr);
         EngineFixture::TearDown();
@@ -55,7 +55,8 @@ TEST_F(Sprites, DamagedEntriesAreSkippedAndTheRestLoads) {
     ASSERT_TRUE(c);
     // ok_a and ok_b survive; no_size, zero_size, bad_colour, the nameless one and the second ok_a do not.
     EXPECT_EQ(c->Count(), 2);
-    EXPECT_EQ(c->GetSprite(c->GetSpriteIdByName("ok_a"))->size, Vector2(10, 20)) << "the first of two names is kept";
+    EXPECT_EQ(c->GetSprite(c->GetSpriteIdByName("ok_a"))->size, Vector2(10, 20))
+        << "the first of two names is kept";
     EXPECT_EQ(c->GetSprite(0)->look.fill, eng::Color(1, 0, 0, 128.0f / 255.0f));
     const eng::SpriteDefinition* b = c->GetSprite(c->GetSpriteIdByName("ok_b"));
     EXPECT_EQ(b->sliceLeft, 2);

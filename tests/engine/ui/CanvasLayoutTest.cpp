@@ -8,12 +8,12 @@
 
 namespace {
 
-using eng::ui::Canvas;
 using eng::GameObject;
 using eng::Rect;
-using eng::ui::RectTransform;
 using eng::Vector2;
 using eng::Vector3;
+using eng::ui::Canvas;
+using eng::ui::RectTransform;
 
 class CanvasLayout : public tarn::test::EngineFixture {};
 
@@ -24,8 +24,10 @@ TEST_F(CanvasLayout, ScaleFactorFollowsTheScreenAgainstTheReference) {
         float factor;
     };
     // 2^lerp(log2(w / 960), log2(h / 540), match).
-    const Case kCases[] = {
-        {1920, 1080, 0, 2}, {1280, 1080, 1, 2}, {1280, 1080, 0, 1280.0f / 960.0f}, {1920, 540, 0.5f, 1.41421356f}};
+    const Case kCases[] = {{1920, 1080, 0, 2},
+                           {1280, 1080, 1, 2},
+                           {1280, 1080, 0, 1280.0f / 960.0f},
+                           {1920, 540, 0.5f, 1.41421356f}};
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     canvas->set_uiScaleMode(Canvas::ScaleMode::ScaleWithScreenSize);
     for (const Case& c : kCases) {

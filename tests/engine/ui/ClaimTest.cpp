@@ -14,12 +14,12 @@
 namespace {
 
 using eng::GameObject;
-using eng::ui::RectTransform;
 using eng::Vector2;
+using eng::ui::RectTransform;
 
 // A sprite button in the middle of the screen and a canvas panel over it.
 class Claims : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         feed = std::make_unique<tarn::test::TouchFeed>(engine());
@@ -60,7 +60,8 @@ TEST_F(Claims, CanvasElementTakesTheTouchBeforeTheSpriteButtonUnderIt) {
     Release();
     Step();
     EXPECT_FALSE(eng::ui::EventSystem::IsTouchClaimed(0));
-    EXPECT_FALSE(eng::ui::EventSystem::IsPointerOverGameObject(0)) << "the mouse rests at (1200, 700), off the panel";
+    EXPECT_FALSE(eng::ui::EventSystem::IsPointerOverGameObject(0))
+        << "the mouse rests at (1200, 700), off the panel";
 }
 
 TEST_F(Claims, OnlyLiveGraphicsThatCatchTouchesClaim) {

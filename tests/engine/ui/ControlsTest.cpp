@@ -18,19 +18,20 @@
 namespace {
 
 using eng::GameObject;
-using eng::ui::RectTransform;
 using eng::Vector2;
+using eng::ui::RectTransform;
 
 // A 1280 x 720 screen and a canvas of constant scale 1: canvas point (0, 0) is screen (640, 360).
 class Controls : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         feed = std::make_unique<tarn::test::TouchFeed>(engine());
         canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
     }
     // A child of the canvas (or of parent) of that size at that anchored position.
-    GameObject* Element(const std::string& name, Vector2 size, Vector2 pos = {}, GameObject* parent = nullptr) {
+    GameObject* Element(const std::string& name, Vector2 size, Vector2 pos = {},
+                        GameObject* parent = nullptr) {
         auto* go = GameObject::Create(name, (parent ? parent : canvas->gameObject())->transform());
         auto* rt = RectTransform::Of(go);
         rt->set_sizeDelta(size);
@@ -157,7 +158,7 @@ TEST_F(Controls, InputFieldContentTypesFilterText) {
 
 // A 200 x 300 viewport at the centre (screen y 210..510) holding a 200 x 900 list pinned at its top.
 class Scrolling : public Controls {
-protected:
+  protected:
     void SetUp() override {
         Controls::SetUp();
         auto* view = Element("ScrollView", {200, 300});

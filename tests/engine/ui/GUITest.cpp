@@ -9,12 +9,12 @@
 
 namespace {
 
+using eng::Rect;
 using eng::ui::GUI;
 using eng::ui::GUICall;
-using eng::Rect;
 
 class Overlay : public eng::Behaviour {
-public:
+  public:
     std::vector<bool> repeat, click;
     void OnGUI() override {
         GUI::color = eng::Color::white();
@@ -33,7 +33,7 @@ public:
 };
 
 class ImmediateGui : public tarn::test::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         feed = std::make_unique<tarn::test::TouchFeed>(engine());

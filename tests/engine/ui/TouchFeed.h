@@ -12,7 +12,7 @@
 namespace tarn::test {
 
 class TouchFeed {
-public:
+  public:
     explicit TouchFeed(eng::Engine& engine) {
         engine.AddHook(eng::Engine::Phase::Input, [this] {
             auto pending = std::move(m_Pending);
@@ -40,7 +40,7 @@ public:
         });
     }
 
-private:
+  private:
     std::vector<std::function<void()>> m_Pending;
 };
 
