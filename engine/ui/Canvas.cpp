@@ -14,6 +14,19 @@ void Canvas::Awake() {
     EventSystem::Ensure();
 }
 
+namespace {
+void ApplyLayout(Transform* t) {
+    for (Transform* child : t->Children()) {
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->ApplyToTransform();
+        ApplyLayout(child);
+    }
+}
+}  // namespace
+
+void Canvas::LateUpdate() {
+    if (isRootCanvas()) ApplyLayout(transform());
+}
+
 void Canvas::set_referenceResolution(const Vector2& r) {
     if (r.x > 0 && r.y > 0) m_Reference = r;
 }

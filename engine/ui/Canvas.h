@@ -48,6 +48,9 @@ class Canvas : public Behaviour {
     Vector2 CanvasToScreen(const Vector2& canvasPoint) const;
 
     void Awake() override;
+    // Brings the transforms of the canvas's elements in line with the layout (a parent that grew
+    // moves its stretched children).
+    void LateUpdate() override;
 
   private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollRect.h"
@@ -62,7 +63,9 @@ Component* FindHandler(GameObject* from, bool drag) {
     for (Transform* t = from ? from->transform() : nullptr; t; t = t->parent()) {
         for (Component* c : t->gameObject()->Components()) {
             IPointerHandler* h = AsHandler(c);
-            if (h && (drag ? h->HandlesDrag() : h->HandlesPress())) return c;
+            if (h && (drag ? h->HandlesDrag() : h->HandlesPress()) &&
+                CanvasGroup::InteractionAllowed(t->gameObject()))
+                return c;
         }
     }
     return nullptr;
@@ -175,7 +178,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screen) {
     };
     std::vector<Hit> hits;
     for (Graphic* g : FindObjectsOfType<Graphic>()) {
-        if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
+        if (!g->raycastTarget() || !g->isActiveAndEnabled() || !CanvasGroup::RaycastsAllowed(g->gameObject()))
+            continue;
         Canvas* canvas = g->rectTransform()->canvas();
         if (!canvas || !canvas->isActiveAndEnabled()) continue;
         Canvas* root = canvas->rootCanvas();

@@ -12,24 +12,40 @@ RectTransform* RectTransform::Of(GameObject* object) {
 }
 
 void RectTransform::set_anchorMin(const Vector2& a) {
+    Sync();
     m_AnchorMin = a;
     ApplyToTransform();
 }
 void RectTransform::set_anchorMax(const Vector2& a) {
+    Sync();
     m_AnchorMax = a;
     ApplyToTransform();
 }
 void RectTransform::set_pivot(const Vector2& p) {
+    Sync();
     m_Pivot = p;
     ApplyToTransform();
 }
 void RectTransform::set_sizeDelta(const Vector2& s) {
+    Sync();
     m_SizeDelta = s;
     ApplyToTransform();
 }
 void RectTransform::set_anchoredPosition(const Vector2& p) {
     m_AnchoredPosition = p;
     ApplyToTransform();
+}
+
+void RectTransform::Sync() const {
+    if (!m_HasWritten) return;
+    const Vector3& t = transform()->localPosition();
+    if (Vector2(t.x, t.y) != m_Written) m_AnchoredPosition = Vector2(t.x, t.y) - AnchorReference();
+}
+
+void RectTransform::Write(const Vector3& local) {
+    transform()->set_localPosition(local);
+    m_Written = Vector2(local.x, local.y);
+    m_HasWritten = true;
 }
 
 bool RectTransform::IsRootCanvas() const {
@@ -68,6 +84,7 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Sync();
     const Rect p = ParentRect();
     const int i = axis == Axis::Horizontal ? 0 : 1;
     m_SizeDelta[i] = size - (m_AnchorMax[i] - m_AnchorMin[i]) * p.size()[i];
@@ -82,13 +99,14 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector3 RectTransform::localPosition() const {
+    Sync();
     const Vector2 p = AnchorReference() + m_AnchoredPosition;
     return Vector3(p.x, p.y, transform()->localPosition().z);
 }
 
 void RectTransform::set_localPosition(const Vector3& p) {
     m_AnchoredPosition = Vector2(p.x, p.y) - AnchorReference();
-    transform()->set_localPosition(p);
+    Write(p);
 }
 
 Vector2 RectTransform::LocalScale() const {
@@ -123,7 +141,7 @@ Rect RectTransform::CanvasRect() const {
 
 void RectTransform::ApplyToTransform() {
     if (IsRootCanvas()) return;
-    transform()->set_localPosition(localPosition());
+    Write(localPosition());
 }
 
 }  // namespace eng::ui

@@ -1,7 +1,9 @@
 // The rectangle of a canvas element, beside its object's transform: anchors in the parent's
 // rectangle (0..1), a pivot, the size beyond the anchors (sizeDelta) and the pivot's offset from
 // the anchors (anchoredPosition). The canvas layout and the hit tests read it; whenever it changes
-// it writes the matching local x and y into the transform, so world positions agree.
+// it writes the matching local x and y into the transform, so world positions agree, and a local
+// position written straight into the transform (a remembered scroll offset put back) is taken up
+// as the new anchored position.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -32,7 +34,10 @@ class RectTransform : public Component {
     void set_pivot(const Vector2& p);
     Vector2 sizeDelta() const { return m_SizeDelta; }
     void set_sizeDelta(const Vector2& s);
-    Vector2 anchoredPosition() const { return m_AnchoredPosition; }
+    Vector2 anchoredPosition() const {
+        Sync();
+        return m_AnchoredPosition;
+    }
     void set_anchoredPosition(const Vector2& p);
 
     // The rectangle in its own space, relative to the pivot.
@@ -64,12 +69,17 @@ class RectTransform : public Component {
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
     Vector2 LocalScale() const;
+    // Takes up a local position that was written into the transform directly.
+    void Sync() const;
+    void Write(const Vector3& local);
 
     Vector2 m_AnchorMin = Vector2(0.5f, 0.5f);
     Vector2 m_AnchorMax = Vector2(0.5f, 0.5f);
     Vector2 m_Pivot = Vector2(0.5f, 0.5f);
     Vector2 m_SizeDelta = Vector2(100, 100);
-    Vector2 m_AnchoredPosition;
+    mutable Vector2 m_AnchoredPosition;
+    Vector2 m_Written;  // the local x, y last written into the transform
+    bool m_HasWritten = false;
 };
 
 }  // namespace eng::ui

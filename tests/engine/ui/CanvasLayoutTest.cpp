@@ -91,4 +91,31 @@ TEST_F(CanvasLayout, ScaleOfTheTransformScalesTheRect) {
     EXPECT_EQ(icon->CanvasToLocal(Vector2(124, 6)), Vector2(12, 12));
 }
 
+TEST_F(CanvasLayout, TransformAndRectStayInStep) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    auto* listGo = GameObject::Create("List", canvas->transform());
+    auto* list = RectTransform::Of(listGo);
+    list->set_sizeDelta(Vector2(200, 100));
+    auto* rowGo = GameObject::Create("Row", listGo->transform());
+    auto* row = RectTransform::Of(rowGo);
+    row->set_anchorMin(Vector2(0, 1));
+    row->set_anchorMax(Vector2(1, 1));
+    row->set_pivot(Vector2(0.5f, 1));
+    row->set_sizeDelta(Vector2(0, 60));
+    EXPECT_EQ(rowGo->transform()->localPosition(), Vector3(0, 50, 0)) << "pinned to the list's top edge";
+
+    // The list grows downwards by 200: the row's anchor (the top edge) rises with its centre.
+    list->set_sizeDelta(Vector2(200, 300));
+    EXPECT_EQ(row->localPosition(), Vector3(0, 150, 0));
+    Step();
+    EXPECT_EQ(rowGo->transform()->localPosition(), Vector3(0, 150, 0)) << "the canvas's late step moves it";
+
+    // A remembered local y put straight back into the transform becomes the anchored position.
+    listGo->transform()->set_localPosition(Vector3(0, 75, 0));
+    EXPECT_EQ(list->anchoredPosition(), Vector2(0, 75));
+    EXPECT_EQ(list->CanvasRect(), Rect(-100, -75, 200, 300));
+    Step();
+    EXPECT_EQ(listGo->transform()->localPosition(), Vector3(0, 75, 0));
+}
+
 }  // namespace

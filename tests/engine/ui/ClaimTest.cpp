@@ -4,7 +4,9 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -109,6 +111,31 @@ TEST_F(Claims, LabelsDoNotBlockAndTheTopmostElementComesFirst) {
     EXPECT_EQ(hits[0], cover) << "the higher sorting order";
     EXPECT_EQ(hits[1], top) << "a child draws over its parent";
     EXPECT_EQ(hits[2], image);
+}
+
+TEST_F(Claims, CanvasGroupsSwitchTouchesAndControlsForASubtree) {
+    auto* group = canvas->gameObject()->AddComponent<eng::ui::CanvasGroup>();
+    auto* ok = image->gameObject()->AddComponent<eng::ui::Button>();
+    int clicks = 0;
+    ok->onClick.AddListener([&] { ++clicks; });
+    group->set_interactable(false);
+    Press();
+    Release();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(downs, 0) << "a control that does not act still takes the touch";
+    group->set_blocksRaycasts(false);
+    Press();
+    Release();
+    EXPECT_EQ(downs, 1) << "now touches pass through to the sprite button";
+    group->set_interactable(true);
+    group->set_blocksRaycasts(true);
+    group->set_alpha(0.5f);
+    auto* inner = image->gameObject()->AddComponent<eng::ui::CanvasGroup>();
+    inner->set_alpha(0.5f);
+    EXPECT_EQ(eng::ui::CanvasGroup::EffectiveAlpha(image->gameObject()), 0.25f);
+    Press();
+    Release();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
