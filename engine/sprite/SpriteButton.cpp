@@ -87,7 +87,8 @@ void SpriteButton::Release(bool over) {
     m_Over = false;
     if (!m_DownSprite.empty() && !m_RestSprite.empty()) ShowSprite(m_RestSprite);
     Raise(Event::Up);
-    if (over) Raise(Event::Pressed);
+    // An Up handler may have closed the screen the button was on.
+    if (over && IsAlive()) Raise(Event::Pressed);
 }
 
 void SpriteButton::Update() {

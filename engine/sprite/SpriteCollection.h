@@ -1,6 +1,11 @@
 // A sprite collection: the named images of one atlas, read from "Sprites/<name>" (JSON). Each image
 // has a size in pixels and a simple look (fill, border, rounded corners, a label or a glyph) that
-// the renderer draws; collections may also hold frame-by-frame clips for animated sprites.
+// the renderer draws; collections may also hold frame-by-frame clips for animated sprites:
+//   {"sprites": [{"name": "e_star_on", "size": [48, 48], "fill": "#00000000", "border": "#ffffff",
+//                 "borderWidth": 2, "corner": 8, "label": "OK", "glyph": "★", "labelColor": "#ffd700",
+//                 "slice": [left, right, top, bottom]}],
+//    "clips": [{"name": "fish_swim", "fps": 8, "wrap": "loop" | "once" | "pingpong", "frames": [names]}]}
+// Colours are "#rrggbb" or "#rrggbbaa"; everything but the name and the size may be left out.
 #pragma once
 
 #include <memory>

@@ -90,6 +90,18 @@ TEST_F(SpriteButtons, ReleasedOutsideItsBoxRaisesUpButNoPress) {
     EXPECT_FALSE(button->isPressed()) << "the button does not stay down";
 }
 
+TEST_F(SpriteButtons, AButtonDestroyedByItsUpHandlerCompletesNothing) {
+    button->set_targetObject(receiver->gameObject());
+    button->set_messageName("TouchOkButton");
+    button->AddHandler(Ev::Up, [](SpriteButton* b) { eng::Destroy(b->gameObject()); });
+    feed->Down(0, 740, 360);
+    Step();
+    feed->Up(0);
+    Step();
+    EXPECT_EQ(events, (std::vector<Ev>{Ev::Down, Ev::Up}));
+    EXPECT_TRUE(receiver->calls.empty());
+}
+
 TEST_F(SpriteButtons, TouchesThatBeginElsewhereDoNotPress) {
     feed->Down(0, 600, 360);  // world x -40
     Step();
