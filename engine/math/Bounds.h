@@ -1,4 +1,5 @@
-// An axis-aligned box in world space, kept as a centre and half-sizes: renderer and mesh bounds.
+// An axis-aligned box in world space, kept as a centre and half-sizes: renderer, mesh and collider
+// bounds.
 #pragma once
 
 #include "engine/math/Vector3.h"

@@ -1,0 +1,32 @@
+// A sprite whose image repeats over an area of its own dimensions in pixels. It does not pass
+// through the plain sprite's creation hook.
+#pragma once
+
+#include "engine/sprite/BaseSprite.h"
+
+namespace eng {
+
+class TiledSprite : public BaseSprite {
+  public:
+    TiledSprite() = default;
+    TiledSprite(std::shared_ptr<const SpriteCollection> collection, const std::string& name)
+        : BaseSprite(std::move(collection), name) {}
+    TiledSprite(const std::string& collectionName, const std::string& name)
+        : BaseSprite(collectionName, name) {}
+
+    // The image's size until set.
+    Vector2 dimensions() const { return m_HasDimensions ? m_Dimensions : BaseSprite::DrawnSize(); }
+    void set_dimensions(const Vector2& d) {
+        m_Dimensions = Vector2(Mathf::Max(0.0f, d.x), Mathf::Max(0.0f, d.y));
+        m_HasDimensions = true;
+    }
+
+  protected:
+    Vector2 DrawnSize() const override { return dimensions(); }
+
+  private:
+    Vector2 m_Dimensions;
+    bool m_HasDimensions = false;
+};
+
+}  // namespace eng

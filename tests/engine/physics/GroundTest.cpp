@@ -1,0 +1,101 @@
+// Static ground: height fields and triangle meshes under down rays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/engine/physics/PhysicsTestKit.h"
+#include "tests/support/EngineFixture.h"
+
+namespace tarn::test {
+namespace {
+
+using eng::Physics;
+using eng::RaycastHit;
+using eng::Vector3;
+
+class GroundTest : public EngineFixture {};
+
+// 5 x 5 samples, 2 m apart; the object at (100, 0, 50) and the grid's first sample 4 m back on x
+// and z and 1 m up, so sample (row r, column c) is at x 96 + 2c, z 46 + 2r, y 1 + height.
+eng::HeightFieldCollider* MakeField(float (*height)(int row, int col)) {
+    eng::GameObject* go = eng::GameObject::Create("field");
+    go->set_layer(8);
+    go->transform()->set_position({100, 0, 50});
+    auto* hf = go->AddComponent<eng::HeightFieldCollider>();
+    std::vector<float> heights;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) heights.push_back(height(r, c));
+    EXPECT_TRUE(hf->SetHeights(5, 5, 2.0f, heights));
+    hf->set_origin({-4, 1, -4});
+    return hf;
+}
+
+TEST_F(GroundTest, DownRayOnAHeightFieldGivesTheHeightAndTheSlope) {
+    struct Case {
+        const char* what;
+        float (*height)(int, int);
+        float x, z;      // where the ray comes down
+        float groundY;   // 1 + the plane's height there
+        Vector3 normal;  // the plane's normal
+    };
+    // Planes, so the cell's split into triangles does not matter. Rising along x by 1 per sample
+    // (0.5 per metre): at x 101 the grid's x is 5, height 2.5. Normal of y = 0.5x: (-0.5, 1, 0)/|..|.
+    const float k = 1.0f / std::sqrt(1.25f);
+    const Case cases[] = {
+        {"flat", [](int, int) { return 3.0f; }, 101, 49, 4.0f, {0, 1, 0}},
+        {"rises along x", [](int, int c) { return float(c); }, 101, 49, 3.5f, {-0.5f * k, k, 0}},
+        {"rises along z", [](int r, int) { return float(r); }, 99, 49, 1.0f + 1.5f, {0, k, -0.5f * k}},
+        {"falls along z", [](int r, int) { return -float(r); }, 97.5f, 53, 1.0f - 3.5f, {0, k, 0.5f * k}},
+    };
+    for (const Case& c : cases) {
+        eng::HeightFieldCollider* hf = MakeField(c.height);
+        RaycastHit hit;
+        // Unlimited, from y 0 as the fish does, and from high above.
+        for (float fromY : {0.0f, 50.0f}) {
+            const Vector3 from(c.x, std::max(fromY, c.groundY + 1), c.z);
+            ASSERT_TRUE(Physics::Raycast(from, {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8)) << c.what;
+            EXPECT_NEAR(hit.point.y, c.groundY, 1e-3f) << c.what;
+            EXPECT_NEAR(hit.distance, from.y - c.groundY, 1e-3f) << c.what;
+            EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-3f) << c.what;
+            EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-3f) << c.what;
+            EXPECT_NEAR(hit.normal.z, c.normal.z, 1e-3f) << c.what;
+            EXPECT_EQ(hit.collider, hf);
+        }
+        // Outside the grid nothing is hit.
+        EXPECT_FALSE(Physics::Raycast({c.x + 20, 50, c.z}, {0, -1, 0}, hit));
+        eng::DestroyImmediate(hf->gameObject());
+    }
+}
+
+TEST_F(GroundTest, RayFromBelowTheGroundIsStoppedByTheLength) {
+    MakeField([](int, int) { return 0.0f; });  // ground at y 1
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({100, 5, 50}, {0, -1, 0}, hit, 3.9f));
+    EXPECT_TRUE(Physics::Raycast({100, 5, 50}, {0, -1, 0}, hit, 4.1f));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+}
+
+TEST_F(GroundTest, MeshColliderIsHitOnItsTriangles) {
+    // A 10 x 10 square at y 2 made of two triangles, and a ramp triangle beside it.
+    eng::GameObject* go = eng::GameObject::Create("mesh");
+    auto* mesh = go->AddComponent<eng::MeshCollider>();
+    ASSERT_TRUE(
+        mesh->SetMesh({{0, 2, 0}, {10, 2, 0}, {10, 2, 10}, {0, 2, 10}, {20, 0, 0}, {30, 10, 0}, {20, 0, 10}},
+                      {0, 1, 2, 0, 2, 3, 4, 5, 6}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 10, 7}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    // The ramp rises 1 per metre along x: at x 25 it is 5 high; normal (-1, 1, 0)/sqrt 2.
+    ASSERT_TRUE(Physics::Raycast({25, 20, 5}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -std::sqrt(0.5f), 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({15, 20, 5}, {0, -1, 0}, hit));
+    // Moving the object moves the mesh.
+    go->transform()->set_position({0, 3, 0});
+    ASSERT_TRUE(Physics::Raycast({3, 10, 7}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 5.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace tarn::test

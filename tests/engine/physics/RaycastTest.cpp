@@ -1,0 +1,285 @@
+// Ray casts, sphere casts and overlaps: layers, lengths, triggers, moved and disabled colliders and
+// the ground height field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "tests/engine/physics/PhysicsTestKit.h"
+#include "tests/support/EngineFixture.h"
+
+namespace tarn::test {
+namespace {
+
+using eng::Physics;
+using eng::RaycastHit;
+using eng::Vector3;
+
+class RaycastTest : public EngineFixture {};
+
+TEST_F(RaycastTest, RayIgnoresLayersOutsideItsMask) {
+    // Along +z: a box on "AquaticGround" (9) at z 5, one on "Ground" (8) at z 10, one on
+    // "Ignore Raycast" (2) at z 2. Faces are 0.5 in front of the centres.
+    MakeBox("aquatic", {0, 0, 5}, {1, 1, 1}, 9);
+    MakeBox("ground", {0, 0, 10}, {1, 1, 1}, 8);
+    MakeBox("ignored", {0, 0, 2}, {1, 1, 1}, 2);
+    struct Case {
+        int mask;
+        const char* hitName;  // nullptr: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {Physics::DefaultRaycastLayers, "aquatic", 4.5f},
+        {1 << 8, "ground", 9.5f},
+        {(1 << 8) | (1 << 9), "aquatic", 4.5f},
+        {Physics::AllLayers, "ignored", 1.5f},
+        {1 << 2, "ignored", 1.5f},
+        {1 << 0, nullptr, 0},
+        {0, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, c.mask);
+        ASSERT_EQ(got, c.hitName != nullptr) << "mask " << c.mask;
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject()->name(), c.hitName) << "mask " << c.mask;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << "mask " << c.mask;
+        EXPECT_NEAR(hit.point.z, c.distance, 1e-4f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    }
+}
+
+TEST_F(RaycastTest, LayerMaskFromNamesSelectsTheSameLayers) {
+    MakeBox("aquatic", {0, 0, 5}, {1, 1, 1}, eng::LayerMask::NameToLayer("AquaticGround"));
+    MakeBox("ground", {0, 0, 10}, {1, 1, 1}, eng::LayerMask::NameToLayer("Ground"));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity,
+                                 eng::LayerMask::GetMask({"Ground"})));
+    EXPECT_EQ(hit.gameObject()->name(), "ground");
+    EXPECT_EQ(eng::LayerMask::GetMask({"Ground"}), 256);
+}
+
+TEST_F(RaycastTest, MaximumDistanceAndDirectionLength) {
+    // The box's near face is at z 9.
+    MakeBox("box", {0, 0, 10}, {2, 2, 2});
+    struct Case {
+        Vector3 direction;
+        float maxDistance;
+        bool hits;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, 8.9f, false},
+        {{0, 0, 1}, 9.1f, true},
+        {{0, 0, 5}, 9.1f, true},  // the length of the direction does not scale the distance
+        {{0, 0, 0.01f}, 8.9f, false},
+        {{0, 0, 1}, eng::Mathf::Infinity, true},
+        {{0, 0, -1}, eng::Mathf::Infinity, false},
+        {{0, 0, 0}, eng::Mathf::Infinity, false},  // no direction, no hit
+        {{0, 0, 1}, 0.0f, false},
+        {{0, 0, 1}, -5.0f, false},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = Physics::Raycast({0, 0, 0}, c.direction, hit, c.maxDistance);
+        EXPECT_EQ(got, c.hits) << c.direction.z << " " << c.maxDistance;
+        if (got) {
+            EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+        }
+    }
+}
+
+TEST_F(RaycastTest, UnlimitedRayFromFarAwayKeepsItsPrecision) {
+    MakeBox("box", {0, 0, 0}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.3f, 20000, 0.2f}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 19999.0f, 0.01f);
+    EXPECT_NEAR(hit.point.y, 1.0f, 0.01f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+}
+
+TEST_F(RaycastTest, RayStartingCloseToOrInsideACollider) {
+    MakeBox("ground", {0, -1, 0}, {10, 2, 10});
+    MakeBox("below", {0, -5, 0}, {10, 2, 10});
+    struct Case {
+        float fromY;
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {0.01f, "ground", 0.01f},  // just above the top face
+        {0.001f, "ground", 0.001f},
+        {-0.5f, "below", 3.5f},  // inside the ground box: it is not hit, the next one is
+        {-1.99f, "below", 2.01f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({1, c.fromY, 1}, {0, -1, 0}, hit)) << c.fromY;
+        EXPECT_EQ(hit.gameObject()->name(), c.expected) << c.fromY;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.fromY;
+    }
+}
+
+TEST_F(RaycastTest, CollidersFollowTheirTransformsAtOnce) {
+    eng::GameObject* box = MakeBox("box", {0, 0, 10}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    // Moved in the same frame, before any step.
+    box->transform()->set_position({0, 0, 20});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 19.0f, 1e-4f);
+    // Scaled: the half size becomes 2.
+    box->transform()->set_localScale({2, 2, 2});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 18.0f, 1e-4f);
+    // A new size on the collider itself.
+    box->GetComponent<eng::BoxCollider>()->set_size({4, 4, 4});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 16.0f, 1e-4f);
+}
+
+TEST_F(RaycastTest, RotatedBoxWithCentreOffset) {
+    // A unit box centred 3 along the object's x axis; the object is turned 90 degrees about y.
+    eng::GameObject* go = eng::GameObject::Create("turned");
+    go->transform()->set_eulerAngles({0, 90, 0});
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    box->set_center({3, 0, 0});
+    const Vector3 where = go->transform()->TransformPoint({3, 0, 0});
+    ASSERT_NEAR(where.magnitude(), 3.0f, 1e-4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(where + Vector3(0, 10, 0), {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_EQ(hit.collider, box);
+    // The unturned place of the centre is empty.
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, 10, 0), {0, -1, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast(-where + Vector3(0, 10, 0), {0, -1, 0}, hit));
+}
+
+TEST_F(RaycastTest, DisabledDestroyedAndInactiveCollidersAreNotHit) {
+    eng::GameObject* box = MakeBox("box", {0, 0, 10}, {2, 2, 2});
+    auto* col = box->GetComponent<eng::BoxCollider>();
+    RaycastHit hit;
+    col->set_enabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    col->set_enabled(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    eng::Destroy(box);  // deferred to the end of the frame, absent at once
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    Step();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(RaycastTest, TriggersAreHitUnlessTheQueryOrTheSettingSaysNo) {
+    MakeSphere("trigger", {0, 0, 5}, 1, true);
+    MakeBox("wall", {0, 0, 10}, {2, 2, 2});
+    struct Case {
+        bool globalHits;
+        eng::QueryTriggerInteraction q;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, eng::QueryTriggerInteraction::UseGlobal, "trigger"},
+        {true, eng::QueryTriggerInteraction::Ignore, "wall"},
+        {true, eng::QueryTriggerInteraction::Collide, "trigger"},
+        {false, eng::QueryTriggerInteraction::UseGlobal, "wall"},
+        {false, eng::QueryTriggerInteraction::Collide, "trigger"},
+    };
+    EXPECT_TRUE(Physics::queriesHitTriggers());
+    for (const Case& c : cases) {
+        Physics::set_queriesHitTriggers(c.globalHits);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity,
+                                     Physics::DefaultRaycastLayers, c.q));
+        EXPECT_EQ(hit.gameObject()->name(), c.expected);
+    }
+}
+
+TEST_F(RaycastTest, RaycastAllIsSortedByDistanceWithOneHitPerCollider) {
+    // Created far first, so creation order is not distance order.
+    MakeBox("far", {0, 0, 30}, {2, 2, 2});
+    MakeBox("near", {0, 0, 10}, {2, 2, 2});
+    MakeBox("masked", {0, 0, 15}, {2, 2, 2}, 9);
+    MakeBox("mid", {0, 0, 20}, {2, 2, 2});
+    const auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, eng::Mathf::Infinity, 1 << 0);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].gameObject()->name(), "near");
+    EXPECT_EQ(hits[1].gameObject()->name(), "mid");
+    EXPECT_EQ(hits[2].gameObject()->name(), "far");
+    EXPECT_NEAR(hits[0].distance, 9.0f, 1e-4f);
+    EXPECT_NEAR(hits[1].distance, 19.0f, 1e-4f);
+    EXPECT_NEAR(hits[2].distance, 29.0f, 1e-4f);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 25.0f, 1 << 0).size(), 2u);
+}
+
+TEST_F(RaycastTest, SphereCastStopsWhereTheSphereTouches) {
+    // Ground box with its top at y 0.
+    MakeBox("ground", {0, -1, 0}, {20, 2, 20}, 8);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({1, 10, 2}, 0.5f, {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8));
+    EXPECT_NEAR(hit.distance, 9.5f, 2e-3f);  // the centre stops 0.5 above the top
+    EXPECT_NEAR(hit.point.y, 0.0f, 2e-3f);
+    EXPECT_NEAR(hit.point.x, 1.0f, 2e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_EQ(hit.gameObject()->name(), "ground");
+    // The lure's probe: radius 0.035, 0.125 long, from 0.1 above the bottom: hits at 0.065.
+    ASSERT_TRUE(Physics::SphereCast({0, 0.1f, 0}, 0.035f, {0, -1, 0}, hit, 0.125f, 256));
+    EXPECT_NEAR(hit.distance, 0.065f, 2e-3f);
+    // From higher up the same probe is too short.
+    EXPECT_FALSE(Physics::SphereCast({0, 0.2f, 0}, 0.035f, {0, -1, 0}, hit, 0.125f, 256));
+    // Another layer's mask sees nothing.
+    EXPECT_FALSE(Physics::SphereCast({1, 10, 2}, 0.5f, {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 9));
+}
+
+TEST_F(RaycastTest, ColliderRaycastSeesOnlyThatCollider) {
+    MakeBox("front", {0, 0, 5}, {2, 2, 2});
+    eng::GameObject* back = MakeBox("back", {0, 0, 10}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(back->GetComponent<eng::BoxCollider>()->Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    EXPECT_EQ(hit.gameObject(), back);
+    EXPECT_FALSE(back->GetComponent<eng::BoxCollider>()->Raycast({0, 0, 0}, {0, 0, 1}, hit, 8.0f));
+    EXPECT_FALSE(back->GetComponent<eng::BoxCollider>()->Raycast({5, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(RaycastTest, OverlapSphereListsTouchingCollidersInCreationOrder) {
+    MakeBox("b", {1, 0, 0}, {1, 1, 1});
+    MakeSphere("a", {-1, 0, 0}, 0.5f);
+    MakeBox("away", {10, 0, 0}, {1, 1, 1});
+    const auto found = Physics::OverlapSphere({0, 0, 0}, 0.75f);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->gameObject()->name(), "b");
+    EXPECT_EQ(found[1]->gameObject()->name(), "a");
+    EXPECT_FALSE(Physics::CheckSphere({5, 0, 0}, 1.0f));
+}
+
+TEST_F(RaycastTest, BoundsFollowTheTransform) {
+    eng::GameObject* go = MakeBox("box", {1, 2, 3}, {2, 4, 6});
+    go->transform()->set_localScale({2, 1, 1});
+    const eng::Bounds b = go->GetComponent<eng::BoxCollider>()->bounds();
+    EXPECT_NEAR(b.center.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.extents.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(b.extents.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(b.extents.z, 3.0f, 1e-5f);
+}
+
+TEST_F(RaycastTest, BadShapeValuesAreRefusedWithALogLine) {
+    eng::LogCapture log;
+    eng::GameObject* go = eng::GameObject::Create("s");
+    auto* s = go->AddComponent<eng::SphereCollider>();
+    s->set_radius(-1);
+    EXPECT_FLOAT_EQ(s->radius(), 0.5f);
+    auto* hf = go->AddComponent<eng::HeightFieldCollider>();
+    EXPECT_FALSE(hf->SetHeights(3, 3, 1.0f, {0, 0, 0}));
+    EXPECT_FALSE(hf->SetHeights(2, 2, 1.0f, {0, 0, NAN, 0}));
+    auto* mesh = go->AddComponent<eng::MeshCollider>();
+    EXPECT_FALSE(mesh->SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 2}));
+    EXPECT_EQ(log.Count("the old"), 3u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "SphereCollider radius"));
+}
+
+}  // namespace
+}  // namespace tarn::test
