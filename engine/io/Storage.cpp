@@ -71,12 +71,70 @@ std::optional<std::string> Storage::ReadAllText(const std::string& path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
+namespace {
+Storage::WriteBatch*& CurrentBatch() {
+    static Storage::WriteBatch* batch = nullptr;
+    return batch;
+}
+}  // namespace
+
+Storage::WriteBatch::WriteBatch() : m_Outer(CurrentBatch()) {
+    CurrentBatch() = this;
+}
+
+Storage::WriteBatch::~WriteBatch() {
+    Commit();
+}
+
+bool Storage::WriteBatch::Commit() {
+    if (m_Done) return true;
+    m_Done = true;
+    CurrentBatch() = m_Outer;
+    if (m_Pending.empty()) return true;
+    bool ok = true;
+    // One flush of the file system that holds the files, then the renames.
+    int fd = ::open(m_Pending.front().first.c_str(), O_RDONLY);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        for (const auto& [tmp, path] : m_Pending) {
+            int f = ::open(tmp.c_str(), O_RDONLY);
+            if (f < 0 || ::fsync(f) != 0) ok = false;
+            if (f >= 0) ::close(f);
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    if (!ok) {
+        for (const auto& [tmp, path] : m_Pending) {
+            std::remove(tmp.c_str());
+            Log::Error("cannot write " + path);
+        }
+        return false;
+    }
+    for (const auto& [tmp, path] : m_Pending) {
+        if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+            std::remove(tmp.c_str());
+            Log::Error("cannot write " + path);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     const std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
         Log::Error("cannot write " + path);
         return false;
+    }
+    if (WriteBatch* batch = CurrentBatch()) {
+        const bool written = WriteFully(fd, bytes.data(), bytes.size());
+        if (::close(fd) != 0 || !written) {
+            std::remove(tmp.c_str());
+            Log::Error("cannot write " + path);
+            return false;
+        }
+        batch->m_Pending.emplace_back(tmp, path);
+        return true;
     }
     bool ok = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

@@ -28,6 +28,25 @@ class Storage {
     static bool Delete(const std::string& path);
     // Moves a file aside (over any earlier file of that name); used to keep damaged saves.
     static bool Rename(const std::string& from, const std::string& to);
+
+    // While a batch is open, WriteAllBytes only writes "<name>.tmp"; Commit flushes them all to disk
+    // at once and then renames each over its file. Every file stays atomic, and saving many files
+    // costs one flush instead of one per file.
+    class WriteBatch {
+      public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+        // False when the flush or a rename failed (each failure is logged). Runs once.
+        bool Commit();
+
+      private:
+        friend class Storage;
+        std::vector<std::pair<std::string, std::string>> m_Pending;  // tmp, final
+        WriteBatch* m_Outer = nullptr;
+        bool m_Done = false;
+    };
 };
 
 }  // namespace eng

@@ -171,6 +171,7 @@ void SaveData::Load() {
 }
 
 bool SaveData::Save() {
+    eng::Storage::WriteBatch batch;  // nine atomic files, one flush
     bool ok = SaveSystemData();
     ok = SavePlayerData() && ok;
     ok = SaveFishData() && ok;
@@ -180,7 +181,7 @@ bool SaveData::Save() {
     ok = SaveCorseReleaseData() && ok;
     ok = SaveNiftyCloudData() && ok;
     ok = SaveCommonData() && ok;
-    return ok;
+    return batch.Commit() && ok;
 }
 
 void SaveData::DeleteData() {
