@@ -52,6 +52,9 @@ class GameManager : public Singleton<GameManager> {
     void GameStatus(GameStatusNum status) { m_GameStatus = status; }
     bool IsInGameFlag() const { return mIsInGameFlag; }
 
+    // Editor-set: how far the debug overlays' texts are raised.
+    float debugStringPosY = 0;
+
     // major × 100000 + minor × 100 + patch; a missing or unreadable part counts as 0.
     static int VersionNumber(const std::string& versionText);
     // The application's version text, from the host.
