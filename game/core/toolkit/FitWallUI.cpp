@@ -1,9 +1,14 @@
 #include "game/core/toolkit/FitWallUI.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace tarn {
+
+void FitWallUI::Start() {
+    mySprite = GetComponent<eng::Sprite>();
+}
 
 void FitWallUI::LateUpdate() {
     eng::Sprite* sprite = mySprite.Get();

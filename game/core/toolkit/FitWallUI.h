@@ -16,7 +16,7 @@ class FitWallUI : public eng::Behaviour {
     // Editor value.
     Direction fitDirect = Direction::Left;
 
-    void Start() override { mySprite = GetComponent<eng::Sprite>(); }
+    void Start() override;
     void LateUpdate() override;
 
   private:
