@@ -7,6 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/SpriteLocalization.h"
 #include "game/scenes/BootScene.h"
 
 namespace tarn {
@@ -30,6 +31,8 @@ void BuildPlaceholder(eng::Scene&) {
 }  // namespace
 
 void RegisterGameScenes() {
+    // Every plain sprite made from here on shows the game language's variant.
+    SpriteLocalization::Install();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
     eng::SceneManager::RegisterScene("Title", BuildPlaceholder);
 }
