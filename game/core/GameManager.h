@@ -13,6 +13,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/core/GameManagerTypes.h"
@@ -133,6 +134,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     bool LoadNpcDataFadeOutFlag() const { return mLoadNpcDataFadeOutFlag; }
     // From the first fade to the activation of the new scene.
     bool IsSceneChanging() const { return mIsSceneChanging; }
+    // The background load of the change under way (or the last one), for its progress.
+    const eng::AsyncOperation* SceneLoadOperation() const { return mSceneLoad.get(); }
 
     const std::string& NextSceneName() const { return mNextSceneName; }
     void NextSceneName(const std::string& name) { mNextSceneName = name; }
@@ -440,6 +443,7 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     bool mLoadNpcDataFadeOutFlag = false;
     bool mIsSceneChanging = false;
     bool mIsLoading = false;
+    std::shared_ptr<eng::AsyncOperation> mSceneLoad;
     std::array<bool, WeeklyFishKinds> mWeeklyFishDataUpdateFlag{};
     bool mIsFishingSendProfileData = false;
     bool mIsGetNiftyTimeFlag = false;

@@ -87,6 +87,7 @@ void GameManager::StartLoadSequence() {
 
 eng::Coroutine GameManager::LoadSceneSequence() {
     std::shared_ptr<eng::AsyncOperation> load = eng::SceneManager::LoadSceneAsync(mNextSceneName);
+    mSceneLoad = load;
     if (!load) {
         eng::Log::Error(eng::Format("GameManager: the scene \"{0}\" cannot be loaded", mNextSceneName));
         mIsLoading = false;
