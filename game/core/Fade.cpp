@@ -27,16 +27,24 @@ void Fade::Awake() {
     if (!m_WhiteFilter) m_WhiteFilter = MakeFilter("WhiteFilter", eng::Color(1, 1, 1, 1), transform());
 }
 
-void Fade::FadeOut() { FadeOut(defaultFadeTime); }
-void Fade::FadeOut(float time) { FadeOut(time, nullptr, {}); }
+void Fade::FadeOut() {
+    FadeOut(defaultFadeTime);
+}
+void Fade::FadeOut(float time) {
+    FadeOut(time, nullptr, {});
+}
 void Fade::FadeOut(float time, eng::GameObject* target, const std::string& method) {
     Record(target, method);
     StartFade(0, 1, time, "UpdateFade", "CompleteFadeOut");
     if (filter) filter->SetActive(true);
 }
 
-void Fade::FadeIn() { FadeIn(defaultFadeTime); }
-void Fade::FadeIn(float time) { FadeIn(time, nullptr, {}); }
+void Fade::FadeIn() {
+    FadeIn(defaultFadeTime);
+}
+void Fade::FadeIn(float time) {
+    FadeIn(time, nullptr, {});
+}
 void Fade::FadeIn(float time, eng::GameObject* target, const std::string& method) {
     Record(target, method);
     StartFade(1, 0, time, "UpdateFade", "CompleteFadeIn");
@@ -44,16 +52,24 @@ void Fade::FadeIn(float time, eng::GameObject* target, const std::string& method
     if (NCMBEventManager::IsAlive()) NCMBEventManager::Instance()->AddSyncConnectingCount_Load(0);
 }
 
-void Fade::WhiteFadeOut() { WhiteFadeOut(defaultFadeTime); }
-void Fade::WhiteFadeOut(float time) { WhiteFadeOut(time, nullptr, {}); }
+void Fade::WhiteFadeOut() {
+    WhiteFadeOut(defaultFadeTime);
+}
+void Fade::WhiteFadeOut(float time) {
+    WhiteFadeOut(time, nullptr, {});
+}
 void Fade::WhiteFadeOut(float time, eng::GameObject* target, const std::string& method) {
     Record(target, method);
     StartFade(0, 1, time, "UpdateWhiteFade", "CompleteWhiteOut");
     if (m_WhiteFilter) m_WhiteFilter->SetActive(true);
 }
 
-void Fade::WhiteFadeIn() { WhiteFadeIn(defaultFadeTime); }
-void Fade::WhiteFadeIn(float time) { WhiteFadeIn(time, nullptr, {}); }
+void Fade::WhiteFadeIn() {
+    WhiteFadeIn(defaultFadeTime);
+}
+void Fade::WhiteFadeIn(float time) {
+    WhiteFadeIn(time, nullptr, {});
+}
 void Fade::WhiteFadeIn(float time, eng::GameObject* target, const std::string& method) {
     Record(target, method);
     StartFade(1, 0, time, "UpdateWhiteFade", "CompleteWhiteIn");
@@ -64,8 +80,12 @@ void Fade::InitFade(float time) {
     StartFade(1, 1, time, "UpdateFade", "CompleteInitFade");
 }
 
-void Fade::UpdateFade(float alpha) { SetAlpha(filter.Get(), alpha); }
-void Fade::UpdateWhiteFade(float alpha) { SetAlpha(m_WhiteFilter.Get(), alpha); }
+void Fade::UpdateFade(float alpha) {
+    SetAlpha(filter.Get(), alpha);
+}
+void Fade::UpdateWhiteFade(float alpha) {
+    SetAlpha(m_WhiteFilter.Get(), alpha);
+}
 
 void Fade::CompleteFadeOut() {
     DebugManager::DebugLog("CompleteFadeOut");
@@ -78,7 +98,9 @@ void Fade::CompleteFadeIn() {
     SendEndMessage();
 }
 
-void Fade::CompleteWhiteOut() { SendEndMessage(); }
+void Fade::CompleteWhiteOut() {
+    SendEndMessage();
+}
 
 void Fade::CompleteWhiteIn() {
     if (m_WhiteFilter) m_WhiteFilter->SetActive(false);
@@ -90,8 +112,7 @@ float Fade::FilterAlpha(eng::GameObject* go) {
     return renderer ? renderer->GetColor().a : 0.0f;
 }
 
-void Fade::StartFade(float from, float to, float time, const char* update,
-                     const char* complete) {
+void Fade::StartFade(float from, float to, float time, const char* update, const char* complete) {
     // On the fader's own object, which stays shown, so the tween runs while a filter is hidden.
     eng::Tween::ValueTo(gameObject(), from, to,
                         {.time = time, .ignoreTimeScale = true, .onUpdate = update, .onComplete = complete});

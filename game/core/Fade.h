@@ -49,8 +49,7 @@ class Fade : public Singleton<Fade> {
     static float FilterAlpha(eng::GameObject* filter);
 
   private:
-    void StartFade(float from, float to, float time, const char* update,
-                   const char* complete);
+    void StartFade(float from, float to, float time, const char* update, const char* complete);
     void Record(eng::GameObject* target, const std::string& method);
     void SendEndMessage();
     static void SetAlpha(eng::GameObject* filter, float alpha);

@@ -84,7 +84,9 @@ int GameManager::VersionNumber(const std::string& versionText) {
     return at(0) * 100000 + at(1) * 100 + at(2);
 }
 
-std::string GameManager::ApplicationVersion() { return eng::Host::Device().appVersion(); }
+std::string GameManager::ApplicationVersion() {
+    return eng::Host::Device().appVersion();
+}
 
 void GameManager::CheckVersion() {
     const int version = VersionNumber(ApplicationVersion());

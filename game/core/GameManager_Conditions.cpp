@@ -64,11 +64,13 @@ float GameManager::KeeperSizeCentimeter() const {
 GameManager::Season GameManager::getSeason() {
     if (m_GameStatus == GameStatusNum::Tournament) {
         Season& season = m_TournamentConditionInformation.season;
-        const bool wetland = mCourseType == CourseType::NorthWetland || mCourseType == CourseType::SouthWetland;
+        const bool wetland =
+            mCourseType == CourseType::NorthWetland || mCourseType == CourseType::SouthWetland;
         // A course keeps only the seasons it has.
         if (wetland && season == Season::Winter) {
             season = Season::Spring;
-        } else if (mCourseType == CourseType::RedRiver && (season == Season::Spring || season == Season::Summer)) {
+        } else if (mCourseType == CourseType::RedRiver &&
+                   (season == Season::Spring || season == Season::Summer)) {
             season = Season::Autumn;
         }
         return season;
@@ -83,7 +85,10 @@ GameManager::Season GameManager::getSeason() {
                 season = r <= 33 ? Season::Spring : r <= 66 ? Season::Summer : Season::Autumn;
             } else {
                 const int r = eng::Random::Range(0, 100);
-                season = r <= 25 ? Season::Spring : r <= 50 ? Season::Summer : r <= 75 ? Season::Autumn : Season::Winter;
+                season = r <= 25   ? Season::Spring
+                         : r <= 50 ? Season::Summer
+                         : r <= 75 ? Season::Autumn
+                                   : Season::Winter;
             }
         }
         return season;
@@ -101,7 +106,8 @@ GameManager::Weather GameManager::getWeather() {
     if (m_GameStatus == GameStatusNum::Mission) {
         Weather& weather = m_MissionInformation.weather;
         // A random mission weather is never rain.
-        if (weather == Weather::Random) weather = eng::Random::Range(0, 100) > 49 ? Weather::Cloudiness : Weather::Sunny;
+        if (weather == Weather::Random)
+            weather = eng::Random::Range(0, 100) > 49 ? Weather::Cloudiness : Weather::Sunny;
         return weather;
     }
     return m_FreeFishingInfo.weather;
@@ -113,7 +119,7 @@ GameManager::WaterTemperatureType GameManager::getWaterTemperatureType() {
         WaterTemperatureType& water = m_MissionInformation.waterTemperature;
         if (water == WaterTemperatureType::Random) {
             const int r = eng::Random::Range(0, 99);
-            water = r <= 33 ? WaterTemperatureType::Warm
+            water = r <= 33   ? WaterTemperatureType::Warm
                     : r <= 66 ? WaterTemperatureType::Common
                               : WaterTemperatureType::Cold;
         }

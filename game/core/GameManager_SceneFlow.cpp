@@ -39,8 +39,8 @@ bool GameManager::getCurrentMenuMainTitleScene() const {
 
 bool GameManager::RefuseSceneChange(const char* what) const {
     if (!mIsSceneChanging) return false;
-    eng::Log::Warning(eng::Format("GameManager: {0} ignored, the change to \"{1}\" is under way", what,
-                                  mNextSceneName));
+    eng::Log::Warning(
+        eng::Format("GameManager: {0} ignored, the change to \"{1}\" is under way", what, mNextSceneName));
     return true;
 }
 
@@ -57,7 +57,8 @@ void GameManager::LoadNextScene(const std::string& sceneName) {
     if (!eng::SceneManager::HasScene(sceneName)) {
         // A scene the build does not hold would leave the screen black for good; after an outing or
         // a menu the way on is the main menu.
-        eng::Log::Error(eng::Format("GameManager: there is no scene \"{0}\"; going to the main menu", sceneName));
+        eng::Log::Error(
+            eng::Format("GameManager: there is no scene \"{0}\"; going to the main menu", sceneName));
         if (sceneName != kMainMenu && eng::SceneManager::HasScene(kMainMenu)) LoadGameToTitle();
         return;
     }

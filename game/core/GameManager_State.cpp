@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
 
@@ -50,11 +50,17 @@ bool GameManager::CheckLanguage() const {
     return !eng::Host::Device().isJapanese();
 }
 
-std::string GameManager::GetDocumentPath() { return Common::GetDocumentPath(); }
+std::string GameManager::GetDocumentPath() {
+    return Common::GetDocumentPath();
+}
 
-bool GameManager::KindleCheck() const { return eng::Host::Device().deviceMaker() == "Amazon"; }
+bool GameManager::KindleCheck() const {
+    return eng::Host::Device().deviceMaker() == "Amazon";
+}
 
-float GameManager::getScrollViewPosMargin() const { return float(eng::Screen::height()) / 540.0f * 15.0f; }
+float GameManager::getScrollViewPosMargin() const {
+    return float(eng::Screen::height()) / 540.0f * 15.0f;
+}
 
 void GameManager::InitNpcFishingTimeIndex() {
     for (int i = 0; i < NpcFishingTimeIndexMax; ++i) mNpcFishingTimeIndex[size_t(i)] = i;
@@ -77,7 +83,9 @@ int GameManager::NpcFishingTimeIndex(int i) const {
     return mNpcFishingTimeIndex[size_t(i)];
 }
 
-void GameManager::ShareAction() { StartCoroutine(ShareSequence()); }
+void GameManager::ShareAction() {
+    StartCoroutine(ShareSequence());
+}
 
 eng::Coroutine GameManager::ShareSequence() {
     const int width = eng::Screen::width();
@@ -95,16 +103,36 @@ eng::Coroutine GameManager::ShareSequence() {
 
 // ------------------------------------------------------------------ per-outing counters
 
-void GameManager::FishSizeNum(int size) { Count(mFishSizeNum, size, "FishSizeNum"); }
-int GameManager::GetFishSizeNum(int size) const { return Read(mFishSizeNum, size); }
-void GameManager::StageFishNum(int slot) { Count(mStageFishNum, slot, "StageFishNum"); }
-int GameManager::GetStageFishNum(int slot) const { return Read(mStageFishNum, slot); }
-void GameManager::PositionType(int type) { Count(mPositionType, type, "PositionType"); }
-int GameManager::GetPositionType(int type) const { return Read(mPositionType, type); }
-void GameManager::SetOverKeeperSizeNum(int slot) { Count(mOverKeeperSizeNum, slot, "SetOverKeeperSizeNum"); }
-int GameManager::GetOverKeeperSizeNum(int slot) const { return Read(mOverKeeperSizeNum, slot); }
-void GameManager::SetOverWeightNum(int slot) { Count(mOverWeightNum, slot, "SetOverWeightNum"); }
-int GameManager::GetOverWeightNum(int slot) const { return Read(mOverWeightNum, slot); }
+void GameManager::FishSizeNum(int size) {
+    Count(mFishSizeNum, size, "FishSizeNum");
+}
+int GameManager::GetFishSizeNum(int size) const {
+    return Read(mFishSizeNum, size);
+}
+void GameManager::StageFishNum(int slot) {
+    Count(mStageFishNum, slot, "StageFishNum");
+}
+int GameManager::GetStageFishNum(int slot) const {
+    return Read(mStageFishNum, slot);
+}
+void GameManager::PositionType(int type) {
+    Count(mPositionType, type, "PositionType");
+}
+int GameManager::GetPositionType(int type) const {
+    return Read(mPositionType, type);
+}
+void GameManager::SetOverKeeperSizeNum(int slot) {
+    Count(mOverKeeperSizeNum, slot, "SetOverKeeperSizeNum");
+}
+int GameManager::GetOverKeeperSizeNum(int slot) const {
+    return Read(mOverKeeperSizeNum, slot);
+}
+void GameManager::SetOverWeightNum(int slot) {
+    Count(mOverWeightNum, slot, "SetOverWeightNum");
+}
+int GameManager::GetOverWeightNum(int slot) const {
+    return Read(mOverWeightNum, slot);
+}
 
 void GameManager::ResetOutingCounters() {
     mFishSizeNum.fill(0);
@@ -117,10 +145,18 @@ void GameManager::ResetOutingCounters() {
 
 // ------------------------------------------------------------------ remembered positions and marks
 
-void GameManager::SetShopScrollBarPosY(ShopNum list, float y) { SetSlot(mShopScrollBarPosY, list, y); }
-float GameManager::GetShopScrollBarPosY(ShopNum list) const { return GetSlot(mShopScrollBarPosY, list); }
-void GameManager::SetSettingScrollBarPosY(SettingView list, float y) { SetSlot(mSettingScrollBarPosY, list, y); }
-float GameManager::GetSettingScrollBarPosY(SettingView list) const { return GetSlot(mSettingScrollBarPosY, list); }
+void GameManager::SetShopScrollBarPosY(ShopNum list, float y) {
+    SetSlot(mShopScrollBarPosY, list, y);
+}
+float GameManager::GetShopScrollBarPosY(ShopNum list) const {
+    return GetSlot(mShopScrollBarPosY, list);
+}
+void GameManager::SetSettingScrollBarPosY(SettingView list, float y) {
+    SetSlot(mSettingScrollBarPosY, list, y);
+}
+float GameManager::GetSettingScrollBarPosY(SettingView list) const {
+    return GetSlot(mSettingScrollBarPosY, list);
+}
 void GameManager::SetTitleShopScrollBarPosY(TitleShopNum list, float y) {
     SetSlot(mTitleShopScrollBarPosY, list, y);
 }
@@ -135,7 +171,9 @@ void GameManager::setDirectionGUIDisp(int type, bool flag) {
     }
     mDirectionGUIDisp[size_t(type)] = flag;
 }
-void GameManager::setAllDirectionGUIDisp(bool flag) { mDirectionGUIDisp.fill(flag); }
+void GameManager::setAllDirectionGUIDisp(bool flag) {
+    mDirectionGUIDisp.fill(flag);
+}
 bool GameManager::getAllDirectionGUIDisp(int type) const {
     return type >= 0 && type < int(mDirectionGUIDisp.size()) && mDirectionGUIDisp[size_t(type)];
 }
@@ -145,7 +183,8 @@ bool GameManager::getAllDirectionGUIDisp(int type) const {
 std::array<std::unique_ptr<cTournamentParams>, GameManager::RankingRowNum>& GameManager::SelectProfile() {
     return Filled(mSelectProfile);
 }
-std::array<std::unique_ptr<cTournamentParams>, GameManager::RankingRowNum>& GameManager::SelectProfileWeekly() {
+std::array<std::unique_ptr<cTournamentParams>, GameManager::RankingRowNum>&
+GameManager::SelectProfileWeekly() {
     return Filled(mSelectProfileWeekly);
 }
 std::array<std::unique_ptr<TournamentTopRankerData>, GameManager::TopRankerDataNum>&

@@ -7,7 +7,8 @@ namespace tarn {
 
 MissionInfoTbl::MissionInfo MissionInfoTbl::getFishInfo(int index) const {
     if (index < 0 || index >= int(rows.size())) {
-        eng::Log::Error(eng::Format("MissionInfoTbl: no mission {0} (the table has {1})", index, rows.size()));
+        eng::Log::Error(
+            eng::Format("MissionInfoTbl: no mission {0} (the table has {1})", index, rows.size()));
         return {};
     }
     return rows[size_t(index)];

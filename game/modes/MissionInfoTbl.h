@@ -16,7 +16,8 @@ class MissionInfoTbl {
         GameManagerTypes::Season season = GameManagerTypes::Season::Spring;
         GameManagerTypes::Weather weather = GameManagerTypes::Weather::Sunny;
         GameManagerTypes::TimeZone time = GameManagerTypes::TimeZone::Morning;
-        GameManagerTypes::WaterTemperatureType waterTemperature = GameManagerTypes::WaterTemperatureType::Common;
+        GameManagerTypes::WaterTemperatureType waterTemperature =
+            GameManagerTypes::WaterTemperatureType::Common;
         int startTimeHour = 0;
         int startTimeMinute = 0;
         int endTimeHour = 0;

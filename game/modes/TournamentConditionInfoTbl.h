@@ -19,7 +19,8 @@ class TournamentConditionInfoTbl {
         GameManagerTypes::Season season = GameManagerTypes::Season::Spring;
         GameManagerTypes::Weather weather = GameManagerTypes::Weather::Sunny;
         GameManagerTypes::TimeZone time = GameManagerTypes::TimeZone::Morning;
-        GameManagerTypes::WaterTemperatureType waterTemperature = GameManagerTypes::WaterTemperatureType::Common;
+        GameManagerTypes::WaterTemperatureType waterTemperature =
+            GameManagerTypes::WaterTemperatureType::Common;
     };
 
     std::vector<TournamentConditionInfo> rows;

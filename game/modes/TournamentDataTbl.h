@@ -14,7 +14,8 @@ class TournamentDataTbl {
   public:
     struct TournamentData {
         tarn::CourseType course = tarn::CourseType::ThunderLake;
-        GameManagerTypes::TournamentConditionType condition = GameManagerTypes::TournamentConditionType::FishNum;
+        GameManagerTypes::TournamentConditionType condition =
+            GameManagerTypes::TournamentConditionType::FishNum;
         FishManager::FishType target = FishManager::FishType::Any;
         float KeeperSize_cm = 0;
         float KeeperSize_in = 0;

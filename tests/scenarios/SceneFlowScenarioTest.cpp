@@ -74,7 +74,8 @@ TEST_F(SceneFlow, BootTitleMenuOutingAndBack) {
     ASSERT_NE(gm()->GUICamera(), nullptr);
     backend()->IsNetworkReachable(true);
 
-    ExpectTimeline(Change([] { gm()->LoadNextScene("MainMenu"); }, "MainMenu"), "Title", "MainMenu", true, false);
+    ExpectTimeline(Change([] { gm()->LoadNextScene("MainMenu"); }, "MainMenu"), "Title", "MainMenu", true,
+                   false);
 
     // A mission from the menu, started while the game is paused.
     gm()->GameStatus(Status::Mission);
@@ -109,21 +110,41 @@ TEST_F(SceneFlow, BackendCallsOfTheWayBackToTheMenu) {
         const char* name;
         std::optional<std::string> profileId;
         std::vector<int> flagged;
-        bool caught;      // a fish was landed: the profile is to be sent
-        bool niftyTime;   // the server clock is to be read again
+        bool caught;     // a fish was landed: the profile is to be sent
+        bool niftyTime;  // the server clock is to be read again
         bool reachable;
         std::vector<std::string> requests;
     };
     const Case kCases[] = {
-        {"no profile id: the profile alone, whatever is flagged", std::nullopt, {0, 11}, false, false, true,
+        {"no profile id: the profile alone, whatever is flagged",
+         std::nullopt,
+         {0, 11},
+         false,
+         false,
+         true,
          {"SetProfileData false"}},
         {"an empty id counts as none", std::string(""), {0}, true, false, true, {"SetProfileData false"}},
-        {"flagged kinds in order", std::string("p"), {11, 0}, false, false, true,
+        {"flagged kinds in order",
+         std::string("p"),
+         {11, 0},
+         false,
+         false,
+         true,
          {"SendFishData 0", "SendFishData 11"}},
         {"small fish has no leaderboard", std::string("p"), {12}, false, false, true, {}},
-        {"clock first, profile last", std::string("p"), {5}, true, true, true,
+        {"clock first, profile last",
+         std::string("p"),
+         {5},
+         true,
+         true,
+         true,
          {"GetNiftyTime", "SendFishData 5", "SetProfileData false"}},
-        {"without a network the second profile send is asked again", std::nullopt, {}, true, false, false,
+        {"without a network the second profile send is asked again",
+         std::nullopt,
+         {},
+         true,
+         false,
+         false,
          {"SetProfileData false", "SetProfileData false"}},
     };
     Boot();
@@ -133,7 +154,8 @@ TEST_F(SceneFlow, BackendCallsOfTheWayBackToTheMenu) {
         backend()->IsSendFlagInit();
         backend()->ClearRequests();
         gm()->NiftyCloudData().ProfileId(c.profileId);
-        for (int kind = 0; kind < GameManager::WeeklyFishKinds; ++kind) gm()->SetWeeklyFishDataUpdateFlag(kind, false);
+        for (int kind = 0; kind < GameManager::WeeklyFishKinds; ++kind)
+            gm()->SetWeeklyFishDataUpdateFlag(kind, false);
         for (int kind : c.flagged) gm()->SetWeeklyFishDataUpdateFlag(kind, true);
         gm()->IsFishingSendProfileData(c.caught);
         gm()->IsGetNiftyTimeFlag(c.niftyTime);

@@ -33,15 +33,16 @@ class GameSceneFixture : public EngineFixture {
     }
     // Runs until `scene` is active and settled.
     bool ArriveAt(const std::string& scene, float maxSeconds) {
-        if (!RunUntil([&] { return ActiveScene() == scene && !gm()->IsSceneChanging(); }, maxSeconds)) return false;
+        if (!RunUntil([&] { return ActiveScene() == scene && !gm()->IsSceneChanging(); }, maxSeconds))
+            return false;
         s_ActivatedFrame = eng::Time::frameCount();
         return RunUntil(SceneSettled, 1.0f);
     }
     // The scene's screens have started and its fade-in is over; a player could tap now.
     static bool SceneSettled() {
         eng::GameObject* fader = Fade::Instance()->gameObject();
-        return !gm()->IsSceneChanging() && eng::Tween::Count(fader) == 0 && !Fade::Instance()->filter->activeSelf() &&
-               eng::Time::frameCount() > s_ActivatedFrame + 1;
+        return !gm()->IsSceneChanging() && eng::Tween::Count(fader) == 0 &&
+               !Fade::Instance()->filter->activeSelf() && eng::Time::frameCount() > s_ActivatedFrame + 1;
     }
 
     static std::string ActiveScene() { return eng::SceneManager::GetActiveScene().name(); }

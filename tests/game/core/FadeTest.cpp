@@ -132,9 +132,8 @@ TEST_F(FadeTest, NoTargetOrNoNameSendsNothingAndAMissingMethodIsALogLine) {
 }
 
 TEST_F(FadeTest, TheFaderAndAFadeUnderWaySurviveASceneLoad) {
-    eng::SceneManager::RegisterScene("FadeNext", [](eng::Scene&) {
-        eng::GameObject::Create("Fade")->AddComponent<Fade>();
-    });
+    eng::SceneManager::RegisterScene(
+        "FadeNext", [](eng::Scene&) { eng::GameObject::Create("Fade")->AddComponent<Fade>(); });
     fade->FadeOut(0.5f);
     StepElapsed(5);
     eng::SceneManager::LoadScene("FadeNext");

@@ -38,13 +38,13 @@ TEST_F(GameManagerConditions, ARandomMissionSeasonKeepsToTheCoursesSeasons) {
         Season season;
     };
     const Case kCases[] = {
-        {Course::RedRiver, 0, Season::Autumn},        {Course::RedRiver, 49, Season::Autumn},
-        {Course::RedRiver, 50, Season::Winter},       {Course::RedRiver, 99, Season::Winter},
-        {Course::NorthWetland, 33, Season::Spring},   {Course::NorthWetland, 34, Season::Summer},
-        {Course::SouthWetland, 66, Season::Summer},   {Course::SouthWetland, 67, Season::Autumn},
-        {Course::SouthWetland, 98, Season::Autumn},   {Course::ThunderLake, 25, Season::Spring},
-        {Course::CircleLake, 26, Season::Summer},     {Course::LakeAcer, 50, Season::Summer},
-        {Course::LakeAcer, 51, Season::Autumn},       {Course::ThunderLake, 75, Season::Autumn},
+        {Course::RedRiver, 0, Season::Autumn},      {Course::RedRiver, 49, Season::Autumn},
+        {Course::RedRiver, 50, Season::Winter},     {Course::RedRiver, 99, Season::Winter},
+        {Course::NorthWetland, 33, Season::Spring}, {Course::NorthWetland, 34, Season::Summer},
+        {Course::SouthWetland, 66, Season::Summer}, {Course::SouthWetland, 67, Season::Autumn},
+        {Course::SouthWetland, 98, Season::Autumn}, {Course::ThunderLake, 25, Season::Spring},
+        {Course::CircleLake, 26, Season::Summer},   {Course::LakeAcer, 50, Season::Summer},
+        {Course::LakeAcer, 51, Season::Autumn},     {Course::ThunderLake, 75, Season::Autumn},
         {Course::ThunderLake, 76, Season::Winter},
     };
     for (const Case& c : kCases) {
@@ -88,9 +88,12 @@ TEST_F(GameManagerConditions, ATournamentSeasonIsMappedIntoTheCourseAndKept) {
         Season set, want;
     };
     const Case kCases[] = {
-        {Course::ThunderLake, Season::Summer, Season::Summer}, {Course::RedRiver, Season::Summer, Season::Autumn},
-        {Course::RedRiver, Season::Spring, Season::Autumn},    {Course::RedRiver, Season::Winter, Season::Winter},
-        {Course::SouthWetland, Season::Winter, Season::Spring}, {Course::NorthWetland, Season::Winter, Season::Spring},
+        {Course::ThunderLake, Season::Summer, Season::Summer},
+        {Course::RedRiver, Season::Summer, Season::Autumn},
+        {Course::RedRiver, Season::Spring, Season::Autumn},
+        {Course::RedRiver, Season::Winter, Season::Winter},
+        {Course::SouthWetland, Season::Winter, Season::Spring},
+        {Course::NorthWetland, Season::Winter, Season::Spring},
         {Course::NorthWetland, Season::Summer, Season::Summer},
     };
     gm->GameStatus(Status::Tournament);
@@ -158,7 +161,9 @@ TEST_F(GameManagerConditions, KeeperSizeByModeAndLanguageAndInCentimetres) {
         int day;
         Course course;
     };
-    const Case kDays[] = {{3, Course::NorthWetland}, {13, Course::SouthWetland}, {23, Course::NorthWetland},
+    const Case kDays[] = {{3, Course::NorthWetland},
+                          {13, Course::SouthWetland},
+                          {23, Course::NorthWetland},
                           {4, Course::LakeAcer}};
     for (const Case& c : kDays) {
         gm->SetTournamentData(1, c.day);
@@ -206,13 +211,13 @@ TEST_F(GameManagerConditions, TheEndTimeInForceIsOneTheClockShows) {
     };
     const Case kCases[] = {
         {Status::FreeFishing, {15, 0}, {18, 0}, 0, {18, 0}},
-        {Status::FreeFishing, {15, 0}, {19, 0}, 1, {19, 59}},   // the time extension past the last hour
+        {Status::FreeFishing, {15, 0}, {19, 0}, 1, {19, 59}},  // the time extension past the last hour
         {Status::FreeFishing, {15, 0}, {18, 30}, 1, {19, 30}},
         {Status::Mission, {6, 0}, {20, 0}, 0, {19, 59}},
-        {Status::Mission, {0, 0}, {20, 0}, 0, {20, 0}},         // a mission without a clock
+        {Status::Mission, {0, 0}, {20, 0}, 0, {20, 0}},  // a mission without a clock
         {Status::Tournament, {7, 0}, {21, 15}, 0, {19, 59}},
-        {Status::Event, {6, 0}, {21, 0}, 0, {21, 0}},          // no end by the clock there
-        {Status::FreeFishing, {6, 0}, {0, 0}, 1, {0, 0}},      // no end at all
+        {Status::Event, {6, 0}, {21, 0}, 0, {21, 0}},      // no end by the clock there
+        {Status::FreeFishing, {6, 0}, {0, 0}, 1, {0, 0}},  // no end at all
     };
     for (const Case& c : kCases) {
         gm->GameStatus(c.status);

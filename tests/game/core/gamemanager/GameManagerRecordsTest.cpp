@@ -29,11 +29,11 @@ TEST_F(GameManagerRecords, CoinsAreCappedNeverNegativeAndSaved) {
         int wantMoney, wantEarned;
     };
     const Case kCases[] = {
-        {999999, 0, 1, 999999, 1},              // the balance is full, the coin still counts
-        {999990, 999998, 20, 999999, 999999},   // both capped
-        {100, 50, -30, 70, 50},                 // spending earns nothing
-        {10, 7, -30, 0, 7},                     // never below 0
-        {5, 0, INT_MAX, 999999, 999999},        // no wrap-round on a huge amount
+        {999999, 0, 1, 999999, 1},             // the balance is full, the coin still counts
+        {999990, 999998, 20, 999999, 999999},  // both capped
+        {100, 50, -30, 70, 50},                // spending earns nothing
+        {10, 7, -30, 0, 7},                    // never below 0
+        {5, 0, INT_MAX, 999999, 999999},       // no wrap-round on a huge amount
     };
     for (const Case& c : kCases) {
         player().Money(c.money);
@@ -91,9 +91,10 @@ TEST_F(GameManagerRecords, RankByLevel) {
         int level;
         Rank rank;
     };
-    const Case kCases[] = {{1, Rank::Beginner},  {5, Rank::Beginner}, {6, Rank::Amateur}, {10, Rank::Amateur},
-                           {11, Rank::Veteran},  {15, Rank::Veteran}, {16, Rank::Expert}, {20, Rank::Expert},
-                           {21, Rank::Master},   {30, Rank::Master},  {31, Rank::Champio}, {99, Rank::Champio}};
+    const Case kCases[] = {{1, Rank::Beginner}, {5, Rank::Beginner}, {6, Rank::Amateur},
+                           {10, Rank::Amateur}, {11, Rank::Veteran}, {15, Rank::Veteran},
+                           {16, Rank::Expert},  {20, Rank::Expert},  {21, Rank::Master},
+                           {30, Rank::Master},  {31, Rank::Champio}, {99, Rank::Champio}};
     for (const Case& c : kCases) {
         player().LV(c.level);
         gm->updateRank();
