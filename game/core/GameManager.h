@@ -287,6 +287,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     void setStartEventDay(int day);
     int getEventType() const;
     void setEventType(int type);
+    // The event kind running on the game's current day.
+    int CurrentEvent() const;
 
     SaveData::NiftyCloudData& NiftyCloudData();
     void SaveNifty();

@@ -16,6 +16,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
+#include "game/online/NCMBEventManager.h"
 
 namespace tarn {
 
