@@ -6,7 +6,7 @@
 
 namespace eng {
 class BaseSprite;
-}
+}  // namespace eng
 
 namespace tarn {
 
