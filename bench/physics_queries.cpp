@@ -31,7 +31,9 @@ struct Lcg {
     }
 };
 
-float GroundHeight(float x, float z) { return 3.0f * std::sin(x * 0.05f) * std::cos(z * 0.07f) - 2.0f; }
+float GroundHeight(float x, float z) {
+    return 3.0f * std::sin(x * 0.05f) * std::cos(z * 0.07f) - 2.0f;
+}
 
 void BuildCourse() {
     eng::GameObject* ground = eng::GameObject::Create("Ground");
@@ -45,14 +47,14 @@ void BuildCourse() {
 }
 
 class Counter : public eng::Behaviour {
-public:
+  public:
     int stays = 0;
     void OnTriggerStay(eng::Collider*) override { ++stays; }
 };
 
 // Moves every sphere along its own circle, each fixed step.
 class Mover : public eng::Behaviour {
-public:
+  public:
     std::vector<eng::Transform*> spheres;
     std::vector<eng::Vector3> centres;
     float t = 0;
@@ -95,7 +97,8 @@ int CastAll(const std::vector<eng::Vector3>& origins) {
     eng::RaycastHit hit;
     for (const auto& o : origins) {
         // From above the highest ground, unlimited, against "Ground" as the fish and the lure do.
-        hits += eng::Physics::Raycast(o + eng::Vector3(0, 10, 0), {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8);
+        hits +=
+            eng::Physics::Raycast(o + eng::Vector3(0, 10, 0), {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8);
     }
     return hits;
 }

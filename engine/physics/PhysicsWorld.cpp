@@ -319,12 +319,15 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
         p.object->setActivationState(DISABLE_DEACTIVATION);
         force = true;
     }
-    int flags = p.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
-    if (p.trigger)
-        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    else
-        flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    p.object->setCollisionFlags(flags);
+    if (force || p.objectTrigger != p.trigger) {
+        int flags = p.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
+        if (p.trigger)
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        else
+            flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        p.object->setCollisionFlags(flags);
+        p.objectTrigger = p.trigger;
+    }
     const bool moved = force || !p.inWorld || !Same(pos, p.pos) || !Same(rot, p.rot);
     if (moved) {
         p.pos = pos;
@@ -574,15 +577,17 @@ void PhysicsWorld::RebuildBodyTable() {
         if (rb && rb->IsAlive() && rb->gameObject()) m_BodyOf.emplace_back(rb->gameObject(), rb);
     }
     // Stable: with two bodies on one object the first made wins, as a component search would.
-    std::stable_sort(m_BodyOf.begin(), m_BodyOf.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(m_BodyOf.begin(), m_BodyOf.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     m_BodiesChanged = false;
 }
 
 Rigidbody* PhysicsWorld::FindAttached(const GameObject* go) const {
     if (m_BodyOf.empty()) return nullptr;
     for (const GameObject* o = go; o;) {
-        auto it = std::lower_bound(m_BodyOf.begin(), m_BodyOf.end(), o,
-                                   [](const auto& entry, const GameObject* key) { return entry.first < key; });
+        auto it =
+            std::lower_bound(m_BodyOf.begin(), m_BodyOf.end(), o,
+                             [](const auto& entry, const GameObject* key) { return entry.first < key; });
         for (; it != m_BodyOf.end() && it->first == o; ++it) {
             if (it->second->IsAlive()) return it->second;
         }

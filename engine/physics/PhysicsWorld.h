@@ -52,6 +52,7 @@ struct ColliderProxy {
     // Standalone in the world (static, trigger, or on a body it cannot join).
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
+    bool objectTrigger = false;  // the trigger flag the object was last given
     Vector3 pos;
     Quaternion rot;
 
