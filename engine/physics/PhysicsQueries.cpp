@@ -1,8 +1,9 @@
 // Ray casts, sphere casts and overlaps against the world. Rays are clipped to the box around
 // everything in the world first, so an unlimited ray has a finite, precise length for Bullet.
-// Bullet misses a box whose face is within about 2 cm of where its ray starts, so every ray starts
-// kBackOff behind the caller's origin and hits behind the origin are dropped. That also gives the
-// usual rule that a ray starting inside a collider does not hit it.
+// Boxes, spheres and capsules are met by exact ray tests of our own; height fields and meshes by
+// Bullet's. Bullet's rays start kBackOff behind the caller's origin (its convex tests miss a face
+// within about 2 cm of the start) and hits behind the origin are dropped: a ray that starts inside
+// a collider does not hit it.
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,9 @@ namespace eng {
 namespace {
 
 constexpr float kBackOff = 1.0f;
+// A fraction of a ray hundreds of metres long is only good to a few millimetres in floats: such a
+// ray's hit is measured again over a short segment around it.
+constexpr float kLongRay = 200.0f;
 
 struct Filter {
     int mask;
@@ -36,45 +40,219 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    Filter filter;
-    Collider* collider = nullptr;
-    ClosestRay(const btVector3& from, const btVector3& to, Filter f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction < filter.minFraction) return m_closestHitFraction;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        collider = c;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
+// Exact ray tests against the convex shapes, in doubles, in the shape's own frame. A ray that
+// starts inside the shape does not hit it. t is the distance along dir (unit) from origin.
+struct LocalRay {
+    double o[3], d[3];
 };
 
-struct AllRays : btCollisionWorld::RayResultCallback {
+LocalRay ToLocal(const btTransform& xf, const Vector3& origin, const Vector3& dir) {
+    const btMatrix3x3& b = xf.getBasis();
+    const btVector3& c = xf.getOrigin();
+    const double w[3] = {double(origin.x) - c.x(), double(origin.y) - c.y(), double(origin.z) - c.z()};
+    LocalRay r;
+    for (int i = 0; i < 3; ++i) {
+        // The transpose of the basis takes world to local.
+        r.o[i] = b[0][i] * w[0] + b[1][i] * w[1] + b[2][i] * w[2];
+        r.d[i] = b[0][i] * dir.x + b[1][i] * dir.y + b[2][i] * dir.z;
+    }
+    return r;
+}
+
+btVector3 ToWorldNormal(const btTransform& xf, const double n[3]) {
+    const btVector3 local{btScalar(n[0]), btScalar(n[1]), btScalar(n[2])};
+    return xf.getBasis() * local;
+}
+
+bool RayBox(const LocalRay& r, const btVector3& half, double tMax, double& t, double n[3]) {
+    double tNear = -1e300, tFar = 1e300;
+    int axis = -1;
+    double sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double h = half[i];
+        if (std::fabs(r.d[i]) < 1e-15) {
+            if (r.o[i] < -h || r.o[i] > h) return false;
+            continue;
+        }
+        double ta = (-h - r.o[i]) / r.d[i], tb = (h - r.o[i]) / r.d[i];
+        if (ta > tb) std::swap(ta, tb);
+        if (ta > tNear) {
+            tNear = ta;
+            axis = i;
+            sign = r.d[i] > 0 ? -1 : 1;
+        }
+        tFar = std::min(tFar, tb);
+        if (tNear > tFar) return false;
+    }
+    if (axis < 0 || tNear < 0 || tNear > tMax) return false;  // inside, behind or too far
+    t = tNear;
+    n[0] = n[1] = n[2] = 0;
+    n[axis] = sign;
+    return true;
+}
+
+bool RaySphere(const LocalRay& r, const double centre[3], double radius, double tMax, double& t,
+               double n[3]) {
+    if (!(radius > 0)) return false;
+    const double oc[3] = {r.o[0] - centre[0], r.o[1] - centre[1], r.o[2] - centre[2]};
+    const double b = oc[0] * r.d[0] + oc[1] * r.d[1] + oc[2] * r.d[2];
+    const double c = oc[0] * oc[0] + oc[1] * oc[1] + oc[2] * oc[2] - radius * radius;
+    if (c < 0) return false;  // inside
+    const double disc = b * b - c;
+    if (disc < 0) return false;
+    const double hit = -b - std::sqrt(disc);
+    if (hit < 0 || hit > tMax) return false;
+    t = hit;
+    for (int i = 0; i < 3; ++i) n[i] = (oc[i] + hit * r.d[i]) / radius;
+    return true;
+}
+
+bool RayCapsule(const LocalRay& r, int axis, double halfHeight, double radius, double tMax, double& t,
+                double n[3]) {
+    if (!(radius > 0)) return false;
+    // Inside: nearer than the radius to the core segment.
+    double q[3] = {r.o[0], r.o[1], r.o[2]};
+    q[axis] = std::clamp(q[axis], -halfHeight, halfHeight);
+    const double dq[3] = {r.o[0] - q[0], r.o[1] - q[1], r.o[2] - q[2]};
+    if (dq[0] * dq[0] + dq[1] * dq[1] + dq[2] * dq[2] < radius * radius) return false;
+    bool found = false;
+    double best = tMax;
+    // The round side: the infinite cylinder, kept where it lies between the caps.
+    double o2[3] = {r.o[0], r.o[1], r.o[2]}, d2[3] = {r.d[0], r.d[1], r.d[2]};
+    o2[axis] = d2[axis] = 0;
+    const double a = d2[0] * d2[0] + d2[1] * d2[1] + d2[2] * d2[2];
+    if (a > 1e-18) {
+        const double b = o2[0] * d2[0] + o2[1] * d2[1] + o2[2] * d2[2];
+        const double c = o2[0] * o2[0] + o2[1] * o2[1] + o2[2] * o2[2] - radius * radius;
+        const double disc = b * b - a * c;
+        if (disc >= 0) {
+            const double hit = (-b - std::sqrt(disc)) / a;
+            const double along = r.o[axis] + hit * r.d[axis];
+            if (hit >= 0 && hit <= best && std::fabs(along) <= halfHeight) {
+                best = hit;
+                found = true;
+                for (int i = 0; i < 3; ++i) n[i] = (o2[i] + hit * d2[i]) / radius;
+            }
+        }
+    }
+    // The two caps.
+    for (double end : {-halfHeight, halfHeight}) {
+        double centre[3] = {0, 0, 0};
+        centre[axis] = end;
+        double hit, cn[3];
+        if (RaySphere(r, centre, radius, best, hit, cn) && (!found || hit < best)) {
+            best = hit;
+            found = true;
+            n[0] = cn[0], n[1] = cn[1], n[2] = cn[2];
+        }
+    }
+    if (found) t = best;
+    return found;
+}
+
+bool RayConvex(const btCollisionShape* shape, const btTransform& xf, const Vector3& origin,
+               const Vector3& dir, double tMax, double& t, btVector3& normal) {
+    const LocalRay r = ToLocal(xf, origin, dir);
+    double n[3];
+    bool hit = false;
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            hit = RayBox(r, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), tMax, t, n);
+            break;
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const double centre[3] = {0, 0, 0};
+            hit = RaySphere(r, centre, static_cast<const btSphereShape*>(shape)->getRadius(), tMax, t, n);
+            break;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto* cap = static_cast<const btCapsuleShape*>(shape);
+            hit = RayCapsule(r, cap->getUpAxis(), cap->getHalfHeight(), cap->getRadius(), tMax, t, n);
+            break;
+        }
+        default:
+            return false;
+    }
+    if (hit) normal = ToWorldNormal(xf, n);
+    return hit;
+}
+
+bool IsConcave(const btCollisionObject* o) {
+    if (o->getUserIndex() != 1) return false;
+    const Collider* c = static_cast<const ColliderProxy*>(o->getUserPointer())->collider;
+    return c && (c->kind() == Collider::Kind::HeightField || c->kind() == Collider::Kind::Mesh);
+}
+
+// Calls f(collider, shape, world transform) for each convex collider a Bullet object stands for.
+template <typename F>
+void ForEachConvex(const btCollisionObject* o, F&& f) {
+    if (o->getUserIndex() == 1) {
+        const auto* p = static_cast<const ColliderProxy*>(o->getUserPointer());
+        if (p->collider && p->shape && !IsConcave(o)) f(p->collider, p->shape.get(), o->getWorldTransform());
+    } else if (o->getUserIndex() == 2) {
+        const auto* bp = static_cast<const BodyProxy*>(o->getUserPointer());
+        if (!bp->compound) return;
+        for (size_t i = 0; i < bp->members.size(); ++i) {
+            const ColliderProxy* m = bp->members[i];
+            if (!m->collider || !m->shape) continue;
+            f(m->collider, m->shape.get(), o->getWorldTransform() * bp->compound->getChildTransform(int(i)));
+        }
+    }
+}
+
+// Rays: convex shapes are met by exact tests of our own (Bullet's convex ray test drifts by metres
+// on long thin boxes, such as enlarged touch areas); height fields and meshes by Bullet's triangle
+// test. The ray runs from the caller's origin along dir (unit), t in [0, tMax].
+struct RayHits : btCollisionWorld::RayResultCallback {
     struct Hit {
         Collider* collider;
-        btScalar fraction;
+        double t;
         btVector3 normal;
+        bool concave;
     };
     Filter filter;
-    std::vector<Hit> hits;
-    explicit AllRays(Filter f) : filter(f) {}
+    Vector3 origin, dir;
+    double tMax;
+    double t0, t1;  // Bullet's segment, in the same t
+    bool all;
+    const Collider* only = nullptr;  // a test against one collider
+    mutable std::vector<Hit> hits;   // all: every hit; otherwise the best one
+    RayHits(Filter f, const Vector3& o, const Vector3& d, double maxT, double from, double to, bool every)
+        : filter(f), origin(o), dir(d), tMax(maxT), t0(from), t1(to), all(every) {}
+
+    void Add(Collider* c, double t, const btVector3& n, bool concave) const {
+        if (t < 0 || t > tMax) return;
+        if (all) {
+            hits.push_back({c, t, n, concave});
+            return;
+        }
+        if (!hits.empty() && hits[0].t <= t) return;
+        hits.assign(1, {c, t, n, concave});
+        // Farther triangles need not be looked at.
+        auto* self = const_cast<RayHits*>(this);
+        self->m_closestHitFraction = btScalar(std::clamp((t - t0) / (t1 - t0), 0.0, 1.0));
+    }
+    bool Wanted(const Collider* c) const { return only ? c == only : filter.Accept(c); }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (IsConcave(o)) return Wanted(static_cast<const ColliderProxy*>(o->getUserPointer())->collider);
+        ForEachConvex(o, [&](Collider* c, const btCollisionShape* shape, const btTransform& xf) {
+            if (!Wanted(c)) return;
+            double t;
+            btVector3 n;
+            if (RayConvex(shape, xf, origin, dir, tMax, t, n)) Add(c, t, n, false);
+        });
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction < filter.minFraction) return m_closestHitFraction;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        m_collisionObject = r.m_collisionObject;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hits.push_back({c, r.m_hitFraction, n});
-        return m_closestHitFraction;  // keep going: every collider along the ray
+        const double t = t0 + double(r.m_hitFraction) * (t1 - t0);
+        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, -1);
+        if (t >= 0 && c && Wanted(c)) {
+            const btVector3 n =
+                normalInWorld ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            Add(c, t, n, true);
+        }
+        return all ? btScalar(1) : m_closestHitFraction;
     }
 };
 
@@ -158,11 +336,15 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     if (!ClipToWorld(origin, dir, maxDistance, 0, t0, t1)) return false;
     t0 -= kBackOff;
     const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
-    ClosestRay cb(from, to, Filter{mask, HitsTriggers(triggers), -t0 / (t1 - t0)});
+    RayHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, t1, t0, t1, false);
     m_World->rayTest(from, to, cb);
-    if (!cb.hasHit() || !cb.collider) return false;
-    const float distance = t0 + float(cb.m_closestHitFraction) * (t1 - t0);
-    FillHit(hit, cb.collider, origin + dir * distance, cb.m_hitNormalWorld, distance);
+    if (cb.hits.empty()) return false;
+    const RayHits::Hit& best = cb.hits[0];
+    float distance = float(best.t);
+    btVector3 normal = best.normal;
+    if (best.concave && t1 - t0 > kLongRay) Refine(best.collider, origin, dir, distance, normal);
+    if (distance > maxDistance) return false;
+    FillHit(hit, best.collider, origin + dir * distance, normal, distance);
     return true;
 }
 
@@ -177,18 +359,22 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     if (!ClipToWorld(origin, dir, maxDistance, 0, t0, t1)) return;
     t0 -= kBackOff;
     const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
-    AllRays cb(Filter{mask, HitsTriggers(triggers), -t0 / (t1 - t0)});
+    RayHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, t1, t0, t1, true);
     m_World->rayTest(from, to, cb);
+    auto& hits = cb.hits;
     // One hit per collider (a mesh reports every triangle it crosses): the nearest.
-    std::sort(cb.hits.begin(), cb.hits.end(), [](const AllRays::Hit& a, const AllRays::Hit& b) {
+    std::sort(hits.begin(), hits.end(), [](const RayHits::Hit& a, const RayHits::Hit& b) {
         if (a.collider != b.collider) return a.collider->Order() < b.collider->Order();
-        return a.fraction < b.fraction;
+        return a.t < b.t;
     });
-    for (size_t i = 0; i < cb.hits.size(); ++i) {
-        if (i > 0 && cb.hits[i].collider == cb.hits[i - 1].collider) continue;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (i > 0 && hits[i].collider == hits[i - 1].collider) continue;
         RaycastHit h;
-        const float distance = t0 + float(cb.hits[i].fraction) * (t1 - t0);
-        FillHit(h, cb.hits[i].collider, origin + dir * distance, cb.hits[i].normal, distance);
+        float distance = float(hits[i].t);
+        btVector3 normal = hits[i].normal;
+        if (hits[i].concave && t1 - t0 > kLongRay) Refine(hits[i].collider, origin, dir, distance, normal);
+        if (distance > maxDistance) continue;
+        FillHit(h, hits[i].collider, origin + dir * distance, normal, distance);
         out.push_back(h);
     }
     std::stable_sort(out.begin(), out.end(),
@@ -231,6 +417,38 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int mask
               [](const Collider* a, const Collider* b) { return a->Order() < b->Order(); });
 }
 
+bool PhysicsWorld::SegmentAgainst(const Collider* c, const Vector3& origin, const Vector3& dir, float t0,
+                                  float t1, float& distance, btVector3& normal) const {
+    const ColliderProxy* p = c->m_Proxy;
+    if (!p || !p->wanted) return false;
+    const btCollisionObject* object =
+        p->owner ? static_cast<const btCollisionObject*>(p->owner->rigid.get()) : p->object.get();
+    if (!object || !(p->owner ? p->owner->inWorld : p->inWorld)) return false;
+    t0 -= kBackOff;
+    RayHits cb(Filter{-1, true}, origin, dir, t1, t0, t1, false);
+    cb.only = c;
+    const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
+    if (cb.needsCollision(const_cast<btBroadphaseProxy*>(object->getBroadphaseHandle()))) {
+        const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+        btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(object),
+                                        object->getCollisionShape(), object->getWorldTransform(), cb);
+    }
+    if (cb.hits.empty()) return false;
+    distance = float(cb.hits[0].t);
+    normal = cb.hits[0].normal;
+    return true;
+}
+
+void PhysicsWorld::Refine(const Collider* c, const Vector3& origin, const Vector3& dir, float& distance,
+                          btVector3& normal) const {
+    float d;
+    btVector3 n;
+    if (SegmentAgainst(c, origin, dir, std::max(0.0f, distance - 2.0f), distance + 2.0f, d, n)) {
+        distance = d;
+        normal = n;
+    }
+}
+
 bool PhysicsWorld::RaycastOne(const Collider* c, const Vector3& origin, const Vector3& direction,
                               RaycastHit& hit, float maxDistance) {
     SyncForQuery();
@@ -259,24 +477,12 @@ bool PhysicsWorld::RaycastOne(const Collider* c, const Vector3& origin, const Ve
         far = std::min(far, tb);
         if (near > far) return false;
     }
-    const float t0 = float(near) - kBackOff, t1 = float(far);
-    const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
-    struct One : ClosestRay {
-        const Collider* only;
-        One(const btVector3& f, const btVector3& t, const Collider* c, btScalar minFraction)
-            : ClosestRay(f, t, Filter{-1, true, minFraction}), only(c) {}
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-            if (PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo)) != only)
-                return m_closestHitFraction;
-            return ClosestRay::addSingleResult(r, normalInWorld);
-        }
-    } cb(from, to, c, -t0 / (t1 - t0));
-    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
-    btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(object),
-                                    object->getCollisionShape(), object->getWorldTransform(), cb);
-    if (!cb.hasHit() || !cb.collider) return false;
-    const float distance = t0 + float(cb.m_closestHitFraction) * (t1 - t0);
-    FillHit(hit, cb.collider, origin + dir * distance, cb.m_hitNormalWorld, distance);
+    float distance;
+    btVector3 normal;
+    if (!SegmentAgainst(c, origin, dir, float(near), float(far), distance, normal)) return false;
+    if (far - near > kLongRay) Refine(c, origin, dir, distance, normal);
+    if (distance > maxDistance) return false;
+    FillHit(hit, const_cast<Collider*>(c), origin + dir * distance, normal, distance);
     return true;
 }
 

@@ -174,6 +174,13 @@ class PhysicsWorld {
     void RemoveStandalone(ColliderProxy& p);
     void RemoveBody(BodyProxy& bp);
     void DetachCompound(BodyProxy& bp);
+    // The ray segment origin + dir × [t0, t1] against one collider alone; hits before the origin do
+    // not count.
+    bool SegmentAgainst(const Collider* c, const Vector3& origin, const Vector3& dir, float t0, float t1,
+                        float& distance, btVector3& normal) const;
+    // A long ray's hit measured again over a short segment around it, for precision.
+    void Refine(const Collider* c, const Vector3& origin, const Vector3& dir, float& distance,
+                btVector3& normal) const;
     bool ClipToWorld(const Vector3& origin, const Vector3& dir, float maxDistance, float pad, float& t0,
                      float& t1) const;
     void WriteBack();

@@ -119,6 +119,35 @@ TEST_F(RaycastTest, RayStartingCloseToOrInsideACollider) {
     }
 }
 
+TEST_F(RaycastTest, HugeColliderElsewhereDoesNotBlurOtherHits) {
+    // A touch area enlarged to 100000 x 1000000 x 0.2 on the UI layer makes the world enormous.
+    MakeBox("touch area", {0, 0, 500}, {100000, 1000000, 0.2f}, 5);
+    MakeBox("ground", {0, -1, 0}, {10, 2, 10}, 8);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1.25f, 1.0f, 1}, {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8));
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    const auto all = Physics::RaycastAll({1.25f, 1.0f, 1}, {0, -1, 0}, eng::Mathf::Infinity, 1 << 8);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NEAR(all[0].distance, 1.0f, 1e-4f);
+    // And the huge box itself is hit where its face is.
+    ASSERT_TRUE(Physics::Raycast({3, 2, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 5));
+    EXPECT_NEAR(hit.distance, 499.9f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ZeroRadiusSphereIsHarmless) {
+    // Debug spheres of radius 0 are added to the lure; they must not upset the world.
+    eng::GameObject* dot = MakeSphere("dot", {0, 0, 0}, 0, true);
+    eng::GameObject* zone = MakeSphere("zone", {0, 0, 0}, 1, true);
+    std::vector<std::string> log;
+    zone->AddComponent<ContactLog>()->log = &log;
+    Step(2);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), zone);
+    (void)dot;
+}
+
 TEST_F(RaycastTest, CollidersFollowTheirTransformsAtOnce) {
     eng::GameObject* box = MakeBox("box", {0, 0, 10}, {2, 2, 2});
     RaycastHit hit;
@@ -153,6 +182,23 @@ TEST_F(RaycastTest, RotatedBoxWithCentreOffset) {
     // The unturned place of the centre is empty.
     EXPECT_FALSE(Physics::Raycast(Vector3(3, 10, 0), {0, -1, 0}, hit));
     EXPECT_FALSE(Physics::Raycast(-where + Vector3(0, 10, 0), {0, -1, 0}, hit));
+}
+
+TEST_F(RaycastTest, TurnedLongBoxLiesWhereTheTransformSays) {
+    // A 4 x 0.2 x 0.2 bar along the object's x axis, turned in several ways: a down ray over a
+    // point near its end (found through the transform) hits it, one over a point off its side not.
+    const Vector3 turns[] = {{0, 30, 0}, {0, 90, 0}, {0, -60, 0}, {0, 135, 0}, {0, 200, 0}};
+    for (const Vector3& e : turns) {
+        eng::GameObject* go = MakeBox("bar", {2, 0, -1}, {4, 0.2f, 0.2f});
+        go->transform()->set_eulerAngles(e);
+        RaycastHit hit;
+        const Vector3 nearEnd = go->transform()->TransformPoint({1.9f, 0, 0});
+        const Vector3 offSide = go->transform()->TransformPoint({0, 0, 1.0f});
+        EXPECT_TRUE(Physics::Raycast(nearEnd + Vector3(0, 5, 0), {0, -1, 0}, hit)) << e.y;
+        EXPECT_NEAR(hit.distance, 4.9f, 1e-4f) << e.y;
+        EXPECT_FALSE(Physics::Raycast(offSide + Vector3(0, 5, 0), {0, -1, 0}, hit)) << e.y;
+        eng::DestroyImmediate(go);
+    }
 }
 
 TEST_F(RaycastTest, DisabledDestroyedAndInactiveCollidersAreNotHit) {
