@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/ConvexCast.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -38,142 +39,6 @@ struct Filter {
 
 int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
-}
-
-// Exact ray tests against the convex shapes, in doubles, in the shape's own frame. A ray that
-// starts inside the shape does not hit it. t is the distance along dir (unit) from origin.
-struct LocalRay {
-    double o[3], d[3];
-};
-
-LocalRay ToLocal(const btTransform& xf, const Vector3& origin, const Vector3& dir) {
-    const btMatrix3x3& b = xf.getBasis();
-    const btVector3& c = xf.getOrigin();
-    const double w[3] = {double(origin.x) - c.x(), double(origin.y) - c.y(), double(origin.z) - c.z()};
-    LocalRay r;
-    for (int i = 0; i < 3; ++i) {
-        // The transpose of the basis takes world to local.
-        r.o[i] = b[0][i] * w[0] + b[1][i] * w[1] + b[2][i] * w[2];
-        r.d[i] = b[0][i] * dir.x + b[1][i] * dir.y + b[2][i] * dir.z;
-    }
-    return r;
-}
-
-btVector3 ToWorldNormal(const btTransform& xf, const double n[3]) {
-    const btVector3 local{btScalar(n[0]), btScalar(n[1]), btScalar(n[2])};
-    return xf.getBasis() * local;
-}
-
-bool RayBox(const LocalRay& r, const btVector3& half, double tMax, double& t, double n[3]) {
-    double tNear = -1e300, tFar = 1e300;
-    int axis = -1;
-    double sign = 0;
-    for (int i = 0; i < 3; ++i) {
-        const double h = half[i];
-        if (std::fabs(r.d[i]) < 1e-15) {
-            if (r.o[i] < -h || r.o[i] > h) return false;
-            continue;
-        }
-        double ta = (-h - r.o[i]) / r.d[i], tb = (h - r.o[i]) / r.d[i];
-        if (ta > tb) std::swap(ta, tb);
-        if (ta > tNear) {
-            tNear = ta;
-            axis = i;
-            sign = r.d[i] > 0 ? -1 : 1;
-        }
-        tFar = std::min(tFar, tb);
-        if (tNear > tFar) return false;
-    }
-    if (axis < 0 || tNear < 0 || tNear > tMax) return false;  // inside, behind or too far
-    t = tNear;
-    n[0] = n[1] = n[2] = 0;
-    n[axis] = sign;
-    return true;
-}
-
-bool RaySphere(const LocalRay& r, const double centre[3], double radius, double tMax, double& t,
-               double n[3]) {
-    if (!(radius > 0)) return false;
-    const double oc[3] = {r.o[0] - centre[0], r.o[1] - centre[1], r.o[2] - centre[2]};
-    const double b = oc[0] * r.d[0] + oc[1] * r.d[1] + oc[2] * r.d[2];
-    const double c = oc[0] * oc[0] + oc[1] * oc[1] + oc[2] * oc[2] - radius * radius;
-    if (c < 0) return false;  // inside
-    const double disc = b * b - c;
-    if (disc < 0) return false;
-    const double hit = -b - std::sqrt(disc);
-    if (hit < 0 || hit > tMax) return false;
-    t = hit;
-    for (int i = 0; i < 3; ++i) n[i] = (oc[i] + hit * r.d[i]) / radius;
-    return true;
-}
-
-bool RayCapsule(const LocalRay& r, int axis, double halfHeight, double radius, double tMax, double& t,
-                double n[3]) {
-    if (!(radius > 0)) return false;
-    // Inside: nearer than the radius to the core segment.
-    double q[3] = {r.o[0], r.o[1], r.o[2]};
-    q[axis] = std::clamp(q[axis], -halfHeight, halfHeight);
-    const double dq[3] = {r.o[0] - q[0], r.o[1] - q[1], r.o[2] - q[2]};
-    if (dq[0] * dq[0] + dq[1] * dq[1] + dq[2] * dq[2] < radius * radius) return false;
-    bool found = false;
-    double best = tMax;
-    // The round side: the infinite cylinder, kept where it lies between the caps.
-    double o2[3] = {r.o[0], r.o[1], r.o[2]}, d2[3] = {r.d[0], r.d[1], r.d[2]};
-    o2[axis] = d2[axis] = 0;
-    const double a = d2[0] * d2[0] + d2[1] * d2[1] + d2[2] * d2[2];
-    if (a > 1e-18) {
-        const double b = o2[0] * d2[0] + o2[1] * d2[1] + o2[2] * d2[2];
-        const double c = o2[0] * o2[0] + o2[1] * o2[1] + o2[2] * o2[2] - radius * radius;
-        const double disc = b * b - a * c;
-        if (disc >= 0) {
-            const double hit = (-b - std::sqrt(disc)) / a;
-            const double along = r.o[axis] + hit * r.d[axis];
-            if (hit >= 0 && hit <= best && std::fabs(along) <= halfHeight) {
-                best = hit;
-                found = true;
-                for (int i = 0; i < 3; ++i) n[i] = (o2[i] + hit * d2[i]) / radius;
-            }
-        }
-    }
-    // The two caps.
-    for (double end : {-halfHeight, halfHeight}) {
-        double centre[3] = {0, 0, 0};
-        centre[axis] = end;
-        double hit, cn[3];
-        if (RaySphere(r, centre, radius, best, hit, cn) && (!found || hit < best)) {
-            best = hit;
-            found = true;
-            n[0] = cn[0], n[1] = cn[1], n[2] = cn[2];
-        }
-    }
-    if (found) t = best;
-    return found;
-}
-
-bool RayConvex(const btCollisionShape* shape, const btTransform& xf, const Vector3& origin,
-               const Vector3& dir, double tMax, double& t, btVector3& normal) {
-    const LocalRay r = ToLocal(xf, origin, dir);
-    double n[3];
-    bool hit = false;
-    switch (shape->getShapeType()) {
-        case BOX_SHAPE_PROXYTYPE:
-            hit = RayBox(r, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), tMax, t, n);
-            break;
-        case SPHERE_SHAPE_PROXYTYPE: {
-            const double centre[3] = {0, 0, 0};
-            hit = RaySphere(r, centre, static_cast<const btSphereShape*>(shape)->getRadius(), tMax, t, n);
-            break;
-        }
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto* cap = static_cast<const btCapsuleShape*>(shape);
-            hit = RayCapsule(r, cap->getUpAxis(), cap->getHalfHeight(), cap->getRadius(), tMax, t, n);
-            break;
-        }
-        default:
-            return false;
-    }
-    if (hit) normal = ToWorldNormal(xf, n);
-    return hit;
 }
 
 bool IsConcave(const btCollisionObject* o) {
@@ -239,7 +104,7 @@ struct RayHits : btCollisionWorld::RayResultCallback {
             if (!Wanted(c)) return;
             double t;
             btVector3 n;
-            if (RayConvex(shape, xf, origin, dir, tMax, t, n)) Add(c, t, n, false);
+            if (ConvexCast::Cast(shape, xf, origin, dir, 0, tMax, t, n)) Add(c, t, n, false);
         });
         return false;
     }
@@ -256,20 +121,52 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+// Sphere casts, the same way: exact sweeps against convex shapes, Bullet's against triangles.
+struct SweepHits : btCollisionWorld::ConvexResultCallback {
     Filter filter;
-    Collider* collider = nullptr;
-    ClosestSweep(const btVector3& from, const btVector3& to, Filter f)
-        : ClosestConvexResultCallback(from, to), filter(f) {}
+    Vector3 origin, dir;
+    double radius, tMax, t0, t1;
+    mutable bool found = false;
+    mutable double bestT = 0;
+    mutable Collider* best = nullptr;
+    mutable btVector3 bestNormal, bestPoint;
+    SweepHits(Filter f, const Vector3& o, const Vector3& d, double r, double maxT, double from, double to)
+        : filter(f), origin(o), dir(d), radius(r), tMax(maxT), t0(from), t1(to) {}
+
+    void Add(Collider* c, double t, const btVector3& n, const btVector3& point) const {
+        if (t < 0 || t > tMax || (found && bestT <= t)) return;
+        found = true;
+        bestT = t;
+        best = c;
+        bestNormal = n;
+        bestPoint = point;
+        const_cast<SweepHits*>(this)->m_closestHitFraction =
+            btScalar(std::clamp((t - t0) / (t1 - t0), 0.0, 1.0));
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (IsConcave(o))
+            return filter.Accept(static_cast<const ColliderProxy*>(o->getUserPointer())->collider);
+        ForEachConvex(o, [&](Collider* c, const btCollisionShape* shape, const btTransform& xf) {
+            if (!filter.Accept(c)) return;
+            double t;
+            btVector3 n;
+            if (!ConvexCast::Cast(shape, xf, origin, dir, radius, tMax, t, n)) return;
+            const Vector3 centre = origin + dir * float(t);
+            Add(c, t, n, ToBt(centre) - n.normalized() * btScalar(radius));
+        });
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction < filter.minFraction) return m_closestHitFraction;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        collider = c;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+        const double t = t0 + double(r.m_hitFraction) * (t1 - t0);
+        Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, -1);
+        if (t >= 0 && c && filter.Accept(c)) {
+            const btVector3 n =
+                normalInWorld ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            Add(c, t, n, r.m_hitPointLocal);  // a world point, despite its name
+        }
+        return m_closestHitFraction;
     }
 };
 
@@ -393,11 +290,11 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     const Vector3 a = origin + dir * t0, b = origin + dir * t1;
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(a)), to(btQuaternion::getIdentity(), ToBt(b));
-    ClosestSweep cb(from.getOrigin(), to.getOrigin(), Filter{mask, HitsTriggers(triggers), -t0 / (t1 - t0)});
+    SweepHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, radius, t1, t0, t1);
     m_World->convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit() || !cb.collider) return false;
-    const float distance = t0 + float(cb.m_closestHitFraction) * (t1 - t0);
-    FillHit(hit, cb.collider, FromBt(cb.m_hitPointWorld), cb.m_hitNormalWorld, distance);
+    if (!cb.found || float(cb.bestT) > maxDistance) return false;
+    const float distance = float(cb.bestT);
+    FillHit(hit, cb.best, FromBt(cb.bestPoint), cb.bestNormal, distance);
     return true;
 }
 

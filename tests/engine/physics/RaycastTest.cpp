@@ -280,6 +280,84 @@ TEST_F(RaycastTest, SphereCastStopsWhereTheSphereTouches) {
     EXPECT_FALSE(Physics::SphereCast({1, 10, 2}, 0.5f, {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 9));
 }
 
+TEST_F(RaycastTest, RaysAgainstCapsulesAndSpheres) {
+    // An upright capsule 2 high, radius 0.5, at the origin; a sphere of radius 1 at (0, 0, 10).
+    eng::GameObject* cap = eng::GameObject::Create("capsule");
+    auto* c = cap->AddComponent<eng::CapsuleCollider>();
+    c->set_radius(0.5f);
+    c->set_height(2);
+    MakeSphere("ball", {0, 0, 10}, 1);
+    struct Case {
+        const char* what;
+        Vector3 from, dir;
+        const char* hitName;
+        float distance;
+        Vector3 normal;
+    };
+    // The side at x 0.5; the top cap's pole at y 1; a slanted cap point: from (0.3, 5, 0) down, the
+    // cap sphere (centre y 0.5) is met at y 0.5 + sqrt(0.25 - 0.09) = 0.9, normal (0.6, 0.8, 0).
+    const Case cases[] = {
+        {"side", {5, 0.3f, 0}, {-1, 0, 0}, "capsule", 4.5f, {1, 0, 0}},
+        {"pole", {0, 5, 0}, {0, -1, 0}, "capsule", 4.0f, {0, 1, 0}},
+        {"cap", {0.3f, 5, 0}, {0, -1, 0}, "capsule", 4.1f, {0.6f, 0.8f, 0}},
+        {"past", {0.6f, 5, 0}, {0, -1, 0}, nullptr, 0, {}},
+        {"sphere", {0, 0, 20}, {0, 0, -1}, "ball", 9.0f, {0, 0, 1}},
+        {"from inside the capsule", {0, 0, 0}, {0, 0, 1}, "ball", 9.0f, {0, 0, -1}},
+    };
+    for (const Case& k : cases) {
+        RaycastHit hit;
+        const bool got = Physics::Raycast(k.from, k.dir, hit);
+        ASSERT_EQ(got, k.hitName != nullptr) << k.what;
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject()->name(), k.hitName) << k.what;
+        EXPECT_NEAR(hit.distance, k.distance, 1e-4f) << k.what;
+        EXPECT_NEAR((hit.normal - k.normal).magnitude(), 0.0f, 1e-4f) << k.what;
+    }
+}
+
+TEST_F(RaycastTest, SphereCastAgainstEdgesSpheresAndLongBoxes) {
+    MakeBox("block", {0, 0, 0}, {2, 2, 2});
+    MakeSphere("ball", {0, 0, 10}, 1);
+    MakeBox("long", {0, -1, 100000}, {1000, 2, 100000});
+    struct Case {
+        const char* what;
+        Vector3 from, dir;
+        float radius;
+        const char* hitName;  // nullptr: no hit
+        float distance;
+        Vector3 normal, point;
+    };
+    // Worked by hand. Past the block's x face by 0.3 (< 0.5) the sphere meets the rounded top edge
+    // at x 1, y 1: its centre stops 0.5 from the edge, at y 1 + sqrt(0.25 - 0.09) = 1.4.
+    const Case cases[] = {
+        {"face", {0.5f, 5, 0.2f}, {0, -1, 0}, 0.5f, "block", 3.5f, {0, 1, 0}, {0.5f, 1, 0.2f}},
+        {"edge", {1.3f, 5, 0}, {0, -1, 0}, 0.5f, "block", 3.6f, {0.6f, 0.8f, 0}, {1, 1, 0}},
+        {"beside", {1.6f, 5, 0}, {0, -1, 0}, 0.5f, nullptr, 0, {}, {}},
+        {"sphere", {0, 0, 3}, {0, 0, 1}, 0.5f, "ball", 5.5f, {0, 0, -1}, {0, 0, 9}},
+        {"long box far from its centre",
+         {60, 1, 140000},
+         {0, -1, 0},
+         0.035f,
+         "long",
+         0.965f,
+         {0, 1, 0},
+         {60, 0, 140000}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = Physics::SphereCast(c.from, c.radius, c.dir, hit);
+        ASSERT_EQ(got, c.hitName != nullptr) << c.what;
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject()->name(), c.hitName) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
+        EXPECT_NEAR((hit.normal - c.normal).magnitude(), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR((hit.point - c.point).magnitude(), 0.0f, 1e-3f) << c.what;
+    }
+    // A sphere that starts touching the block does not hit it.
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::SphereCast({0, 1.2f, 0}, 0.5f, {0, 1, 0}, hit, 3.0f));
+}
+
 TEST_F(RaycastTest, ColliderRaycastSeesOnlyThatCollider) {
     MakeBox("front", {0, 0, 5}, {2, 2, 2});
     eng::GameObject* back = MakeBox("back", {0, 0, 10}, {2, 2, 2});
