@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -390,6 +391,15 @@ void PhysicsWorld::SyncBody(BodyProxy& bp, bool forStep, float dt) {
     Rigidbody* rb = bp.body;
     GameObject* go = rb->gameObject();
     if (!rb->IsAlive() || !go || !go->IsAlive() || !go->activeInHierarchy()) {
+        if (bp.inWorld || !bp.members.empty()) DetachCompound(bp);
+        return;
+    }
+    // One body per object: a second one would fight the first over the transform.
+    if (FindAttached(go) != rb) {
+        if (!bp.duplicateLogged) {
+            Log::Error(Format("{0} has more than one Rigidbody; only the first one moves it", go->name()));
+            bp.duplicateLogged = true;
+        }
         if (bp.inWorld || !bp.members.empty()) DetachCompound(bp);
         return;
     }

@@ -81,6 +81,7 @@ struct BodyProxy {
     bool inWorld = false;
     bool kinematicInWorld = false;
     bool rebuild = true;
+    bool duplicateLogged = false;
     int layer = 0;
     Vector3 lastPos;  // the pose the world last gave the transform (or took from it)
     Quaternion lastRot;

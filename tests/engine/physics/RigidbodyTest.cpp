@@ -283,6 +283,18 @@ TEST_F(RigidbodyTest, CapsuleStandsOnItsEnd) {
     EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, SecondBodyOnAnObjectIsIgnoredWithALogLine) {
+    eng::LogCapture log;
+    Rigidbody* first = Ball({0, 10, 0});
+    Rigidbody* second = first->gameObject()->AddComponent<Rigidbody>();
+    second->set_useGravity(false);
+    second->set_velocity({100, 0, 0});
+    Step(3);
+    EXPECT_NEAR(first->transform()->position().y, 9.94114f, 1e-4f);  // as FallsUnderGravity
+    EXPECT_NEAR(first->transform()->position().x, 0.0f, 1e-6f);
+    EXPECT_EQ(log.Count("more than one Rigidbody"), 1u);
+}
+
 TEST_F(RigidbodyTest, BadValuesAreRefused) {
     eng::LogCapture log;
     Rigidbody* rb = Ball({0, 0, 0});
