@@ -23,7 +23,6 @@ constexpr float kLongRay = 200.0f;
 struct Filter {
     int mask;
     bool triggers;
-    btScalar minFraction = 0;  // hits before this are behind the caller's origin
     // A live collider on a layer of the mask, a trigger only when triggers are hit.
     bool Accept(const Collider* c) const {
         if (!c || !c->IsAlive() || !c->gameObject()) return false;
@@ -37,9 +36,6 @@ struct Filter {
     }
 };
 
-int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
-    return info ? info->m_triangleIndex : -1;
-}
 
 bool IsConcave(const btCollisionObject* o) {
     if (o->getUserIndex() != 1) return false;
