@@ -2,7 +2,8 @@
 //   BM_GroundRays: 1,000 down rays of unlimited length against the ground layer.
 //   BM_MovingTriggers: one fixed step with 500 trigger spheres that move every step (contacts with
 //     the ground and each other reported to a behaviour on every sphere).
-//   BM_StepWithRays: both together, as a busy outing's step would see them.
+//   BM_StepWithRays: both together, as a busy outing's step would see them (each ray first checks
+//     every collider for moves: auto sync); BM_StepWithRaysNoAutoSync without that check.
 // Times are per iteration (1,000 rays, or one step), in microseconds.
 #include <benchmark/benchmark.h>
 
@@ -135,5 +136,21 @@ void BM_StepWithRays(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepWithRays)->Unit(benchmark::kMicrosecond);
+
+// The same with auto sync off: the world is brought up to date at the step only, so the rays skip
+// the per-query check of every collider.
+void BM_StepWithRaysNoAutoSync(benchmark::State& state) {
+    eng::Engine engine;
+    BuildCourse();
+    BuildSpheres();
+    const auto origins = RayOrigins();
+    eng::Physics::set_autoSyncTransforms(false);
+    engine.Step(0.02f);
+    for (auto _ : state) {
+        engine.Step(0.02f);
+        benchmark::DoNotOptimize(CastAll(origins));
+    }
+}
+BENCHMARK(BM_StepWithRaysNoAutoSync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
