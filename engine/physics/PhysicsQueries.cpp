@@ -36,7 +36,6 @@ struct Filter {
     }
 };
 
-
 bool IsConcave(const btCollisionObject* o) {
     if (o->getUserIndex() != 1) return false;
     const Collider* c = static_cast<const ColliderProxy*>(o->getUserPointer())->collider;
@@ -173,12 +172,13 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int index0,
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
-        // The query sphere is object 0; the scene's object is 1.
-        (void)index0;
-        Collider* c = PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1);
+        // One side is the probe (tagged 0), the other the scene's object.
+        const bool probeFirst = w0->getCollisionObject()->getUserIndex() == 0;
+        Collider* c = probeFirst ? PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1)
+                                 : PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
         if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
@@ -302,6 +302,7 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int mask
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
+    probe.setUserIndex(0);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
     Overlaps cb(Filter{mask, HitsTriggers(triggers)});
     m_World->contactTest(&probe, cb);

@@ -208,6 +208,7 @@ void PhysicsWorld::RemoveBody(BodyProxy& bp) {
         // Keep the motion for when the body comes back.
         bp.body->m_Velocity = FromBt(bp.rigid->getLinearVelocity());
         bp.body->m_AngularVelocity = FromBt(bp.rigid->getAngularVelocity());
+        if (!bp.kinematicInWorld) bp.body->m_Sleeping = bp.rigid->getActivationState() == ISLAND_SLEEPING;
         m_World->removeRigidBody(bp.rigid.get());
     }
     bp.inWorld = false;

@@ -378,6 +378,16 @@ TEST_F(RaycastTest, OverlapSphereListsTouchingCollidersInCreationOrder) {
     EXPECT_EQ(found[0]->gameObject()->name(), "b");
     EXPECT_EQ(found[1]->gameObject()->name(), "a");
     EXPECT_FALSE(Physics::CheckSphere({5, 0, 0}, 1.0f));
+    // A collider that is part of a body is found as itself.
+    eng::GameObject* body = MakeBox("body", {20, 0, 0}, {1, 1, 1});
+    body->AddComponent<eng::Rigidbody>()->set_isKinematic(true);
+    eng::GameObject* part = MakeSphere("part", {0, 0, 0}, 0.5f);
+    part->transform()->SetParent(body->transform(), false);
+    part->transform()->set_localPosition({0, 0, 3});
+    Step(1);
+    const auto parts = Physics::OverlapSphere({20, 0, 3}, 0.1f);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->gameObject(), part);
 }
 
 TEST_F(RaycastTest, BoundsFollowTheTransform) {
