@@ -331,6 +331,7 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
         p.objectTrigger = p.trigger;
     }
     const bool moved = force || !p.inWorld || !Same(pos, p.pos) || !Same(rot, p.rot);
+    p.transformPos = t->position();
     if (moved) {
         p.pos = pos;
         p.rot = rot;
@@ -347,6 +348,17 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
 void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     Collider* c = p.collider;
     GameObject* go = c->gameObject();
+    // Queries check every collider: a placed one on a root object that has not changed at all is
+    // let through with a few reads of its own transform.
+    if (!forStep && p.inWorld && p.go) {
+        const Transform* t = p.t;
+        go = p.go;
+        if (!t->parent() && c->IsAlive() && c->enabled() && go->IsAlive() && go->activeInHierarchy() &&
+            Same(t->localPosition(), p.transformPos) && Same(t->localRotation(), p.rot) &&
+            Same(t->localScale(), p.shapeScale) && c->ShapeVersion() == p.shapeVersion &&
+            c->isTrigger() == p.trigger && go->layer() == p.layer)
+            return;
+    }
     bool want = c->IsAlive() && c->enabled() && go && go->IsAlive() && go->activeInHierarchy();
     p.wanted = false;
     if (!want) {
@@ -360,6 +372,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
         return;
     }
     p.wanted = true;
+    p.go = go;
+    p.t = go->transform();
     p.layer = go->layer();
     p.trigger = c->isTrigger();
     // Which body a collider belongs to is looked up again at each step; between steps (queries) the

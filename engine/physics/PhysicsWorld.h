@@ -42,6 +42,8 @@ class GameObject;
 // What the world keeps for one collider.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    GameObject* go = nullptr;  // the collider's object and transform, once attached (never change)
+    const Transform* t = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;  // mesh colliders
     std::vector<float> heights;            // height fields: Bullet reads the samples in place
@@ -55,6 +57,7 @@ struct ColliderProxy {
     bool objectTrigger = false;  // the trigger flag the object was last given
     Vector3 pos;
     Quaternion rot;
+    Vector3 transformPos;  // the transform's own position when it was placed
 
     // Or a child of a body's compound shape.
     BodyProxy* owner = nullptr;
