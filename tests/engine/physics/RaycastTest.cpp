@@ -165,6 +165,19 @@ TEST_F(RaycastTest, CollidersFollowTheirTransformsAtOnce) {
     box->GetComponent<eng::BoxCollider>()->set_size({4, 4, 4});
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 16.0f, 1e-4f);
+    // A new layer or trigger flag counts at once too.
+    box->set_layer(9);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 0));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9));
+    box->GetComponent<eng::BoxCollider>()->set_isTrigger(true);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9,
+                                  eng::QueryTriggerInteraction::Ignore));
+    // Turned, after steps have run: the box (half size 4 now) turned 45 degrees about y points an
+    // edge at us, 4 sqrt 2 in front of its centre.
+    Step(2);
+    box->transform()->set_eulerAngles({0, 45, 0});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9));
+    EXPECT_NEAR(hit.distance, 20.0f - 4.0f * std::sqrt(2.0f), 1e-3f);
 }
 
 TEST_F(RaycastTest, RotatedBoxWithCentreOffset) {
