@@ -200,7 +200,9 @@ void World::MarkDestroyed(Object* o) {
 // Last callbacks of a component going away.
 void World::Retire(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b) return;
+    // A child destroyed on its own and then with its parent in one frame retires once.
+    if (!b || b->m_Retired) return;
+    b->m_Retired = true;
     if (b->m_EnableCalled) {
         b->m_EnableCalled = false;
         Guard(b, "OnDisable", [&] { b->OnDisable(); });
