@@ -230,6 +230,7 @@ GameObject* World::NewGameObject(const std::string& name) {
 
 void World::OnAttached(Component* component, uint32_t mask) {
     State& s = S();
+    MarkChanged();
     component->m_CallbackMask = mask;
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
@@ -281,6 +282,7 @@ bool World::Building() {
 void World::Destroy(Object* object, bool immediate) {
     if (!object || !object->IsAlive()) return;
     State& s = S();
+    MarkChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);

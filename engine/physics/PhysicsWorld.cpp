@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/World.h"
+
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
@@ -623,7 +625,10 @@ Rigidbody* PhysicsWorld::FindAttached(const GameObject* go) const {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    if (autoSyncTransforms) Sync(false, Time::fixedDeltaTime());
+    // Nothing in the scene moved since the last look: the world is as the scene left it.
+    if (!autoSyncTransforms || m_SyncedStamp == World::ChangeStamp()) return;
+    Sync(false, Time::fixedDeltaTime());
+    m_SyncedStamp = World::ChangeStamp();
 }
 
 void PhysicsWorld::WriteBack() {

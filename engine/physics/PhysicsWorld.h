@@ -119,6 +119,7 @@ class PhysicsWorld {
     Vector3 gravity = Vector3(0, -9.81f, 0);
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = true;
+    uint64_t m_SyncedStamp = 0;      // the scene's change stamp at the last sync for a query
     uint32_t ignoreMatrix[32] = {};  // bit j of row i: layers i and j do not touch
     std::string layerNames[32];
 
