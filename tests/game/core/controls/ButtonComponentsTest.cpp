@@ -9,6 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ButtonDown.h"
 #include "game/core/ButtonFix.h"
 #include "game/core/ButtonSoundEvent.h"
@@ -194,6 +197,27 @@ TEST_F(ButtonComponentsTest, ButtonDownOnAWorldObjectNeedsTheNearestColliderOnTh
         if (occluder) eng::DestroyImmediate(occluder);
         eng::DestroyImmediate(receiver->gameObject());
     }
+}
+
+TEST_F(ButtonComponentsTest, ButtonDownIgnoresATouchThatBeganOnTheCanvas) {
+    // A 300 x 200 panel in the middle of the screen (x 490..790) lies over the box.
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
+    auto* panel = GameObject::Create("Panel", canvas->transform());
+    eng::ui::RectTransform::Of(panel)->set_sizeDelta(eng::Vector2(300, 200));
+    panel->AddComponent<eng::ui::Image>();
+    GameObject* box = MakeBox("HoldArea", false);
+    auto* receiver = GameObject::Create("Screen")->AddComponent<Receiver>();
+    auto* down = box->AddComponent<tarn::ButtonDown>();
+    down->targetObj = receiver->gameObject();
+    down->sendMessage = "OnHold";
+    feed->Down(0, 740, 360);
+    Step(3);
+    EXPECT_EQ(receiver->holds, 0);
+    feed->Up(0);
+    Step();
+    feed->Down(1, 793, 360);  // on the box, right of the panel
+    Step();
+    EXPECT_EQ(receiver->holds, 1);
 }
 
 TEST_F(ButtonComponentsTest, ButtonDownWithAMethodTheTargetLacksLogsAnError) {
