@@ -242,7 +242,7 @@ bool SoundManager::StopAllSE() {
     for (auto& ref : mSESources) {
         eng::AudioSource* channel = ref.Get();
         if (!channel || !channel->isPlaying()) continue;
-        // Only the first playing channel: callers that clear every effect rely on few playing at once.
+        // One channel, the first that plays; a caller that must silence more calls again.
         channel->Stop();
         channel->set_clip(nullptr);
         return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "tests/game/core/sound/SoundTestSupport.h"
 
@@ -36,6 +38,15 @@ TEST_F(Effects, AnUnregisteredKeyIsRefusedWithItsLine) {
     EXPECT_FALSE(sound->StopSE("seNope"));
     EXPECT_EQ(log.Count("not register se:seNope"), 2u);
     EXPECT_EQ(Playing(), "00000000");
+}
+
+TEST_F(Effects, ACueWithoutItsClipStartsSilentAndStillCounts) {
+    eng::LogCapture log;
+    // seMissing's clip does not exist; the cue is registered, so the start succeeds.
+    EXPECT_TRUE(sound->PlaySE("seMissing"));
+    EXPECT_TRUE(log.Contains("no sound at Sound/SE/none"));
+    EXPECT_EQ(ClipName(sound->SESource(0)), "(none)");
+    EXPECT_FALSE(sound->SESource(0)->isPlaying());
 }
 
 TEST_F(Effects, WithEveryChannelBusyAnEffectIsDroppedSilently) {
@@ -79,9 +90,12 @@ TEST_F(Effects, StopSeStopsTheFirstChannelHoldingTheCuesClip) {
         const char* after;
     };
     const Case kCases[] = {
-        {"seLong", true, "01100000"},   {"seShort", true, "00100000"},  // another key with the same clip
-                                                                        // stops the loop
-        {"seShort", false, "00100000"}, {"seLong", true, "00000000"},  {"seLong", false, "00000000"},
+        {"seLong", true, "01100000"},
+        {"seShort", true, "00100000"},  // another key with the same clip
+                                        // stops the loop
+        {"seShort", false, "00100000"},
+        {"seLong", true, "00000000"},
+        {"seLong", false, "00000000"},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(sound->StopSE(c.key), c.stopped) << c.key << " before " << c.after;

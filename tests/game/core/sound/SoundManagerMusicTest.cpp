@@ -69,15 +69,6 @@ TEST_F(Music, ARememberedCueIsRefusedUntilBgmDeleteOrAnotherCue) {
     EXPECT_TRUE(sound->PlayBGM("bgmA", BGMType::Primary));
 }
 
-TEST_F(Music, ACueWithoutItsClipStartsSilentAndStillCounts) {
-    eng::LogCapture log;
-    // seMissing's clip does not exist; the cue is registered, so the start succeeds.
-    EXPECT_TRUE(sound->PlaySE("seMissing"));
-    EXPECT_TRUE(log.Contains("no sound at Sound/SE/none"));
-    EXPECT_EQ(ClipName(sound->SESource(0)), "(none)");
-    EXPECT_FALSE(sound->SESource(0)->isPlaying());
-}
-
 TEST_F(Music, BeforeTheVolumesAreSetCuesPlayAtZero) {
     eng::DestroyImmediate(sound->gameObject());
     SoundManager* fresh = MakeManager();
