@@ -5,8 +5,8 @@
 #include "engine/sprite/BaseSprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/HandheldUtil.h"
+#include "game/core/SpriteLocalization.h"
 #include "game/core/debug/DebugManager.h"
-#include "game/core/save/SaveData_CommonSaveData.h"
 
 namespace tarn {
 
@@ -16,10 +16,6 @@ bool DebugVibrationOff() {
     if (!DebugManager::IsCreateAlive()) return false;
     const tarn::DebugParams* params = DebugManager::Instance()->DebugParams();
     return params && params->IsNotVibration();
-}
-
-SaveData::CommonSaveData& Option() {
-    return *GameManager::Instance()->GetSaveData().commonSaveData;
 }
 }  // namespace
 
@@ -33,22 +29,17 @@ void VibrationSwitch::OnEnable() {
 }
 
 void VibrationSwitch::SwitchVibration() {
-    SaveData::CommonSaveData& option = Option();
-    option.IsVibration(!option.IsVibration());
+    GameManager* manager = GameManager::Instance();
+    manager->IsVibration(!manager->IsVibration());
     ShowOption();
-    if (option.IsVibration()) HandheldUtil::Instance().Vibrate(SwitchVibrationMs);
+    if (manager->IsVibration()) HandheldUtil::Instance().Vibrate(SwitchVibrationMs);
 }
 
 void VibrationSwitch::ShowOption() {
     eng::BaseSprite* sprite = mButton.Get();
     if (!sprite) return;
-    sprite->SetSprite(Option().IsVibration() ? ButtonName[0] : ButtonName[1]);
-    LocalizeSprite(sprite);
-}
-
-void VibrationSwitch::LocalizeSprite(eng::BaseSprite* /*sprite*/) {
-    // The language swap of sprites (SpriteLocalization::OnSpriteAwake) joins here once it is built;
-    // until then the Japanese image stays.
+    sprite->SetSprite(GameManager::Instance()->IsVibration() ? ButtonName[0] : ButtonName[1]);
+    SpriteLocalization::OnSpriteAwake(sprite);
 }
 
 }  // namespace tarn

@@ -30,7 +30,6 @@ class VibrationSwitch : public eng::Behaviour {
 
   private:
     void ShowOption();
-    void LocalizeSprite(eng::BaseSprite* sprite);
 
     eng::Ref<eng::BaseSprite> mButton;
 

@@ -10,7 +10,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/debug/DebugManager.h"
-#include "game/core/save/SaveData_SystemData.h"
 
 namespace tarn {
 
@@ -70,17 +69,16 @@ void VolumeController::ButtonAutoFireController() {
 }
 
 float VolumeController::ManagerVolume() const {
-    const SaveData::SystemData& system = *GameManager::Instance()->GetSaveData().systemData;
-    return float(volumeType == VolumeType::SE ? system.SEVolume() : system.BGMVolume()) / 100.0f;
+    GameManager* manager = GameManager::Instance();
+    return volumeType == VolumeType::SE ? manager->SEVolume() : manager->BGMVolume();
 }
 
 void VolumeController::SetManagerVolume(float volume) {
-    SaveData::SystemData& system = *GameManager::Instance()->GetSaveData().systemData;
-    const int hundredths = int(volume * 100.0f);
+    GameManager* manager = GameManager::Instance();
     if (volumeType == VolumeType::SE)
-        system.SEVolume(hundredths);
+        manager->SEVolume(volume);
     else
-        system.BGMVolume(hundredths);
+        manager->BGMVolume(volume);
 }
 
 }  // namespace tarn

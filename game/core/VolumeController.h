@@ -44,7 +44,7 @@ class VolumeController : public eng::Behaviour {
     void ButtonAutoFireController();
 
   private:
-    // The game manager's volume of this slider's kind (the system record holds it in hundredths).
+    // The game manager's volume of this slider's kind.
     float ManagerVolume() const;
     void SetManagerVolume(float volume);
 

@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/EngineFixture.h"
@@ -24,6 +25,11 @@ class ControlsFixture : public EngineFixture {
         feed = std::make_unique<TouchFeed>(engine());
         guiCamera = eng::GameObject::Create("GUICamera")->AddComponent<eng::SpriteCamera>();
         manager = eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        LanguageManager::Instance().SetLanguage(SystemLanguage::Japanese);
+    }
+    void TearDown() override {
+        LanguageManager::Reset();
+        EngineFixture::TearDown();
     }
 
     bool VibrationOption() const { return manager->GetSaveData().commonSaveData->IsVibration(); }

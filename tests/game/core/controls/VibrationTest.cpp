@@ -87,13 +87,29 @@ TEST_F(VibrationSwitchTest, HiddenWhereTheDeviceCannotVibrateOrTheDebugFlagSaysN
     EXPECT_TRUE(host.vibrator->calls.empty());
 }
 
-TEST_F(VibrationSwitchTest, ShowsTheImageOfTheOption) {
+TEST_F(VibrationSwitchTest, ShowsTheImageOfTheOptionInTheGameLanguage) {
     host.vibrator->hasVibrator = true;
-    for (bool on : {true, false}) {
-        SetVibrationOption(on);
+    struct Case {
+        tarn::SystemLanguage language;
+        bool option;
+        const char* shown;
+        const char* afterSwitch;
+    };
+    const Case kCases[] = {
+        {tarn::SystemLanguage::Japanese, true, "button_vibration_on_jp", "button_vibration_off_jp"},
+        {tarn::SystemLanguage::Japanese, false, "button_vibration_off_jp", "button_vibration_on_jp"},
+        {tarn::SystemLanguage::English, true, "button_vibration_on_en", "button_vibration_off_en"},
+        {tarn::SystemLanguage::English, false, "button_vibration_off_en", "button_vibration_on_en"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.shown);
+        tarn::LanguageManager::Instance().SetLanguage(c.language);
+        SetVibrationOption(c.option);
         VibrationSwitch* sw = MakeSwitch();
         EXPECT_EQ(sw->button(), sprite);
-        EXPECT_EQ(Shown(), on ? "button_vibration_on_jp" : "button_vibration_off_jp") << on;
+        EXPECT_EQ(Shown(), c.shown);
+        sw->SwitchVibration();
+        EXPECT_EQ(Shown(), c.afterSwitch);
         eng::DestroyImmediate(sw->gameObject());
     }
 }
@@ -123,6 +139,33 @@ TEST_F(VibrationSwitchTest, SwitchingOnVibratesHalfASecondAndSwitchingOffDoesNot
     }
     EXPECT_EQ(eng::Storage::ReadAllBytes(data().File("common.dat")), savedBefore)
         << "the switch leaves saving to the screen";
+}
+
+// The game's own vibrations: the manager goes through the bridge only where the device can vibrate
+// and the option is on (cases in this order on one engine: the bridge is made at its first use).
+TEST_F(VibrationSwitchTest, GameVibrationsReachTheBridgeOnlyWithAMotorAndTheOptionOn) {
+    struct Case {
+        bool hasVibrator;
+        bool option;
+        bool reachesBridge;
+        std::vector<int> calls;
+    };
+    const Case kCases[] = {
+        {false, true, false, {}},
+        {true, false, false, {}},
+        {true, true, true, {300}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.hasVibrator << c.option);
+        host.vibrator->hasVibrator = c.hasVibrator;
+        SetVibrationOption(c.option);
+        eng::LogCapture log;
+        manager->VibrationActive(300);
+        EXPECT_EQ(log.Contains("HandheldUtil Init"), c.reachesBridge);
+        EXPECT_EQ(log.Contains("Vibrate On"), c.reachesBridge);
+        EXPECT_EQ(log.Contains("Vibrate Succes"), c.reachesBridge);
+        EXPECT_EQ(host.vibrator->calls, c.calls);
+    }
 }
 
 class VibrateIOSTest : public ::testing::Test {};
