@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
-#include "engine/math/Bounds.h"
 #include "engine/physics/Physics.h"
 
 namespace eng {

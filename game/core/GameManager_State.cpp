@@ -9,6 +9,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/Common.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/GameManager.h"
 
 namespace tarn {
@@ -45,10 +46,7 @@ std::array<std::unique_ptr<T>, N>& Filled(std::array<std::unique_ptr<T>, N>& row
 }
 }  // namespace
 
-bool GameManager::CheckLanguage() const {
-    // The game language follows the device: Japanese on a Japanese device, English everywhere else.
-    return !eng::Host::Device().isJapanese();
-}
+bool GameManager::CheckLanguage() const { return !LanguageManager::Instance().IsJapanese(); }
 
 std::string GameManager::GetDocumentPath() {
     return Common::GetDocumentPath();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 
 namespace tarn {
@@ -11,11 +12,14 @@ std::unique_ptr<LanguageManager>& Current() {
     static std::unique_ptr<LanguageManager> instance;
     return instance;
 }
+uint64_t g_Run = 0;
 }  // namespace
 
 LanguageManager& LanguageManager::Instance() {
     auto& instance = Current();
-    if (!instance) {
+    // Every run starts from the device language.
+    if (!instance || g_Run != eng::Engine::RunId()) {
+        g_Run = eng::Engine::RunId();
         instance = std::make_unique<LanguageManager>();
         instance->inLanguage =
             eng::Host::Device().isJapanese() ? SystemLanguage::Japanese : SystemLanguage::English;

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
 #include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/debug/DebugManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -39,7 +40,11 @@ class GameManagerFixture : public EngineFixture {
         }
         return *m_Scripted;
     }
-    void English(bool english) { host.device->lang = english ? "en" : "ja"; }
+    // The game language is chosen once a run, from the device: set the device and choose again.
+    void English(bool english) {
+        host.device->lang = english ? "en" : "ja";
+        LanguageManager::Reset();
+    }
     // Debug parameters with the master switch on.
     DebugParams& Debug() {
         auto params = std::make_shared<DebugParams>();

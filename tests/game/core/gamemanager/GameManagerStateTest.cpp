@@ -102,6 +102,7 @@ TEST_F(GameManagerState, LanguageMakerAndMargin) {
     const Case kCases[] = {{"ja", false}, {"en", true}, {"fr", true}};
     for (const Case& c : kCases) {
         host.device->lang = c.lang;
+        tarn::LanguageManager::Reset();
         EXPECT_EQ(gm->CheckLanguage(), c.english) << c.lang;
     }
     host.device->maker = "Amazon";
