@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandheldUtil.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/debug/DebugManager.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
@@ -171,7 +172,7 @@ void GameManager::VibrationActive(long msec) {
         eng::Log::Error("対象の機種は対応しておりません");
         return;
     }
-    if (IsVibrationActive()) eng::Host::Vibrator().Vibrate(int(msec));
+    if (IsVibrationActive()) HandheldUtil::Instance().Vibrate(msec);
 }
 
 // ------------------------------------------------------------------ fish record
