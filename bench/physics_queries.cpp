@@ -2,7 +2,8 @@
 //   BM_GroundRays: 1,000 down rays of unlimited length against the ground layer.
 //   BM_MovingTriggers: one fixed step with 500 trigger spheres that move every step (contacts with
 //     the ground and each other reported to a behaviour on every sphere).
-//   BM_StepWithRays: both together, as a busy outing's step would see them.
+//   BM_StepWithRays: both together, as a busy outing's step would see them (each ray first checks
+//     every collider for moves: auto sync); BM_StepWithRaysNoAutoSync without that check.
 // Times are per iteration (1,000 rays, or one step), in microseconds.
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,9 @@ struct Lcg {
     }
 };
 
-float GroundHeight(float x, float z) { return 3.0f * std::sin(x * 0.05f) * std::cos(z * 0.07f) - 2.0f; }
+float GroundHeight(float x, float z) {
+    return 3.0f * std::sin(x * 0.05f) * std::cos(z * 0.07f) - 2.0f;
+}
 
 void BuildCourse() {
     eng::GameObject* ground = eng::GameObject::Create("Ground");
@@ -45,14 +48,14 @@ void BuildCourse() {
 }
 
 class Counter : public eng::Behaviour {
-public:
+  public:
     int stays = 0;
     void OnTriggerStay(eng::Collider*) override { ++stays; }
 };
 
 // Moves every sphere along its own circle, each fixed step.
 class Mover : public eng::Behaviour {
-public:
+  public:
     std::vector<eng::Transform*> spheres;
     std::vector<eng::Vector3> centres;
     float t = 0;
@@ -95,7 +98,8 @@ int CastAll(const std::vector<eng::Vector3>& origins) {
     eng::RaycastHit hit;
     for (const auto& o : origins) {
         // From above the highest ground, unlimited, against "Ground" as the fish and the lure do.
-        hits += eng::Physics::Raycast(o + eng::Vector3(0, 10, 0), {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8);
+        hits +=
+            eng::Physics::Raycast(o + eng::Vector3(0, 10, 0), {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8);
     }
     return hits;
 }
@@ -132,5 +136,21 @@ void BM_StepWithRays(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepWithRays)->Unit(benchmark::kMicrosecond);
+
+// The same with auto sync off: the world is brought up to date at the step only, so the rays skip
+// the per-query check of every collider.
+void BM_StepWithRaysNoAutoSync(benchmark::State& state) {
+    eng::Engine engine;
+    BuildCourse();
+    BuildSpheres();
+    const auto origins = RayOrigins();
+    eng::Physics::set_autoSyncTransforms(false);
+    engine.Step(0.02f);
+    for (auto _ : state) {
+        engine.Step(0.02f);
+        benchmark::DoNotOptimize(CastAll(origins));
+    }
+}
+BENCHMARK(BM_StepWithRaysNoAutoSync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

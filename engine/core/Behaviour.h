@@ -79,6 +79,7 @@ class Behaviour : public Component {
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_EnableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_Retired = false;       // its last callbacks ran
 };
 
 enum CallbackBits : uint32_t {

@@ -14,6 +14,7 @@ namespace eng {
 Engine::Engine(const EngineConfig& config) : m_Config(config) {
     if (s_Current) Log::Error("A second Engine was created while one is running; the first one is replaced");
     s_Current = this;
+    ++s_RunId;
     World::Clear();
     SceneManager::Reset();
     Time::Reset();

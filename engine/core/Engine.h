@@ -34,6 +34,8 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current() { return s_Current; }
+    // Changes with every Engine made: state kept for one run can tell that a new run began.
+    static uint64_t RunId() { return s_RunId; }
     const EngineConfig& Config() const { return m_Config; }
 
     // Runs one frame of the given real length (headless: the fixed frame time).
@@ -64,6 +66,7 @@ class Engine {
     std::vector<std::shared_ptr<HookEntry>> m_Hooks;  // shared: a hook may add or remove hooks
     int m_NextHookId = 1;
     static inline Engine* s_Current = nullptr;
+    static inline uint64_t s_RunId = 0;
 };
 
 }  // namespace eng

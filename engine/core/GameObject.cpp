@@ -28,10 +28,12 @@ void GameObject::set_layer(int layer) {
         return;
     }
     m_Layer = layer;
+    World::MarkChanged();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active || !IsAlive()) return;
+    World::MarkChanged();
     m_ActiveSelf = active;
     const Transform* p = m_Transform->parent();
     const bool parentActive = !p || p->gameObject()->activeInHierarchy();
@@ -169,6 +171,7 @@ void Component::BroadcastMessage(const std::string& method, bool requireReceiver
 void Behaviour::set_enabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    World::MarkChanged();
     World::OnEnabledChanged(this);
 }
 

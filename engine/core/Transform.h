@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -25,13 +26,25 @@ class Transform final : public Component {
 
     // Values relative to the parent.
     const Vector3& localPosition() const { return m_LocalPosition; }
-    void set_localPosition(const Vector3& p) { m_LocalPosition = p; }
+    void set_localPosition(const Vector3& p) {
+        m_LocalPosition = p;
+        World::MarkChanged();
+    }
     const Quaternion& localRotation() const { return m_LocalRotation; }
-    void set_localRotation(const Quaternion& q) { m_LocalRotation = q.normalized(); }
+    void set_localRotation(const Quaternion& q) {
+        m_LocalRotation = q.normalized();
+        World::MarkChanged();
+    }
     Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
-    void set_localEulerAngles(const Vector3& e) { m_LocalRotation = Quaternion::Euler(e); }
+    void set_localEulerAngles(const Vector3& e) {
+        m_LocalRotation = Quaternion::Euler(e);
+        World::MarkChanged();
+    }
     const Vector3& localScale() const { return m_LocalScale; }
-    void set_localScale(const Vector3& s) { m_LocalScale = s; }
+    void set_localScale(const Vector3& s) {
+        m_LocalScale = s;
+        World::MarkChanged();
+    }
 
     // Axes in world space; setting one turns the object so that axis points that way.
     Vector3 forward() const;

@@ -200,7 +200,9 @@ void World::MarkDestroyed(Object* o) {
 // Last callbacks of a component going away.
 void World::Retire(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b) return;
+    // A child destroyed on its own and then with its parent in one frame retires once.
+    if (!b || b->m_Retired) return;
+    b->m_Retired = true;
     if (b->m_EnableCalled) {
         b->m_EnableCalled = false;
         Guard(b, "OnDisable", [&] { b->OnDisable(); });
@@ -228,6 +230,7 @@ GameObject* World::NewGameObject(const std::string& name) {
 
 void World::OnAttached(Component* component, uint32_t mask) {
     State& s = S();
+    MarkChanged();
     component->m_CallbackMask = mask;
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
@@ -279,6 +282,7 @@ bool World::Building() {
 void World::Destroy(Object* object, bool immediate) {
     if (!object || !object->IsAlive()) return;
     State& s = S();
+    MarkChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);

@@ -22,6 +22,11 @@ struct MethodEntry;
 
 class World {
   public:
+    // Counts changes that can move or reshape what physics sees: transforms, activation, layers,
+    // components added, enabled or destroyed. Queries re-read the scene only when it moved on.
+    static uint64_t ChangeStamp() { return s_ChangeStamp; }
+    static void MarkChanged() { ++s_ChangeStamp; }
+
     // Objects -------------------------------------------------------------------------------
     static GameObject* NewGameObject(const std::string& name);
     static void OnAttached(Component* component, uint32_t callbackMask);
@@ -82,6 +87,7 @@ class World {
     static void PostMessage(GameObject* target, const std::string& method, const std::string& arg = {});
 
   private:
+    static inline uint64_t s_ChangeStamp = 1;
     static void Wake(Behaviour* b);
     static void Retire(Component* c);
     static void MarkDestroyed(Object* o);

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
-#include "engine/math/Bounds.h"
 #include "engine/physics/Physics.h"
 
 namespace eng {
@@ -27,7 +28,10 @@ class Collider : public Component {
 
     Kind kind() const { return m_Kind; }
     bool enabled() const { return m_Enabled; }
-    void set_enabled(bool enabled) { m_Enabled = enabled; }
+    void set_enabled(bool enabled) {
+        m_Enabled = enabled;
+        World::MarkChanged();
+    }
     bool isTrigger() const { return m_IsTrigger; }
     void set_isTrigger(bool trigger);
     // The Rigidbody on this object or the nearest active parent, or null.

@@ -6,6 +6,16 @@
 //   0 "Default"   1 "TransparentFX"   2 "Ignore Raycast"   4 "Water"   5 "UI"
 //   8 "Ground"    9 "AquaticGround"  10 "WaterMove"      11 "FishBox" 28 "Obstacle" (the boat obstacles)
 // "Ground" must stay 8: the school's bottom mask is the literal 256.
+//
+// Contacts: two colliders touch when the layer matrix allows it, they do not belong to the same
+// rigid body, and at least one of them is a trigger or has a rigid body (kinematic ones included:
+// a kinematic lure meeting static water is reported). Two static colliders never touch. Reports go
+// out after each fixed step: Enter on the first step of a contact, Stay on every later step (even
+// while bodies sleep), Exit on the first step without it. See PhysicsContacts.cpp for the order and
+// for what a handler may destroy.
+//
+// Queries: a ray starting inside a collider does not hit it; height fields and meshes are hit from
+// either side. A collider joins a rigid body added to it (or to a new parent) at the next step.
 #pragma once
 
 #include <initializer_list>

@@ -1,12 +1,14 @@
 // Ray casts, sphere casts and overlaps against the world. Rays are clipped to the box around
 // everything in the world first, so an unlimited ray has a finite, precise length for Bullet.
-// Bullet misses a box whose face is within about 2 cm of where its ray starts, so every ray starts
-// kBackOff behind the caller's origin and hits behind the origin are dropped. That also gives the
-// usual rule that a ray starting inside a collider does not hit it.
+// Boxes, spheres and capsules are met by exact ray tests of our own; height fields and meshes by
+// Bullet's. Bullet's rays start kBackOff behind the caller's origin (its convex tests miss a face
+// within about 2 cm of the start) and hits behind the origin are dropped: a ray that starts inside
+// a collider does not hit it.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/ConvexCast.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -14,11 +16,13 @@ namespace eng {
 namespace {
 
 constexpr float kBackOff = 1.0f;
+// A fraction of a ray hundreds of metres long is only good to a few millimetres in floats: such a
+// ray's hit is measured again over a short segment around it.
+constexpr float kLongRay = 200.0f;
 
 struct Filter {
     int mask;
     bool triggers;
-    btScalar minFraction = 0;  // hits before this are behind the caller's origin
     // A live collider on a layer of the mask, a trigger only when triggers are hit.
     bool Accept(const Collider* c) const {
         if (!c || !c->IsAlive() || !c->gameObject()) return false;
@@ -32,66 +36,132 @@ struct Filter {
     }
 };
 
-int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
-    return info ? info->m_triangleIndex : -1;
+bool IsConcave(const btCollisionObject* o) {
+    if (o->getUserIndex() != 1) return false;
+    const Collider* c = static_cast<const ColliderProxy*>(o->getUserPointer())->collider;
+    return c && (c->kind() == Collider::Kind::HeightField || c->kind() == Collider::Kind::Mesh);
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    Filter filter;
-    Collider* collider = nullptr;
-    ClosestRay(const btVector3& from, const btVector3& to, Filter f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+// Calls f(collider, shape, world transform) for each convex collider a Bullet object stands for.
+template <typename F>
+void ForEachConvex(const btCollisionObject* o, F&& f) {
+    if (o->getUserIndex() == 1) {
+        const auto* p = static_cast<const ColliderProxy*>(o->getUserPointer());
+        if (p->collider && p->shape && !IsConcave(o)) f(p->collider, p->shape.get(), o->getWorldTransform());
+    } else if (o->getUserIndex() == 2) {
+        const auto* bp = static_cast<const BodyProxy*>(o->getUserPointer());
+        if (!bp->compound) return;
+        for (size_t i = 0; i < bp->members.size(); ++i) {
+            const ColliderProxy* m = bp->members[i];
+            if (!m->collider || !m->shape) continue;
+            f(m->collider, m->shape.get(), o->getWorldTransform() * bp->compound->getChildTransform(int(i)));
+        }
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction < filter.minFraction) return m_closestHitFraction;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        collider = c;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
+}
 
-struct AllRays : btCollisionWorld::RayResultCallback {
+// Rays: convex shapes are met by exact tests of our own (Bullet's convex ray test drifts by metres
+// on long thin boxes, such as enlarged touch areas); height fields and meshes by Bullet's triangle
+// test. The ray runs from the caller's origin along dir (unit), t in [0, tMax].
+struct RayHits : btCollisionWorld::RayResultCallback {
     struct Hit {
         Collider* collider;
-        btScalar fraction;
+        double t;
         btVector3 normal;
+        bool concave;
     };
     Filter filter;
-    std::vector<Hit> hits;
-    explicit AllRays(Filter f) : filter(f) {}
+    Vector3 origin, dir;
+    double tMax;
+    double t0, t1;  // Bullet's segment, in the same t
+    bool all;
+    const Collider* only = nullptr;  // a test against one collider
+    mutable std::vector<Hit> hits;   // all: every hit; otherwise the best one
+    RayHits(Filter f, const Vector3& o, const Vector3& d, double maxT, double from, double to, bool every)
+        : filter(f), origin(o), dir(d), tMax(maxT), t0(from), t1(to), all(every) {}
+
+    void Add(Collider* c, double t, const btVector3& n, bool concave) const {
+        if (t < 0 || t > tMax) return;
+        if (all) {
+            hits.push_back({c, t, n, concave});
+            return;
+        }
+        if (!hits.empty() && hits[0].t <= t) return;
+        hits.assign(1, {c, t, n, concave});
+        // Farther triangles need not be looked at.
+        auto* self = const_cast<RayHits*>(this);
+        self->m_closestHitFraction = btScalar(std::clamp((t - t0) / (t1 - t0), 0.0, 1.0));
+    }
+    bool Wanted(const Collider* c) const { return only ? c == only : filter.Accept(c); }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (IsConcave(o)) return Wanted(static_cast<const ColliderProxy*>(o->getUserPointer())->collider);
+        ForEachConvex(o, [&](Collider* c, const btCollisionShape* shape, const btTransform& xf) {
+            if (!Wanted(c)) return;
+            double t;
+            btVector3 n;
+            if (ConvexCast::Cast(shape, xf, origin, dir, 0, tMax, t, n)) Add(c, t, n, false);
+        });
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction < filter.minFraction) return m_closestHitFraction;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        m_collisionObject = r.m_collisionObject;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hits.push_back({c, r.m_hitFraction, n});
-        return m_closestHitFraction;  // keep going: every collider along the ray
+        const double t = t0 + double(r.m_hitFraction) * (t1 - t0);
+        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, -1);
+        if (t >= 0 && c && Wanted(c)) {
+            const btVector3 n =
+                normalInWorld ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            Add(c, t, n, true);
+        }
+        return all ? btScalar(1) : m_closestHitFraction;
     }
 };
 
-struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+// Sphere casts, the same way: exact sweeps against convex shapes, Bullet's against triangles.
+struct SweepHits : btCollisionWorld::ConvexResultCallback {
     Filter filter;
-    Collider* collider = nullptr;
-    ClosestSweep(const btVector3& from, const btVector3& to, Filter f)
-        : ClosestConvexResultCallback(from, to), filter(f) {}
+    Vector3 origin, dir;
+    double radius, tMax, t0, t1;
+    mutable bool found = false;
+    mutable double bestT = 0;
+    mutable Collider* best = nullptr;
+    mutable btVector3 bestNormal, bestPoint;
+    SweepHits(Filter f, const Vector3& o, const Vector3& d, double r, double maxT, double from, double to)
+        : filter(f), origin(o), dir(d), radius(r), tMax(maxT), t0(from), t1(to) {}
+
+    void Add(Collider* c, double t, const btVector3& n, const btVector3& point) const {
+        if (t < 0 || t > tMax || (found && bestT <= t)) return;
+        found = true;
+        bestT = t;
+        best = c;
+        bestNormal = n;
+        bestPoint = point;
+        const_cast<SweepHits*>(this)->m_closestHitFraction =
+            btScalar(std::clamp((t - t0) / (t1 - t0), 0.0, 1.0));
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (IsConcave(o))
+            return filter.Accept(static_cast<const ColliderProxy*>(o->getUserPointer())->collider);
+        ForEachConvex(o, [&](Collider* c, const btCollisionShape* shape, const btTransform& xf) {
+            if (!filter.Accept(c)) return;
+            double t;
+            btVector3 n;
+            if (!ConvexCast::Cast(shape, xf, origin, dir, radius, tMax, t, n)) return;
+            const Vector3 centre = origin + dir * float(t);
+            Add(c, t, n, ToBt(centre) - n.normalized() * btScalar(radius));
+        });
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction < filter.minFraction) return m_closestHitFraction;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        collider = c;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+        const double t = t0 + double(r.m_hitFraction) * (t1 - t0);
+        Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, -1);
+        if (t >= 0 && c && filter.Accept(c)) {
+            const btVector3 n =
+                normalInWorld ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            Add(c, t, n, r.m_hitPointLocal);  // a world point, despite its name
+        }
+        return m_closestHitFraction;
     }
 };
 
@@ -102,12 +172,13 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int index0,
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
-        // The query sphere is object 0; the scene's object is 1.
-        (void)index0;
-        Collider* c = PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1);
+        // One side is the probe (tagged 0), the other the scene's object.
+        const bool probeFirst = w0->getCollisionObject()->getUserIndex() == 0;
+        Collider* c = probeFirst ? PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1)
+                                 : PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
         if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
@@ -158,11 +229,15 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     if (!ClipToWorld(origin, dir, maxDistance, 0, t0, t1)) return false;
     t0 -= kBackOff;
     const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
-    ClosestRay cb(from, to, Filter{mask, HitsTriggers(triggers), -t0 / (t1 - t0)});
+    RayHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, t1, t0, t1, false);
     m_World->rayTest(from, to, cb);
-    if (!cb.hasHit() || !cb.collider) return false;
-    const float distance = t0 + float(cb.m_closestHitFraction) * (t1 - t0);
-    FillHit(hit, cb.collider, origin + dir * distance, cb.m_hitNormalWorld, distance);
+    if (cb.hits.empty()) return false;
+    const RayHits::Hit& best = cb.hits[0];
+    float distance = float(best.t);
+    btVector3 normal = best.normal;
+    if (best.concave && t1 - t0 > kLongRay) Refine(best.collider, origin, dir, distance, normal);
+    if (distance > maxDistance) return false;
+    FillHit(hit, best.collider, origin + dir * distance, normal, distance);
     return true;
 }
 
@@ -177,18 +252,22 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     if (!ClipToWorld(origin, dir, maxDistance, 0, t0, t1)) return;
     t0 -= kBackOff;
     const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
-    AllRays cb(Filter{mask, HitsTriggers(triggers), -t0 / (t1 - t0)});
+    RayHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, t1, t0, t1, true);
     m_World->rayTest(from, to, cb);
+    auto& hits = cb.hits;
     // One hit per collider (a mesh reports every triangle it crosses): the nearest.
-    std::sort(cb.hits.begin(), cb.hits.end(), [](const AllRays::Hit& a, const AllRays::Hit& b) {
+    std::sort(hits.begin(), hits.end(), [](const RayHits::Hit& a, const RayHits::Hit& b) {
         if (a.collider != b.collider) return a.collider->Order() < b.collider->Order();
-        return a.fraction < b.fraction;
+        return a.t < b.t;
     });
-    for (size_t i = 0; i < cb.hits.size(); ++i) {
-        if (i > 0 && cb.hits[i].collider == cb.hits[i - 1].collider) continue;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (i > 0 && hits[i].collider == hits[i - 1].collider) continue;
         RaycastHit h;
-        const float distance = t0 + float(cb.hits[i].fraction) * (t1 - t0);
-        FillHit(h, cb.hits[i].collider, origin + dir * distance, cb.hits[i].normal, distance);
+        float distance = float(hits[i].t);
+        btVector3 normal = hits[i].normal;
+        if (hits[i].concave && t1 - t0 > kLongRay) Refine(hits[i].collider, origin, dir, distance, normal);
+        if (distance > maxDistance) continue;
+        FillHit(h, hits[i].collider, origin + dir * distance, normal, distance);
         out.push_back(h);
     }
     std::stable_sort(out.begin(), out.end(),
@@ -207,11 +286,11 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     const Vector3 a = origin + dir * t0, b = origin + dir * t1;
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(a)), to(btQuaternion::getIdentity(), ToBt(b));
-    ClosestSweep cb(from.getOrigin(), to.getOrigin(), Filter{mask, HitsTriggers(triggers), -t0 / (t1 - t0)});
+    SweepHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, radius, t1, t0, t1);
     m_World->convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit() || !cb.collider) return false;
-    const float distance = t0 + float(cb.m_closestHitFraction) * (t1 - t0);
-    FillHit(hit, cb.collider, FromBt(cb.m_hitPointWorld), cb.m_hitNormalWorld, distance);
+    if (!cb.found || float(cb.bestT) > maxDistance) return false;
+    const float distance = float(cb.bestT);
+    FillHit(hit, cb.best, FromBt(cb.bestPoint), cb.bestNormal, distance);
     return true;
 }
 
@@ -223,12 +302,45 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int mask
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
+    probe.setUserIndex(0);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
     Overlaps cb(Filter{mask, HitsTriggers(triggers)});
     m_World->contactTest(&probe, cb);
     out = std::move(cb.found);
     std::sort(out.begin(), out.end(),
               [](const Collider* a, const Collider* b) { return a->Order() < b->Order(); });
+}
+
+bool PhysicsWorld::SegmentAgainst(const Collider* c, const Vector3& origin, const Vector3& dir, float t0,
+                                  float t1, float& distance, btVector3& normal) const {
+    const ColliderProxy* p = c->m_Proxy;
+    if (!p || !p->wanted) return false;
+    const btCollisionObject* object =
+        p->owner ? static_cast<const btCollisionObject*>(p->owner->rigid.get()) : p->object.get();
+    if (!object || !(p->owner ? p->owner->inWorld : p->inWorld)) return false;
+    t0 -= kBackOff;
+    RayHits cb(Filter{-1, true}, origin, dir, t1, t0, t1, false);
+    cb.only = c;
+    const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
+    if (cb.needsCollision(const_cast<btBroadphaseProxy*>(object->getBroadphaseHandle()))) {
+        const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+        btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(object),
+                                        object->getCollisionShape(), object->getWorldTransform(), cb);
+    }
+    if (cb.hits.empty()) return false;
+    distance = float(cb.hits[0].t);
+    normal = cb.hits[0].normal;
+    return true;
+}
+
+void PhysicsWorld::Refine(const Collider* c, const Vector3& origin, const Vector3& dir, float& distance,
+                          btVector3& normal) const {
+    float d;
+    btVector3 n;
+    if (SegmentAgainst(c, origin, dir, std::max(0.0f, distance - 2.0f), distance + 2.0f, d, n)) {
+        distance = d;
+        normal = n;
+    }
 }
 
 bool PhysicsWorld::RaycastOne(const Collider* c, const Vector3& origin, const Vector3& direction,
@@ -259,24 +371,12 @@ bool PhysicsWorld::RaycastOne(const Collider* c, const Vector3& origin, const Ve
         far = std::min(far, tb);
         if (near > far) return false;
     }
-    const float t0 = float(near) - kBackOff, t1 = float(far);
-    const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
-    struct One : ClosestRay {
-        const Collider* only;
-        One(const btVector3& f, const btVector3& t, const Collider* c, btScalar minFraction)
-            : ClosestRay(f, t, Filter{-1, true, minFraction}), only(c) {}
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-            if (PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo)) != only)
-                return m_closestHitFraction;
-            return ClosestRay::addSingleResult(r, normalInWorld);
-        }
-    } cb(from, to, c, -t0 / (t1 - t0));
-    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
-    btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(object),
-                                    object->getCollisionShape(), object->getWorldTransform(), cb);
-    if (!cb.hasHit() || !cb.collider) return false;
-    const float distance = t0 + float(cb.m_closestHitFraction) * (t1 - t0);
-    FillHit(hit, cb.collider, origin + dir * distance, cb.m_hitNormalWorld, distance);
+    float distance;
+    btVector3 normal;
+    if (!SegmentAgainst(c, origin, dir, float(near), float(far), distance, normal)) return false;
+    if (far - near > kLongRay) Refine(c, origin, dir, distance, normal);
+    if (distance > maxDistance) return false;
+    FillHit(hit, const_cast<Collider*>(c), origin + dir * distance, normal, distance);
     return true;
 }
 

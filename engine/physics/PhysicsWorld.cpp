@@ -1,11 +1,14 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/World.h"
+
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -207,6 +210,7 @@ void PhysicsWorld::RemoveBody(BodyProxy& bp) {
         // Keep the motion for when the body comes back.
         bp.body->m_Velocity = FromBt(bp.rigid->getLinearVelocity());
         bp.body->m_AngularVelocity = FromBt(bp.rigid->getAngularVelocity());
+        if (!bp.kinematicInWorld) bp.body->m_Sleeping = bp.rigid->getActivationState() == ISLAND_SLEEPING;
         m_World->removeRigidBody(bp.rigid.get());
     }
     bp.inWorld = false;
@@ -319,13 +323,17 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
         p.object->setActivationState(DISABLE_DEACTIVATION);
         force = true;
     }
-    int flags = p.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
-    if (p.trigger)
-        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    else
-        flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    p.object->setCollisionFlags(flags);
+    if (force || p.objectTrigger != p.trigger) {
+        int flags = p.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
+        if (p.trigger)
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        else
+            flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        p.object->setCollisionFlags(flags);
+        p.objectTrigger = p.trigger;
+    }
     const bool moved = force || !p.inWorld || !Same(pos, p.pos) || !Same(rot, p.rot);
+    p.transformPos = t->position();
     if (moved) {
         p.pos = pos;
         p.rot = rot;
@@ -342,6 +350,17 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
 void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     Collider* c = p.collider;
     GameObject* go = c->gameObject();
+    // Queries check every collider: a placed one on a root object that has not changed at all is
+    // let through with a few reads of its own transform.
+    if (!forStep && p.inWorld && p.go) {
+        const Transform* t = p.t;
+        go = p.go;
+        if (!t->parent() && c->IsAlive() && c->enabled() && go->IsAlive() && go->activeInHierarchy() &&
+            Same(t->localPosition(), p.transformPos) && Same(t->localRotation(), p.rot) &&
+            Same(t->localScale(), p.shapeScale) && c->ShapeVersion() == p.shapeVersion &&
+            c->isTrigger() == p.trigger && go->layer() == p.layer)
+            return;
+    }
     bool want = c->IsAlive() && c->enabled() && go && go->IsAlive() && go->activeInHierarchy();
     p.wanted = false;
     if (!want) {
@@ -355,6 +374,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
         return;
     }
     p.wanted = true;
+    p.go = go;
+    p.t = go->transform();
     p.layer = go->layer();
     p.trigger = c->isTrigger();
     // Which body a collider belongs to is looked up again at each step; between steps (queries) the
@@ -387,6 +408,15 @@ void PhysicsWorld::SyncBody(BodyProxy& bp, bool forStep, float dt) {
     Rigidbody* rb = bp.body;
     GameObject* go = rb->gameObject();
     if (!rb->IsAlive() || !go || !go->IsAlive() || !go->activeInHierarchy()) {
+        if (bp.inWorld || !bp.members.empty()) DetachCompound(bp);
+        return;
+    }
+    // One body per object: a second one would fight the first over the transform.
+    if (FindAttached(go) != rb) {
+        if (!bp.duplicateLogged) {
+            Log::Error(Format("{0} has more than one Rigidbody; only the first one moves it", go->name()));
+            bp.duplicateLogged = true;
+        }
         if (bp.inWorld || !bp.members.empty()) DetachCompound(bp);
         return;
     }
@@ -574,15 +604,17 @@ void PhysicsWorld::RebuildBodyTable() {
         if (rb && rb->IsAlive() && rb->gameObject()) m_BodyOf.emplace_back(rb->gameObject(), rb);
     }
     // Stable: with two bodies on one object the first made wins, as a component search would.
-    std::stable_sort(m_BodyOf.begin(), m_BodyOf.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(m_BodyOf.begin(), m_BodyOf.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     m_BodiesChanged = false;
 }
 
 Rigidbody* PhysicsWorld::FindAttached(const GameObject* go) const {
     if (m_BodyOf.empty()) return nullptr;
     for (const GameObject* o = go; o;) {
-        auto it = std::lower_bound(m_BodyOf.begin(), m_BodyOf.end(), o,
-                                   [](const auto& entry, const GameObject* key) { return entry.first < key; });
+        auto it =
+            std::lower_bound(m_BodyOf.begin(), m_BodyOf.end(), o,
+                             [](const auto& entry, const GameObject* key) { return entry.first < key; });
         for (; it != m_BodyOf.end() && it->first == o; ++it) {
             if (it->second->IsAlive()) return it->second;
         }
@@ -593,7 +625,10 @@ Rigidbody* PhysicsWorld::FindAttached(const GameObject* go) const {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    if (autoSyncTransforms) Sync(false, Time::fixedDeltaTime());
+    // Nothing in the scene moved since the last look: the world is as the scene left it.
+    if (!autoSyncTransforms || m_SyncedStamp == World::ChangeStamp()) return;
+    Sync(false, Time::fixedDeltaTime());
+    m_SyncedStamp = World::ChangeStamp();
 }
 
 void PhysicsWorld::WriteBack() {

@@ -42,6 +42,8 @@ class GameObject;
 // What the world keeps for one collider.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    GameObject* go = nullptr;  // the collider's object and transform, once attached (never change)
+    const Transform* t = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;  // mesh colliders
     std::vector<float> heights;            // height fields: Bullet reads the samples in place
@@ -52,8 +54,10 @@ struct ColliderProxy {
     // Standalone in the world (static, trigger, or on a body it cannot join).
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
+    bool objectTrigger = false;  // the trigger flag the object was last given
     Vector3 pos;
     Quaternion rot;
+    Vector3 transformPos;  // the transform's own position when it was placed
 
     // Or a child of a body's compound shape.
     BodyProxy* owner = nullptr;
@@ -80,6 +84,7 @@ struct BodyProxy {
     bool inWorld = false;
     bool kinematicInWorld = false;
     bool rebuild = true;
+    bool duplicateLogged = false;
     int layer = 0;
     Vector3 lastPos;  // the pose the world last gave the transform (or took from it)
     Quaternion lastRot;
@@ -114,6 +119,7 @@ class PhysicsWorld {
     Vector3 gravity = Vector3(0, -9.81f, 0);
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = true;
+    uint64_t m_SyncedStamp = 0;      // the scene's change stamp at the last sync for a query
     uint32_t ignoreMatrix[32] = {};  // bit j of row i: layers i and j do not touch
     std::string layerNames[32];
 
@@ -173,6 +179,13 @@ class PhysicsWorld {
     void RemoveStandalone(ColliderProxy& p);
     void RemoveBody(BodyProxy& bp);
     void DetachCompound(BodyProxy& bp);
+    // The ray segment origin + dir × [t0, t1] against one collider alone; hits before the origin do
+    // not count.
+    bool SegmentAgainst(const Collider* c, const Vector3& origin, const Vector3& dir, float t0, float t1,
+                        float& distance, btVector3& normal) const;
+    // A long ray's hit measured again over a short segment around it, for precision.
+    void Refine(const Collider* c, const Vector3& origin, const Vector3& dir, float& distance,
+                btVector3& normal) const;
     bool ClipToWorld(const Vector3& origin, const Vector3& dir, float maxDistance, float pad, float& t0,
                      float& t1) const;
     void WriteBack();

@@ -41,6 +41,9 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
     mIsPause = false;
     eng::Time::set_timeScale(1);
+    mMissionFishNumList.clear();
+    mMissionFishWeightList.clear();
+    mMissionFishLengthList.clear();
 }
 
 void GameManager::OnApplicationPause(bool /*paused*/) {
@@ -49,6 +52,8 @@ void GameManager::OnApplicationPause(bool /*paused*/) {
 
 void GameManager::OnSceneLoaded(eng::Scene& /*scene*/) {
     FindGUICamera();
+    // A new scene ends any change that was under way; the next one may start.
+    if (!mIsLoading) mIsSceneChanging = false;
 }
 
 void GameManager::Save() {
@@ -79,7 +84,9 @@ int GameManager::VersionNumber(const std::string& versionText) {
     return at(0) * 100000 + at(1) * 100 + at(2);
 }
 
-std::string GameManager::ApplicationVersion() { return eng::Host::Device().appVersion(); }
+std::string GameManager::ApplicationVersion() {
+    return eng::Host::Device().appVersion();
+}
 
 void GameManager::CheckVersion() {
     const int version = VersionNumber(ApplicationVersion());

@@ -5,33 +5,49 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/core/AppInfo.h"
 #include "game/core/EventManager.h"
+#include "game/core/Fade.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/SpriteLocalization.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/scenes/BootScene.h"
 
 namespace tarn {
 
 namespace {
+// Stands in for a scene's screen manager until the scene's own screens exist: like each of them, it
+// fades the new scene in from black when it starts.
+class PlaceholderScreen : public eng::Behaviour {
+  public:
+    void Start() override { Fade::Instance()->FadeIn(); }
+};
+
 // Every scene after the boot scene brings the persistent managers; only the first copy of each stays.
 void AddPersistentManagers() {
     eng::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     eng::GameObject::Create("EventManager")->AddComponent<EventManager>();
     eng::GameObject::Create("AppInfo")->AddComponent<AppInfo>();
+    eng::GameObject::Create("Fade")->AddComponent<Fade>();
+    eng::GameObject::Create("NCMBEventManager")->AddComponent<NCMBEventManager>();
     eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
 }
 
-// Until a scene's own screens exist it holds what every scene has: the interface camera and the
-// persistent managers.
+// Until a scene's own screens exist it holds what every scene has: the interface camera, the
+// persistent managers and the fade-in of its screen manager.
 void BuildPlaceholder(eng::Scene&) {
     eng::GameObject* gui = eng::GameObject::Create("GUICamera");
     gui->AddComponent<eng::SpriteCamera>();
     AddPersistentManagers();
+    eng::GameObject::Create("ScreenManager")->AddComponent<PlaceholderScreen>();
 }
 }  // namespace
 
 void RegisterGameScenes() {
+    // Every plain sprite made from here on shows the game language's variant.
+    SpriteLocalization::Install();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
-    eng::SceneManager::RegisterScene("Title", BuildPlaceholder);
+    for (const char* name : {"Title", "MainMenu", "Shop", "Demo", "Game"})
+        eng::SceneManager::RegisterScene(name, BuildPlaceholder);
 }
 
 }  // namespace tarn

@@ -135,6 +135,17 @@ TEST_F(Lifecycle, SendMessageReachesEveryComponentAndReportsAMissingReceiver) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(Lifecycle, AChildDestroyedWithItsParentInOneFrameHearsOnDestroyOnce) {
+    Named* parent = Make("P");
+    Named* child = Make("C");
+    child->transform()->SetParent(parent->transform());
+    eng::Destroy(child->gameObject());
+    eng::Destroy(parent->gameObject());
+    Step();
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "C.OnDestroy"), 1);
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "P.OnDestroy"), 1);
+}
+
 TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {
     auto* go = eng::GameObject::Create("go");
     Named* n = go->AddComponent<Named>();

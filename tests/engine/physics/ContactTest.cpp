@@ -240,6 +240,15 @@ TEST_F(ContactTest, CollisionReportsTheOtherObjectsTagAndLayer) {
     EXPECT_NEAR(ballLog->lastContacts[0].normal.y, 1.0f, 1e-3f);
     ASSERT_FALSE(groundLog->lastContacts.empty());
     EXPECT_NEAR(groundLog->lastContacts[0].normal.y, -1.0f, 1e-3f);
+    // Once the ball has fallen asleep on the ground, the stays go on every step.
+    Step(120);
+    ASSERT_TRUE(ball->GetComponent<eng::Rigidbody>()->IsSleeping());
+    auto* counter = eng::GameObject::Create("counter")->AddComponent<StepCounter>();
+    Step(1);  // the counter starts
+    const int before = counter->steps;
+    log.clear();
+    Step(3);
+    EXPECT_EQ(CountOf(log, "ball collide-stay obstacle"), size_t(counter->steps - before));
     // Lifted off: one exit each.
     log.clear();
     ball->transform()->set_position({0, 5, 0});

@@ -75,6 +75,17 @@ TEST_F(GroundTest, RayFromBelowTheGroundIsStoppedByTheLength) {
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
 }
 
+TEST_F(GroundTest, SphereCastOnAHeightField) {
+    MakeField([](int, int) { return 0.0f; });  // ground at y 1
+    RaycastHit hit;
+    // The lure's bottom probe: radius 0.035, 0.125 long.
+    ASSERT_TRUE(Physics::SphereCast({100, 1.1f, 50}, 0.035f, {0, -1, 0}, hit, 0.125f, 256));
+    EXPECT_NEAR(hit.distance, 0.065f, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::SphereCast({100, 1.2f, 50}, 0.035f, {0, -1, 0}, hit, 0.125f, 256));
+}
+
 TEST_F(GroundTest, MeshColliderIsHitOnItsTriangles) {
     // A 10 x 10 square at y 2 made of two triangles, and a ramp triangle beside it.
     eng::GameObject* go = eng::GameObject::Create("mesh");

@@ -119,6 +119,35 @@ TEST_F(RaycastTest, RayStartingCloseToOrInsideACollider) {
     }
 }
 
+TEST_F(RaycastTest, HugeColliderElsewhereDoesNotBlurOtherHits) {
+    // A touch area enlarged to 100000 x 1000000 x 0.2 on the UI layer makes the world enormous.
+    MakeBox("touch area", {0, 0, 500}, {100000, 1000000, 0.2f}, 5);
+    MakeBox("ground", {0, -1, 0}, {10, 2, 10}, 8);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1.25f, 1.0f, 1}, {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 8));
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    const auto all = Physics::RaycastAll({1.25f, 1.0f, 1}, {0, -1, 0}, eng::Mathf::Infinity, 1 << 8);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NEAR(all[0].distance, 1.0f, 1e-4f);
+    // And the huge box itself is hit where its face is.
+    ASSERT_TRUE(Physics::Raycast({3, 2, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 5));
+    EXPECT_NEAR(hit.distance, 499.9f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ZeroRadiusSphereIsHarmless) {
+    // Debug spheres of radius 0 are added to the lure; they must not upset the world.
+    eng::GameObject* dot = MakeSphere("dot", {0, 0, 0}, 0, true);
+    eng::GameObject* zone = MakeSphere("zone", {0, 0, 0}, 1, true);
+    std::vector<std::string> log;
+    zone->AddComponent<ContactLog>()->log = &log;
+    Step(2);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), zone);
+    (void)dot;
+}
+
 TEST_F(RaycastTest, CollidersFollowTheirTransformsAtOnce) {
     eng::GameObject* box = MakeBox("box", {0, 0, 10}, {2, 2, 2});
     RaycastHit hit;
@@ -136,6 +165,19 @@ TEST_F(RaycastTest, CollidersFollowTheirTransformsAtOnce) {
     box->GetComponent<eng::BoxCollider>()->set_size({4, 4, 4});
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 16.0f, 1e-4f);
+    // A new layer or trigger flag counts at once too.
+    box->set_layer(9);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 0));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9));
+    box->GetComponent<eng::BoxCollider>()->set_isTrigger(true);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9,
+                                  eng::QueryTriggerInteraction::Ignore));
+    // Turned, after steps have run: the box (half size 4 now) turned 45 degrees about y points an
+    // edge at us, 4 sqrt 2 in front of its centre.
+    Step(2);
+    box->transform()->set_eulerAngles({0, 45, 0});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9));
+    EXPECT_NEAR(hit.distance, 20.0f - 4.0f * std::sqrt(2.0f), 1e-3f);
 }
 
 TEST_F(RaycastTest, RotatedBoxWithCentreOffset) {
@@ -153,6 +195,23 @@ TEST_F(RaycastTest, RotatedBoxWithCentreOffset) {
     // The unturned place of the centre is empty.
     EXPECT_FALSE(Physics::Raycast(Vector3(3, 10, 0), {0, -1, 0}, hit));
     EXPECT_FALSE(Physics::Raycast(-where + Vector3(0, 10, 0), {0, -1, 0}, hit));
+}
+
+TEST_F(RaycastTest, TurnedLongBoxLiesWhereTheTransformSays) {
+    // A 4 x 0.2 x 0.2 bar along the object's x axis, turned in several ways: a down ray over a
+    // point near its end (found through the transform) hits it, one over a point off its side not.
+    const Vector3 turns[] = {{0, 30, 0}, {0, 90, 0}, {0, -60, 0}, {0, 135, 0}, {0, 200, 0}};
+    for (const Vector3& e : turns) {
+        eng::GameObject* go = MakeBox("bar", {2, 0, -1}, {4, 0.2f, 0.2f});
+        go->transform()->set_eulerAngles(e);
+        RaycastHit hit;
+        const Vector3 nearEnd = go->transform()->TransformPoint({1.9f, 0, 0});
+        const Vector3 offSide = go->transform()->TransformPoint({0, 0, 1.0f});
+        EXPECT_TRUE(Physics::Raycast(nearEnd + Vector3(0, 5, 0), {0, -1, 0}, hit)) << e.y;
+        EXPECT_NEAR(hit.distance, 4.9f, 1e-4f) << e.y;
+        EXPECT_FALSE(Physics::Raycast(offSide + Vector3(0, 5, 0), {0, -1, 0}, hit)) << e.y;
+        eng::DestroyImmediate(go);
+    }
 }
 
 TEST_F(RaycastTest, DisabledDestroyedAndInactiveCollidersAreNotHit) {
@@ -234,6 +293,84 @@ TEST_F(RaycastTest, SphereCastStopsWhereTheSphereTouches) {
     EXPECT_FALSE(Physics::SphereCast({1, 10, 2}, 0.5f, {0, -1, 0}, hit, eng::Mathf::Infinity, 1 << 9));
 }
 
+TEST_F(RaycastTest, RaysAgainstCapsulesAndSpheres) {
+    // An upright capsule 2 high, radius 0.5, at the origin; a sphere of radius 1 at (0, 0, 10).
+    eng::GameObject* cap = eng::GameObject::Create("capsule");
+    auto* c = cap->AddComponent<eng::CapsuleCollider>();
+    c->set_radius(0.5f);
+    c->set_height(2);
+    MakeSphere("ball", {0, 0, 10}, 1);
+    struct Case {
+        const char* what;
+        Vector3 from, dir;
+        const char* hitName;
+        float distance;
+        Vector3 normal;
+    };
+    // The side at x 0.5; the top cap's pole at y 1; a slanted cap point: from (0.3, 5, 0) down, the
+    // cap sphere (centre y 0.5) is met at y 0.5 + sqrt(0.25 - 0.09) = 0.9, normal (0.6, 0.8, 0).
+    const Case cases[] = {
+        {"side", {5, 0.3f, 0}, {-1, 0, 0}, "capsule", 4.5f, {1, 0, 0}},
+        {"pole", {0, 5, 0}, {0, -1, 0}, "capsule", 4.0f, {0, 1, 0}},
+        {"cap", {0.3f, 5, 0}, {0, -1, 0}, "capsule", 4.1f, {0.6f, 0.8f, 0}},
+        {"past", {0.6f, 5, 0}, {0, -1, 0}, nullptr, 0, {}},
+        {"sphere", {0, 0, 20}, {0, 0, -1}, "ball", 9.0f, {0, 0, 1}},
+        {"from inside the capsule", {0, 0, 0}, {0, 0, 1}, "ball", 9.0f, {0, 0, -1}},
+    };
+    for (const Case& k : cases) {
+        RaycastHit hit;
+        const bool got = Physics::Raycast(k.from, k.dir, hit);
+        ASSERT_EQ(got, k.hitName != nullptr) << k.what;
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject()->name(), k.hitName) << k.what;
+        EXPECT_NEAR(hit.distance, k.distance, 1e-4f) << k.what;
+        EXPECT_NEAR((hit.normal - k.normal).magnitude(), 0.0f, 1e-4f) << k.what;
+    }
+}
+
+TEST_F(RaycastTest, SphereCastAgainstEdgesSpheresAndLongBoxes) {
+    MakeBox("block", {0, 0, 0}, {2, 2, 2});
+    MakeSphere("ball", {0, 0, 10}, 1);
+    MakeBox("long", {0, -1, 100000}, {1000, 2, 100000});
+    struct Case {
+        const char* what;
+        Vector3 from, dir;
+        float radius;
+        const char* hitName;  // nullptr: no hit
+        float distance;
+        Vector3 normal, point;
+    };
+    // Worked by hand. Past the block's x face by 0.3 (< 0.5) the sphere meets the rounded top edge
+    // at x 1, y 1: its centre stops 0.5 from the edge, at y 1 + sqrt(0.25 - 0.09) = 1.4.
+    const Case cases[] = {
+        {"face", {0.5f, 5, 0.2f}, {0, -1, 0}, 0.5f, "block", 3.5f, {0, 1, 0}, {0.5f, 1, 0.2f}},
+        {"edge", {1.3f, 5, 0}, {0, -1, 0}, 0.5f, "block", 3.6f, {0.6f, 0.8f, 0}, {1, 1, 0}},
+        {"beside", {1.6f, 5, 0}, {0, -1, 0}, 0.5f, nullptr, 0, {}, {}},
+        {"sphere", {0, 0, 3}, {0, 0, 1}, 0.5f, "ball", 5.5f, {0, 0, -1}, {0, 0, 9}},
+        {"long box far from its centre",
+         {60, 1, 140000},
+         {0, -1, 0},
+         0.035f,
+         "long",
+         0.965f,
+         {0, 1, 0},
+         {60, 0, 140000}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = Physics::SphereCast(c.from, c.radius, c.dir, hit);
+        ASSERT_EQ(got, c.hitName != nullptr) << c.what;
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject()->name(), c.hitName) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
+        EXPECT_NEAR((hit.normal - c.normal).magnitude(), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR((hit.point - c.point).magnitude(), 0.0f, 1e-3f) << c.what;
+    }
+    // A sphere that starts touching the block does not hit it.
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::SphereCast({0, 1.2f, 0}, 0.5f, {0, 1, 0}, hit, 3.0f));
+}
+
 TEST_F(RaycastTest, ColliderRaycastSeesOnlyThatCollider) {
     MakeBox("front", {0, 0, 5}, {2, 2, 2});
     eng::GameObject* back = MakeBox("back", {0, 0, 10}, {2, 2, 2});
@@ -254,6 +391,16 @@ TEST_F(RaycastTest, OverlapSphereListsTouchingCollidersInCreationOrder) {
     EXPECT_EQ(found[0]->gameObject()->name(), "b");
     EXPECT_EQ(found[1]->gameObject()->name(), "a");
     EXPECT_FALSE(Physics::CheckSphere({5, 0, 0}, 1.0f));
+    // A collider that is part of a body is found as itself.
+    eng::GameObject* body = MakeBox("body", {20, 0, 0}, {1, 1, 1});
+    body->AddComponent<eng::Rigidbody>()->set_isKinematic(true);
+    eng::GameObject* part = MakeSphere("part", {0, 0, 0}, 0.5f);
+    part->transform()->SetParent(body->transform(), false);
+    part->transform()->set_localPosition({0, 0, 3});
+    Step(1);
+    const auto parts = Physics::OverlapSphere({20, 0, 3}, 0.1f);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->gameObject(), part);
 }
 
 TEST_F(RaycastTest, BoundsFollowTheTransform) {

@@ -224,6 +224,77 @@ TEST_F(RigidbodyTest, ChildCollidersJoinTheBodyAndReportToIt) {
     EXPECT_EQ(CountOf(log, "root collide-enter ground"), 1u);
 }
 
+TEST_F(RigidbodyTest, RaysAndContactsNameTheColliderOfTheBodyThatWasHit) {
+    // One body, two boxes: one on its own object, one on a child 3 to the right.
+    eng::GameObject* root = MakeBox("root", {0, 5, 0}, {1, 1, 1});
+    auto* rb = root->AddComponent<Rigidbody>();
+    rb->set_useGravity(false);
+    eng::GameObject* arm = eng::GameObject::Create("arm", root->transform());
+    arm->transform()->set_localPosition({3, 0, 0});
+    auto* armBox = arm->AddComponent<eng::BoxCollider>();
+    Step(1);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, armBox);
+    EXPECT_EQ(hit.rigidbody(), rb);
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, root->GetComponent<eng::BoxCollider>());
+    // A trigger under the arm hears the arm's collider; the body's object hears it too.
+    eng::GameObject* zone = MakeSphere("zone", {3, 4.5f, 0}, 0.2f, true);
+    std::vector<std::string> log;
+    zone->AddComponent<ContactLog>()->log = &log;
+    root->AddComponent<ContactLog>()->log = &log;
+    Step(1);
+    EXPECT_EQ(CountOf(log, "zone enter arm"), 1u);
+    EXPECT_EQ(CountOf(log, "root enter zone"), 1u);
+}
+
+TEST_F(RigidbodyTest, CollidersStayWhenTheirBodyIsRemoved) {
+    Rigidbody* rb = Ball({0, 10, 0});
+    Step(3);
+    const float y = rb->transform()->position().y;
+    eng::GameObject* go = rb->gameObject();
+    eng::Destroy(rb);
+    Step(10);
+    EXPECT_EQ(go->transform()->position().y, y);  // no longer falls
+    eng::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), go);
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+    EXPECT_NEAR(hit.distance, 20 - (y + 0.5f), 1e-3f);
+}
+
+TEST_F(RigidbodyTest, CapsuleStandsOnItsEnd) {
+    // A capsule 2 high along y with radius 0.5 falls onto the ground and rests with its centre at 1.
+    MakeBox("ground", {0, -1, 0}, {10, 2, 10});
+    eng::GameObject* go = eng::GameObject::Create("capsule");
+    go->transform()->set_position({0, 3, 0});
+    auto* cap = go->AddComponent<eng::CapsuleCollider>();
+    cap->set_height(2);
+    cap->set_radius(0.5f);
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->set_constraints(RigidbodyConstraints::FreezeRotation);
+    Step(60);
+    EXPECT_NEAR(go->transform()->position().y, 1.0f, 0.05f);
+    // Lying along x, a ray from the side meets its rounded end.
+    cap->set_direction(0);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(go->transform()->position() + Vector3(10, 0, 0), {-1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, SecondBodyOnAnObjectIsIgnoredWithALogLine) {
+    eng::LogCapture log;
+    Rigidbody* first = Ball({0, 10, 0});
+    Rigidbody* second = first->gameObject()->AddComponent<Rigidbody>();
+    second->set_useGravity(false);
+    second->set_velocity({100, 0, 0});
+    Step(3);
+    EXPECT_NEAR(first->transform()->position().y, 9.94114f, 1e-4f);  // as FallsUnderGravity
+    EXPECT_NEAR(first->transform()->position().x, 0.0f, 1e-6f);
+    EXPECT_EQ(log.Count("more than one Rigidbody"), 1u);
+}
+
 TEST_F(RigidbodyTest, BadValuesAreRefused) {
     eng::LogCapture log;
     Rigidbody* rb = Ball({0, 0, 0});

@@ -1,0 +1,60 @@
+#include "game/core/HandheldUtil.h"
+
+#include <limits>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+
+namespace tarn {
+
+namespace {
+struct State {
+    std::unique_ptr<HandheldUtil> instance;
+    std::weak_ptr<int> engineToken;  // expires with the engine the instance was made under
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+HandheldUtil& HandheldUtil::Instance() {
+    State& s = S();
+    eng::Engine* engine = eng::Engine::Current();
+    if (engine && s.engineToken.expired()) {
+        // A new engine brings new host services: the old instance asked the old ones.
+        s.instance.reset();
+        auto token = std::make_shared<int>(0);
+        s.engineToken = token;
+        engine->AddHook(eng::Engine::Phase::EndOfFrame, [token] {});
+    }
+    if (!s.instance) s.instance.reset(new HandheldUtil());
+    return *s.instance;
+}
+
+HandheldUtil::HandheldUtil() {
+    // The service is asked for once, as the device's motor does not come and go.
+    mHasVibrator = eng::Host::Vibrator().HasVibrator();
+    eng::Log::Info("HandheldUtil Init");
+}
+
+eng::IVibrator* HandheldUtil::vibrator() const {
+    // Looked up at each use: the host may replace its service objects, a kept pointer could dangle.
+    return mHasVibrator ? &eng::Host::Vibrator() : nullptr;
+}
+
+void HandheldUtil::Vibrate(int64_t msec) {
+    eng::Log::Info("Vibrate On");
+    eng::IVibrator* motor = vibrator();
+    if (!motor) {
+        eng::Log::Info("Vibrate Failure");
+        return;
+    }
+    const int64_t longest = std::numeric_limits<int>::max();
+    motor->Vibrate(int(msec > longest ? longest : msec));
+    eng::Log::Info("Vibrate Succes");
+}
+
+}  // namespace tarn

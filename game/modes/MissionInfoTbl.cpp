@@ -1,0 +1,17 @@
+#include "game/modes/MissionInfoTbl.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace tarn {
+
+MissionInfoTbl::MissionInfo MissionInfoTbl::getFishInfo(int index) const {
+    if (index < 0 || index >= int(rows.size())) {
+        eng::Log::Error(
+            eng::Format("MissionInfoTbl: no mission {0} (the table has {1})", index, rows.size()));
+        return {};
+    }
+    return rows[size_t(index)];
+}
+
+}  // namespace tarn

@@ -1,0 +1,29 @@
+// A tournament entry's catch log: up to twenty catches, each with its time, size class, kind,
+// weight and length, and the entry's owner.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace tarn {
+
+class TournamentReplayData {
+  public:
+    static constexpr int ReplayDataNum = 20;
+    std::array<int, ReplayDataNum> playDataTime{};
+    std::array<int, ReplayDataNum> PlayFishSize{};
+    std::array<int, ReplayDataNum> playDataFishKind{};
+    std::array<int, ReplayDataNum> playDataWeight{};
+    std::array<int, ReplayDataNum> playDataLength{};
+    std::optional<std::string> profileId;  // none until an entry is read
+};
+
+// One top ranker of a tournament; filled by the backend manager.
+class TournamentTopRankerData {
+  public:
+    std::string name;
+    long long score = 0;
+};
+
+}  // namespace tarn
