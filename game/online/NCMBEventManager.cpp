@@ -103,4 +103,19 @@ void NCMBEventManager::SetProfileData(bool isNew) {
     mIsSendProfileData = true;
 }
 
+void NCMBEventManager::SetTournamentDummyData() {
+    mRequests.push_back("SetTournamentDummyData");
+    Reachable();
+}
+
+void NCMBEventManager::SetProfileDummyData() {
+    mRequests.push_back("SetProfileDummyData");
+    Reachable();
+}
+
+void NCMBEventManager::SetNpcTournamentData(int npc) {
+    mRequests.push_back(eng::Format("SetNpcTournamentData {0}", npc));
+    Reachable();
+}
+
 }  // namespace tarn

@@ -45,6 +45,11 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void SendFishData(int kind);
     // Sends the profile record, once per outing.
     void SetProfileData(bool isNew);
+    // The debug menu's test uploads: a made-up tournament entry or profile, and the entry of
+    // computer rival `npc` (0..9).
+    void SetTournamentDummyData();
+    void SetProfileDummyData();
+    void SetNpcTournamentData(int npc);
 
     // Reachability of the backend. Off until the backend client exists.
     bool IsNetworkReachable() const { return mIsNetworkReachable; }

@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 #include "game/core/debug/DebugParams.h"
@@ -40,6 +41,8 @@ class DebugManager : public Singleton<DebugManager> {
 
     void Awake() override;
     void Start() override;
+    // The debug menu, drawn on a 960 × 640 grid while the master switch is on.
+    void OnGUI() override;
 
     // --- the debug log ---
     // True while the scene's debug manager has the log flag set.
@@ -69,6 +72,16 @@ class DebugManager : public Singleton<DebugManager> {
     }
 
   private:
+    // The menu's pages; false when a press ended the menu's drawing for this frame.
+    bool DrawMainPage(tarn::DebugParams& params);
+    void DrawFishingPage(const tarn::DebugParams& params);
+    // The three dummy uploads; each tells what it did with a label at the button's place.
+    void SendTournamentDummyData(int slot, const eng::Rect& place);
+    void SendProfileDummyData(const eng::Rect& place);
+    void SendNpcTournamentData(const eng::Rect& place);
+    // The two checks the uploads share: the day number first, then the player's profile.
+    bool UploadNeedsDayOrProfile(const eng::Rect& place);
+
     bool mIsCreateNCMBEventManagerFlag = false;
 };
 
