@@ -169,6 +169,9 @@ void SceneManager::Activate(const std::string& name) {
 
 void SceneManager::Reset() {
     State& s = S();
+    // Each run registers its own scenes: a test's scenes must not leak into the next one.
+    s.registered.clear();
+    s.names.clear();
     s.loads.clear();
     s.pendingImmediate.clear();
     s.active = nullptr;

@@ -80,6 +80,7 @@ class SceneManager {
 
     // Engine side: advances background loads and activates a scene due this frame.
     static void Update();
+    // A new run: no scenes registered, none loading.
     static void Reset();
 
   private:

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/SceneManager.h"
@@ -72,18 +73,6 @@ struct State {
 State& S() {
     static State state;
     return state;
-}
-
-// Runs one callback; an exception is logged, never let out of the frame loop.
-template <typename F>
-void Guard(Object* who, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + who->name() + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + who->name() + " failed");
-    }
 }
 
 bool Runnable(const Behaviour* b) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -21,17 +22,6 @@ namespace {
 
 // Bodies that rest on each other jitter within a few millimetres; within this gap they still touch.
 constexpr float kTouchGap = 0.01f;
-
-template <typename F>
-void Guard(Object* who, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + who->name() + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + who->name() + " failed");
-    }
-}
 
 Vector3 VelocityAt(const Rigidbody* rb) {
     return rb ? rb->velocity() : Vector3::zero();

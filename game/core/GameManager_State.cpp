@@ -9,8 +9,8 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/Common.h"
-#include "game/core/LanguageManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
 
 namespace tarn {
 
@@ -46,7 +46,9 @@ std::array<std::unique_ptr<T>, N>& Filled(std::array<std::unique_ptr<T>, N>& row
 }
 }  // namespace
 
-bool GameManager::CheckLanguage() const { return !LanguageManager::Instance().IsJapanese(); }
+bool GameManager::CheckLanguage() const {
+    return !LanguageManager::Instance().IsJapanese();
+}
 
 std::string GameManager::GetDocumentPath() {
     return Common::GetDocumentPath();
