@@ -12,6 +12,9 @@ namespace tarn {
 void NumberCounter::CalcDivisionBase() {
     if (numbers.empty()) return;
     // Nine places reach the top of an int; more would overflow the place values.
+    if (numbers.size() > 9)
+        eng::Log::Warning(eng::Format("NumberCounter on {0}: {1} places; only the last nine can show digits",
+                                      gameObject()->name(), numbers.size()));
     const size_t places = std::min<size_t>(numbers.size(), 9);
     int base = 1;
     for (size_t i = 1; i < places; ++i) base *= 10;
