@@ -25,8 +25,8 @@ TEST_F(AudioMix, MonoAtHalfTheRatePlaysEachSampleTwiceOnBothSides) {
     std::vector<int32_t> out(8 * 2, 0);
     eng::sdl::SdlAudio::MixSource(*s, 44100, 8, out);
     // Step 0.5 clip frames per output frame; three samples last six frames, then the clip has ended.
-    const std::vector<int32_t> expected = {500, 500, 500, 500, 1000, 1000, 1000, 1000, 1500, 1500, 1500, 1500,
-                                           0,   0,   0,   0};
+    const std::vector<int32_t> expected = {500,  500,  500,  500,  1000, 1000, 1000, 1000,
+                                           1500, 1500, 1500, 1500, 0,    0,    0,    0};
     EXPECT_EQ(out, expected);
 }
 

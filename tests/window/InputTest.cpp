@@ -75,7 +75,7 @@ TEST_F(WindowInput, LeftMouseIsTouchZeroFromTheLowerLeft) {
 
 TEST_F(WindowInput, TouchesKeepTheirOwnIds) {
     Input::set_multiTouchEnabled(true);
-    Finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f);  // screen (80, 120)
+    Finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f);   // screen (80, 120)
     Finger(SDL_FINGERDOWN, 9002, 0.75f, 0.25f);  // screen (240, 180)
     Step();
     ASSERT_EQ(Input::touchCount(), 2);
@@ -93,8 +93,10 @@ TEST_F(WindowInput, TouchesKeepTheirOwnIds) {
     ASSERT_EQ(Input::touchCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const eng::Touch t = Input::GetTouch(i);
-        if (t.fingerId == 1) EXPECT_EQ(t.position, eng::Vector2(160, 240));
-        else EXPECT_EQ(t.fingerId, 0);
+        if (t.fingerId == 1)
+            EXPECT_EQ(t.position, eng::Vector2(160, 240));
+        else
+            EXPECT_EQ(t.fingerId, 0);
     }
 }
 
@@ -103,7 +105,8 @@ TEST_F(WindowInput, EscapeAndBackspaceAreTheBackKey) {
         SDL_Keycode key;
         bool back, backspace;
     };
-    const Case kCases[] = {{SDLK_ESCAPE, true, false}, {SDLK_BACKSPACE, true, true}, {SDLK_RETURN, false, false}};
+    const Case kCases[] = {
+        {SDLK_ESCAPE, true, false}, {SDLK_BACKSPACE, true, true}, {SDLK_RETURN, false, false}};
     for (const Case& c : kCases) {
         Key(SDL_KEYDOWN, c.key);
         Step();

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/Sprite.h"
@@ -71,11 +72,16 @@ class TestScene : public tarn::test::WindowFixture {
         GameObject::Create("GUICamera")->AddComponent<eng::SpriteCamera>();
         const auto sprites = eng::SpriteCollection::FromJson(
             nlohmann::json::parse(R"({"sprites": [{"name": "box", "size": [40, 30], "fill": "#0000ff",
-                                   "border": "#ffffff", "borderWidth": 4}]})"),
+                                   "border": "#ffffff", "borderWidth": 4},
+                                  {"name": "round", "size": [60, 40], "fill": "#ff0000", "corner": 12,
+                                   "label": "OK", "labelColor": "#ffffff"}]})"),
             "Test");
         GameObject* sprite = GameObject::Create("Sprite");
         sprite->AddComponent<eng::Sprite>(sprites, "box");
         sprite->transform()->set_position(Vector3(-50, 30, 0));  // screen 90..130 x 135..165
+        GameObject* round = GameObject::Create("Round");
+        round->AddComponent<eng::Sprite>(sprites, "round");
+        round->transform()->set_position(Vector3(-110, 80, 0));  // screen 20..80 x 180..220
 
         // A canvas of scale 1: canvas (0, 0) is screen (160, 120).
         auto* canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
@@ -125,6 +131,13 @@ TEST_F(TestScene, DrawsEveryLayerWithItsColours) {
     // The sprite: its blue fill, and its 4-pixel white border.
     EXPECT_TRUE(Near(At(frame, 110, 150), 0, 0, 255));
     EXPECT_TRUE(Near(At(frame, 91, 150), 255, 255, 255));
+    // The rounded sprite: its very corner is background, its middle carries the white label.
+    EXPECT_TRUE(Near(At(frame, 20, 180), 26, 26, 77, 2));
+    EXPECT_TRUE(Near(At(frame, 50, 185), 255, 0, 0));
+    int labelPixels = 0;
+    for (int y = 190; y < 210; ++y)
+        for (int x = 30; x < 70; ++x) labelPixels += At(frame, x, y).g > 200 ? 1 : 0;
+    EXPECT_GE(labelPixels, 8) << "the sprite's label was not drawn";
     // The slider: orange fill over the first quarter, grey track after it.
     EXPECT_TRUE(Near(At(frame, 70, 40), 255, 128, 0, 2));
     EXPECT_TRUE(Near(At(frame, 200, 40), 128, 128, 128, 2));
@@ -140,6 +153,42 @@ TEST_F(TestScene, DrawsEveryLayerWithItsColours) {
         inRun = bright;
     }
     EXPECT_EQ(runs, 3) << "the Japanese glyph was not drawn as expected";
+}
+
+TEST_F(TestScene, ParticlesAsBillboardsAndTheWaterLook) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+    cam->set_clearFlags(eng::CameraClearFlags::SolidColor);
+    cam->set_backgroundColor(Color(0, 0, 1, 1));
+    eng::RenderSettings::set_ambientLight(Color(0, 0, 0, 1));
+    // A particle 2 m across, still, 5 m ahead: a magenta disc round the centre of the screen.
+    auto* ps = GameObject::Create("Bubbles")->AddComponent<eng::ParticleSystem>();
+    ps->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+    eng::ParticleSystem::EmitParams p;
+    p.applyPosition = true;
+    p.position = Vector3(0, 0, 5);
+    p.applyVelocity = true;
+    p.applyStartSize = true;
+    p.startSize = 2;
+    p.applyStartLifetime = true;
+    p.startLifetime = 100;
+    p.applyStartColor = true;
+    p.startColor = Color(1, 0, 1, 1);
+    ps->Emit(p, 1);
+    // A black plane tagged "Water" 2 m below the eye from 5 to 15 m ahead (screen y 60 looks at it
+    // 6.9 m ahead): unlit it would be black, the water look mixes in
+    // at least 15 % of the sky (the camera's blue background).
+    GameObject* water = eng::CreatePrimitive(eng::PrimitiveType::Plane);
+    water->set_tag("Water");
+    water->transform()->set_position(Vector3(0, -2, 10));
+    water->GetComponent<eng::MeshRenderer>()->material()->set_color(Color(0, 0, 0, 1));
+    Step();
+    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    EXPECT_TRUE(Near(At(frame, 160, 120), 255, 0, 255));
+    const eng::Color32 w = At(frame, 160, 60);
+    EXPECT_EQ(w.r, 0);
+    EXPECT_EQ(w.g, 0);
+    EXPECT_GE(w.b, 38);
+    EXPECT_LT(w.b, 250) << "the water shows the plain background";
 }
 
 TEST_F(TestScene, CamerasDrawInDepthOrderIntoTheirViewports) {
