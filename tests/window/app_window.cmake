@@ -2,6 +2,18 @@
 # write the last frame as a PNG of the window's size.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+
+# Headless, the screenshot is the null renderer's black picture at the screen size: 320 x 200.
+execute_process(COMMAND ${TARN} --headless --data-dir "${WORK}/headless" --frames 3 --size 320x200
+                        --screenshot "${WORK}/headless.png"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "tarn --headless --screenshot: exit ${rc}\n${out}${err}")
+endif()
+file(READ "${WORK}/headless.png" header LIMIT 24 HEX)
+if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000140000000c8$")
+  message(FATAL_ERROR "the headless screenshot is not a 320 x 200 PNG: ${header}")
+endif()
 execute_process(COMMAND ${DISPLAY_RUN} ${TARN} --data-dir "${WORK}/data" --frames 30 --size 400x300
                         --screenshot "${WORK}/shot.png"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
