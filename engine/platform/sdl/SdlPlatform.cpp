@@ -110,8 +110,8 @@ bool SdlPlatform::Open(const Options& options) {
         Close();
         return false;
     }
-    Log::Info(Format("window: {0} x {1}, OpenGL {2}", options.width, options.height,
-                     reinterpret_cast<const char*>(gl().GetString(GL_VERSION))));
+    Log::Info(Format("window: {0} x {1} ({2}), OpenGL {3}", options.width, options.height,
+                     SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(gl().GetString(GL_VERSION))));
     m_Renderer = renderer.get();
     RenderSystem::SetRenderer(std::move(renderer));
     if (options.audio) {
