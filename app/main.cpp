@@ -1,7 +1,9 @@
 // tarn: runs the game. Headless runs use a fixed frame time, so the same seed and script give the
 // same run.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +18,8 @@
 #include "engine/host/Host.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/RenderSystem.h"
 #include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -58,25 +62,49 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarn: there is no scene \"%s\"\n", start.c_str());
         return 2;
     }
+    std::unique_ptr<eng::sdl::SdlPlatform> window;
     if (!cl->headless) {
-        // The window front end is not part of this build yet: run in real time without one.
-        eng::Log::Warning("no window front end in this build; running without a window");
+        window = std::make_unique<eng::sdl::SdlPlatform>();
+        eng::sdl::SdlPlatform::Options options;
+        options.width = cl->width;
+        options.height = cl->height;
+        if (!window->Open(options)) {
+            std::fprintf(stderr, "tarn: no window could be opened (use --headless to run without one)\n");
+            return 1;
+        }
     }
     if (script) script->Attach(engine);
     eng::SceneManager::LoadSceneImmediate(start);
 
-    using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration<double>(1.0 / cl->fps);
-    auto next = Clock::now();
-    for (int n = 0; cl->frames < 0 || n < cl->frames; ++n) {
-        engine.Step();
-        if (eng::Application::QuitRequested()) break;
-        if (!cl->headless) {
-            next += std::chrono::duration_cast<Clock::duration>(frame);
+    if (!window) {
+        for (int n = 0; cl->frames < 0 || n < cl->frames; ++n) {
+            engine.Step();
+            if (eng::Application::QuitRequested()) break;
+        }
+    } else {
+        // Real time, paced to the frame rate; a long stall (a dragged window) counts as one slow frame.
+        using Clock = std::chrono::steady_clock;
+        const auto frame =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cl->fps));
+        auto last = Clock::now();
+        auto next = last + frame;
+        for (int n = 0; cl->frames < 0 || n < cl->frames; ++n) {
+            const auto now = Clock::now();
+            const float real = std::chrono::duration<float>(now - last).count();
+            last = now;
+            engine.Step(n == 0 ? engine.FrameTime() : std::min(real, 1.0f / 3.0f));
+            if (eng::Application::QuitRequested() || window->closed()) break;
             std::this_thread::sleep_until(next);
+            next += frame;
+            if (next < Clock::now()) next = Clock::now() + frame;
         }
     }
-    // A clean exit saves as the game does when it is sent to the background.
+    // A clean exit (quit, frame limit, closed window) saves as the game does when it is sent to the
+    // background.
     engine.SendApplicationPause(true);
+    if (!cl->screenshot.empty() && !eng::RenderSystem::CaptureScreenshot(cl->screenshot)) {
+        std::fprintf(stderr, "tarn: cannot write the screenshot %s\n", cl->screenshot.c_str());
+    }
+    if (window) window->Close();
     return 0;
 }

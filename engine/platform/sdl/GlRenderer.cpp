@@ -1,0 +1,580 @@
+#include "engine/platform/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/sdl/GlShader.h"
+#include "engine/platform/sdl/ScreenLayers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace eng::sdl {
+
+namespace {
+// Fog as the scene settings describe it, shared by every program that draws in the world.
+const char* const kFog = R"(
+uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec4 uFogColor;
+uniform vec3 uFog;     // start, end, density
+float FogVisible(float d) {
+    if (uFogMode == 0) return 1.0;
+    if (uFogMode == 1) return uFog.y > uFog.x ? clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0) : (d < uFog.y ? 1.0 : 0.0);
+    if (uFogMode == 2) return clamp(exp(-uFog.z * d), 0.0, 1.0);
+    float e = uFog.z * d;
+    return clamp(exp(-e * e), 0.0, 1.0);
+}
+)";
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel; uniform mat4 uNormalMatrix; uniform mat4 uViewProj;
+out vec3 vWorld; out vec3 vNormal; out vec4 vColor;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld; in vec3 vNormal; in vec4 vColor;
+uniform vec4 uColor; uniform vec3 uAmbient; uniform vec3 uEye;
+uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
+uniform int uWater; uniform float uTime; uniform vec4 uWave; uniform vec3 uSky;
+uniform int uMatFog; uniform vec4 uMatFog0; uniform vec4 uMatFog1; uniform vec2 uMatFogRange;
+out vec4 oColor;
+void main() {
+    vec4 base = uColor * vColor;
+    vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+    vec3 toEye = uEye - vWorld;
+    float dist = length(toEye);
+    vec3 V = toEye / max(dist, 1e-4);
+    if (uWater == 1) {
+        // Two crossing swells; WaveSpeed (x, y) speeds them up.
+        vec2 p = vWorld.xz;
+        float a = p.x * 0.9 + uTime * (0.8 + uWave.x);
+        float b = p.y * 1.3 + uTime * (0.6 + uWave.y);
+        n = normalize(n + vec3(0.07 * cos(a), 0.0, 0.07 * cos(b)));
+    }
+    vec3 light = uAmbient;
+    vec3 spec = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 L;
+        float att = 1.0;
+        if (uLightPos[i].w == 0.0) {
+            L = -normalize(uLightPos[i].xyz);
+        } else {
+            vec3 d = uLightPos[i].xyz - vWorld;
+            float ld = length(d);
+            L = d / max(ld, 1e-4);
+            att = clamp(1.0 - ld / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
+            att *= att;
+        }
+        light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
+        if (uWater == 1) spec += uLightColor[i].rgb * pow(max(dot(n, normalize(L + V)), 0.0), 90.0) * att;
+    }
+    vec3 col = base.rgb * light;
+    if (uWater == 1) {
+        float fresnel = pow(1.0 - max(dot(n, V), 0.0), 3.0);
+        col = mix(col, uSky, 0.15 + 0.6 * fresnel) + spec * 0.9;
+    }
+    if (uMatFog == 1) {
+        float f = clamp((dist - uMatFogRange.x) / max(uMatFogRange.y - uMatFogRange.x, 1e-4), 0.0, 1.0);
+        col = mix(col, mix(uMatFog0.rgb, uMatFog1.rgb, f), f);
+    }
+    col = mix(uFogColor.rgb, col, FogVisible(dist));
+    oColor = vec4(col, base.a);
+}
+)";
+
+const char* const kColorVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorld; out vec2 vUv; out vec4 vColor;
+void main() {
+    vWorld = aPos; vUv = aUv; vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kColorFragment = R"(
+in vec3 vWorld; in vec2 vUv; in vec4 vColor;
+uniform vec3 uEye; uniform int uSoft;
+out vec4 oColor;
+void main() {
+    vec4 c = vColor;
+    if (uSoft == 1) c.a *= 1.0 - smoothstep(0.55, 1.0, length(vUv * 2.0 - 1.0));
+    c.rgb = mix(uFogColor.rgb, c.rgb, FogVisible(length(uEye - vWorld)));
+    oColor = c;
+}
+)";
+
+std::string Fragment(const char* body) {
+    return std::string("#version 330 core\n") + kFog + body;
+}
+
+bool IsTransparent(const Material* m) {
+    return m && (m->renderQueue() >= 3000 || m->color().a < 0.999f);
+}
+
+Matrix4x4 ModelOf(const Transform* t) {
+    return Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+}
+}  // namespace
+
+struct GlRenderer::Lit {
+    GLint model, normal, viewProj, color, ambient, eye, lightCount, lightPos, lightColor, water, time, wave,
+        sky, matFog, matFog0, matFog1, matFogRange;
+};
+
+GlRenderer::GlRenderer() : m_Painter(m_Fonts) {}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [_, m] : m_Meshes) {
+        gl().DeleteVertexArrays(1, &m.vao);
+        gl().DeleteBuffers(1, &m.vbo);
+        gl().DeleteBuffers(1, &m.ibo);
+    }
+    for (Target& t : m_Targets) {
+        if (t.fbo) gl().DeleteFramebuffers(1, &t.fbo);
+        if (t.color) gl().DeleteTextures(1, &t.color);
+        if (t.depth) gl().DeleteRenderbuffers(1, &t.depth);
+    }
+    if (m_ColorVbo) gl().DeleteBuffers(1, &m_ColorVbo);
+    if (m_ColorVao) gl().DeleteVertexArrays(1, &m_ColorVao);
+    if (m_LitProgram) gl().DeleteProgram(m_LitProgram);
+    if (m_ColorProgram) gl().DeleteProgram(m_ColorProgram);
+}
+
+bool GlRenderer::Init() {
+    m_LitProgram = BuildProgram("lit", kLitVertex, Fragment(kLitFragment));
+    m_ColorProgram = BuildProgram("color", kColorVertex, Fragment(kColorFragment));
+    if (!m_LitProgram || !m_ColorProgram) return false;
+    m_Lit = std::make_unique<Lit>();
+    auto loc = [this](const char* name) { return gl().GetUniformLocation(m_LitProgram, name); };
+    *m_Lit = Lit{loc("uModel"),   loc("uNormalMatrix"), loc("uViewProj"), loc("uColor"),      loc("uAmbient"),
+                 loc("uEye"),     loc("uLightCount"),   loc("uLightPos"), loc("uLightColor"), loc("uWater"),
+                 loc("uTime"),    loc("uWave"),         loc("uSky"),      loc("uMatFog"),     loc("uMatFog0"),
+                 loc("uMatFog1"), loc("uMatFogRange")};
+
+    gl().GenVertexArrays(1, &m_ColorVao);
+    gl().GenBuffers(1, &m_ColorVbo);
+    gl().BindVertexArray(m_ColorVao);
+    gl().BindBuffer(GL_ARRAY_BUFFER, m_ColorVbo);
+    const GLsizei stride = sizeof(ColorVertex);
+    gl().EnableVertexAttribArray(0);
+    gl().VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                             reinterpret_cast<void*>(offsetof(ColorVertex, x)));
+    gl().EnableVertexAttribArray(1);
+    gl().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                             reinterpret_cast<void*>(offsetof(ColorVertex, u)));
+    gl().EnableVertexAttribArray(2);
+    gl().VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                             reinterpret_cast<void*>(offsetof(ColorVertex, r)));
+    gl().BindVertexArray(0);
+
+    m_Fonts.Init();
+    m_Painter.Init();
+    m_Layers = std::make_unique<ScreenLayers>(m_Painter);
+    return true;
+}
+
+void GlRenderer::EnsureTarget(Target& t, int width, int height) {
+    if (t.fbo && t.width == width && t.height == height) return;
+    if (!t.fbo) {
+        gl().GenFramebuffers(1, &t.fbo);
+        gl().GenTextures(1, &t.color);
+        gl().GenRenderbuffers(1, &t.depth);
+    }
+    t.width = width;
+    t.height = height;
+    gl().BindTexture(GL_TEXTURE_2D, t.color);
+    gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl().BindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    gl().RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (gl().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("OpenGL: the frame buffer is incomplete; nothing will show");
+}
+
+void GlRenderer::BeginFrame(int width, int height) {
+    if (m_GuiPending) FinishFrame();
+    m_Width = std::max(1, width);
+    m_Height = std::max(1, height);
+    ++m_FrameNumber;
+    m_Current ^= 1;
+    Target& t = m_Targets[m_Current];
+    EnsureTarget(t, m_Width, m_Height);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    gl().Disable(GL_SCISSOR_TEST);
+    gl().Viewport(0, 0, m_Width, m_Height);
+    gl().ClearColor(0, 0, 0, 1);
+    gl().DepthMask(GL_TRUE);
+    gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_Fonts.BeginFrame();
+    m_InFrame = true;
+}
+
+void GlRenderer::SetFrameUniforms(GLuint program, const Camera& camera) {
+    gl().UseProgram(program);
+    const Matrix4x4 vp = m_Proj * m_View;
+    gl().UniformMatrix4fv(gl().GetUniformLocation(program, "uViewProj"), 1, GL_FALSE, vp.m);
+    gl().Uniform3f(gl().GetUniformLocation(program, "uEye"), m_Eye.x, m_Eye.y, m_Eye.z);
+    const bool fog = RenderSettings::fog();
+    gl().Uniform1i(gl().GetUniformLocation(program, "uFogMode"), fog ? int(RenderSettings::fogMode()) : 0);
+    const Color fc = RenderSettings::fogColor();
+    gl().Uniform4f(gl().GetUniformLocation(program, "uFogColor"), fc.r, fc.g, fc.b, 1);
+    gl().Uniform3f(gl().GetUniformLocation(program, "uFog"), RenderSettings::fogStartDistance(),
+                   RenderSettings::fogEndDistance(), RenderSettings::fogDensity());
+    if (program != m_LitProgram) return;
+    const Color amb = RenderSettings::ambientSkyColor() * RenderSettings::ambientIntensity();
+    gl().Uniform3f(m_Lit->ambient, amb.r, amb.g, amb.b);
+    const Color sky = camera.backgroundColor();
+    gl().Uniform3f(m_Lit->sky, sky.r, sky.g, sky.b);
+    gl().Uniform1f(m_Lit->time, Time::time());
+
+    float pos[16] = {}, col[16] = {};
+    int count = 0;
+    for (Light* l : FindObjectsOfType<Light>()) {
+        if (count == 4) break;
+        if (!l->isActiveAndEnabled() || l->intensity() <= 0) continue;
+        const Transform* t = l->transform();
+        const Vector3 p = l->type() == LightType::Directional ? t->forward() : t->position();
+        pos[count * 4 + 0] = p.x;
+        pos[count * 4 + 1] = p.y;
+        pos[count * 4 + 2] = p.z;
+        pos[count * 4 + 3] = l->type() == LightType::Directional ? 0.0f : 1.0f;
+        const Color c = l->color() * l->intensity();
+        col[count * 4 + 0] = c.r;
+        col[count * 4 + 1] = c.g;
+        col[count * 4 + 2] = c.b;
+        col[count * 4 + 3] = l->range();
+        ++count;
+    }
+    gl().Uniform1i(m_Lit->lightCount, count);
+    gl().Uniform4fv(m_Lit->lightPos, 4, pos);
+    gl().Uniform4fv(m_Lit->lightColor, 4, col);
+}
+
+void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
+    const Rect pr = camera.pixelRect();
+    const GLint x = GLint(std::lround(pr.x)), y = GLint(std::lround(pr.y));
+    const GLsizei w = GLsizei(std::lround(pr.width)), h = GLsizei(std::lround(pr.height));
+    if (w <= 0 || h <= 0) return;
+    gl().Viewport(x, y, w, h);
+    gl().Enable(GL_SCISSOR_TEST);
+    gl().Scissor(x, y, w, h);
+    const Color bg = camera.backgroundColor();
+    gl().DepthMask(GL_TRUE);
+    switch (camera.clearFlags()) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            gl().ClearColor(bg.r, bg.g, bg.b, 1);
+            gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            gl().Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    m_View = camera.worldToCameraMatrix();
+    m_Proj = camera.projectionMatrix();
+    const Matrix4x4 toWorld = camera.cameraToWorldMatrix();
+    m_Eye = toWorld.GetPosition();
+    const Vector3 forward = toWorld.MultiplyVector(Vector3::forward()).normalized();
+
+    gl().Enable(GL_DEPTH_TEST);
+    gl().DepthFunc(GL_LEQUAL);
+    // Models come from both hands' conventions; drawing both faces keeps every one of them solid.
+    gl().Disable(GL_CULL_FACE);
+
+    struct Item {
+        Renderer* renderer;
+        std::shared_ptr<Mesh> mesh;
+        bool water;
+        float distance;
+    };
+    std::vector<Item> transparent;
+    std::vector<const LineRenderer*> lines;
+    SetFrameUniforms(m_LitProgram, camera);
+    gl().Disable(GL_BLEND);
+    for (Renderer* r : renderers) {
+        std::shared_ptr<Mesh> mesh;
+        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            if (auto* f = mr->gameObject()->GetComponent<MeshFilter>()) mesh = f->sharedMesh();
+        } else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            mesh = sr->sharedMesh();
+        } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
+            lines.push_back(lr);
+            continue;
+        }
+        if (!mesh || mesh->triangles().empty()) continue;
+        const bool water = r->gameObject()->CompareTag("Water");
+        const auto material = r->sharedMaterial();
+        if (water || IsTransparent(material.get())) {
+            transparent.push_back({r, mesh, water, (r->transform()->position() - m_Eye).sqrMagnitude()});
+            continue;
+        }
+        DrawMesh(*r, mesh, false);
+    }
+    if (!transparent.empty()) {
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const Item& a, const Item& b) { return a.distance > b.distance; });
+        gl().Enable(GL_BLEND);
+        gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl().DepthMask(GL_FALSE);
+        for (const Item& it : transparent) DrawMesh(*it.renderer, it.mesh, it.water);
+    }
+
+    m_ColorVertices.clear();
+    for (const LineRenderer* l : lines) AddLine(*l, m_Eye, forward, camera.orthographic());
+    gl().Enable(GL_BLEND);
+    gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl().DepthMask(GL_FALSE);
+    if (!m_ColorVertices.empty()) {
+        SetFrameUniforms(m_ColorProgram, camera);
+        DrawColorVertices(GL_TRIANGLES, false);
+    }
+    m_ColorVertices.clear();
+    AddParticles(camera);
+    if (!m_ColorVertices.empty()) {
+        SetFrameUniforms(m_ColorProgram, camera);
+        DrawColorVertices(GL_TRIANGLES, true);
+    }
+    gl().DepthMask(GL_TRUE);
+    gl().Disable(GL_BLEND);
+    gl().Disable(GL_DEPTH_TEST);
+    gl().Disable(GL_SCISSOR_TEST);
+}
+
+GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& g = m_Meshes[mesh.get()];
+    g.lastUsed = m_FrameNumber;
+    const auto& v = mesh->vertices();
+    const auto& t = mesh->triangles();
+    // A mesh's lists are only ever replaced whole, so their buffers tell a changed mesh.
+    if (g.vao && g.owner.lock() == mesh && g.vertexData == v.data() && g.vertexCount == v.size() &&
+        g.indexData == t.data() && g.indexCount == t.size())
+        return &g;
+    if (!g.vao) {
+        gl().GenVertexArrays(1, &g.vao);
+        gl().GenBuffers(1, &g.vbo);
+        gl().GenBuffers(1, &g.ibo);
+    }
+    g.owner = mesh;
+    g.vertexData = v.data();
+    g.vertexCount = v.size();
+    g.indexData = t.data();
+    g.indexCount = t.size();
+    const auto& n = mesh->normals();
+    const auto& c = mesh->colors();
+    m_Scratch.resize(v.size() * 10);
+    for (size_t i = 0; i < v.size(); ++i) {
+        float* o = &m_Scratch[i * 10];
+        o[0] = v[i].x;
+        o[1] = v[i].y;
+        o[2] = v[i].z;
+        const Vector3 nn = i < n.size() ? n[i] : Vector3(0, 0, 0);
+        o[3] = nn.x;
+        o[4] = nn.y;
+        o[5] = nn.z;
+        const Color cc = i < c.size() ? c[i] : Color::white();
+        o[6] = cc.r;
+        o[7] = cc.g;
+        o[8] = cc.b;
+        o[9] = cc.a;
+    }
+    gl().BindVertexArray(g.vao);
+    gl().BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Scratch.size() * sizeof(float)), m_Scratch.data(),
+                    GL_STATIC_DRAW);
+    const GLsizei stride = 10 * sizeof(float);
+    gl().EnableVertexAttribArray(0);
+    gl().VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl().EnableVertexAttribArray(1);
+    gl().VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    gl().EnableVertexAttribArray(2);
+    gl().VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(t.size() * sizeof(int)), t.data(), GL_STATIC_DRAW);
+    gl().BindVertexArray(0);
+    return &g;
+}
+
+void GlRenderer::DrawMesh(Renderer& renderer, const std::shared_ptr<Mesh>& mesh, bool water) {
+    GpuMesh* g = Upload(mesh);
+    const Matrix4x4 model = ModelOf(renderer.transform());
+    const Matrix4x4 normal = model.inverse().transpose();
+    gl().UniformMatrix4fv(m_Lit->model, 1, GL_FALSE, model.m);
+    gl().UniformMatrix4fv(m_Lit->normal, 1, GL_FALSE, normal.m);
+    const auto material = renderer.sharedMaterial();
+    const Color c = material ? material->color() : Color::white();
+    gl().Uniform4f(m_Lit->color, c.r, c.g, c.b, c.a);
+    gl().Uniform1i(m_Lit->water, water ? 1 : 0);
+    const Vector4 wave = material ? material->GetVector("WaveSpeed") : Vector4();
+    gl().Uniform4f(m_Lit->wave, wave.x, wave.y, wave.z, wave.w);
+    const bool matFog = material && material->HasProperty("_FogEnd");
+    gl().Uniform1i(m_Lit->matFog, matFog ? 1 : 0);
+    if (matFog) {
+        const Color f0 = material->GetColor("_FogColor0"), f1 = material->GetColor("_FogColor1");
+        gl().Uniform4f(m_Lit->matFog0, f0.r, f0.g, f0.b, f0.a);
+        gl().Uniform4f(m_Lit->matFog1, f1.r, f1.g, f1.b, f1.a);
+        gl().Uniform2f(m_Lit->matFogRange, material->GetFloat("_FogStart"), material->GetFloat("_FogEnd"));
+    }
+    gl().BindVertexArray(g->vao);
+    gl().DrawElements(GL_TRIANGLES, GLsizei(g->indexCount), GL_UNSIGNED_INT, nullptr);
+    gl().BindVertexArray(0);
+}
+
+void GlRenderer::AddLine(const LineRenderer& line, const Vector3& eye, const Vector3& forward, bool ortho) {
+    const std::vector<Vector3> pts = line.WorldPositions();
+    const size_t n = pts.size();
+    if (n < 2) return;
+    const size_t segments = line.loop() ? n : n - 1;
+    auto widthAt = [&](float t) {
+        return Mathf::Lerp(line.startWidth(), line.endWidth(), t) * line.widthMultiplier() * 0.5f;
+    };
+    auto colorAt = [&](float t) { return Color::Lerp(line.startColor(), line.endColor(), t); };
+    for (size_t i = 0; i < segments; ++i) {
+        const Vector3 a = pts[i], b = pts[(i + 1) % n];
+        const float ta = float(i) / float(segments), tb = float(i + 1) / float(segments);
+        const Vector3 dir = b - a;
+        const Vector3 view = ortho ? forward : ((a + b) * 0.5f - eye);
+        const Vector3 side = Vector3::Cross(dir, view).normalized();
+        if (side.sqrMagnitude() == 0) continue;
+        const Vector3 sa = side * widthAt(ta), sb = side * widthAt(tb);
+        const Color ca = colorAt(ta), cb = colorAt(tb);
+        auto vert = [&](const Vector3& p, const Color& c) {
+            m_ColorVertices.push_back({p.x, p.y, p.z, 0, 0, c.r, c.g, c.b, c.a});
+        };
+        vert(a - sa, ca);
+        vert(a + sa, ca);
+        vert(b + sb, cb);
+        vert(a - sa, ca);
+        vert(b + sb, cb);
+        vert(b - sb, cb);
+    }
+}
+
+void GlRenderer::AddParticles(const Camera& camera) {
+    const Matrix4x4 toWorld = camera.cameraToWorldMatrix();
+    const Vector3 right = toWorld.MultiplyVector(Vector3::right()).normalized();
+    const Vector3 up = toWorld.MultiplyVector(Vector3::up()).normalized();
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (!ps->Object::IsAlive() || !ps->isActiveAndEnabled() ||
+            !camera.SeesLayer(ps->gameObject()->layer()))
+            continue;
+        const bool local = ps->main().simulationSpace == ParticleSystemSimulationSpace::Local;
+        const Transform* t = ps->transform();
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            const Vector3 c = local ? t->TransformPoint(p.position) : p.position;
+            const float half = p.startSize * 0.5f;
+            Color col = p.startColor;
+            // Particles fade out over the last third of their life.
+            const float life = p.startLifetime > 0 ? p.remainingLifetime / p.startLifetime : 1.0f;
+            col.a *= Mathf::Clamp01(life * 3.0f);
+            const Vector3 r = right * half, u = up * half;
+            auto vert = [&](const Vector3& q, float s, float v) {
+                m_ColorVertices.push_back({q.x, q.y, q.z, s, v, col.r, col.g, col.b, col.a});
+            };
+            vert(c - r - u, 0, 0);
+            vert(c + r - u, 1, 0);
+            vert(c + r + u, 1, 1);
+            vert(c - r - u, 0, 0);
+            vert(c + r + u, 1, 1);
+            vert(c - r + u, 0, 1);
+        }
+    }
+}
+
+void GlRenderer::DrawColorVertices(GLenum mode, bool soft) {
+    gl().Uniform1i(gl().GetUniformLocation(m_ColorProgram, "uSoft"), soft ? 1 : 0);
+    gl().BindVertexArray(m_ColorVao);
+    gl().BindBuffer(GL_ARRAY_BUFFER, m_ColorVbo);
+    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_ColorVertices.size() * sizeof(ColorVertex)),
+                    m_ColorVertices.data(), GL_STREAM_DRAW);
+    gl().DrawArrays(mode, 0, GLsizei(m_ColorVertices.size()));
+    gl().BindVertexArray(0);
+}
+
+void GlRenderer::EndFrame() {
+    m_Painter.Begin(m_Width, m_Height);
+    m_Layers->DrawSprites(m_Width, m_Height);
+    m_Layers->DrawCanvases(m_Width, m_Height);
+    m_Painter.End();
+    m_InFrame = false;
+    m_GuiPending = true;
+    // Meshes no renderer drew for a while give their buffers back.
+    if (m_FrameNumber % 120 == 0) {
+        for (auto it = m_Meshes.begin(); it != m_Meshes.end();) {
+            if (m_FrameNumber - it->second.lastUsed > 120 || it->second.owner.expired()) {
+                gl().DeleteVertexArrays(1, &it->second.vao);
+                gl().DeleteBuffers(1, &it->second.vbo);
+                gl().DeleteBuffers(1, &it->second.ibo);
+                it = m_Meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void GlRenderer::FinishFrame() {
+    if (!m_GuiPending) return;
+    m_GuiPending = false;
+    gl().BindFramebuffer(GL_FRAMEBUFFER, m_Targets[m_Current].fbo);
+    m_Painter.Begin(m_Width, m_Height);
+    m_Layers->DrawGui(m_Width, m_Height);
+    m_Painter.End();
+}
+
+Image GlRenderer::ReadPixels() const {
+    // The frame being drawn is not finished: the one before it is.
+    const Target& t = m_Targets[m_InFrame ? m_Current ^ 1 : m_Current];
+    if (!t.fbo) return Image();
+    if (!m_InFrame && m_GuiPending) const_cast<GlRenderer*>(this)->FinishFrame();
+    Image image(t.width, t.height);
+    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    gl().PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl().ReadPixels(0, 0, t.width, t.height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+    gl().BindFramebuffer(GL_FRAMEBUFFER, m_Targets[m_Current].fbo);
+    return image;
+}
+
+void GlRenderer::BlitToWindow(int windowWidth, int windowHeight) {
+    FinishFrame();
+    const Target& t = m_Targets[m_Current];
+    if (!t.fbo) return;
+    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl().Disable(GL_SCISSOR_TEST);
+    gl().Viewport(0, 0, windowWidth, windowHeight);
+    gl().ClearColor(0, 0, 0, 1);
+    gl().Clear(GL_COLOR_BUFFER_BIT);
+    gl().BlitFramebuffer(0, 0, t.width, t.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                         GL_LINEAR);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,96 @@
+// The window's renderer on OpenGL 3.3 core. Each camera draws into an off-screen frame in depth order:
+// lit meshes with the fog and ambient colour of that moment, the water look for objects tagged
+// "Water", lines and particle billboards. After the cameras come the flat layers (ScreenLayers): the
+// 2D kit's sprites and text, the canvases, and, once the frame's GUI pass has run, the debug GUI.
+// Two frames are kept, so the last finished one can be read while the next is being drawn.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/platform/sdl/FontAtlas.h"
+#include "engine/platform/sdl/GlApi.h"
+#include "engine/platform/sdl/Painter2D.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/Mesh.h"
+
+namespace eng {
+class LineRenderer;
+}
+
+namespace eng::sdl {
+
+class ScreenLayers;
+
+class GlRenderer final : public IRenderer {
+  public:
+    GlRenderer();
+    ~GlRenderer() override;
+    // Builds the shaders and the font atlas; the context must be current. False when it cannot draw.
+    bool Init();
+
+    void BeginFrame(int width, int height) override;
+    void DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) override;
+    void EndFrame() override;
+    Image ReadPixels() const override;
+
+    // Draws the GUI pass's calls over the frame (once; ReadPixels does it too when it comes first).
+    void FinishFrame();
+    // Copies the finished frame to the window's framebuffer (the caller swaps).
+    void BlitToWindow(int windowWidth, int windowHeight);
+
+    FontAtlas& fonts() { return m_Fonts; }
+
+  private:
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct GpuMesh {
+        std::weak_ptr<Mesh> owner;
+        const void* vertexData = nullptr;
+        size_t vertexCount = 0, indexCount = 0;
+        const void* indexData = nullptr;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        int lastUsed = 0;
+    };
+    struct ColorVertex {
+        float x, y, z;
+        float u, v;
+        float r, g, b, a;
+    };
+    struct Lit;  // uniform locations of the lit program
+
+    void EnsureTarget(Target& t, int width, int height);
+    GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    void SetFrameUniforms(GLuint program, const Camera& camera);
+    void DrawMesh(Renderer& renderer, const std::shared_ptr<Mesh>& mesh, bool water);
+    void AddLine(const LineRenderer& line, const Vector3& eye, const Vector3& forward, bool ortho);
+    void AddParticles(const Camera& camera);
+    void DrawColorVertices(GLenum mode, bool soft);
+
+    Target m_Targets[2];
+    int m_Current = 0;
+    bool m_InFrame = false;  // between BeginFrame and EndFrame: the previous frame is the finished one
+    mutable bool m_GuiPending = false;
+    int m_Width = 0, m_Height = 0;
+    int m_FrameNumber = 0;
+
+    GLuint m_LitProgram = 0, m_ColorProgram = 0;
+    std::unique_ptr<Lit> m_Lit;
+    GLuint m_ColorVao = 0, m_ColorVbo = 0;
+    std::vector<ColorVertex> m_ColorVertices;
+    std::unordered_map<const Mesh*, GpuMesh> m_Meshes;
+    std::vector<float> m_Scratch;
+
+    Matrix4x4 m_View, m_Proj;
+    Vector3 m_Eye;
+
+    FontAtlas m_Fonts;
+    Painter2D m_Painter;
+    std::unique_ptr<ScreenLayers> m_Layers;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,76 @@
+// Draws the flat layers in screen pixels (origin lower left, y up): rounded boxes with a border,
+// computed per pixel so corners stay round at any size, and text from the glyph atlas. Everything
+// is batched in call order and sent in as few draws as the clipping allows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/sdl/FontAtlas.h"
+#include "engine/platform/sdl/GlApi.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace eng::sdl {
+
+class Painter2D {
+  public:
+    struct Box {
+        Rect rect;     // the whole shape, pixels
+        Rect visible;  // the part that is drawn (a clipped sprite, a filled gauge); empty: all
+        Color fill;
+        Color border = Color::clear();
+        float borderWidth = 0;
+        float cornerRadius = 0;
+    };
+    struct TextStyle {
+        int pixelSize = 16;
+        Color color = Color::white();
+        TextAnchor anchor = TextAnchor::UpperLeft;  // where the block sits in its box
+        int lineAlign = -2;                         // -1 left, 0 centre, 1 right; -2: from the anchor
+        bool wrap = false;                          // break lines that are wider than the box
+        float lineSpacing = 1;
+    };
+
+    explicit Painter2D(FontAtlas& fonts) : m_Fonts(fonts) {}
+    ~Painter2D();
+    void Init();
+
+    void Begin(int width, int height);
+    void DrawBox(const Box& box);
+    void DrawText(const std::string& text, const Rect& box, const TextStyle& style);
+    // The width of one line of text at this size.
+    float MeasureLine(const std::string& line, int pixelSize);
+    // Later draws are cut to this rectangle (pixels); an empty rect draws nothing, Reset draws all.
+    void SetClip(const Rect& clip);
+    void ResetClip();
+    void End();
+
+  private:
+    struct Vertex {
+        float x, y;    // pixels
+        float lx, ly;  // position relative to the shape's centre, pixels
+        float hx, hy;  // half size of the shape
+        float radius, border;
+        float u, v;
+        float mode;  // 0 box, 1 glyph
+        uint8_t fill[4];
+        uint8_t edge[4];
+    };
+    void Quad(float x0, float y0, float x1, float y1, const Vertex& proto, float cx, float cy, float u0,
+              float v0, float u1, float v1);
+    void Flush();
+    std::vector<std::string> Lines(const std::string& text, float width, int px, bool wrap);
+
+    FontAtlas& m_Fonts;
+    GLuint m_Program = 0, m_Vao = 0, m_Vbo = 0;
+    GLint m_ScreenLoc = -1, m_AtlasLoc = -1;
+    std::vector<Vertex> m_Vertices;
+    int m_Width = 0, m_Height = 0;
+    bool m_Clipping = false;
+    Rect m_Clip;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,56 @@
+// The flat layers over the cameras' picture, read from the scene each frame: the 2D kit's sprites and
+// sprite-font text through the 2D camera (far ones first), the canvases by sorting order with their
+// images, sliders (their fill and handle images) and text, and the debug GUI's recorded calls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/platform/sdl/Painter2D.h"
+
+namespace eng {
+class BaseSprite;
+class SpriteCollection;
+class SpriteText;
+struct SpriteDefinition;
+struct SpriteLook;
+class Transform;
+namespace ui {
+class Canvas;
+}
+}  // namespace eng
+
+namespace eng::sdl {
+
+class ScreenLayers {
+  public:
+    explicit ScreenLayers(Painter2D& painter) : m_Painter(painter) {}
+
+    void DrawSprites(int width, int height);
+    void DrawCanvases(int width, int height);
+    void DrawGui(int width, int height);
+
+  private:
+    struct Mapping;
+    void DrawSprite(const BaseSprite& sprite, const Mapping& map);
+    void DrawSpriteText(const SpriteText& text, const Mapping& map);
+    // A look in a screen rectangle; scale turns the look's pixel sizes into screen pixels.
+    void DrawLook(const SpriteLook& look, const Color& tint, const Rect& rect, const Rect& visible,
+                  float scale, bool fill = true);
+    void DrawCanvasTree(const ui::Canvas& root, Transform* node, float alpha, bool hasClip, const Rect& clip);
+    const SpriteDefinition* FindSprite(const std::string& name);
+
+    Painter2D& m_Painter;
+    int m_Width = 0, m_Height = 0;
+    // Canvas images name sprites of any collection: every collection of the asset folder, once.
+    std::string m_IndexedRoot;
+    const void* m_IndexedEngine = nullptr;
+    std::vector<std::shared_ptr<const SpriteCollection>> m_Collections;
+    std::unordered_map<std::string, const SpriteDefinition*> m_SpriteIndex;
+    std::unordered_map<std::string, bool> m_MissingLogged;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,59 @@
+// The desktop front end: an SDL window with an OpenGL 3.3 context, the GL renderer and the SDL sound
+// device installed into the running engine, and the window's events turned into the game's input.
+// The left mouse button is touch 0, real touches keep their own ids, Escape (and Backspace outside
+// a text field) is the back key, and typed text reaches input fields.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace eng::sdl {
+
+class GlRenderer;
+
+class SdlPlatform {
+  public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        std::string title = "Tarn";
+        bool audio = true;
+        bool visible = true;  // tests draw into a hidden window
+    };
+
+    SdlPlatform() = default;
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window for the current engine; false with a log line when no window can be made.
+    bool Open(const Options& options);
+    // Feeds the events that arrived; false once the window has been closed. The engine's input
+    // phase does this every frame, after the input of the last frame has been aged.
+    bool PumpEvents();
+    bool closed() const { return m_Closed; }
+    // Shows the finished frame (the engine's end-of-frame hook does this).
+    void Present();
+    void Close();
+
+    bool isOpen() const { return m_Window != nullptr; }
+    GlRenderer* renderer() const { return m_Renderer; }
+
+  private:
+    void Resize();
+    int TouchId(int64_t finger, bool create);
+    void Handle(const void* event);
+
+    void* m_Window = nullptr;          // SDL_Window
+    void* m_Context = nullptr;         // SDL_GLContext
+    GlRenderer* m_Renderer = nullptr;  // owned by the render system
+    int m_PresentHook = 0;
+    int m_InputHook = 0;
+    bool m_Closed = false;
+    bool m_MouseDown = false;
+    std::map<int64_t, int> m_Touches;  // SDL finger id → the game's touch id
+    bool m_VideoStarted = false;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,61 @@
+// An engine with a real (hidden) window of 320 x 240 drawing through OpenGL, for tests that read the
+// drawn frame back. Without a display the test is skipped with the reason.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Color.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Image.h"
+#include "tests/support/TempDir.h"
+
+namespace tarn::test {
+
+class WindowFixture : public ::testing::Test {
+  protected:
+    static constexpr int kWidth = 320, kHeight = 240;
+
+    void SetUp() override {
+        eng::EngineConfig config;
+        config.headless = false;
+        config.width = kWidth;
+        config.height = kHeight;
+        config.dataFolder = m_Data.Path();
+        m_Engine = std::make_unique<eng::Engine>(config);
+        m_Window = std::make_unique<eng::sdl::SdlPlatform>();
+        eng::sdl::SdlPlatform::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.audio = false;
+        options.visible = false;
+        if (!m_Window->Open(options)) GTEST_SKIP() << "no window could be opened here (no X display?)";
+    }
+    void TearDown() override {
+        m_Window.reset();
+        m_Engine.reset();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) m_Engine->Step(1.0f / 30.0f);
+    }
+    eng::sdl::SdlPlatform& window() { return *m_Window; }
+
+    // A pixel of a picture from the lower-left corner.
+    static eng::Color32 At(const eng::Image& image, int x, int y) {
+        const size_t i = (size_t(y) * size_t(image.width) + size_t(x)) * 3;
+        return {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2], 255};
+    }
+
+  private:
+    TempDir m_Data;
+    std::unique_ptr<eng::Engine> m_Engine;
+    std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+};
+
+// Channels within tol of the expected bytes.
+::testing::AssertionResult Near(eng::Color32 got, int r, int g, int b, int tol = 3);
+
+}  // namespace tarn::test
