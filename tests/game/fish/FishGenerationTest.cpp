@@ -104,6 +104,16 @@ class FishGenerationTest : public test::FishFixture {
                                                    {"schools", schools}}})}};
         return FishPlacement::Build(placement, "fixture");
     }
+    // The draws of one spawned fish whose values do not matter: size, flips, offsets, depth,
+    // template, roaming-centre delay (and the group's base position before the first).
+    void AnyFish(bool first, bool sizeDraw = true) {
+        if (first) Floats({0, 0, 0});
+        if (sizeDraw) Floats({50});
+        Ints({1, 1}), Floats({0, 0}), Ints({0, 0}), Floats({5});
+    }
+    static GenerationProbability* Point(eng::GameObject* summary) {
+        return summary->transform()->Find("Point")->gameObject()->GetComponent<GenerationProbability>();
+    }
     static SchoolController* School(eng::GameObject* summary, const char* kind) {
         eng::Transform* t = summary->transform()->Find(std::string("Point/FishSchool_") + kind);
         return t ? t->gameObject()->GetComponent<SchoolController>() : nullptr;
@@ -222,6 +232,110 @@ TEST_F(FishGenerationTest, DeepPointGroupsBySchoolBox) {
     Ints({0, 0});
     Place("deep", json::array({{{"kind", "BlueGill"}}}));
     EXPECT_TRUE(log.Contains("Generation child is null"));
+}
+
+TEST_F(FishGenerationTest, MissionTargetRescanOfTheWeights) {
+    Mode(GameManager::GameStatusNum::Mission);
+    Settings(1.5f, false, 0.0f);  // no other fish, so only the targets count
+    auto& mission = FishGameState::Current().mission;
+    struct Case {
+        int target;
+        std::vector<int> weights;  // after the rescan
+        int fish;
+        std::vector<int> draws;  // h, l, l2
+    };
+    const Case cases[] = {
+        // BlueGill (weight 40) takes trunc(1.5 × 60) = 90, Bass its 40; 1.5 × 3 → 5 fish.
+        {2, {40, 90}, 5, {30, 95, 5}},
+        // A kind the point does not list changes nothing: 3 fish.
+        {5, {60, 40}, 3, {30, 10, 5}},
+        // The target already holds the largest weight: its boost is kept.
+        {0, {90, 40}, 5, {30, 10, 5}},
+    };
+    for (const Case& c : cases) {
+        mission.targetFishName = c.target;
+        Ints({50});
+        for (int d : c.draws) Ints({d});
+        for (int i = 0; i < c.fish; ++i) AnyFish(i == 0);
+        Ints({50});  // the other fish's count draw
+        eng::GameObject* summary = Place("shallow");
+        EXPECT_EQ(Point(summary)->mSpotTargetProbability, c.weights) << c.target;
+        EXPECT_EQ(
+            School(summary, "BlueGill")->_roamers.size() + School(summary, "LargeMouthBass")->_roamers.size(),
+            size_t(c.fish))
+            << c.target;
+        EXPECT_EQ(random().PendingInts(), 0u) << c.target;
+        EXPECT_EQ(random().PendingFloats(), 0u) << c.target;
+        eng::Destroy(summary);
+    }
+}
+
+TEST_F(FishGenerationTest, ForeignRateOnlyInMissions) {
+    Settings(1.0f, false, 0.0f);
+    struct Case {
+        GameManager::GameStatusNum mode;
+        int others;
+    };
+    const Case cases[] = {{GameManager::GameStatusNum::FreeFishing, 2},
+                          {GameManager::GameStatusNum::Tournament, 2},
+                          {GameManager::GameStatusNum::Mission, 0}};
+    for (const Case& c : cases) {
+        Mode(c.mode);
+        const int before = FishManager::Instance()->FishCount();
+        Ints({0, 99});  // deep: no targets; threshold draw 99 → 2 other fish before the rate
+        for (int i = 0; i < c.others; ++i) Ints({0}), AnyFish(i == 0);
+        eng::GameObject* summary = Place("deep");
+        EXPECT_EQ(FishManager::Instance()->FishCount() - before, c.others) << int(c.mode);
+        eng::Destroy(summary);
+    }
+}
+
+TEST_F(FishGenerationTest, TutorialForcedPointSpawnsThreeMiddleSmallMouthBass) {
+    Mode(GameManager::GameStatusNum::Tutorial);
+    FishGameState::Current().tutorialFishPointY = {-0.8f, -1.1f};
+    Ints({0, 50, 10});  // any count (forced to 3), one kind, first kind
+    for (int i = 0; i < 3; ++i) AnyFish(i == 0, false);
+    eng::GameObject* summary = Place("other", json::array({{{"kind", "SmallMouthBass"}}}), true);
+    const std::vector<std::pair<int, S>> expected = {{1, S::Middle}, {1, S::Middle}, {1, S::Middle}};
+    EXPECT_EQ(Registry(), expected);
+    // The third fish is past the tutorial's heights: its school keeps the computed depth.
+    EXPECT_NEAR(School(summary, "SmallMouthBass")->transform()->position().y, -0.65f, 1e-5f);
+    EXPECT_EQ(FishGameState::Current().TutorialFishPointNum, 3);
+    EXPECT_EQ(random().PendingInts(), 0u);
+    EXPECT_EQ(random().PendingFloats(), 0u);
+    for (const auto& f : FishManager::Instance()->FishList()) EXPECT_TRUE(f->TutorialForcedFishFlag());
+}
+
+TEST_F(FishGenerationTest, BeginnersGetTheFixedSizeRates) {
+    DefineTable::Instance()->m_FishParame = FishSettingParameter::FromJson(
+        {{"m_FishSizeParameter",
+          {{"m_SizeAppearanceRateMinimumLeve", 5}, {"m_MinimumLevelSizeAppearanceRate", {100, 0, 0, 0}}}}},
+        "fixture");
+    FishGameState::Current().playerLV = 4;
+    Ints({0, 0});
+    eng::GameObject* summary = Place("deep");
+    for (int i = 0; i < 48; ++i)
+        EXPECT_FLOAT_EQ(Point(summary)->mSpotFishSizeProbability[size_t(i)], i % 4 == 0 ? 100.0f : 0.0f);
+    Floats({100});
+    EXPECT_EQ(Point(summary)->getFiahSize(2), S::Monster);
+}
+
+TEST_F(FishGenerationTest, RowWithoutAnyWeightNeverHangs) {
+    json row = Row();
+    row["mSpotTargetProbability"] = {0, 0};
+    row["mSpotFishNumProbabilityShallow"] = {0, 100, 0, 0};
+    eng::LogCapture log;
+    ProvideRow(row);
+    EXPECT_TRUE(log.Contains("depth 0 can roll target fish but no target kind has a weight"));
+    Ints({50, 10, 0});  // f = 1; the kind pick finds nothing; no other fish
+    Place("shallow");
+    EXPECT_TRUE(log.Contains("no target kind has a weight; no target fish"));
+    EXPECT_EQ(FishManager::Instance()->FishCount(), 0);
+    // A kind whose school is missing is reported and skipped.
+    ProvideRow(Row());
+    Ints({50, 101, 10, 100});  // f = 3, one kind, Bass; no other fish
+    Place("shallow", json::array({{{"kind", "BlueGill"}}}));
+    EXPECT_EQ(log.Count("GenerationProbability name"), 3u);
 }
 
 }  // namespace
