@@ -176,8 +176,7 @@ def placement(c, rng):
             schools.append(s)
         points.append({"name": "FishPoint%02d" % p, "position": [x, 0.0, z], "depth": depth,
                        "schools": schools})
-    small = {"name": "SmallFishSchool", "position": [0.0, 0.0, 0.0], "smallFish": 12}
-    return {"name": "Summary", "course": COURSES[c], "points": points, "smallFishSchools": [small]}
+    return {"name": "Summary", "course": COURSES[c], "points": points}
 
 
 def tutorial():

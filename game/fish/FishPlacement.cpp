@@ -100,6 +100,9 @@ void CheckSchools(TableJsonReader& r, const nlohmann::json& json, const std::str
                                                                &InitFishingPointExcelData::Load);
     if (c >= int(data->sheets.size())) return;
     for (eng::Transform* point : root->transform()->Children()) {
+        // The tutorial's forced point makes its own kind only.
+        const auto* gen = point->gameObject()->GetComponent<GenerationProbability>();
+        if (gen && gen->mTutorialForcedFish) continue;
         for (const auto& row : data->sheets[size_t(c)].list) {
             std::vector<int> kinds(row.mSpotTargetFishKind.begin(),
                                    row.mSpotTargetFishKind.begin() + row.mSpotTargetFishKindNum);
