@@ -53,7 +53,7 @@ void SchoolChild::StartStep() {
                        " disabled... Standalone fish not supported, please use the SchoolController");
         return;
     }
-    SchoolController& school = *_spawner;
+    SchoolController& school = *_spawner.Get();
     if (school.m_GenerationType == SchoolController::GenerationType::SettingNone) {
         const float s = Random::Range(school._minScale, school._maxScale);
         _cacheTransform->set_localScale({s, s, s});
@@ -84,28 +84,34 @@ void SchoolChild::StartStep() {
 }
 
 void SchoolChild::OnEnable() {
-    if (!_instantiated || !_spawner) return;
+    SchoolController* school = _spawner.Get();
+    if (!_instantiated || !school) return;
     ScheduleBubbles();
-    ++_spawner->_activeChildren;
+    ++school->_activeChildren;
 }
 
 void SchoolChild::OnDisable() {
     CancelInvoke();
-    if (_instantiated && _spawner) --_spawner->_activeChildren;
+    SchoolController* school = _spawner.Get();
+    if (_instantiated && school) --school->_activeChildren;
 }
 
 void SchoolChild::ScheduleBubbles() {
-    if (!_spawner || !_spawner->_bubbles) return;
-    const float every = _spawner->_bubbles->_emitEverySecond;
+    SchoolController* school = _spawner.Get();
+    if (!school || !school->_bubbles) return;
+    const float every = school->_bubbles->_emitEverySecond;
     InvokeRepeating(kEmitBubbles, every * Random::value() + 1.0f, every);
 }
 
 void SchoolChild::EmitBubbles() {
-    if (_spawner && _spawner->_bubbles) _spawner->_bubbles->EmitBubbles(transform()->position(), _speed);
+    SchoolController* school = _spawner.Get();
+    if (school && school->_bubbles) school->_bubbles->EmitBubbles(transform()->position(), _speed);
 }
 
 void SchoolChild::Wander(float delay) {
-    const SchoolController& school = *_spawner;
+    const SchoolController* spawner = _spawner.Get();
+    if (!spawner) return;
+    const SchoolController& school = *spawner;
     _damping = Random::Range(school._minDamping, school._maxDamping);
     const float speed = Random::Range(school._minSpeed, school._maxSpeed);
     const float curve = school._speedCurveMultiplier.Evaluate(Random::value());
@@ -119,7 +125,9 @@ void SchoolChild::SetRandomWaypoint() {
 }
 
 Vector3 SchoolChild::NewWaypoint() const {
-    const SchoolController& school = *_spawner;
+    const SchoolController* spawner = _spawner.Get();
+    if (!spawner) return _wayPoint;
+    const SchoolController& school = *spawner;
     eng::Transform* parent = school.transform()->parent();
     const Vector3 p = parent ? parent->position() : Vector3::zero();
     const float area = school.mBaseArea;
@@ -133,8 +141,9 @@ Vector3 SchoolChild::NewWaypoint() const {
 }
 
 void SchoolChild::Update() {
-    if (!_spawner || !_instantiated) return;
-    SchoolController& school = *_spawner;
+    SchoolController* spawner = _spawner.Get();
+    if (!spawner || !_instantiated) return;
+    SchoolController& school = *spawner;
     eng::Transform* t = _cacheTransform;
     if (school._updateDivisor < 2 || school._updateCounter == _updateSeed) {
         const float ts = school._newDelta;
@@ -174,7 +183,7 @@ void SchoolChild::Update() {
 }
 
 void SchoolChild::Push(float ts) {
-    const SchoolController& school = *_spawner;
+    const SchoolController& school = *_spawner.Get();
     if (_scan) {
         _scanner->set_rotation(Quaternion::Euler(Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f),
                                                  Random::Range(0.0f, 360.0f)));
@@ -202,7 +211,7 @@ void SchoolChild::Push(float ts) {
 }
 
 bool SchoolChild::Avoidance(float ts) {
-    const SchoolController& school = *_spawner;
+    const SchoolController& school = *_spawner.Get();
     if (!school._avoidance) return false;
     eng::Transform* t = _cacheTransform;
     Vector3 e = t->eulerAngles();

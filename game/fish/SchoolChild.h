@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
@@ -17,7 +18,7 @@ class SchoolChild : public eng::Behaviour {
     enum class SizeType { Monster = 0, Big = 1, Middle = 2, Small = 3, Num = 4 };
     static constexpr float CastingPreparationRate = 2.5f;
 
-    SchoolController* _spawner = nullptr;  // the school lives as long as its members
+    eng::Ref<SchoolController> _spawner;  // a member whose school is gone stops swimming
     eng::Vector3 _wayPoint;
     eng::Vector3 basePos;
     float _speed = 10.0f;
