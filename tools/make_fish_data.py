@@ -187,12 +187,25 @@ def tutorial():
          "schools": [{"kind": KINDS[k]} for k in COURSE_KINDS[0]]}]}
 
 
+def lights():
+    fight = [[0.55, 0.62, 0.7, 1.0], [0.5, 0.6, 0.72, 1.0], [0.5, 0.58, 0.5, 1.0],
+             [0.6, 0.62, 0.66, 1.0], [0.52, 0.56, 0.46, 1.0], [0.6, 0.55, 0.5, 1.0]]
+    return {"m_FishLightParam": {"FishJumpLightColor": [[1.0, 1.0, 1.0, 1.0]] * 6, "FishFightLightColor": fight}}
+
+
+def life_gauge():
+    return {"m_FishLifeGaugeTbl": {"IconChangeTime": 6.0, "IconChangeWaitTime": 1.0, "IsColorAnimation": True,
+                                   "ColorChangeSpeed": 2.0}}
+
+
 def main():
     write("Data/FishInfoTbl.json", fish_info())
     write("Data/FishSettingParameter.json", fish_settings())
     write("Data/InitFishingPointExcelData.json", generation())
     write("Data/InitFishPointFishSize.json", sizes())
     write("Data/WaterTemperatureTbl.json", water())
+    write("Data/FishLightTbl.json", lights())
+    write("Data/FishLifeGaugeTbl.json", life_gauge())
     for c, name in enumerate(COURSES):
         rng = random.Random(1000 + c)
         write("FishPlacement/%s.json" % name, placement(c, rng))

@@ -97,7 +97,9 @@ TEST_F(CoursePopulationTest, EveryCourseWithinItsData) {
                 const Fish* fish = fm->FishList()[size_t(i)].Get();
                 const int kind = int(fish->getFishType());
                 kindsSeen.insert(kind);
-                if (!tutorial) EXPECT_TRUE(courseKinds.count(kind)) << kind;
+                if (!tutorial) {
+                    EXPECT_TRUE(courseKinds.count(kind)) << kind;
+                }
                 const auto info = table->getFishInfo(kind);
                 const int size = int(fish->SizeType());
                 EXPECT_GE(fish->Weight(), info.averageWeight[size] - info.weightRange[size] - 0.01f);

@@ -67,7 +67,9 @@ TEST_F(FishAnimControllerTest, JumpEndsAfterItsStatePlayedThrough) {
         Step();
         t += 1.0f / 30.0f;
         ended = anim->isEndJumpAnimation();
-        if (t <= 0.5f) EXPECT_FALSE(ended) << t;
+        if (t <= 0.5f) {
+            EXPECT_FALSE(ended) << t;
+        }
     }
     EXPECT_TRUE(ended);
     EXPECT_NEAR(t, 1.6f, 0.05f);  // Jump00 lasts 1.6 s

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "game/core/tables/TableJsonReader.h"
 #include "game/fish/FishInfoTbl.h"
+#include "game/fish/FishLifeGaugeTbl.h"
+#include "game/fish/FishLightTbl.h"
 #include "game/fish/FishSettingParameter.h"
 #include "game/fish/InitFishingPointExcelData.h"
 #include "game/fish/InitFishingPointFishSizeExcelData.h"
@@ -33,6 +35,8 @@ TEST_F(FishTablesTest, ShippedAssetsLoadClean) {
         if (p == InitFishingPointFishSizeExcelData::DefaultPath)
             InitFishingPointFishSizeExcelData::FromJson(*j, p, &ok);
         if (p == WaterTemperatureTbl::DefaultPath) WaterTemperatureTbl::FromJson(*j, p, &ok);
+        if (p == FishLightTbl::DefaultPath) FishLightTbl::FromJson(*j, p, &ok);
+        if (p == FishLifeGaugeTbl::DefaultPath) FishLifeGaugeTbl::FromJson(*j, p, &ok);
         EXPECT_TRUE(ok) << path;
     }
     // Designer rules the tables promise: every fish between 0 g and the top life edge, monsters
