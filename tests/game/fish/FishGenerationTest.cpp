@@ -270,6 +270,47 @@ TEST_F(FishGenerationTest, MissionTargetRescanOfTheWeights) {
     }
 }
 
+TEST_F(FishGenerationTest, SurehitAndTournamentTargets) {
+    // Surehit with a rate of 1.5: every target entry becomes BlueGill; the last one takes 90.
+    Mode(GameManager::GameStatusNum::Mission);
+    Settings(1.5f, true, 0.0f);
+    FishGameState::Current().mission.targetFishName = 2;
+    Ints({50, 30, 10, 5});
+    for (int i = 0; i < 5; ++i) AnyFish(i == 0);
+    Ints({50});
+    eng::GameObject* summary = Place("shallow");
+    EXPECT_EQ(Point(summary)->mSpotTargetFishKind, (std::vector<int>{2, 2}));
+    EXPECT_EQ(Point(summary)->mSpotTargetProbability, (std::vector<int>{40, 90}));
+    EXPECT_EQ(School(summary, "BlueGill")->_roamers.size(), 5u);
+    eng::Destroy(summary);
+    // Surehit does nothing while the rate is 1.
+    Settings(1.0f, true, 0.0f);
+    Ints({50, 30, 10, 5});
+    for (int i = 0; i < 3; ++i) AnyFish(i == 0);
+    Ints({50});
+    summary = Place("shallow");
+    EXPECT_EQ(Point(summary)->mSpotTargetFishKind, (std::vector<int>{0, 2}));
+    eng::Destroy(summary);
+    // A tournament's target swaps weights with the largest, without a rate; not on LakeAcer.
+    Mode(GameManager::GameStatusNum::Tournament);
+    auto& tournament = FishGameState::Current().tournament;
+    tournament.target = 2;
+    struct Case {
+        int course;
+        std::vector<int> weights;
+    };
+    for (const Case& c : {Case{1, {40, 60}}, Case{3, {60, 40}}}) {
+        tournament.course = c.course;
+        Ints({50, 30, 10, 5});
+        for (int i = 0; i < 3; ++i) AnyFish(i == 0);
+        Ints({100});
+        summary = Place("shallow");
+        EXPECT_EQ(Point(summary)->mSpotTargetProbability, c.weights) << c.course;
+        EXPECT_EQ(random().PendingInts(), 0u);
+        eng::Destroy(summary);
+    }
+}
+
 TEST_F(FishGenerationTest, ForeignRateOnlyInMissions) {
     Settings(1.0f, false, 0.0f);
     struct Case {
