@@ -1,8 +1,11 @@
-// The fishing scene's outing flow. For now its running flag, its water temperature and the outing's
-// start and end times by mode; the clock, the scenery and the fish placement come with the outing
-// code.
+// The outing's flow. For now: its running flag, its water temperature, the outing's start and end
+// times by mode, and the loading of the course's fish placement; the clock, the scenery and the
+// hour slots grow here with the outing code.
 #pragma once
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "game/core/Singleton.h"
 
 namespace tarn {
@@ -18,10 +21,19 @@ class StageFlow : public Singleton<StageFlow> {
     static constexpr int FirstHour = 6;
     static constexpr int LastHour = 19;
 
+    // The outing's running flag, set from creation.
     bool IsTimeTimer() const { return mIsTimeTimer; }
     void IsTimeTimer(bool running) { mIsTimeTimer = running; }
+    // Whole degrees; the schools read it once per spawned fish to choose their depth.
     int getWaterTemperature() const { return mWaterTemperature; }
     void setWaterTemperature(int degrees) { mWaterTemperature = degrees; }
+
+    // The base temperature of a course, season (4: the random one) and setting from the table.
+    static int BaseWaterTemperature(int course, int season, int setting);
+
+    // Instantiates "FishPlacement/<course>" (or "FishPlacement/Tutorial"), which rolls every fishing
+    // point's fish, and records its "Summary" root with the fish registry. Null when it is missing.
+    eng::GameObject* LoadFishPlacement(const std::string& courseName);
 
     // The start and end of the outing from the record of the current mode (tournament condition
     // row, mission row or free-fishing settings); 0:00 where the mode has none.
@@ -33,8 +45,8 @@ class StageFlow : public Singleton<StageFlow> {
     static int getTimeIndex(int hour);
 
   private:
-    bool mIsTimeTimer = false;
-    int mWaterTemperature = 0;
+    bool mIsTimeTimer = true;
+    int mWaterTemperature = 18;
 };
 
 }  // namespace tarn

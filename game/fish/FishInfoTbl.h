@@ -1,0 +1,55 @@
+// The per-kind designer table of the fish: sizes, weights, model scales and catch rewards by size
+// class, one record per game fish kind. One per fishing scene; read from "Data/FishInfoTbl".
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/Singleton.h"
+#include "game/fish/FishManager.h"
+
+namespace tarn {
+
+class FishInfoTbl : public Singleton<FishInfoTbl> {
+  public:
+    static constexpr const char* DefaultPath = "Data/FishInfoTbl";
+    static constexpr int SizeTypeNum = 4;  // Monster, Big, Middle, Small
+
+    struct FishInfo {
+        FishManager::FishType fishName = FishManager::FishType::LargeMouthBass;
+        std::array<float, SizeTypeNum> averageWeight{};  // grams
+        std::array<float, SizeTypeNum> weightRange{};    // grams
+        std::array<float, SizeTypeNum> averageSize{};    // cm
+        std::array<float, SizeTypeNum> sizeRange{};      // cm
+        std::array<float, SizeTypeNum> referenceScale{};
+        std::array<float, SizeTypeNum> scaleRange{};
+        std::array<float, SizeTypeNum> coinNum{};
+        std::array<int, SizeTypeNum> fishExp{};
+    };
+    using Table = std::vector<FishInfo>;
+
+    // The table, checked as it comes in: a size range that is not above 0 becomes 1 (the scale rule
+    // divides by it), a weight range that would reach 0 g or 99999.9 g is narrowed, each with an
+    // error line. A missing or unreadable file gives twelve zero records.
+    static std::shared_ptr<const Table> Load(const std::string& path = DefaultPath);
+    static std::shared_ptr<const Table> FromJson(const nlohmann::json& json, const std::string& source,
+                                                 bool* ok = nullptr);
+
+    // The table this scene uses: the one handed in, else "Data/FishInfoTbl".
+    std::shared_ptr<const Table> m_FishInfo;
+
+    const Table& getFishInfo();
+    // A copy of the record of a kind; a kind outside the table is the zero record with an error line.
+    FishInfo getFishInfo(int index);
+
+    void Awake() override;
+
+  private:
+    void EnsureLoaded();
+};
+
+}  // namespace tarn

@@ -1,0 +1,42 @@
+#include "game/fish/FishLightTbl.h"
+
+#include "engine/core/Log.h"
+#include "game/core/tables/TableJsonReader.h"
+
+namespace tarn {
+
+std::shared_ptr<const FishLightTbl> FishLightTbl::FromJson(const nlohmann::json& json,
+                                                           const std::string& source, bool* ok) {
+    TableJsonReader r(source);
+    auto t = std::make_shared<FishLightTbl>();
+    r.RejectUnknown(json, "", {"m_FishLightParam"});
+    if (const nlohmann::json* p = r.Member(json, "", "m_FishLightParam")) {
+        r.RejectUnknown(*p, "m_FishLightParam", {"FishJumpLightColor", "FishFightLightColor"});
+        const std::pair<const char*, std::array<eng::Color, 6>*> lists[] = {
+            {"FishJumpLightColor", &t->m_FishLightParam.FishJumpLightColor},
+            {"FishFightLightColor", &t->m_FishLightParam.FishFightLightColor}};
+        for (const auto& [key, out] : lists) {
+            const std::string at = TableJsonReader::Join("m_FishLightParam", key);
+            const nlohmann::json* colours = r.Array(*p, "m_FishLightParam", key, 6);
+            for (size_t c = 0; colours && c < colours->size() && c < 6; ++c) {
+                const nlohmann::json wrapped = {{"c", (*colours)[c]}};
+                std::vector<float> v =
+                    r.FloatArray(wrapped, TableJsonReader::Join(at, c), "c", 4, 0.0f, 1.0f);
+                (*out)[c] = eng::Color(v[0], v[1], v[2], v[3]);
+            }
+        }
+    }
+    if (ok) *ok = r.Ok();
+    return t;
+}
+
+std::shared_ptr<const FishLightTbl> FishLightTbl::Load(const std::string& path) {
+    auto json = TableJsonReader::LoadAsset(path);
+    if (!json) {
+        eng::Log::Error(path + ": the fish light colours could not be read; they are black");
+        return std::make_shared<FishLightTbl>();
+    }
+    return FromJson(*json, path);
+}
+
+}  // namespace tarn

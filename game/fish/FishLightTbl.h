@@ -1,0 +1,32 @@
+// Light colours of the fish views per course: the ambient sky colour set while the casting camera or
+// the underwater fight camera is active. "Data/FishLightTbl".
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Color.h"
+
+namespace tarn {
+
+class FishLightTbl {
+  public:
+    static constexpr const char* DefaultPath = "Data/FishLightTbl";
+    struct FishLightParam {
+        std::array<eng::Color, 6> FishJumpLightColor{};   // no reader
+        std::array<eng::Color, 6> FishFightLightColor{};  // by course
+    };
+    FishLightParam m_FishLightParam;
+
+    const FishLightParam& getFishLightParam() const { return m_FishLightParam; }
+
+    // Colours are [r, g, b, a] in 0..1; a bad one is an error line and black.
+    static std::shared_ptr<const FishLightTbl> Load(const std::string& path = DefaultPath);
+    static std::shared_ptr<const FishLightTbl> FromJson(const nlohmann::json& json, const std::string& source,
+                                                        bool* ok = nullptr);
+};
+
+}  // namespace tarn

@@ -1,0 +1,180 @@
+#include "game/fish/FishPlacement.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Tarn3Define.h"
+#include "game/core/tables/TableJsonReader.h"
+#include "game/fish/FishAssetCache.h"
+#include "game/fish/FishTemplates.h"
+#include "game/fish/GenerationProbability.h"
+#include "game/fish/InitFishingPointExcelData.h"
+#include "game/fish/SchoolBubbles.h"
+#include "game/fish/SchoolController.h"
+
+namespace tarn {
+
+namespace {
+
+bool Has(const nlohmann::json& obj, const char* key) {
+    return obj.is_object() && obj.contains(key);
+}
+
+float OptFloat(TableJsonReader& r, const nlohmann::json& obj, const std::string& at, const char* key,
+               float def, float min = -1e6f, float max = 1e6f) {
+    return Has(obj, key) ? r.Float(obj, at, key, min, max) : def;
+}
+
+void BuildSchool(TableJsonReader& r, const nlohmann::json& s, const std::string& at, eng::Transform* point) {
+    r.RejectUnknown(
+        s, at,
+        {"kind", "position", "childPrefab", "spawnSphere", "spawnSphereDepth", "spawnSphereHeight",
+         "minSpeed", "maxSpeed", "childSpeedMultipler", "waypointDistance", "offset", "avoidance", "push",
+         "pushDistance", "updateDivisor", "bubbles", "autoRandomPosition"});
+    const std::string kind = r.Text(s, at, "kind");
+    int k = -1;
+    for (int i = 0; i < 12; ++i)
+        if (kind == Tarn3Define::InitPosFishName[i]) k = i;
+    if (k < 0) {
+        r.Error(at, "\"" + kind + "\" is no fish kind; the school is left out");
+        return;
+    }
+    eng::GameObject* go = eng::GameObject::Create(std::string(Tarn3Define::InitPosChildName) + kind, point);
+    if (Has(s, "position")) go->transform()->set_localPosition(r.Vector(s, at, "position"));
+    auto* school = go->AddComponent<SchoolController>();
+    school->_childPrefab.clear();
+    if (Has(s, "childPrefab")) {
+        if (const nlohmann::json* list = r.Array(s, at, "childPrefab")) {
+            for (const auto& name : *list) {
+                if (name.is_string() && FishTemplates::Exists(name.get<std::string>()))
+                    school->_childPrefab.push_back(name.get<std::string>());
+                else
+                    r.Error(TableJsonReader::Join(at, "childPrefab"), "an unknown template is left out");
+            }
+        }
+    } else {
+        school->_childPrefab.push_back(kind);
+    }
+    school->_spawnSphere = OptFloat(r, s, at, "spawnSphere", school->_spawnSphere, 0.0f, 500.0f);
+    school->_spawnSphereDepth =
+        OptFloat(r, s, at, "spawnSphereDepth", school->_spawnSphereDepth, 0.0f, 500.0f);
+    school->_spawnSphereHeight =
+        OptFloat(r, s, at, "spawnSphereHeight", school->_spawnSphereHeight, 0.0f, 50.0f);
+    school->_minSpeed = OptFloat(r, s, at, "minSpeed", 0.4f, 0.0f, 50.0f);
+    school->_maxSpeed = OptFloat(r, s, at, "maxSpeed", 1.2f, 0.0f, 50.0f);
+    school->_childSpeedMultipler = OptFloat(r, s, at, "childSpeedMultipler", 1.5f, 1.0f, 10.0f);
+    school->_waypointDistance =
+        OptFloat(r, s, at, "waypointDistance", school->_waypointDistance, 0.01f, 50.0f);
+    if (Has(s, "offset")) school->m_OffsetSchoolController = r.Vector(s, at, "offset");
+    school->_avoidance = Has(s, "avoidance") ? r.Bool(s, at, "avoidance") : true;
+    school->_avoidanceMask = 1 << 8;  // the lake bottom
+    school->_push = Has(s, "push") && r.Bool(s, at, "push");
+    school->_pushDistance = OptFloat(r, s, at, "pushDistance", 0.5f, 0.0f, 50.0f);
+    school->_autoRandomPosition = !Has(s, "autoRandomPosition") || r.Bool(s, at, "autoRandomPosition");
+    school->_updateDivisor = Has(s, "updateDivisor") ? r.Int(s, at, "updateDivisor", 1, 10) : 1;
+    if (Has(s, "bubbles") && r.Bool(s, at, "bubbles")) {
+        auto* ps = go->AddComponent<eng::ParticleSystem>();
+        auto* bubbles = go->AddComponent<SchoolBubbles>();
+        bubbles->_bubbleParticles = ps;
+        bubbles->_emitEverySecond = 0.5f;  // a few bubbles a second per fish is plenty on a course
+        school->_bubbles = bubbles;
+    }
+}
+
+// Every kind that a point can roll in any season of its course needs its school at that point; a
+// missing one is reported here, once, rather than fish by fish at generation.
+void CheckSchools(TableJsonReader& r, const nlohmann::json& json, const std::string& course,
+                  eng::GameObject* root) {
+    int c = -1;
+    static const char* kCourses[6] = {"ThunderLake", "CircleLake",   "NorthWetland",
+                                      "LakeAcer",    "SouthWetland", "RedRiver"};
+    for (int i = 0; i < 6; ++i)
+        if (course == kCourses[i]) c = i;
+    if (c < 0) {
+        r.Error("course", "\"" + course + "\" is no course");
+        return;
+    }
+    (void)json;
+    auto data = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::DefaultPath,
+                                                               &InitFishingPointExcelData::Load);
+    if (c >= int(data->sheets.size())) return;
+    for (eng::Transform* point : root->transform()->Children()) {
+        // The tutorial's forced point makes its own kind only.
+        const auto* gen = point->gameObject()->GetComponent<GenerationProbability>();
+        if (gen && gen->mTutorialForcedFish) continue;
+        for (const auto& row : data->sheets[size_t(c)].list) {
+            std::vector<int> kinds(row.mSpotTargetFishKind.begin(),
+                                   row.mSpotTargetFishKind.begin() + row.mSpotTargetFishKindNum);
+            kinds.insert(kinds.end(), row.mSpotNonTargetFishKind.begin(),
+                         row.mSpotNonTargetFishKind.begin() + row.mSpotNonTargetFishKindNum);
+            for (int k : kinds) {
+                if (k < 0 || k >= 12) continue;
+                const std::string name =
+                    std::string(Tarn3Define::InitPosChildName) + std::string(Tarn3Define::InitPosFishName[k]);
+                if (!point->Find(name)) {
+                    r.Error(point->gameObject()->name(),
+                            "no school " + name + " for a kind its course can roll");
+                    goto nextPoint;
+                }
+            }
+        }
+    nextPoint:;
+    }
+}
+
+}  // namespace
+
+eng::GameObject* FishPlacement::Instantiate(const std::string& courseName) {
+    const std::string path = "FishPlacement/" + courseName;
+    auto json = TableJsonReader::LoadAsset(path);
+    if (!json) {
+        eng::Log::Error(path + ": the fish placement could not be read; the course has no fish");
+        return nullptr;
+    }
+    return Build(*json, path);
+}
+
+eng::GameObject* FishPlacement::Build(const nlohmann::json& json, const std::string& source) {
+    TableJsonReader r(source);
+    r.RejectUnknown(json, "", {"name", "course", "points"});
+    const std::string name = Has(json, "name") ? r.Text(json, "", "name") : "Summary";
+    if (name != "Summary") r.Error("name", "the placement's root must be named \"Summary\"; it is renamed");
+    eng::BuildScope scope;
+    eng::GameObject* root = eng::GameObject::Create("Summary");
+    const nlohmann::json* points = r.Array(json, "", "points");
+    for (size_t p = 0; points && p < points->size(); ++p) {
+        const nlohmann::json& pt = (*points)[p];
+        const std::string at = TableJsonReader::Join("points", p);
+        r.RejectUnknown(
+            pt, at,
+            {"name", "position", "depth", "tutorialForcedFish", "area", "generationProbability", "schools"});
+        eng::GameObject* go = eng::GameObject::Create(r.Text(pt, at, "name"), root->transform());
+        go->transform()->set_localPosition(r.Vector(pt, at, "position"));
+        auto* gen = go->AddComponent<GenerationProbability>();
+        const std::string depth = r.Text(pt, at, "depth");
+        if (depth == "shallow")
+            gen->mFishInitPositionDepth = GenerationProbability::FishInitPositionDepth::shallow;
+        else if (depth == "deep")
+            gen->mFishInitPositionDepth = GenerationProbability::FishInitPositionDepth::deep;
+        else if (depth == "other")
+            gen->mFishInitPositionDepth = GenerationProbability::FishInitPositionDepth::other;
+        else
+            r.Error(at, "depth \"" + depth + "\" is none of shallow, deep, other; shallow is used");
+        gen->mTutorialForcedFish = Has(pt, "tutorialForcedFish") && r.Bool(pt, at, "tutorialForcedFish");
+        gen->mArea = OptFloat(r, pt, at, "area", gen->mArea, 0.0f, 500.0f);
+        if (Has(pt, "generationProbability")) {
+            std::vector<int> g = r.IntArray(pt, at, "generationProbability", 4, 0, 100);
+            for (int s = 0; s < 4; ++s) gen->m_GenerationProbability[size_t(s)] = g[size_t(s)];
+        }
+        const nlohmann::json* schools = r.Array(pt, at, "schools");
+        if (schools && schools->empty()) r.Error(at, "the point has no school");
+        for (size_t s = 0; schools && s < schools->size(); ++s)
+            BuildSchool(r, (*schools)[s], TableJsonReader::Join(TableJsonReader::Join(at, "schools"), s),
+                        go->transform());
+    }
+    if (Has(json, "course")) CheckSchools(r, json, r.Text(json, "", "course"), root);
+    return root;
+}
+
+}  // namespace tarn

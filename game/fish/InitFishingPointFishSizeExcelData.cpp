@@ -1,0 +1,58 @@
+#include "game/fish/InitFishingPointFishSizeExcelData.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/core/tables/TableJsonReader.h"
+
+namespace tarn {
+
+std::shared_ptr<const InitFishingPointFishSizeExcelData> InitFishingPointFishSizeExcelData::FromJson(
+    const nlohmann::json& json, const std::string& source, bool* ok) {
+    TableJsonReader r(source);
+    auto data = std::make_shared<InitFishingPointFishSizeExcelData>();
+    r.RejectUnknown(json, "", {"sheets"});
+    const nlohmann::json* sheets = r.Array(json, "", "sheets");
+    for (size_t i = 0; sheets && i < sheets->size(); ++i) {
+        const std::string at = TableJsonReader::Join("sheets", i);
+        r.RejectUnknown((*sheets)[i], at,
+                        {"mSpotFishSizeProbabilityShallow", "mSpotFishSizeProbabilityDeep",
+                         "mSpotFishSizeProbabilityOther"});
+        Sheet sheet;
+        const std::pair<const char*, std::array<float, EntryNum>*> columns[] = {
+            {"mSpotFishSizeProbabilityShallow", &sheet.mSpotFishSizeProbabilityShallow},
+            {"mSpotFishSizeProbabilityDeep", &sheet.mSpotFishSizeProbabilityDeep},
+            {"mSpotFishSizeProbabilityOther", &sheet.mSpotFishSizeProbabilityOther}};
+        for (const auto& [key, out] : columns) {
+            std::vector<float> v = r.FloatArray((*sheets)[i], at, key, EntryNum, 0.0f, 100.0f);
+            for (int e = 0; e < EntryNum; ++e) (*out)[e] = v[e];
+            for (int kind = 0; kind < EntryNum / 4; ++kind) {
+                float sum = 0.0f;
+                for (int s = 0; s < 4; ++s) sum += (*out)[kind * 4 + s];
+                if (sum > 100.0f + 1e-3f)
+                    r.Error(TableJsonReader::Join(at, key),
+                            eng::Format("the size rates of kind {0} add up to {1}, above 100", kind, sum));
+            }
+        }
+        data->sheets.push_back(sheet);
+    }
+    if (data->sheets.empty()) {
+        r.Error("sheets", "no sheet; every fish is small");
+        data->sheets.emplace_back();
+    }
+    if (ok) *ok = r.Ok();
+    return data;
+}
+
+std::shared_ptr<const InitFishingPointFishSizeExcelData> InitFishingPointFishSizeExcelData::Load(
+    const std::string& path) {
+    auto json = TableJsonReader::LoadAsset(path);
+    if (!json) {
+        eng::Log::Error(path + ": the fish size data could not be read; every fish is small");
+        auto data = std::make_shared<InitFishingPointFishSizeExcelData>();
+        data->sheets.emplace_back();
+        return data;
+    }
+    return FromJson(*json, path);
+}
+
+}  // namespace tarn

@@ -1,0 +1,59 @@
+// Shared set-up of the fish tests: a scripted generator installed after the managers that draw at
+// their own creation, and small designer data handed in for the real asset paths.
+#pragma once
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Random.h"
+#include "game/core/GameManager.h"
+#include "game/fish/FishInfoTbl.h"
+#include "tests/support/EngineFixture.h"
+
+namespace tarn::test {
+
+class FishFixture : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameManager::Instance();  // its first-run records draw from the generator: made before the script
+        auto scripted = std::make_unique<eng::ScriptedRandom>();
+        m_Random = scripted.get();
+        eng::Random::SetSource(std::move(scripted));
+    }
+    void TearDown() override {
+        eng::Random::SetSource(nullptr);
+        EngineFixture::TearDown();
+    }
+    void Mode(GameManager::GameStatusNum mode) { GameManager::Instance()->GameStatus(mode); }
+    void Ints(std::initializer_list<int> values) {
+        for (int v : values) m_Random->PushInt(v);
+    }
+    void Floats(std::initializer_list<float> values) {
+        for (float v : values) m_Random->PushFloat(v);
+    }
+    eng::ScriptedRandom& random() { return *m_Random; }
+
+  private:
+    eng::ScriptedRandom* m_Random = nullptr;
+};
+
+// One record per game kind, every class alike: average ± range as given.
+inline std::shared_ptr<FishInfoTbl::Table> UniformFishInfo(float avgWeight, float weightRange, float avgSize,
+                                                           float sizeRange) {
+    auto t = std::make_shared<FishInfoTbl::Table>(12);
+    for (int k = 0; k < 12; ++k) {
+        auto& f = (*t)[size_t(k)];
+        f.fishName = FishManager::FishType(k);
+        f.averageWeight.fill(avgWeight);
+        f.weightRange.fill(weightRange);
+        f.averageSize.fill(avgSize);
+        f.sizeRange.fill(sizeRange);
+        f.referenceScale.fill(1.0f);
+        f.scaleRange.fill(0.1f);
+    }
+    return t;
+}
+
+}  // namespace tarn::test
