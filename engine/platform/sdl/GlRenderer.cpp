@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/sdl/DebugGui.h"
 #include "engine/platform/sdl/GlShader.h"
 #include "engine/platform/sdl/ScreenLayers.h"
 #include "engine/render/Camera.h"
@@ -544,9 +545,7 @@ void GlRenderer::FinishFrame() {
     if (!m_GuiPending) return;
     m_GuiPending = false;
     gl().BindFramebuffer(GL_FRAMEBUFFER, m_Targets[m_Current].fbo);
-    m_Painter.Begin(m_Width, m_Height);
-    m_Layers->DrawGui(m_Width, m_Height);
-    m_Painter.End();
+    if (m_DebugGui) m_DebugGui->Draw(m_Width, m_Height);
 }
 
 Image GlRenderer::ReadPixels() const {

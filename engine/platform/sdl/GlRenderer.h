@@ -1,7 +1,8 @@
 // The window's renderer on OpenGL 3.3 core. Each camera draws into an off-screen frame in depth order:
 // lit meshes with the fog and ambient colour of that moment, the water look for objects tagged
 // "Water", lines and particle billboards. After the cameras come the flat layers (ScreenLayers): the
-// 2D kit's sprites and text, the canvases, and, once the frame's GUI pass has run, the debug GUI.
+// 2D kit's sprites and text, the canvases, and, once the frame's GUI pass has run, the debug GUI
+// (painted by DebugGui).
 // Two frames are kept, so the last finished one can be read while the next is being drawn.
 #pragma once
 
@@ -22,6 +23,7 @@ class LineRenderer;
 
 namespace eng::sdl {
 
+class DebugGui;
 class ScreenLayers;
 
 class GlRenderer final : public IRenderer {
@@ -42,6 +44,8 @@ class GlRenderer final : public IRenderer {
     void BlitToWindow(int windowWidth, int windowHeight);
 
     FontAtlas& fonts() { return m_Fonts; }
+    // The painter of the debug GUI (the window owns it); none: the GUI's calls are not drawn.
+    void SetDebugGui(DebugGui* gui) { m_DebugGui = gui; }
 
   private:
     struct Target {
@@ -91,6 +95,7 @@ class GlRenderer final : public IRenderer {
     FontAtlas m_Fonts;
     Painter2D m_Painter;
     std::unique_ptr<ScreenLayers> m_Layers;
+    DebugGui* m_DebugGui = nullptr;
 };
 
 }  // namespace eng::sdl

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/sprite/BaseSprite.h"
@@ -21,7 +20,6 @@
 #include "engine/sprite/TiledSprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -310,36 +308,6 @@ void ScreenLayers::DrawCanvases(int width, int height) {
     for (ui::Canvas* c : roots) {
         DrawCanvasTree(*c, c->transform(), 1.0f, false, Rect());
         m_Painter.ResetClip();
-    }
-}
-
-void ScreenLayers::DrawGui(int width, int height) {
-    m_Width = width;
-    m_Height = height;
-    const bool pressed = Input::GetMouseButton(0);
-    for (const ui::GUICall& call : ui::GUI::Calls()) {
-        // The GUI counts from the top-left corner, y down.
-        const Rect r(call.rect.x, float(height) - call.rect.y - call.rect.height, call.rect.width,
-                     call.rect.height);
-        const bool button =
-            call.kind == ui::GUICall::Kind::Button || call.kind == ui::GUICall::Kind::RepeatButton;
-        if (call.kind == ui::GUICall::Kind::Box || button) {
-            const Vector3 m = Input::mousePosition();
-            const bool hot = button && r.Contains(Vector2(m.x, m.y));
-            Color fill = button ? Color(0.28f, 0.30f, 0.33f, 0.85f) : Color(0.08f, 0.08f, 0.10f, 0.72f);
-            if (hot) fill = pressed ? Color(0.45f, 0.50f, 0.56f, 0.9f) : Color(0.36f, 0.38f, 0.42f, 0.88f);
-            const Color tint = call.backgroundColor * call.color;
-            Painter2D::Box box{
-                r, r, fill * tint, Color(0.6f, 0.62f, 0.66f, 0.8f) * tint, button ? 1.0f : 0.0f, 4};
-            m_Painter.DrawBox(box);
-        }
-        Painter2D::TextStyle style;
-        style.pixelSize = call.style.fontSize > 0 ? call.style.fontSize : 14;
-        style.color = call.style.textColor * call.contentColor * call.color;
-        style.anchor = call.style.alignment;
-        style.wrap = true;
-        const Rect inner(r.x + 3, r.y + 2, std::max(0.0f, r.width - 6), std::max(0.0f, r.height - 4));
-        m_Painter.DrawText(call.text, inner, style);
     }
 }
 

@@ -1,6 +1,6 @@
 // The flat layers over the cameras' picture, read from the scene each frame: the 2D kit's sprites and
 // sprite-font text through the 2D camera (far ones first), the canvases by sorting order with their
-// images, sliders (their fill and handle images) and text, and the debug GUI's recorded calls.
+// images, sliders (their fill and handle images) and text. The debug GUI is DebugGui's.
 #pragma once
 
 #include <memory>
@@ -31,7 +31,6 @@ class ScreenLayers {
 
     void DrawSprites(int width, int height);
     void DrawCanvases(int width, int height);
-    void DrawGui(int width, int height);
 
   private:
     struct Mapping;

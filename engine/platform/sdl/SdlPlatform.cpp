@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/DebugGui.h"
 #include "engine/platform/sdl/GlApi.h"
 #include "engine/platform/sdl/GlRenderer.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -113,6 +114,11 @@ bool SdlPlatform::Open(const Options& options) {
     Log::Info(Format("window: {0} x {1} ({2}), OpenGL {3}", options.width, options.height,
                      SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(gl().GetString(GL_VERSION))));
     m_Renderer = renderer.get();
+    // Without ImGui the window still runs; only the debug overlays are missing (it logs why).
+    m_DebugGui = std::make_unique<DebugGui>();
+    const auto& fonts = renderer->fonts().fontFiles();
+    if (m_DebugGui->Open(window, context, fonts.empty() ? std::string() : fonts.front()))
+        renderer->SetDebugGui(m_DebugGui.get());
     RenderSystem::SetRenderer(std::move(renderer));
     if (options.audio) {
         if (auto audio = SdlAudio::Open()) AudioSystem::SetDevice(std::move(audio));
@@ -132,6 +138,9 @@ void SdlPlatform::Close() {
         if (m_InputHook) e->RemoveHook(m_InputHook);
     }
     m_PresentHook = m_InputHook = 0;
+    if (m_Renderer) m_Renderer->SetDebugGui(nullptr);
+    // ImGui's GL objects go while the context still exists.
+    m_DebugGui.reset();
     if (m_Renderer) {
         // The renderer's GL objects go while the context still exists.
         RenderSystem::SetRenderer(nullptr);

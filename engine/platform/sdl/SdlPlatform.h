@@ -1,12 +1,16 @@
 // The desktop front end: an SDL window with an OpenGL 3.3 context, the GL renderer and the SDL sound
 // device installed into the running engine, and the window's events turned into the game's input.
 // The left mouse button is touch 0, real touches keep their own ids, Escape (and Backspace outside
-// a text field) is the back key, and typed text reaches input fields.
+// a text field) is the back key, and typed text reaches input fields. The debug GUI is drawn by Dear
+// ImGui, started with the window and ended with it.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "engine/platform/sdl/DebugGui.h"
 
 namespace eng::sdl {
 
@@ -48,6 +52,7 @@ class SdlPlatform {
     void* m_Window = nullptr;          // SDL_Window
     void* m_Context = nullptr;         // SDL_GLContext
     GlRenderer* m_Renderer = nullptr;  // owned by the render system
+    std::unique_ptr<DebugGui> m_DebugGui;
     int m_PresentHook = 0;
     int m_InputHook = 0;
     bool m_Closed = false;
