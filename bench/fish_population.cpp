@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
-#include "game/fish/FishGameState.h"
 #include "game/fish/FishManager.h"
 #include "game/outing/LakeBottom.h"
 #include "game/outing/StageFlow.h"
@@ -18,10 +17,13 @@ constexpr const char* kBiggest = "SouthWetland";  // the most fishing points
 constexpr int kCourse = 4;
 
 void Prepare() {
-    tarn::GameManager::Instance()->GameStatus(tarn::GameManager::GameStatusNum::FreeFishing);
-    tarn::FishGameState::Current().course = kCourse;
-    tarn::FishGameState::Current().season = 1;
-    tarn::FishGameState::Current().playerLV = 20;
+    tarn::GameManager* gm = tarn::GameManager::Instance();
+    gm->GameStatus(tarn::GameManager::GameStatusNum::FreeFishing);
+    gm->setCourseType(tarn::CourseType(kCourse));
+    tarn::GameManager::FreeFishingInfo outing;
+    outing.season = tarn::GameManager::Season::Summer;
+    gm->SetFreeFishingInfo(outing);
+    gm->PlayerLV(20);
     tarn::LakeBottom::Create(kBiggest);
     tarn::StageFlow::Instance()->setWaterTemperature(tarn::StageFlow::BaseWaterTemperature(kCourse, 1, 1));
 }

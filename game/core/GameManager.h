@@ -401,6 +401,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     int ReceiveDataTakeoverSendState = 0;
     bool StartTutorialFlag = false, StartPlaceTutorialFlag = false, IsTutorialStartFlag = false;
     int TutorialFishPointNum = 0;
+    // The world heights of the tutorial's fish schools, one per spawned fish in spawning order.
+    std::vector<float> TutorialFishPointY;
     bool TutorialForcedFishFlag = false;
     SettingView SettingViewNum = SettingView::Item;
     int ClearStarNum = 0;

@@ -19,6 +19,8 @@ struct GameManagerTypes {
         Tutorial,
         Preview
     };
+    // A mission's or tournament's lure restriction; ALL is none.
+    enum class LureConditionType { Top = 0, Shallow, Middle, Deep, Bottom, ALL };
     enum class Season { None = -1, Spring = 0, Summer, Autumn, Winter, Random, Num };
     enum class Weather { None = -1, Sunny = 0, Cloudiness, Rainy, Random, Num };
     enum class WaterTemperatureType { None = -1, Warm = 0, Common, Cold, Random, Num };

@@ -23,7 +23,7 @@ void Fish::Awake() {
     if (eng::Transform* model = transform()->Find("Model"))
         m_AnimController = model->gameObject()->GetComponent<FishAnimController>();
     FishManager::Instance()->addFishList(this);
-    if (FishGameState::Current().TutorialForcedFishFlag) mTutorialForcedFishFlag = true;
+    if (GameManager::Instance()->TutorialForcedFishFlag) mTutorialForcedFishFlag = true;
 }
 
 void Fish::Start() {
@@ -94,10 +94,13 @@ void Fish::settingPhysicalFitness() {
     const float k = Random::Range(0.8f, 1.2f);
     float noticed = ArrayNoticedValue[kind], interest = ArrayInterestDecisionValue[kind],
           over = ArrayOverAppealValue[kind];
-    const FishGameState& state = FishGameState::Current();
-    if (FishGameState::Mode() == GameManager::GameStatusNum::Mission && state.mission.AssistFlag) {
-        for (const auto& assist : state.mission.missionAssistInfo) {
-            if (assist.fishKind != kind) continue;
+    GameManager* gm = GameManager::Instance();
+    const bool mission = FishGameState::Mode() == GameManager::GameStatusNum::Mission;
+    const MissionInfoTbl::MissionInfo missionInfo =
+        mission ? gm->GetMissionInformation() : MissionInfoTbl::MissionInfo{};
+    if (mission && missionInfo.AssistFlag) {
+        for (const auto& assist : missionInfo.missionAssistInfo) {
+            if (int(assist.fishKind) != kind) continue;
             noticed = assist.AssistNoticedPoint;
             interest = assist.AssistAppealPoint;
             over = assist.AssistOverAppealPoint;
@@ -120,16 +123,15 @@ void Fish::settingPhysicalFitness() {
     transform()->set_localScale(transform()->localScale() * scale);
 
     // Counters of the debug overlay, per featured slot of the course.
-    FishGameState& counters = FishGameState::Current();
-    const int course = counters.course;
+    const int course = int(gm->getCourseType());
     if (course >= 0 && course < 6) {
-        const float necessary = FishGameState::Mode() == GameManager::GameStatusNum::Mission
-                                    ? counters.mission.necessaryFishWeight
-                                    : 0.0f;
+        const float necessary = mission ? float(missionInfo.necessaryFishWeight) : 0.0f;
+        const float keeper = gm->KeeperSizeCentimeter();
+        const auto& slots = GameManager::GetFishFlgData()[size_t(course)];
         for (int c = 0; c < 5; ++c) {
-            if (FishGameState::FishFlgData[course][c] != kind) continue;
-            if (mCentimeterSize >= counters.keeperSizeCm) ++counters.OverKeeperSizeNum[c];
-            if (mWeight >= necessary) ++counters.OverWeightNum[c];
+            if (int(slots[size_t(c)]) != kind) continue;
+            if (mCentimeterSize >= keeper) gm->SetOverKeeperSizeNum(c);
+            if (mWeight >= necessary) gm->SetOverWeightNum(c);
         }
     }
 }

@@ -6,16 +6,6 @@
 
 namespace tarn {
 
-FishGameState& FishGameState::Current() {
-    static FishGameState s_State;
-    static const eng::Engine* s_Engine = nullptr;
-    if (s_Engine != eng::Engine::Current()) {
-        s_State = FishGameState();
-        s_Engine = eng::Engine::Current();
-    }
-    return s_State;
-}
-
 GameManager::GameStatusNum FishGameState::Mode() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->GameStatus() : GameManager::GameStatusNum::FreeFishing;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishGameState.h"
@@ -19,13 +20,13 @@ using eng::Random;
 using Status = GameManager::GameStatusNum;
 
 namespace {
-constexpr int kLakeAcer = 3;
 constexpr int kSmallMouthBass = int(FishManager::FishType::SmallMouthBass);
 }  // namespace
 
 const InitFishingPointExcelData::Param* GenerationProbability::Row() const {
-    const FishGameState& state = FishGameState::Current();
-    return mData ? mData->Row(state.course, state.season) : nullptr;
+    if (!mData) return nullptr;
+    GameManager* gm = GameManager::Instance();
+    return mData->Row(int(gm->getCourseType()), int(gm->getSeason()));
 }
 
 SchoolController* GenerationProbability::FindSchool(int kind) const {
@@ -37,10 +38,10 @@ SchoolController* GenerationProbability::FindSchool(int kind) const {
 }
 
 void GenerationProbability::Awake() {
-    FishGameState& state = FishGameState::Current();
-    state.TutorialForcedFishFlag = mTutorialForcedFish;
+    GameManager* gm = GameManager::Instance();
+    gm->TutorialForcedFishFlag = mTutorialForcedFish;
     gameObject()->SetActive(true);
-    ++state.CountFishingPointNum;
+    ++gm->CountFishingPointNum;
     mData = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::DefaultPath,
                                                            &InitFishingPointExcelData::Load);
     mFishSizeData = FishAssetCache<InitFishingPointFishSizeExcelData>::Get(
@@ -57,7 +58,7 @@ void GenerationProbability::Awake() {
 
 void GenerationProbability::SetSizeRates() {
     const auto settings = FishSettingParameter::Current();
-    const bool beginner = FishGameState::Current().playerLV < settings->SizeAppearanceRateMinimumLeve();
+    const bool beginner = GameManager::Instance()->PlayerLV() < settings->SizeAppearanceRateMinimumLeve();
     const auto& sheet = mFishSizeData->sheets[0];
     for (int i = 0; i < 48; ++i) {
         if (beginner) {
@@ -93,7 +94,7 @@ int GenerationProbability::CountGroups() {
     }
     const float v = school->_spawnSphere * school->_spawnSphereDepth;
     const int groups = v >= 300.0f ? 3 : (v >= 200.0f ? 2 : 1);
-    FishGameState::Current().DeepFishGroupAddMax += groups - 1;
+    GameManager::Instance()->DeepFishGroupAddMax(groups - 1);
     return groups;
 }
 
@@ -131,24 +132,27 @@ int GenerationProbability::PickKind(const std::vector<int>& weights, int draw, i
 }
 
 float GenerationProbability::ApplyTargetOverride() {
-    const FishGameState& state = FishGameState::Current();
+    using FishType = FishManager::FishType;
+    using CourseType = GameManager::CourseType;
+    GameManager* gm = GameManager::Instance();
     const Status mode = FishGameState::Mode();
     float mult = 1.0f;
     int target = -1;
     bool surehit = false;
     if (mode == Status::Mission) {
-        if (state.mission.targetFishName == FishGameState::FishTypeAny || state.course == kLakeAcer)
-            return 1.0f;
+        const FishType kind = gm->GetMissionInformation().targetFishName;
+        const CourseType course = gm->getCourseType();
+        if (kind == FishType::Any || course == CourseType::LakeAcer) return 1.0f;
         const auto settings = FishSettingParameter::Current();
-        const float rate = settings->GetGeneratedNumberRate(state.course, state.missionNum);
+        const float rate = settings->GetGeneratedNumberRate(int(course), gm->MissionNum());
         if (rate == 1.0f) return 1.0f;
-        target = state.mission.targetFishName;
-        surehit = settings->IsSurehitGenerated(state.course, state.missionNum);
+        target = int(kind);
+        surehit = settings->IsSurehitGenerated(int(course), gm->MissionNum());
         mult = rate;
     } else if (mode == Status::Tournament) {
-        if (state.tournament.target == FishGameState::FishTypeAny || state.tournament.course == kLakeAcer)
-            return 1.0f;
-        target = state.tournament.target;
+        const TournamentDataTbl::TournamentData tournament = gm->GetTournamentData();
+        if (tournament.target == FishType::Any || tournament.course == CourseType::LakeAcer) return 1.0f;
+        target = int(tournament.target);
     } else {
         return 1.0f;
     }
@@ -176,7 +180,7 @@ float GenerationProbability::ApplyTargetOverride() {
 bool GenerationProbability::SetTargetFish() {
     const auto* row = Row();
     if (!row) return false;
-    FishGameState& state = FishGameState::Current();
+    GameManager* gm = GameManager::Instance();
     const int d = int(mFishInitPositionDepth);
     switch (mFishInitPositionDepth) {
         case FishInitPositionDepth::shallow:
@@ -211,8 +215,8 @@ bool GenerationProbability::SetTargetFish() {
     if (forced) f = 3;
     if (f == 0) return false;
     if (procGroupNum >= 1) {
-        ++state.DeepFishGroupAdd;
-        state.DeepFishAdd += f;
+        gm->DeepFishGroupAdd();
+        gm->DeepFishAdd(f);
     }
     mMakeTargetFishNum = f;
 
@@ -238,7 +242,7 @@ bool GenerationProbability::SetTargetFish() {
         const int index = (k == 1 && h == 2) ? o : m;
         const int listed = mSpotTargetFishKind[size_t(index)];
         const int kind = forced ? kSmallMouthBass : listed;
-        DebugFishTypeNum(state.course, kind);
+        DebugFishTypeNum(int(gm->getCourseType()), kind);
         SchoolController* school = FindSchool(kind);
         if (!school) {
             eng::Log::Error("GenerationProbability name");
@@ -257,7 +261,7 @@ bool GenerationProbability::SetTargetFish() {
 void GenerationProbability::SetNonTargetFish(bool flag) {
     const auto* row = Row();
     if (!row) return;
-    FishGameState& state = FishGameState::Current();
+    GameManager* gm = GameManager::Instance();
     switch (mFishInitPositionDepth) {
         case FishInitPositionDepth::shallow:
             mSpotNonTargetFishNumProbabilityShallow = row->mSpotNonTargetFishNumProbabilityShallow;
@@ -302,7 +306,8 @@ void GenerationProbability::SetNonTargetFish(bool flag) {
     // The foreign rate belongs to the mission being played; other modes keep every other fish.
     float foreign = 1.0f;
     if (FishGameState::Mode() == Status::Mission)
-        foreign = FishSettingParameter::Current()->GetForeignGeneratedRate(state.course, state.missionNum);
+        foreign = FishSettingParameter::Current()->GetForeignGeneratedRate(int(gm->getCourseType()),
+                                                                           gm->MissionNum());
     const int count = int(float(n) * foreign);
 
     int picked = 0;
@@ -319,7 +324,7 @@ void GenerationProbability::SetNonTargetFish(bool flag) {
         if (index < 0) continue;
         ++picked;
         const int kind = mSpotNonTargetFishKind[size_t(index)];
-        DebugFishTypeNum(state.course, kind);
+        DebugFishTypeNum(int(gm->getCourseType()), kind);
         SchoolController* school = FindSchool(kind);
         if (!school) {
             eng::Log::Error("GenerationProbability name");
@@ -331,7 +336,7 @@ void GenerationProbability::SetNonTargetFish(bool flag) {
         }
         school->SetFishScaleNum(getFiahSize(kind), mBasePosition, mArea);
     }
-    if (procGroupNum >= 1) state.DeepFishAdd += picked;
+    if (procGroupNum >= 1) gm->DeepFishAdd(picked);
 }
 
 SchoolChild::SizeType GenerationProbability::getFiahSize(int kind) {
@@ -349,19 +354,21 @@ SchoolChild::SizeType GenerationProbability::getFiahSize(int kind) {
 }
 
 void GenerationProbability::ActiveFishPoint() {
-    FishGameState& state = FishGameState::Current();
-    const int season = state.season >= 0 && state.season < 4 ? state.season : 0;
+    GameManager* gm = GameManager::Instance();
+    const int s = int(gm->getSeason());
+    const int season = s >= 0 && s < 4 ? s : 0;
     if (Random::Range(0, 100) >= m_GenerationProbability[size_t(season)])
         gameObject()->SetActive(false);
     else
-        ++state.CountFishingPointNum;
+        ++gm->CountFishingPointNum;
 }
 
 void GenerationProbability::DebugFishTypeNum(int course, int kind) {
     if (course < 0 || course >= 6) return;
-    FishGameState& state = FishGameState::Current();
+    GameManager* gm = GameManager::Instance();
+    const auto& slots = GameManager::GetFishFlgData()[size_t(course)];
     for (int s = 0; s < 5; ++s)
-        if (FishGameState::FishFlgData[course][s] == kind) ++state.StageFishNum[size_t(s)];
+        if (int(slots[size_t(s)]) == kind) gm->StageFishNum(s);
 }
 
 }  // namespace tarn

@@ -55,14 +55,15 @@ bool SchoolController::CastingCameraActive() {
 void SchoolController::SetFishScaleNum(SchoolChild::SizeType size, const Vector3& basePos, float area) {
     mBaseArea = area;
     mBaseWaypoint = basePos;
-    FishGameState& state = FishGameState::Current();
+    GameManager* gm = GameManager::Instance();
     if (const DebugParams* debug = FishGameState::Debug()) {
         if (debug->isSizeChange >= 0 && debug->isSizeChange < int(SchoolChild::SizeType::Num))
             size = SchoolChild::SizeType(debug->isSizeChange);
     }
-    if (FishGameState::Mode() == GameManager::GameStatusNum::Mission && state.mission.AssistFlag)
+    if (FishGameState::Mode() == GameManager::GameStatusNum::Mission &&
+        gm->GetMissionInformation().AssistFlag)
         size = SchoolChild::SizeType::Small;
-    ++state.FishSizeNum[int(size)];
+    gm->FishSizeNum(int(size));
     ++_childAmount;
     if (_groupChildToNewTransform) InstantiateGroup();
     SettingFishType();
@@ -198,7 +199,7 @@ int SchoolController::TemperatureBand(int temperature) {
 
 void SchoolController::FishAdjustmentAxisY() {
     if (m_GenerationType != GenerationType::SettingFish) return;
-    FishGameState& state = FishGameState::Current();
+    GameManager* gm = GameManager::Instance();
     const int temperature = StageFlow::Instance()->getWaterTemperature();
     const int band = TemperatureBand(temperature);
     const int b = Utility::Random(0, 100);
@@ -212,17 +213,17 @@ void SchoolController::FishAdjustmentAxisY() {
         }
     }
     const GameManager::GameStatusNum mode = FishGameState::Mode();
-    if (mode == GameManager::GameStatusNum::Tournament &&
-        state.tournament.lureCondition != FishGameState::LureConditionALL)
+    using Lure = GameManager::LureConditionType;
+    if (mode == GameManager::GameStatusNum::Tournament && gm->GetTournamentData().lureCondition != Lure::ALL)
         type = int(PositionType::Shallow);
     if (mode == GameManager::GameStatusNum::Mission &&
-        state.mission.lureTypeRestriction != FishGameState::LureConditionALL)
+        gm->GetMissionInformation().lureTypeRestriction != Lure::ALL)
         type = int(PositionType::Shallow);
     if (const DebugParams* debug = FishGameState::Debug())
         if (debug->debugPositionType >= 0 && debug->debugPositionType < int(PositionType::Num))
             type = debug->debugPositionType;
     mPositionType = PositionType(type);
-    ++state.PositionType[type];
+    gm->PositionType(type);
 
     float d = Tarn3Define::averageMaxDepth[type];
     mLayerMask = GroundMask;
@@ -244,13 +245,14 @@ void SchoolController::FishAdjustmentAxisY() {
     transform()->set_localPosition(local);
 
     if (mode == GameManager::GameStatusNum::Tutorial) {
-        const int n = state.TutorialFishPointNum;
-        if (n < int(state.tutorialFishPointY.size())) {
+        const int n = gm->TutorialFishPointNum;
+        const std::vector<float>& heights = gm->TutorialFishPointY;
+        if (n >= 0 && n < int(heights.size())) {
             Vector3 world = transform()->position();
-            world.y = state.tutorialFishPointY[size_t(n)];
+            world.y = heights[size_t(n)];
             transform()->set_position(world);
         }
-        state.TutorialFishPointNum = n + 1;
+        gm->TutorialFishPointNum = n + 1;
     }
 }
 

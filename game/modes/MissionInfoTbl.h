@@ -11,6 +11,13 @@ namespace tarn {
 
 class MissionInfoTbl {
   public:
+    // A mission's own thresholds for one kind, replacing the kind's usual ones when assist is on.
+    struct MissionAssistInfo {
+        FishManager::FishType fishKind = FishManager::FishType::LargeMouthBass;
+        float AssistNoticedPoint = 0;
+        float AssistAppealPoint = 0;
+        float AssistOverAppealPoint = 0;
+    };
     struct MissionInfo {
         GameManagerTypes::MissionType missionType = GameManagerTypes::MissionType::Solo_Mission;
         GameManagerTypes::Season season = GameManagerTypes::Season::Spring;
@@ -25,7 +32,10 @@ class MissionInfoTbl {
         float KeeperSize_cm = 0;
         float KeeperSize_in = 0;
         FishManager::FishType targetFishName = FishManager::FishType::Any;
+        GameManagerTypes::LureConditionType lureTypeRestriction = GameManagerTypes::LureConditionType::ALL;
         bool AssistFlag = false;
+        std::vector<MissionAssistInfo> missionAssistInfo;
+        int necessaryFishWeight = 0;  // grams
     };
 
     std::vector<MissionInfo> rows;

@@ -17,6 +17,7 @@ class TournamentDataTbl {
         GameManagerTypes::TournamentConditionType condition =
             GameManagerTypes::TournamentConditionType::FishNum;
         FishManager::FishType target = FishManager::FishType::Any;
+        GameManagerTypes::LureConditionType lureCondition = GameManagerTypes::LureConditionType::ALL;
         float KeeperSize_cm = 0;
         float KeeperSize_in = 0;
         float DrawKeeperSize_in = 0;

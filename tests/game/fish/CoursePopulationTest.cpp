@@ -10,7 +10,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/fish/Fish.h"
-#include "game/fish/FishGameState.h"
 #include "game/fish/FishInfoTbl.h"
 #include "game/fish/GenerationProbability.h"
 #include "game/fish/SchoolController.h"
@@ -51,21 +50,25 @@ TEST_F(CoursePopulationTest, EveryCourseWithinItsData) {
             eng::Random::InitState(100 * c + season);
             FishManager* fm = FishManager::Instance();
             const int before = fm->FishCount();
-            FishGameState& state = FishGameState::Current();
-            state.course = tutorial ? 0 : c;
-            state.season = season;
-            state.playerLV = 20;
+            GameManager* gm = GameManager::Instance();
+            const int course = tutorial ? 0 : c;
+            gm->setCourseType(CourseType(course));
+            GameManager::FreeFishingInfo outing;
+            outing.season = GameManager::Season(season);
+            gm->SetFreeFishingInfo(outing);
+            gm->PlayerLV(20);
             eng::LogCapture log;
             eng::GameObject* ground = LakeBottom::Create(name);
             ASSERT_NE(ground, nullptr);
             StageFlow* flow = StageFlow::Instance();
-            flow->setWaterTemperature(StageFlow::BaseWaterTemperature(state.course, season, 1));
+            flow->setWaterTemperature(StageFlow::BaseWaterTemperature(course, season, 1));
             eng::GameObject* summary = flow->LoadFishPlacement(name);
             ASSERT_NE(summary, nullptr);
             for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
-            const std::set<int> courseKinds(FishGameState::FishFlgData[state.course],
-                                            FishGameState::FishFlgData[state.course] + 5);
+            std::set<int> courseKinds;
+            for (FishManager::FishType kind : GameManager::GetFishFlgData()[size_t(course)])
+                courseKinds.insert(int(kind));
             int fishAtPoints = 0;
             for (eng::Transform* p : summary->transform()->Children()) {
                 auto* point = p->gameObject()->GetComponent<GenerationProbability>();

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"
-#include "game/fish/FishGameState.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolChild.h"
@@ -96,9 +95,12 @@ TEST_F(FishCreationTest, MissionAssistReplacesTheThresholdsLastEntryWins) {
     FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
                                                 test::UniformFishInfo(1000, 200, 30, 5));
     Mode(GameManager::GameStatusNum::Mission);
-    auto& mission = FishGameState::Current().mission;
+    using F = FishManager::FishType;
+    MissionInfoTbl::MissionInfo mission;
     mission.AssistFlag = true;
-    mission.missionAssistInfo = {{0, 10, 20, 30}, {2, 1, 1, 1}, {0, 40, 60, 80}};
+    mission.missionAssistInfo = {
+        {F::LargeMouthBass, 10, 20, 30}, {F::BlueGill, 1, 1, 1}, {F::LargeMouthBass, 40, 60, 80}};
+    MissionRow(mission);
     Floats({0.5f, 1.0f, 0.5f, 0.5f, 1.0f, 0.5f});
     Fish* bass = MakeFish("LargeMouthBass", SchoolChild::SizeType::Small);
     Fish* carp = MakeFish("Carp", SchoolChild::SizeType::Small);
@@ -112,7 +114,7 @@ TEST_F(FishCreationTest, MissionAssistReplacesTheThresholdsLastEntryWins) {
 TEST_F(FishCreationTest, RegistersAtCreationAndTakesTheFightGrid) {
     FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
                                                 test::UniformFishInfo(1000, 200, 30, 5));
-    FishGameState::Current().TutorialForcedFishFlag = true;
+    GameManager::Instance()->TutorialForcedFishFlag = true;
     UnderwaterFightCamera::Create();
     Fish* fish = MakeFish("Pike", SchoolChild::SizeType::Big);
     EXPECT_EQ(FishManager::Instance()->FishCount(), 1);

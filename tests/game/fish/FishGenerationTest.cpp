@@ -7,7 +7,6 @@
 #include "game/core/tables/DefineTable.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"
-#include "game/fish/FishGameState.h"
 #include "game/fish/FishPlacement.h"
 #include "game/fish/FishSettingParameter.h"
 #include "game/fish/GenerationProbability.h"
@@ -167,10 +166,13 @@ TEST_F(FishGenerationTest, OnePointTwoSchoolsExactly) {
     EXPECT_NEAR(bass->transform()->position().y, -1.25f, 1e-4f);
     EXPECT_NEAR(bass->transform()->position().z, 20.6f, 1e-4f);
     EXPECT_EQ(gill->mFishType, FishManager::FishType::BlueGill);
-    const auto& state = FishGameState::Current();
-    EXPECT_EQ(state.FishSizeNum, (std::array<int, 4>{1, 0, 2, 2}));
-    EXPECT_EQ(state.PositionType, (std::array<int, 4>{1, 1, 2, 1}));
-    EXPECT_EQ(state.CountFishingPointNum, 1);
+    const GameManager* gm = GameManager::Instance();
+    const std::array<int, 4> sizes{1, 0, 2, 2}, positions{1, 1, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(gm->GetFishSizeNum(i), sizes[size_t(i)]) << i;
+        EXPECT_EQ(gm->GetPositionType(i), positions[size_t(i)]) << i;
+    }
+    EXPECT_EQ(gm->CountFishingPointNum, 1);
 
     // The members start with the next frame: re-parented under "Summary", swimming, fish switched off.
     Step();
@@ -213,7 +215,7 @@ TEST_F(FishGenerationTest, DeepPointGroupsBySchoolBox) {
     };
     const Case cases[] = {{15, 20, 3}, {14.995f, 20, 2}, {10, 20, 2}, {9.99f, 20, 1}};
     for (const Case& c : cases) {
-        const int before = FishGameState::Current().DeepFishGroupAddMax;
+        const int before = GameManager::Instance()->GetDeepFishGroupAddMax();
         for (int g = 0; g < c.groups; ++g) Ints({0, 0});  // no target fish, no other fish
         eng::GameObject* summary =
             Place("deep",
@@ -223,7 +225,7 @@ TEST_F(FishGenerationTest, DeepPointGroupsBySchoolBox) {
         auto* point =
             summary->transform()->Find("Point")->gameObject()->GetComponent<GenerationProbability>();
         EXPECT_EQ(point->GroupNum(), c.groups) << c.sphere;
-        EXPECT_EQ(FishGameState::Current().DeepFishGroupAddMax - before, c.groups - 1) << c.sphere;
+        EXPECT_EQ(GameManager::Instance()->GetDeepFishGroupAddMax() - before, c.groups - 1) << c.sphere;
         EXPECT_EQ(random().PendingInts(), 0u) << c.sphere;
         eng::Destroy(summary);
     }
@@ -237,7 +239,7 @@ TEST_F(FishGenerationTest, DeepPointGroupsBySchoolBox) {
 TEST_F(FishGenerationTest, MissionTargetRescanOfTheWeights) {
     Mode(GameManager::GameStatusNum::Mission);
     Settings(1.5f, false, 0.0f);  // no other fish, so only the targets count
-    auto& mission = FishGameState::Current().mission;
+    MissionInfoTbl::MissionInfo mission;
     struct Case {
         int target;
         std::vector<int> weights;  // after the rescan
@@ -253,7 +255,8 @@ TEST_F(FishGenerationTest, MissionTargetRescanOfTheWeights) {
         {0, {90, 40}, 5, {30, 10, 5}},
     };
     for (const Case& c : cases) {
-        mission.targetFishName = c.target;
+        mission.targetFishName = FishManager::FishType(c.target);
+        MissionRow(mission);
         Ints({50});
         for (int d : c.draws) Ints({d});
         for (int i = 0; i < c.fish; ++i) AnyFish(i == 0);
@@ -274,7 +277,9 @@ TEST_F(FishGenerationTest, SurehitAndTournamentTargets) {
     // Surehit with a rate of 1.5: every target entry becomes BlueGill; the last one takes 90.
     Mode(GameManager::GameStatusNum::Mission);
     Settings(1.5f, true, 0.0f);
-    FishGameState::Current().mission.targetFishName = 2;
+    MissionInfoTbl::MissionInfo mission;
+    mission.targetFishName = FishManager::FishType::BlueGill;
+    MissionRow(mission);
     Ints({50, 30, 10, 5});
     for (int i = 0; i < 5; ++i) AnyFish(i == 0);
     Ints({50});
@@ -293,14 +298,15 @@ TEST_F(FishGenerationTest, SurehitAndTournamentTargets) {
     eng::Destroy(summary);
     // A tournament's target swaps weights with the largest, without a rate; not on LakeAcer.
     Mode(GameManager::GameStatusNum::Tournament);
-    auto& tournament = FishGameState::Current().tournament;
-    tournament.target = 2;
+    TournamentDataTbl::TournamentData tournament;
+    tournament.target = FishManager::FishType::BlueGill;
     struct Case {
         int course;
         std::vector<int> weights;
     };
     for (const Case& c : {Case{1, {40, 60}}, Case{3, {60, 40}}}) {
-        tournament.course = c.course;
+        tournament.course = CourseType(c.course);
+        TournamentRow(tournament);
         Ints({50, 30, 10, 5});
         for (int i = 0; i < 3; ++i) AnyFish(i == 0);
         Ints({100});
@@ -333,7 +339,7 @@ TEST_F(FishGenerationTest, ForeignRateOnlyInMissions) {
 
 TEST_F(FishGenerationTest, TutorialForcedPointSpawnsThreeMiddleSmallMouthBass) {
     Mode(GameManager::GameStatusNum::Tutorial);
-    FishGameState::Current().tutorialFishPointY = {-0.8f, -1.1f};
+    GameManager::Instance()->TutorialFishPointY = {-0.8f, -1.1f};
     Ints({0, 50, 10});  // any count (forced to 3), one kind, first kind
     for (int i = 0; i < 3; ++i) AnyFish(i == 0, false);
     eng::GameObject* summary = Place("other", json::array({{{"kind", "SmallMouthBass"}}}), true);
@@ -341,7 +347,7 @@ TEST_F(FishGenerationTest, TutorialForcedPointSpawnsThreeMiddleSmallMouthBass) {
     EXPECT_EQ(Registry(), expected);
     // The third fish is past the tutorial's heights: its school keeps the computed depth.
     EXPECT_NEAR(School(summary, "SmallMouthBass")->transform()->position().y, -0.65f, 1e-5f);
-    EXPECT_EQ(FishGameState::Current().TutorialFishPointNum, 3);
+    EXPECT_EQ(GameManager::Instance()->TutorialFishPointNum, 3);
     EXPECT_EQ(random().PendingInts(), 0u);
     EXPECT_EQ(random().PendingFloats(), 0u);
     for (const auto& f : FishManager::Instance()->FishList()) EXPECT_TRUE(f->TutorialForcedFishFlag());
@@ -352,7 +358,7 @@ TEST_F(FishGenerationTest, BeginnersGetTheFixedSizeRates) {
         {{"m_FishSizeParameter",
           {{"m_SizeAppearanceRateMinimumLeve", 5}, {"m_MinimumLevelSizeAppearanceRate", {100, 0, 0, 0}}}}},
         "fixture");
-    FishGameState::Current().playerLV = 4;
+    GameManager::Instance()->PlayerLV(4);
     Ints({0, 0});
     eng::GameObject* summary = Place("deep");
     for (int i = 0; i < 48; ++i)

@@ -17,7 +17,8 @@ class FishFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameManager::Instance();  // its first-run records draw from the generator: made before the script
+        // Its first-run records draw from the generator: made before the script.
+        GameManager::Instance()->setCourseType(CourseType::ThunderLake);
         auto scripted = std::make_unique<eng::ScriptedRandom>();
         m_Random = scripted.get();
         eng::Random::SetSource(std::move(scripted));
@@ -27,6 +28,19 @@ class FishFixture : public EngineFixture {
         EngineFixture::TearDown();
     }
     void Mode(GameManager::GameStatusNum mode) { GameManager::Instance()->GameStatus(mode); }
+    // The outing's mission row, handed to the game manager the way a mission outing loads it.
+    void MissionRow(const MissionInfoTbl::MissionInfo& row) {
+        GameManager* gm = GameManager::Instance();
+        gm->m_MissionInfo[size_t(gm->getCourseType())].rows = {row};
+        gm->MissionNum(0);
+        gm->SetmissionInfo();
+    }
+    // The day's tournament row; the outing's course becomes the row's.
+    void TournamentRow(const TournamentDataTbl::TournamentData& row) {
+        GameManager* gm = GameManager::Instance();
+        gm->m_TournamentDataTbl.rows = {row};
+        gm->SetTournamentData(0, 0);
+    }
     void Ints(std::initializer_list<int> values) {
         for (int v : values) m_Random->PushInt(v);
     }

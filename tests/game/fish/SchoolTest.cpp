@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/fish/FishGameState.h"
 #include "game/fish/FishModel.h"
 #include "game/fish/SchoolBubbles.h"
 #include "game/fish/SchoolController.h"
@@ -65,8 +64,14 @@ TEST_F(SchoolTest, DepthFromTemperatureLureRuleAndGround) {
         SCOPED_TRACE(c.temperature);
         if (c.ground > 0.0f) Ground(c.ground);
         Mode(c.mode);
-        FishGameState::Current().mission.lureTypeRestriction = c.lureRule;
-        FishGameState::Current().tournament.lureCondition = c.lureRule;
+        const auto lure = GameManager::LureConditionType(c.lureRule);
+        MissionInfoTbl::MissionInfo mission;
+        mission.lureTypeRestriction = lure;
+        MissionRow(mission);
+        TournamentDataTbl::TournamentData tournament;
+        tournament.course = CourseType::ThunderLake;
+        tournament.lureCondition = lure;
+        TournamentRow(tournament);
         StageFlow::Instance()->setWaterTemperature(c.temperature);
         SchoolController* school = School();
         Ints({c.draw});
