@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -14,10 +15,17 @@ namespace eng {
 
 namespace {
 
+struct State;
+State& S();
+
 struct State {
     std::vector<Ref<Animator>> animators;
     std::vector<Ref<Animation>> animations;
-    bool hooked = false;
+    // When the engine goes, so do its animators: the next engine starts with none.
+    EngineBinding binding{[] {
+        S().animators.clear();
+        S().animations.clear();
+    }};
 };
 
 State& S() {
@@ -25,25 +33,10 @@ State& S() {
     return state;
 }
 
-// Lives inside the hook: when the engine that holds the hook is destroyed, so is this, and the next
-// engine gets a fresh system (a new engine may well sit at the old one's address).
-struct HookGuard {
-    ~HookGuard() {
-        State& s = S();
-        s.animators.clear();
-        s.animations.clear();
-        s.hooked = false;
-    }
-};
-
 void EnsureHook() {
     State& s = S();
-    if (s.hooked) return;
-    Engine* engine = Engine::Current();
-    if (!engine) return;
-    auto guard = std::make_shared<HookGuard>();
-    engine->AddHook(Engine::Phase::Animation, [guard] { AnimationSystem::Run(); });
-    s.hooked = true;
+    if (!s.binding.Attach()) return;
+    Engine::Current()->AddHook(Engine::Phase::Animation, [] { AnimationSystem::Run(); });
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -10,7 +11,7 @@ namespace eng {
 namespace {
 struct State {
     std::unique_ptr<IAudio> device = std::make_unique<NullAudio>();
-    std::weak_ptr<int> engineToken;  // expires with the engine whose hook holds it
+    EngineBinding binding;
 };
 State& S() {
     static State s;
@@ -20,13 +21,10 @@ State& S() {
 
 void AudioSystem::EnsureHooked() {
     State& s = S();
-    Engine* engine = Engine::Current();
-    if (!engine || !s.engineToken.expired()) return;
-    auto token = std::make_shared<int>(0);
-    s.engineToken = token;
+    if (!s.binding.Attach()) return;
     s.device = std::make_unique<NullAudio>();
-    engine->AddHook(Engine::Phase::EndOfFrame,
-                    [token] { S().device->Update(Time::unscaledDeltaTime(), AudioSource::All()); });
+    Engine::Current()->AddHook(Engine::Phase::EndOfFrame,
+                               [] { S().device->Update(Time::unscaledDeltaTime(), AudioSource::All()); });
 }
 
 IAudio& AudioSystem::device() {

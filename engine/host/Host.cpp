@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,7 @@ struct State {
     Slot<IAnalytics> analytics;
     Slot<IHostChannel> channel;
     Slot<IDeviceInfo> device;
-    std::weak_ptr<int> engineToken;  // expires with the engine whose hook holds it
+    EngineBinding binding;
     bool everBound = false;
     std::atomic<std::thread::id> mainThread{};  // the thread that runs the engine
     std::mutex queueMutex;
@@ -69,7 +70,7 @@ void Host::Bind() {
     State& s = S();
     s.mainThread = std::this_thread::get_id();
     Engine* engine = Engine::Current();
-    if (engine && s.engineToken.expired()) {
+    if (s.binding.Attach()) {
         // Services installed before the first engine are the program's choice; later engines start clean.
         const bool keepChosen = !s.everBound;
         s.everBound = true;
@@ -84,9 +85,7 @@ void Host::Bind() {
             std::lock_guard<std::mutex> lock(s.queueMutex);
             s.queue.clear();  // answers meant for the engine that is gone
         }
-        auto token = std::make_shared<int>(0);
-        s.engineToken = token;
-        engine->AddHook(Engine::Phase::Input, [token] { DeliverMessages(); });
+        engine->AddHook(Engine::Phase::Input, [] { DeliverMessages(); });
     }
     const bool headless = engine && engine->Config().headless;
     Fill<DesktopVibrator, RecordingVibrator>(s.vibrator, headless);

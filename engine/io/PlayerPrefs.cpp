@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Storage.h"
@@ -23,7 +24,7 @@ struct State {
     std::string path;  // the file the entries belong to; empty before the first use
     std::map<std::string, Value> entries;
     bool dirty = false;
-    std::weak_ptr<int> engineToken;  // expires with the engine whose hook holds it
+    EngineBinding binding;
 };
 
 State& S() {
@@ -89,18 +90,13 @@ void Flush(State& s) {
 // a fresh read; changes still pending for the old file are written to it first.
 State& Prefs() {
     State& s = S();
-    Engine* engine = Engine::Current();
-    const bool newEngine = engine && s.engineToken.expired();
+    const bool newEngine = s.binding.Attach();
     const std::string path = PlayerPrefs::FilePath();
     if (newEngine || s.path != path) {
         Flush(s);
         Load(s, path);
     }
-    if (newEngine) {
-        auto token = std::make_shared<int>(0);
-        s.engineToken = token;
-        engine->AddHook(Engine::Phase::EndOfFrame, [token] { Flush(S()); });
-    }
+    if (newEngine) Engine::Current()->AddHook(Engine::Phase::EndOfFrame, [] { Flush(S()); });
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/EngineBinding.h"
 #include "engine/core/World.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
@@ -22,8 +23,7 @@ constexpr int kBodyTag = 2;
 
 struct Holder {
     std::unique_ptr<PhysicsWorld> world;
-    Engine* engine = nullptr;
-    std::weak_ptr<int> token;  // alive while the engine holding our hook is
+    EngineBinding binding;
     uint64_t epoch = 0;
 };
 
@@ -79,19 +79,15 @@ Vector3 MaskAxes(const Vector3& v, int constraints, int xBit, int yBit, int zBit
 
 PhysicsWorld& PhysicsWorld::Get() {
     Holder& h = H();
-    Engine* e = Engine::Current();
-    const bool stale = !h.world || (e && (e != h.engine || h.token.expired()));
-    if (stale) {
+    // A new engine gets a new world; without an engine a world still answers queries.
+    const bool newEngine = h.binding.Attach();
+    if (!h.world || newEngine) {
         h.world.reset();
         ++h.epoch;
         h.world = std::make_unique<PhysicsWorld>();
-        h.engine = e;
-        h.token.reset();
-        if (e) {
-            auto token = std::make_shared<int>(0);
-            h.token = token;
-            e->AddHook(Engine::Phase::Physics, [token] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
-        }
+        if (newEngine)
+            Engine::Current()->AddHook(Engine::Phase::Physics,
+                                       [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
     }
     return *h.world;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -18,8 +19,7 @@ namespace eng {
 namespace {
 struct State {
     std::unique_ptr<IRenderer> renderer = std::make_unique<NullRenderer>();
-    // Lives inside the engine's hook: it expires when that engine (and its hooks) are destroyed.
-    std::weak_ptr<int> engineToken;
+    EngineBinding binding;
     std::vector<Renderer*> visible;  // reused each camera
     std::vector<Camera*> cameras;    // reused each frame
     std::vector<Ref<Camera>> cameraRefs;
@@ -32,13 +32,10 @@ State& S() {
 
 void RenderSystem::EnsureHooked() {
     State& s = S();
-    Engine* engine = Engine::Current();
-    if (!engine || !s.engineToken.expired()) return;
-    auto token = std::make_shared<int>(0);
-    s.engineToken = token;
+    if (!s.binding.Attach()) return;
     s.renderer = std::make_unique<NullRenderer>();
     RenderSettings::Reset();
-    engine->AddHook(Engine::Phase::Render, [token] { Frame(); });
+    Engine::Current()->AddHook(Engine::Phase::Render, [] { Frame(); });
 }
 
 IRenderer& RenderSystem::renderer() {

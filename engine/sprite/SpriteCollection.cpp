@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -13,18 +14,14 @@ namespace {
 
 // Collections are shared by every sprite that shows them; a new engine (a new test) loads afresh.
 struct Cache {
-    std::weak_ptr<int> engineToken;  // expires with the engine the collections were loaded for
+    EngineBinding binding;  // the engine the collections were loaded for
     std::map<std::string, std::shared_ptr<const SpriteCollection>> loaded;
 };
 Cache& TheCache() {
     static Cache cache;
-    if (cache.engineToken.expired()) {
+    if (!cache.binding.Attached()) {
         cache.loaded.clear();
-        if (Engine* e = Engine::Current()) {
-            auto token = std::make_shared<int>(0);
-            cache.engineToken = token;
-            e->AddHook(Engine::Phase::EndOfFrame, [token] {});
-        }
+        cache.binding.Attach();
     }
     return cache;
 }

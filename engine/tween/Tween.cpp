@@ -8,6 +8,7 @@
 
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -128,10 +129,14 @@ struct TweenState {
     std::vector<ColorEntry> colors;
 };
 
+struct State;
+State& S();
+
 struct State {
     std::vector<std::unique_ptr<TweenState>> tweens;
     TweenId nextId = 1;
-    bool hooked = false;
+    // When the engine goes, the tweens go with it.
+    EngineBinding binding{[] { S().tweens.clear(); }};
 };
 
 State& S() {
@@ -139,24 +144,10 @@ State& S() {
     return state;
 }
 
-// Lives inside the hook: when the engine that holds it goes, the tweens go with it.
-struct HookGuard {
-    ~HookGuard() {
-        State& s = S();
-        s.tweens.clear();
-        s.hooked = false;
-    }
-};
-
 bool EnsureHook() {
     State& s = S();
-    if (s.hooked) return true;
-    Engine* engine = Engine::Current();
-    if (!engine) return false;
-    auto guard = std::make_shared<HookGuard>();
-    engine->AddHook(Engine::Phase::Tween, [guard] { Tween::Run(); });
-    s.hooked = true;
-    return true;
+    if (s.binding.Attach()) Engine::Current()->AddHook(Engine::Phase::Tween, [] { Tween::Run(); });
+    return s.binding.Attached();
 }
 
 bool SameArgs(const TweenArgs& a, const TweenArgs& b) {

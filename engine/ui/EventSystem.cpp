@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +32,7 @@ struct PointerState {
 };
 
 struct State {
-    std::weak_ptr<int> engineToken;  // expires with the engine that runs our pass
+    EngineBinding binding;  // the engine that runs our pass
     std::map<int, PointerState> pointers;
     Ref<GameObject> selected;
     float threshold = 10;
@@ -40,14 +41,11 @@ struct State {
 
 State& S() {
     static State s;
-    if (s.engineToken.expired()) {
+    if (!s.binding.Attached()) {
         // A new engine (a new test): start afresh and hook into its input phase.
         s = State{};
-        if (Engine* e = Engine::Current()) {
-            auto token = std::make_shared<int>(0);
-            s.engineToken = token;
-            e->AddHook(Engine::Phase::Input, [token] { EventSystem::Process(); });
-        }
+        if (s.binding.Attach())
+            Engine::Current()->AddHook(Engine::Phase::Input, [] { EventSystem::Process(); });
     }
     return s;
 }

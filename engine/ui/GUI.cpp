@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -15,8 +16,11 @@ Matrix4x4 GUI::matrix = Matrix4x4::identity();
 
 namespace {
 
+void ResetTints();
+
 struct State {
-    std::weak_ptr<int> engineToken;  // expires with the engine that runs our hook
+    // The next engine starts from the default tints.
+    EngineBinding binding{[] { ResetTints(); }};
     std::vector<GUICall> calls;
     int frame = -1;
     // Where the mouse went down, in GUI space, and whether it is still the same press.
@@ -32,17 +36,11 @@ void ResetTints() {
 
 State& S() {
     static State s;
-    if (s.engineToken.expired()) {
+    if (!s.binding.Attached()) {
         s = State{};
-        if (Engine* e = Engine::Current()) {
-            // The token goes with the engine's hooks; the next engine starts from the defaults.
-            std::shared_ptr<int> token(new int(0), [](int* p) {
-                delete p;
-                ResetTints();
-            });
-            s.engineToken = token;
+        if (s.binding.Attach()) {
             // Each pass starts with an empty record and the default tints, just before OnGUI.
-            e->AddHook(Engine::Phase::Render, [token] {
+            Engine::Current()->AddHook(Engine::Phase::Render, [] {
                 State& st = S();
                 st.calls.clear();
                 st.frame = Time::frameCount();

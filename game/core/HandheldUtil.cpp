@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include "engine/core/EngineBinding.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,7 @@ namespace tarn {
 namespace {
 struct State {
     std::unique_ptr<HandheldUtil> instance;
-    std::weak_ptr<int> engineToken;  // expires with the engine the instance was made under
+    eng::EngineBinding binding;  // the engine the instance was made under
 };
 State& S() {
     static State s;
@@ -22,14 +23,8 @@ State& S() {
 
 HandheldUtil& HandheldUtil::Instance() {
     State& s = S();
-    eng::Engine* engine = eng::Engine::Current();
-    if (engine && s.engineToken.expired()) {
-        // A new engine brings new host services: the old instance asked the old ones.
-        s.instance.reset();
-        auto token = std::make_shared<int>(0);
-        s.engineToken = token;
-        engine->AddHook(eng::Engine::Phase::EndOfFrame, [token] {});
-    }
+    // A new engine brings new host services: the old instance asked the old ones.
+    if (s.binding.Attach()) s.instance.reset();
     if (!s.instance) s.instance.reset(new HandheldUtil());
     return *s.instance;
 }
