@@ -14,7 +14,8 @@ namespace eng {
 
 class EngineBinding {
   public:
-    explicit EngineBinding(std::function<void()> onRelease = {}) : m_OnRelease(std::move(onRelease)) {}
+    EngineBinding() = default;
+    explicit EngineBinding(std::function<void()> onRelease) : m_OnRelease(std::move(onRelease)) {}
 
     // True when there is a running engine this service was not yet attached to.
     bool Attach() {
