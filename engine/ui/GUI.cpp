@@ -26,6 +26,7 @@ struct State {
     // Where the mouse went down, in GUI space, and whether it is still the same press.
     Vector2 pressPoint;
     bool pressing = false;
+    int releaseFrame = -1;  // the frame the last press ended in
     GUISkin skin;
 };
 
@@ -62,7 +63,9 @@ void TrackPress(State& s) {
         s.calls.clear();
         s.frame = Time::frameCount();
     }
-    if (Input::GetMouseButtonDown(0) && !s.pressing) {
+    // A press that begins in a later frame than the last release is a new press, even when that
+    // release's frame did not get to end the old one.
+    if (Input::GetMouseButtonDown(0) && (!s.pressing || s.releaseFrame < Time::frameCount())) {
         s.pressing = true;
         s.pressPoint = MouseInGui();
     }
@@ -99,6 +102,7 @@ bool GUI::Record(GUICall::Kind kind, const Rect& rect, const std::string& text, 
         }
     }
     s.calls.push_back(call);
+    if (Input::GetMouseButtonUp(0)) s.releaseFrame = Time::frameCount();
     // The press ends with the release, once every control of this frame has seen it.
     if (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) s.pressing = false;
     return call.result;

@@ -91,4 +91,18 @@ TEST_F(ImmediateGui, RepeatButtonIsTrueWhileHeldAndButtonOnRelease) {
     EXPECT_EQ(overlay->click, (std::vector<bool>(3, false)));
 }
 
+TEST_F(ImmediateGui, APressInTheFrameAfterAReleaseIsANewPress) {
+    // Release over "Reset", then press "+" in the very next frame: a fast double tap.
+    feed->Down(0, 100, 480);
+    Step();
+    feed->Up(0);
+    Step();
+    overlay->repeat.clear();
+    overlay->click.clear();
+    feed->Down(0, 100, 600);
+    Step(2);
+    EXPECT_EQ(overlay->repeat, (std::vector<bool>{true, true})) << "the press starts on the button under it";
+    EXPECT_EQ(overlay->click, (std::vector<bool>{false, false}));
+}
+
 }  // namespace
