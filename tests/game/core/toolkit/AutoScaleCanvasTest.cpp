@@ -14,6 +14,8 @@
 
 namespace {
 
+using tarn::test::ExpectNear;
+
 using eng::GameObject;
 using eng::Vector2;
 using eng::Vector3;
@@ -21,14 +23,6 @@ using eng::ui::RectTransform;
 using tarn::AutoScale3DGUI;
 using tarn::AutoScaleCanvasScrollUI;
 using tarn::AutoScaleCanvasUI;
-
-constexpr float kEps = 1e-3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-    EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-    EXPECT_NEAR(actual.z, expected.z, kEps) << what;
-}
 
 class AutoScaleCanvas : public tarn::test::ToolkitFixture {
   protected:

@@ -12,6 +12,8 @@
 
 namespace {
 
+using tarn::test::ExpectNear;
+
 using eng::GameObject;
 using eng::Vector2;
 using eng::Vector3;
@@ -33,14 +35,6 @@ const ScreenCase kScreens[] = {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-constexpr float kEps = 1e-3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-    EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-    EXPECT_NEAR(actual.z, expected.z, kEps) << what;
 }
 
 class AutoScaleSprites : public tarn::test::ToolkitFixture, public ::testing::WithParamInterface<ScreenCase> {

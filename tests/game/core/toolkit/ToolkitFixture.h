@@ -15,6 +15,14 @@
 
 namespace tarn::test {
 
+// Layout positions agree to a thousandth of a unit.
+inline void ExpectNear(const eng::Vector3& actual, const eng::Vector3& expected, const std::string& what) {
+    constexpr float kEps = 1e-3f;
+    EXPECT_NEAR(actual.x, expected.x, kEps) << what;
+    EXPECT_NEAR(actual.y, expected.y, kEps) << what;
+    EXPECT_NEAR(actual.z, expected.z, kEps) << what;
+}
+
 class ToolkitFixture : public EngineFixture {
   protected:
     // The screen size in pixels and the interface camera's design resolution; the app table's base

@@ -33,19 +33,13 @@ class AnimationListener : public eng::Behaviour {
 
 namespace {
 
+using tarn::test::ExpectNear;
+
 using eng::GameObject;
 using eng::LoopType;
 using eng::Vector2;
 using eng::Vector3;
 using tarn::FallBouncingAnimation;
-
-constexpr float kEps = 1e-3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-    EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-    EXPECT_NEAR(actual.z, expected.z, kEps) << what;
-}
 
 class TweenAnimations : public tarn::test::ToolkitFixture {
   protected:
