@@ -1,6 +1,6 @@
 #include "game/ads/AdmobRectangleManager.h"
 
-#include "game/core/AppInfo.h"
+#include "game/device/AppInfo.h"
 
 namespace tarn {
 

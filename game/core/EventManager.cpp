@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "game/core/debug/DebugManager.h"
+#include "game/debug/DebugManager.h"
 
 namespace tarn {
 

@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
-#include "game/core/SoundManager.h"
-#include "game/core/debug/DebugManager.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_SystemData.h"
+#include "game/debug/DebugManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace tarn {
 

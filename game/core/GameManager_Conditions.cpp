@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
-#include "game/core/debug/DebugManager.h"
+#include "game/debug/DebugManager.h"
 
 namespace tarn {
 

@@ -5,9 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "game/core/GameManager.h"
-#include "game/core/HandheldUtil.h"
 #include "game/core/Tarn3Define.h"
-#include "game/core/debug/DebugManager.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_CourseRelease.h"
 #include "game/core/save/SaveData_EventData.h"
@@ -17,6 +15,8 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
+#include "game/debug/DebugManager.h"
+#include "game/device/HandheldUtil.h"
 #include "game/online/NCMBEventManager.h"
 
 namespace tarn {

@@ -5,12 +5,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Fade.h"
 #include "game/core/GameManager.h"
-#include "game/core/debug/DebugManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
+#include "game/debug/DebugManager.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/screen/Fade.h"
 
 namespace tarn {
 

@@ -10,7 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
-#include "game/core/LanguageManager.h"
+#include "game/language/LanguageManager.h"
 
 namespace tarn {
 

@@ -6,7 +6,7 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
-#include "game/core/debug/DebugManager.h"
+#include "game/debug/DebugManager.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishGameState.h"
 #include "game/outing/StageCameraManager.h"

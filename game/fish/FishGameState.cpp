@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/core/debug/DebugManager.h"
+#include "game/debug/DebugManager.h"
 
 namespace tarn {
 

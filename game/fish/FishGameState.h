@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/core/GameManager.h"
-#include "game/core/debug/DebugParams.h"
+#include "game/debug/DebugParams.h"
 
 namespace tarn {
 

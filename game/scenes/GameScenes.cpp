@@ -3,14 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sprite/SpriteCamera.h"
-#include "game/core/AppInfo.h"
 #include "game/core/EventManager.h"
-#include "game/core/Fade.h"
 #include "game/core/GameManager.h"
-#include "game/core/SoundManager.h"
-#include "game/core/SpriteLocalization.h"
+#include "game/device/AppInfo.h"
+#include "game/language/SpriteLocalization.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/BootScene.h"
+#include "game/screen/Fade.h"
+#include "game/sound/SoundManager.h"
 
 namespace tarn {
 

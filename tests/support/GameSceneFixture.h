@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Fade.h"
 #include "game/core/GameManager.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screen/Fade.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn::test {

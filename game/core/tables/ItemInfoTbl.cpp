@@ -3,9 +3,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/Tarn3Define.h"
-#include "game/core/debug/DebugManager.h"
 #include "game/core/tables/KeyValueTableJson.h"
 #include "game/core/tables/TableJsonReader.h"
+#include "game/debug/DebugManager.h"
 
 namespace tarn {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/AppInfo.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
+#include "game/device/AppInfo.h"
 
 namespace tarn {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/EventManager.h"
-#include "game/core/debug/DebugManager.h"
+#include "game/debug/DebugManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

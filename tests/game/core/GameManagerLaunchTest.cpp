@@ -11,9 +11,9 @@
 #include "engine/host/Host.h"
 #include "engine/io/Storage.h"
 #include "game/core/GameManager.h"
-#include "game/core/SoundManager.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/sound/SoundManager.h"
 #include "tests/support/TempDir.h"
 
 namespace {

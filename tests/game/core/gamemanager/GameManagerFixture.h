@@ -9,8 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
 #include "game/core/GameManager.h"
-#include "game/core/LanguageManager.h"
-#include "game/core/debug/DebugManager.h"
+#include "game/debug/DebugManager.h"
+#include "game/language/LanguageManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn::test {

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
-#include "game/core/debug/DebugManager.h"
 #include "game/core/tables/ItemInfoTbl.h"
+#include "game/debug/DebugManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
