@@ -11,6 +11,8 @@
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/debug/DebugManager.h"
+#include "game/menus/GameGUIManager.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -22,7 +24,9 @@ void GameManager::Awake() {
     if (!KeepPersistentInstance()) return;
     // The records reach the manager through these few calls.
     SaveDataLink::Install({[this] { Save(); }, nullptr, nullptr, [this] { return _SaveData.get(); },
-                           [](std::string_view text) { DebugManager::DebugLog(std::string(text)); }});
+                           [](std::string_view text) { DebugManager::DebugLog(std::string(text)); },
+                           [] { return NCMBEventManager::EventCourseDay(); },
+                           [] { GameGUIManager::CreateRandomBingoCard(); }});
     eng::Time::set_timeScale(1);
     mWeeklyFishDataUpdateFlag.fill(false);
     _SaveData->Load();

@@ -16,17 +16,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/core/FishTypes.h"
 #include "game/core/GameManagerTypes.h"
 #include "game/core/Singleton.h"
+#include "game/core/TournamentReplayData.h"
+#include "game/core/cTournamentParams.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveEnums.h"
-#include "game/fish/FishManager.h"
-#include "game/menus/EventBingoCardGUI.h"
-#include "game/modes/MissionInfoTbl.h"
-#include "game/modes/TournamentConditionInfoTbl.h"
-#include "game/modes/TournamentDataTbl.h"
-#include "game/modes/TournamentReplayData.h"
-#include "game/online/cTournamentParams.h"
+#include "game/core/tables/MissionInfoTbl.h"
+#include "game/core/tables/TournamentConditionInfoTbl.h"
+#include "game/core/tables/TournamentDataTbl.h"
 
 namespace tarn {
 
@@ -205,7 +204,7 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     void VibrationActive(long msec);
 
     // The five fish kinds that slots 0..4 of each course's caught flags and counters refer to.
-    static const std::array<std::array<FishManager::FishType, 5>, 6>& GetFishFlgData();
+    static const std::array<std::array<FishType, 5>, 6>& GetFishFlgData();
 
     void setMaxWeight(int kind, float size);
     float getMaxWeight(int kind) const;
@@ -265,8 +264,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     int getEventData00() const;
     int getEventData01() const;
     void EventDataReset();
-    void setBingoType(int cell, EventBingoCardGUI::BingoType type);
-    EventBingoCardGUI::BingoType getBingoType(int cell) const;
+    void setBingoType(int cell, BingoType type);
+    BingoType getBingoType(int cell) const;
     double getEventIndexData(int eventType);
     double getEventIndexOldData(int eventType);
     void setEventIndexData(int eventType, double data);

@@ -177,8 +177,8 @@ void GameManager::VibrationActive(long msec) {
 
 // ------------------------------------------------------------------ fish record
 
-const std::array<std::array<FishManager::FishType, 5>, 6>& GameManager::GetFishFlgData() {
-    using F = FishManager::FishType;
+const std::array<std::array<FishType, 5>, 6>& GameManager::GetFishFlgData() {
+    using F = FishType;
     static const std::array<std::array<F, 5>, 6> table = {{
         {F::LargeMouthBass, F::BlueGill, F::Carp, F::Crappie, F::Walleye},         // ThunderLake
         {F::SmallMouthBass, F::BlueGill, F::RainbowTrout, F::Pike, F::Walleye},    // CircleLake
@@ -380,10 +380,10 @@ int GameManager::getEventData01() const {
 void GameManager::EventDataReset() {
     _SaveData->eventData->EventDataReset();
 }
-void GameManager::setBingoType(int cell, EventBingoCardGUI::BingoType type) {
+void GameManager::setBingoType(int cell, BingoType type) {
     _SaveData->eventData->setBingoType(cell, type);
 }
-EventBingoCardGUI::BingoType GameManager::getBingoType(int cell) const {
+BingoType GameManager::getBingoType(int cell) const {
     return _SaveData->eventData->getBingoType(cell);
 }
 double GameManager::getEventIndexData(int eventType) {

@@ -1,6 +1,7 @@
 #include "game/device/AppInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -8,6 +9,7 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/ads/AdMobInterstitialManager.h"
 #include "game/ads/AdmobRectangleManager.h"
+#include "game/core/tables/TableLink.h"
 
 namespace tarn {
 
@@ -62,6 +64,13 @@ AppExcelData AppExcelData::Load(const std::string& path) {
 
 void AppInfo::Awake() {
     if (!KeepPersistentInstance()) return;
+    // The menu pose table places the boat by these scales; it asks the kept instance at each call.
+    TableLink::Hooks tables;
+    tables.resolutionScale = [] {
+        AppInfo* info = Instance();
+        return info ? info->ResolutionScale() : eng::Vector2(1, 1);
+    };
+    TableLink::Install(std::move(tables));
     eng::GameObject* gui = eng::GameObject::Find("GUICamera");
     eng::SpriteCamera* camera = gui ? gui->GetComponent<eng::SpriteCamera>() : nullptr;
     mData = AppExcelData::Load();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
 
 namespace tarn {
@@ -15,23 +16,7 @@ class Fish;
 
 class FishManager : public Singleton<FishManager> {
   public:
-    enum class FishType {
-        LargeMouthBass = 0,
-        SmallMouthBass,
-        BlueGill,
-        Catfish,
-        Crappie,
-        StripedBass,
-        RainbowTrout,
-        Carp,
-        Pike,
-        Tilapia,
-        Walleye,
-        Snakehead,
-        SmallFish,
-        Num,
-        Any = 14
-    };
+    using FishType = tarn::FishType;
     static constexpr int GameFishKinds = 12;
 
     FishManager() { m_FishList.reserve(512); }

@@ -43,4 +43,12 @@ void SaveDataLink::DebugLog(std::string_view text) {
     if (Current().debugLog) Current().debugLog(text);
 }
 
+int SaveDataLink::EventCourseDay() {
+    return Current().eventCourseDay ? Current().eventCourseDay() : 0;
+}
+
+void SaveDataLink::CreateRandomBingoCard() {
+    if (Current().createRandomBingoCard) Current().createRandomBingoCard();
+}
+
 }  // namespace tarn

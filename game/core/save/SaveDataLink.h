@@ -1,6 +1,7 @@
 // The few calls the save records make outside the store: the game manager's save of all files, its
-// event-data-changed flag and tournament number, its store, and the debug log. The game manager
-// installs its own at creation; until then the stand-ins below hold (tests install theirs).
+// event-data-changed flag and tournament number, its store, the debug log, the backend's event day
+// and the dealing of a new bingo card. The game manager installs them all at creation; until then
+// the stand-ins below hold (tests install theirs).
 #pragma once
 
 #include <functional>
@@ -18,10 +19,13 @@ class SaveDataLink {
         std::function<int()> tournamentNum;              // GameManager.GetTournamentNum
         std::function<SaveData*()> store;                // the game manager's store
         std::function<void(std::string_view)> debugLog;  // DebugManager.DebugLog
+        std::function<int()> eventCourseDay;             // NCMBEventManager.EventCourseDay
+        std::function<void()> createRandomBingoCard;     // GameGUIManager.CreateRandomBingoCard
     };
 
     // Members left empty keep their stand-in: save → the bound store's Save, nothing when none;
-    // no flag; tournament 0; no store; the debug log dropped (logging is off in a released game).
+    // no flag; tournament 0; no store; the debug log dropped (logging is off in a released game);
+    // day 0 (the backend has not answered); no card dealt.
     static void Install(Hooks hooks);
     static void Reset();
 
@@ -30,6 +34,8 @@ class SaveDataLink {
     static int GetTournamentNum();
     static SaveData* Store();
     static void DebugLog(std::string_view text);
+    static int EventCourseDay();
+    static void CreateRandomBingoCard();
 };
 
 }  // namespace tarn

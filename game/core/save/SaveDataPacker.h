@@ -22,7 +22,6 @@
 #include "engine/io/MsgPack.h"
 #include "game/core/save/DateTime.h"
 #include "game/core/save/SaveEnums.h"
-#include "game/menus/EventBingoCardGUI.h"
 
 namespace tarn {
 
@@ -42,8 +41,8 @@ struct SaveEnumRange<BoatType> {
     static constexpr int Min = 0, Max = 5;
 };
 template <>
-struct SaveEnumRange<EventBingoCardGUI::BingoType> {
-    static constexpr int Min = 0, Max = EventBingoCardGUI::BingoTypeCount - 1;
+struct SaveEnumRange<BingoType> {
+    static constexpr int Min = 0, Max = int(BingoType::Snakehead_Big);
 };
 
 class SaveDataPacker {

@@ -5,8 +5,6 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveDataIndex.h"
 #include "game/core/save/SaveDataLink.h"
-#include "game/menus/GameGUIManager.h"
-#include "game/online/NCMBEventManager.h"
 
 namespace tarn {
 
@@ -29,7 +27,7 @@ int ED::CurrentEventKind(int day) {
 namespace {
 void AddCapped(int32_t& counter, int add, const int (&maxTable)[17]) {
     if (add <= 0) return;
-    const int64_t max = maxTable[ED::CurrentEventKind(NCMBEventManager::EventCourseDay())];
+    const int64_t max = maxTable[ED::CurrentEventKind(SaveDataLink::EventCourseDay())];
     int64_t sum = int64_t(counter) + add;
     if (sum > max) sum = max;
     counter = int32_t(sum);
@@ -37,7 +35,7 @@ void AddCapped(int32_t& counter, int add, const int (&maxTable)[17]) {
 }
 
 void SetWithinMax(int32_t& counter, int value, const int (&maxTable)[17]) {
-    const int max = maxTable[ED::CurrentEventKind(NCMBEventManager::EventCourseDay())];
+    const int max = maxTable[ED::CurrentEventKind(SaveDataLink::EventCourseDay())];
     if (value <= 0 || counter > max) return;
     counter = value;
     SaveDataLink::EventDataUpdated();
@@ -62,12 +60,12 @@ void ED::EventDataReset() {
     EventData01 = 0;
 }
 
-void ED::setBingoType(int cell, EventBingoCardGUI::BingoType type) {
+void ED::setBingoType(int cell, tarn::BingoType type) {
     if (SaveDataIndex::Check(cell, BingoMax, "setBingoType")) BingoType[size_t(cell)] = type;
 }
 
-EventBingoCardGUI::BingoType ED::getBingoType(int cell) const {
-    if (!SaveDataIndex::Check(cell, BingoMax, "getBingoType")) return EventBingoCardGUI::BingoType{};
+tarn::BingoType ED::getBingoType(int cell) const {
+    if (!SaveDataIndex::Check(cell, BingoMax, "getBingoType")) return tarn::BingoType{};
     return BingoType[size_t(cell)];
 }
 
@@ -116,7 +114,7 @@ double ED::IndexDataForDay(int eventType, int day, bool old) {
     if (eventType == CurrentEventKind(day)) {
         if (b < r) {
             value = r * RunOffset;
-            if (old && eventType == BingoSheetEvent) GameGUIManager::CreateRandomBingoCard();
+            if (old && eventType == BingoSheetEvent) SaveDataLink::CreateRandomBingoCard();
         } else if (b > r) {
             SaveDataLink::DebugLog("getEventIndexData インデックスエラー");
         }
@@ -130,11 +128,11 @@ double ED::IndexDataForDay(int eventType, int day, bool old) {
 }
 
 double ED::getEventIndexData(int eventType) {
-    return IndexDataForDay(eventType, NCMBEventManager::EventCourseDay(), false);
+    return IndexDataForDay(eventType, SaveDataLink::EventCourseDay(), false);
 }
 
 double ED::getEventIndexOldData(int eventType) {
-    return IndexDataForDay(eventType, OldDay(NCMBEventManager::EventCourseDay()), true);
+    return IndexDataForDay(eventType, OldDay(SaveDataLink::EventCourseDay()), true);
 }
 
 int ED::RewardFlagForDay(int eventType, int day) {
@@ -151,11 +149,11 @@ int ED::RewardFlagForDay(int eventType, int day) {
 }
 
 int ED::getEventRewardFlag(int eventType) {
-    return RewardFlagForDay(eventType, NCMBEventManager::EventCourseDay());
+    return RewardFlagForDay(eventType, SaveDataLink::EventCourseDay());
 }
 
 int ED::getOldEventRewardFlag(int eventType) {
-    return RewardFlagForDay(eventType, OldDay(NCMBEventManager::EventCourseDay()));
+    return RewardFlagForDay(eventType, OldDay(SaveDataLink::EventCourseDay()));
 }
 
 void ED::setEventIndexData(int eventType, double value) {

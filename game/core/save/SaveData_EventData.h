@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/core/save/SaveData.h"
-#include "game/menus/EventBingoCardGUI.h"
+#include "game/core/save/SaveEnums.h"
 
 namespace tarn {
 
@@ -20,7 +20,7 @@ class SaveData::EventData {
 
     int32_t EventData00 = 0;
     int32_t EventData01 = 0;
-    std::array<EventBingoCardGUI::BingoType, BingoMax> BingoType{};
+    std::array<tarn::BingoType, BingoMax> BingoType{};
     std::array<bool, BingoMax> IsBingoHole{};
     std::array<bool, BingoMax> tempIsBingoHole{};
     std::array<double, EventNum> EventIndexData{};
@@ -58,8 +58,8 @@ class SaveData::EventData {
     int getEventData00() const { return EventData00; }
     int getEventData01() const { return EventData01; }
 
-    void setBingoType(int cell, EventBingoCardGUI::BingoType type);
-    EventBingoCardGUI::BingoType getBingoType(int cell) const;
+    void setBingoType(int cell, tarn::BingoType type);
+    tarn::BingoType getBingoType(int cell) const;
     // Marks, for the current outing, every cell a landed fish fills: its kind (FishManager.FishType)
     // and size class (SchoolChild.SizeType: Monster 0, Big 1, Middle 2, Small 3) at or above the
     // cell's size step.

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/core/save/SaveDataIndex.h"
-#include "game/online/NCMBEventManager.h"
+#include "game/core/save/SaveDataLink.h"
 
 namespace tarn {
 
@@ -115,7 +115,7 @@ int64_t SaveData::FishData::WeeklyRecordPart(float weight, float length) {
 bool SaveData::FishData::setWeeklyFishData(int kind, float weight, float length) {
     if (!SaveDataIndex::Check(kind, KindNum, "setWeeklyFishData")) return false;
     const int64_t rec = WeeklyRecordPart(weight, length);
-    const int64_t D = NCMBEventManager::EventCourseDay();
+    const int64_t D = SaveDataLink::EventCourseDay();
     const int64_t current = weeklyFishData[size_t(D % Weekly)][size_t(kind)];
     // Today's slot counts only when it carries today's week; a record from an earlier week has
     // run out, whatever its size.

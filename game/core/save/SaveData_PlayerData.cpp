@@ -8,7 +8,6 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveDataIndex.h"
 #include "game/core/save/SaveDataLink.h"
-#include "game/online/NCMBEventManager.h"
 
 namespace tarn {
 
@@ -137,7 +136,7 @@ void SaveData::PlayerData::setTournamentParticipationFlag(int t, bool flag) {
 
 void SaveData::PlayerData::setWeeklyExp(int exp) {
     constexpr int64_t offset = Tarn3Define::offsetWeeklyExp;
-    const int64_t D = NCMBEventManager::EventCourseDay();
+    const int64_t D = SaveDataLink::EventCourseDay();
     // The first of the next seven days whose slot the catch improves.
     int s = -1;
     int64_t candidate = 0;

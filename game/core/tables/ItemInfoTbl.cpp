@@ -5,7 +5,7 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/KeyValueTableJson.h"
 #include "game/core/tables/TableJsonReader.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/tables/TableLink.h"
 
 namespace tarn {
 
@@ -38,12 +38,12 @@ bool ItemInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source
         reader.Error("m_ItemInfoExtend.list", error + "; every item reads as zero");
         return false;
     }
-    if (DebugManager::IsLogEnabled()) {
+    if (TableLink::IsDebugLogEnabled()) {
         for (const auto& [key, value] : *dictionary) {
-            DebugManager::DebugLog("Key : " + key + "  Value : " + value.ToString());
+            TableLink::DebugLog("Key : " + key + "  Value : " + value.ToString());
         }
         for (int i = 0; i < int(dictionary->Count()); ++i) {
-            DebugManager::DebugLog("itemData" + m_ItemInfoExtend.GetValue(i).ToString());
+            TableLink::DebugLog("itemData" + m_ItemInfoExtend.GetValue(i).ToString());
         }
     }
     return reader.Ok();

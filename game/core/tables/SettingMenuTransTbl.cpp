@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
-#include "game/device/AppInfo.h"
+#include "game/core/tables/TableLink.h"
 
 namespace tarn {
 
@@ -69,8 +69,7 @@ eng::Vector3 SettingMenuTransTbl::BoatPosForScreen(const SettingMenuTrans& row,
 }
 
 eng::Vector3 SettingMenuTransTbl::BoatPosForScreen(const SettingMenuTrans& row) {
-    AppInfo* info = AppInfo::Instance();
-    return BoatPosForScreen(row, info ? info->ResolutionScale() : eng::Vector2(1, 1));
+    return BoatPosForScreen(row, TableLink::ResolutionScale());
 }
 
 }  // namespace tarn

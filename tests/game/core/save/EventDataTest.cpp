@@ -2,6 +2,7 @@
 
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_EventData.h"
+#include "game/menus/EventBingoCardGUI.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 
 namespace {

@@ -143,7 +143,7 @@ TEST(FishRecord, WeeklyBestIsARollingSevenDayBest) {
         {"empty catch on day 0", {{0, 0.0f, 0.0f, false}}, {0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : kCases) {
-        SaveDataLink::Reset();
+        InstallOwnerLinks();
         Fish f;
         for (const auto& k : c.catches) {
             NCMBEventManager::SetEventCourseDay(k.day);
@@ -155,6 +155,7 @@ TEST(FishRecord, WeeklyBestIsARollingSevenDayBest) {
         }
     }
     NCMBEventManager::SetEventCourseDay(0);
+    SaveDataLink::Reset();
 }
 
 TEST(FishRecord, InitWeeklyFishDataClearsOneKind) {

@@ -9,6 +9,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
+#include "game/menus/EventBingoCardGUI.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveSettings.h"
+#include "game/menus/GameGUIManager.h"
 #include "game/online/NCMBEventManager.h"
 #include "tests/support/TempDir.h"
 
@@ -80,13 +81,26 @@ inline Bytes DecryptFile(const Bytes& file) {
     return plain;
 }
 
-// Gives each test its own data folder, clean hooks and day 0; restores the defaults afterwards.
+// The event day and the bingo deal wired to their owners, as the game manager wires them, so that
+// the records read the backend's day and deal real cards.
+inline void AddOwnerLinks(SaveDataLink::Hooks& hooks) {
+    hooks.eventCourseDay = [] { return NCMBEventManager::EventCourseDay(); };
+    hooks.createRandomBingoCard = [] { GameGUIManager::CreateRandomBingoCard(); };
+}
+inline void InstallOwnerLinks() {
+    SaveDataLink::Hooks hooks;
+    AddOwnerLinks(hooks);
+    SaveDataLink::Install(std::move(hooks));
+}
+
+// Gives each test its own data folder, the owners' hooks only and day 0; restores the defaults
+// afterwards.
 class SaveFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::Storage::SetDataFolder(m_Dir.Path());
         eng::Resources::SetRoot(TARN_DEFAULT_ASSET_DIR);
-        SaveDataLink::Reset();
+        InstallOwnerLinks();
         NCMBEventManager::SetEventCourseDay(0);
         eng::Random::SetSource(nullptr);
         ASSERT_TRUE(SaveSettings::HasKey()) << "the save settings asset must hold the key";
@@ -119,7 +133,8 @@ class SaveFixture : public ::testing::Test {
     TempDir m_Dir;
 };
 
-// Counts the saves the records ask for and collects the debug log.
+// Counts the saves the records ask for and collects the debug log; the day and the deal go to their
+// owners.
 struct LinkRecorder {
     int saves = 0;
     int eventUpdates = 0;
@@ -128,9 +143,14 @@ struct LinkRecorder {
     std::vector<std::string> debugLines;
 
     void Install() {
-        SaveDataLink::Install({[this] { ++saves; }, [this] { ++eventUpdates; },
-                               [this] { return tournamentNum; }, [this] { return store; },
-                               [this](std::string_view line) { debugLines.emplace_back(line); }});
+        SaveDataLink::Hooks hooks;
+        hooks.save = [this] { ++saves; };
+        hooks.eventDataUpdated = [this] { ++eventUpdates; };
+        hooks.tournamentNum = [this] { return tournamentNum; };
+        hooks.store = [this] { return store; };
+        hooks.debugLog = [this](std::string_view line) { debugLines.emplace_back(line); };
+        AddOwnerLinks(hooks);
+        SaveDataLink::Install(std::move(hooks));
     }
 };
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "game/core/FishTypes.h"
 #include "game/core/GameManagerTypes.h"
 #include "game/core/save/SaveEnums.h"
-#include "game/fish/FishManager.h"
 
 namespace tarn {
 
@@ -16,7 +16,7 @@ class TournamentDataTbl {
         tarn::CourseType course = tarn::CourseType::ThunderLake;
         GameManagerTypes::TournamentConditionType condition =
             GameManagerTypes::TournamentConditionType::FishNum;
-        FishManager::FishType target = FishManager::FishType::Any;
+        FishType target = FishType::Any;
         GameManagerTypes::LureConditionType lureCondition = GameManagerTypes::LureConditionType::ALL;
         float KeeperSize_cm = 0;
         float KeeperSize_in = 0;

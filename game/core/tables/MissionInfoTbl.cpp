@@ -1,4 +1,4 @@
-#include "game/modes/MissionInfoTbl.h"
+#include "game/core/tables/MissionInfoTbl.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "game/core/FishTypes.h"
 #include "game/core/GameManagerTypes.h"
-#include "game/fish/FishManager.h"
 
 namespace tarn {
 
@@ -13,7 +13,7 @@ class MissionInfoTbl {
   public:
     // A mission's own thresholds for one kind, replacing the kind's usual ones when assist is on.
     struct MissionAssistInfo {
-        FishManager::FishType fishKind = FishManager::FishType::LargeMouthBass;
+        FishType fishKind = FishType::LargeMouthBass;
         float AssistNoticedPoint = 0;
         float AssistAppealPoint = 0;
         float AssistOverAppealPoint = 0;
@@ -31,7 +31,7 @@ class MissionInfoTbl {
         int endTimeMinute = 0;
         float KeeperSize_cm = 0;
         float KeeperSize_in = 0;
-        FishManager::FishType targetFishName = FishManager::FishType::Any;
+        FishType targetFishName = FishType::Any;
         GameManagerTypes::LureConditionType lureTypeRestriction = GameManagerTypes::LureConditionType::ALL;
         bool AssistFlag = false;
         std::vector<MissionAssistInfo> missionAssistInfo;

@@ -1,0 +1,37 @@
+#include "game/core/tables/TableLink.h"
+
+#include <utility>
+
+namespace tarn {
+
+namespace {
+TableLink::Hooks& Current() {
+    static TableLink::Hooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void TableLink::Install(Hooks hooks) {
+    Hooks& current = Current();
+    if (hooks.debugLogEnabled) current.debugLogEnabled = std::move(hooks.debugLogEnabled);
+    if (hooks.debugLog) current.debugLog = std::move(hooks.debugLog);
+    if (hooks.resolutionScale) current.resolutionScale = std::move(hooks.resolutionScale);
+}
+
+void TableLink::Reset() {
+    Current() = Hooks{};
+}
+
+bool TableLink::IsDebugLogEnabled() {
+    return Current().debugLogEnabled && Current().debugLogEnabled();
+}
+
+void TableLink::DebugLog(std::string_view text) {
+    if (Current().debugLog) Current().debugLog(text);
+}
+
+eng::Vector2 TableLink::ResolutionScale() {
+    return Current().resolutionScale ? Current().resolutionScale() : eng::Vector2(1, 1);
+}
+
+}  // namespace tarn
