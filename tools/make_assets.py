@@ -17,6 +17,8 @@ import shutil
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from assetgen import anglers, boats, courses, fish, hud, lures, previews  # noqa: E402
