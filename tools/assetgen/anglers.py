@@ -92,11 +92,11 @@ def body_mesh():
     part_box(m, "Hips", (0, 0.97, 0), (0.34, 0.16, 0.2), TROUSERS)
     limb(m, "Spine", (0, 1.02, 0), (0, 1.3, 0), 0.15, 0.16, SHIRT, sides=8)
     limb(m, "Chest", (0, 1.28, 0), (0, 1.47, 0), 0.17, 0.13, SHIRT, sides=8)
-    part_box(m, "Spine", (0, 1.15, 0.0), (0.36, 0.26, 0.3), VEST)
-    part_box(m, "Chest", (0, 1.36, 0.0), (0.38, 0.2, 0.28), VEST)
+    part_box(m, "Spine", (0, 1.16, 0.0), (0.36, 0.3, 0.33), VEST)
+    part_box(m, "Chest", (0, 1.37, 0.0), (0.38, 0.2, 0.31), VEST)
     # pockets on the vest front
     for s in (-1, 1):
-        part_box(m, "Spine", (0.09 * s, 1.12, 0.155), (0.1, 0.09, 0.02), CAP)
+        part_box(m, "Spine", (0.09 * s, 1.12, 0.17), (0.1, 0.09, 0.02), CAP)
     limb(m, "Neck", (0, 1.46, 0), (0, 1.56, 0), 0.055, 0.05, SKIN)
     # arms: sleeves and hands
     for s, side in ((-1, "L"), (1, "R")):

@@ -23,12 +23,12 @@ STYLE = {
     "cl": dict(grass="#6a9a3a", bank="#a89a70", rock="#8a867a", deep="#3a5a50", shallow="#a89e72", hills=16,
                water="#3a7a8a", trees=["broad", "broad", "pine"], rocks=20, reeds=30, shore=(128, 6, 1)),
     "nw": dict(grass="#7a8a52", bank="#7a7256", rock="#7a7a72", deep="#3a4a42", shallow="#6e6a52", hills=5,
-               water="#4a6a6a", trees=["pine", "dead"], rocks=12, reeds=140, shore=(140, 18, 5)),
+               water="#4a6a6a", trees=["pine", "dead"], rocks=12, reeds=260, shore=(140, 18, 5)),
     "la": dict(grass="#8a8a3a", bank="#9a7a52", rock="#8a7e70", deep="#3a4a3e", shallow="#8a6a42", hills=20,
                water="#3a6a6a", trees=["maple_red", "maple_orange", "maple_red", "pine"], rocks=24, reeds=24,
                shore=(135, 14, 4)),
     "sw": dict(grass="#4e7a2a", bank="#6a5a3a", rock="#6e6a5a", deep="#3a3e2a", shallow="#6a5e3a", hills=6,
-               water="#4a5a3a", trees=["broad_dark", "broad", "broad_dark"], rocks=10, reeds=110,
+               water="#4a5a3a", trees=["broad_dark", "broad", "broad_dark"], rocks=10, reeds=200,
                shore=(160, 24, 6)),
     "rr": dict(grass="#7a8a3a", bank="#b0583a", rock="#9a5a42", deep="#4a3a2e", shallow="#c08a5a", hills=14,
                water="#6a6a4a", trees=["broad", "pine"], rocks=30, reeds=30, shore=(126, 8, 2)),
@@ -180,7 +180,7 @@ class Course:
 
     def water_mesh(self):
         m = core.Mesh()
-        n = 8
+        n = 24
         col = (1, 1, 1, 1)
         for j in range(n):
             for i in range(n):
@@ -436,7 +436,9 @@ def scatter_scenery(course):
         x, z = rng.uniform(-200, 200), rng.uniform(-200, 200)
         d = course.water_distance(x, z)
         near_island = any(abs(math.hypot(x - ix, z - iz) - rad) < 3 for ix, iz, rad, _ in course.islands)
-        if not (-7 < d < 1.5 or near_island):
+        # the wetlands have reed beds out in their shallow water as well
+        marsh = course.short in ("nw", "sw") and -45 < d < 0 and course.bottom(x, z) > -6.0
+        if not (-7 < d < 1.5 or near_island or marsh):
             continue
         if min(math.hypot(x - px, z - pz) for px, pz in course.points) < 8:
             continue

@@ -33,7 +33,7 @@ def apply(m, p, w=1.0):
 class Model:
     """The triangles of a glTF file in world space, with colours and texture lookups."""
 
-    def __init__(self, path, root_matrix=None, texture_override=None, skip=()):
+    def __init__(self, path, root_matrix=None, texture_override=None, skip=(), pose=None):
         with open(path, encoding="utf-8") as f:
             self.doc = json.load(f)
         base = os.path.dirname(path)
@@ -45,8 +45,44 @@ class Model:
         self.override = texture_override or {}
         self.skip = skip
         root = root_matrix or [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]
+        self.sampled = self.sample(*pose) if pose else {}
+        self.world = {}
+        for n in self.doc["scenes"][0]["nodes"]:
+            self._place(n, root)
         for n in self.doc["scenes"][0]["nodes"]:
             self._walk(n, root)
+
+    def sample(self, clip, t):
+        """Node TRS values of a clip at time t (linear keys, normalised quaternion blend)."""
+        out = {}
+        for anim in self.doc.get("animations", []):
+            if anim["name"] != clip:
+                continue
+            for ch in anim["channels"]:
+                smp = anim["samplers"][ch["sampler"]]
+                times = self.accessor(smp["input"])
+                values = self.accessor(smp["output"])
+                k = 0
+                while k + 1 < len(times) and times[k + 1] < t:
+                    k += 1
+                k1 = min(k + 1, len(times) - 1)
+                f = 0.0 if k1 == k else min(1.0, max(0.0, (t - times[k]) / (times[k1] - times[k])))
+                v = tuple(values[k][q] + (values[k1][q] - values[k][q]) * f for q in range(len(values[k])))
+                if ch["target"]["path"] == "rotation":
+                    ln = sum(x * x for x in v) ** 0.5
+                    v = tuple(x / ln for x in v)
+                out[(ch["target"]["node"], ch["target"]["path"])] = v
+        return out
+
+    def _place(self, i, parent):
+        n = self.doc["nodes"][i]
+        t = self.sampled.get((i, "translation"), n.get("translation", (0, 0, 0)))
+        r = self.sampled.get((i, "rotation"), n.get("rotation", (0, 0, 0, 1)))
+        sc = self.sampled.get((i, "scale"), n.get("scale", (1, 1, 1)))
+        m = mat_mul(parent, trs_matrix(t, r, sc))
+        self.world[i] = m
+        for c in n.get("children", []):
+            self._place(c, m)
 
     def accessor(self, i):
         acc = self.doc["accessors"][i]
@@ -78,13 +114,28 @@ class Model:
         n = self.doc["nodes"][i]
         if n["name"] in self.skip:
             return
-        m = mat_mul(parent, trs_matrix(n.get("translation", (0, 0, 0)), n.get("rotation", (0, 0, 0, 1)),
-                                       n.get("scale", (1, 1, 1))))
+        m = self.world[i]
         if "mesh" in n:
+            skin = self.doc["skins"][n["skin"]] if "skin" in n else None
+            if skin:
+                ibm = self.accessor(skin["inverseBindMatrices"])
+                mats = []
+                for j, joint in enumerate(skin["joints"]):
+                    b = ibm[j]
+                    inv = [[b[0], b[4], b[8], b[12]], [b[1], b[5], b[9], b[13]], [b[2], b[6], b[10], b[14]],
+                           [0, 0, 0, 1]]
+                    mats.append(mat_mul(self.world[joint], inv))
             for prim in self.doc["meshes"][n["mesh"]]["primitives"]:
                 a = prim["attributes"]
-                pos = [apply(m, p) for p in self.accessor(a["POSITION"])]
-                nrm = [core.norm(apply(m, p, 0.0)) for p in self.accessor(a["NORMAL"])]
+                if skin:
+                    joints = [jt[0] for jt in self.accessor(a["JOINTS_0"])]
+                    raw = self.accessor(a["POSITION"])
+                    rawn = self.accessor(a["NORMAL"])
+                    pos = [apply(mats[joints[k]], raw[k]) for k in range(len(raw))]
+                    nrm = [core.norm(apply(mats[joints[k]], rawn[k], 0.0)) for k in range(len(raw))]
+                else:
+                    pos = [apply(m, p) for p in self.accessor(a["POSITION"])]
+                    nrm = [core.norm(apply(m, p, 0.0)) for p in self.accessor(a["NORMAL"])]
                 col = self.accessor(a["COLOR_0"]) if "COLOR_0" in a else [(1, 1, 1, 1)] * len(pos)
                 uv = self.accessor(a["TEXCOORD_0"]) if "TEXCOORD_0" in a else [(0, 0)] * len(pos)
                 mat = self.doc["materials"][prim["material"]]
@@ -129,21 +180,60 @@ def render(models, camera, out_path, sky=((0.55, 0.72, 0.9), (0.85, 0.9, 0.95)),
     zbuf = [1e30] * (w * h)
     light = core.norm(light)
     for model in models:
-        for (ps, ns, cs, uvs, tex, two) in model.tris:
-            pr = [camera.project(p) for p in ps]
+        for tri in model.tris:
+            pr = [camera.project(p) for p in tri[0]]
             if None in pr:
+                for piece in clip_near(camera, tri):
+                    draw_tri(img, zbuf, camera, piece, light, fog)
                 continue
+            draw_tri(img, zbuf, camera, tri, light, fog, pr)
+    img.save(out_path, alpha=False)
+    return img
+
+
+def clip_near(camera, tri, near=0.1):
+    """The parts of a triangle in front of the camera's near plane, as triangles."""
+    ps, ns, cs, uvs, tex, two = tri
+    verts = list(zip(ps, cs, uvs))
+    depth = [core.dot(core.sub(p, camera.eye), camera.fwd) - near for p in ps]
+    out = []
+    for i in range(3):
+        a, b = verts[i], verts[(i + 1) % 3]
+        da, db = depth[i], depth[(i + 1) % 3]
+        if da >= 0:
+            out.append(a)
+        if (da >= 0) != (db >= 0):
+            t = da / (da - db)
+            out.append((tuple(a[0][k] + (b[0][k] - a[0][k]) * t for k in range(3)),
+                        tuple(a[1][k] + (b[1][k] - a[1][k]) * t for k in range(4)),
+                        tuple(a[2][k] + (b[2][k] - a[2][k]) * t for k in range(2))))
+    pieces = []
+    for k in range(1, len(out) - 1):
+        v = (out[0], out[k], out[k + 1])
+        pieces.append(([x[0] for x in v], ns, [x[1] for x in v], [x[2] for x in v], tex, two))
+    return pieces
+
+
+def draw_tri(img, zbuf, camera, tri, light, fog, pr=None):
+    w, h = camera.w, camera.h
+    ps, ns, cs, uvs, tex, two = tri
+    if pr is None:
+        pr = [camera.project(p) for p in ps]
+        if None in pr:
+            return
+    if True:
+        if True:
             (x0, y0, z0), (x1, y1, z1), (x2, y2, z2) = pr
             area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0)
             if abs(area) < 1e-9:
-                continue
+                return
             n = core.norm(core.add(core.add(ns[0], ns[1]), ns[2]))
             d = core.dot(n, light)
             lit = 0.45 + 0.55 * (abs(d) if two else max(0.0, d))
             minx, maxx = max(0, int(min(x0, x1, x2))), min(w - 1, int(max(x0, x1, x2)) + 1)
             miny, maxy = max(0, int(min(y0, y1, y2))), min(h - 1, int(max(y0, y1, y2)) + 1)
-            if maxx - minx > w * 2 or maxy - miny > h * 2:
-                continue
+            if maxx - minx > w * 8 or maxy - miny > h * 8:
+                return
             for py in range(miny, maxy + 1):
                 for px in range(minx, maxx + 1):
                     sx, sy = px + 0.5, py + 0.5
@@ -171,5 +261,3 @@ def render(models, camera, out_path, sky=((0.55, 0.72, 0.9), (0.85, 0.9, 0.95)),
                         f = core.smoothstep(fog[0], fog[1], z)
                         c = core.mix(c, fog[2] + (1.0,), f)
                     img.set(px, py, c)
-    img.save(out_path, alpha=False)
-    return img
