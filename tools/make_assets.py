@@ -1,7 +1,20 @@
 #!/usr/bin/env python3
 """Writes the game's models, textures and sprite sheets: the six courses (terrain, water, scenery,
 grass, skies, minimaps), the boats and rival boat, the angler with its faces and clothes, the twelve
-fish, the ten lures with their clips and controllers, and the HUD sprites.
+fish, the ten lures with their clips and controllers, the HUD sprites, and the controllers of the
+pre-outing demo and the HUD's small animations.
+
+Conventions the model loader reads from the files (glTF 2.0, .gltf + .bin):
+- coordinates are the engine's (y up, z forward, left-handed) and are kept as they are; front faces
+  run clockwise, as the engine's primitives; colours are stored as shown (COLOR_0 times the base
+  colour times the base colour texture);
+- each file has one scene root, the instantiated object; a node's "extras" may carry "controller"
+  (the animator controller's resource path: its states, parameters, transitions and events; the
+  glTF animations are the clips, named as the states), "tag" ("Water" for the water surface),
+  "layer" ("Ground", "Water"), "unlit", and for the name label's "Text" node "component": "Text";
+- the angler body and faces are skinned meshes with every vertex on one joint (rigid parts), so
+  they also read right when drawn unskinned in the bind pose;
+- texture paths in the files are relative to the file and stay under the asset root.
 
 Python standard library only; the output is the same bytes on every run.
 
@@ -21,7 +34,7 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assetgen import anglers, boats, courses, fish, hud, lures, previews  # noqa: E402
+from assetgen import anglers, boats, courses, fish, hud, lures, previews, stage_anims  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
 
@@ -32,6 +45,7 @@ FAMILIES = {
     "anglers": lambda out: anglers.write_anglers(out),
     "courses": lambda out: courses.write_courses(out, ASSETS),
     "hud": lambda out: hud.write_hud(out, ASSETS),
+    "anims": lambda out: stage_anims.write_stage_anims(out),
 }
 
 
@@ -45,7 +59,7 @@ def main():
     if args.check:
         return check(args.only)
     # hud draws the minimaps from the course terrain, so courses come first
-    order = ["fish", "lures", "boats", "anglers", "courses", "hud"]
+    order = ["fish", "lures", "boats", "anglers", "courses", "hud", "anims"]
     for name in order:
         if args.only and name not in args.only:
             continue
@@ -59,7 +73,7 @@ def main():
 def check(only):
     temp = tempfile.mkdtemp(prefix="tarn_assets_")
     try:
-        for name in ["fish", "lures", "boats", "anglers", "courses", "hud"]:
+        for name in ["fish", "lures", "boats", "anglers", "courses", "hud", "anims"]:
             if not only or name in only:
                 FAMILIES[name](temp)
         bad = []

@@ -68,6 +68,18 @@ struct OutingAssetPaths {
     // faceUseModel of face f.
     static constexpr int FaceModelNum = 5;
     static std::string FaceModelName(int face) { return "tarn3_pl_face" + TwoDigits(face % FaceModelNum); }
+    // The demo rig's cinematic: states "Demo_NpcNum_00" .. "02" moving "DemoPlayer0" .. "2".
+    static constexpr const char* DemoController = "Anim/Demo/DemoAnime";
+    // The HUD's small animations, by the object that plays them.
+    static constexpr const char* TutorialArrowController = "Anim/Hud/TutorialArrow";
+    static constexpr const char* HookIconController = "Anim/Hud/HookIcon";
+    static constexpr const char* LevelUpController = "Anim/Hud/LevelUp";
+    static constexpr const char* ResultPanelController = "Anim/Hud/ResultPanel";
+    static constexpr const char* HudScaleController = "Anim/Hud/HudScale";
+    static constexpr const char* FishOnMessageController = "Anim/Hud/FishOnMessage";
+    static constexpr const char* HookOffMessageController = "Anim/Hud/HookOffMessage";
+    static constexpr const char* BannerController = "Anim/Hud/Banner";
+    static constexpr const char* GameStartController = "Anim/Hud/GameStart";
     static constexpr const char* HudSpriteCollection = "Hud";
     static constexpr const char* HudAtlas = "Texture/Hud/hud_atlas";
 };

@@ -50,7 +50,7 @@ SHAPES = {
                     mark="#3c4a56", jaw=0.1, eye=0.035, eyecol="#c0a040"),
     "Walleye": dict(depth=0.2, width=0.13, peak=0.55, snout=0.55, tail="fork", dorsal=(0.3, 0.66, 0.11),
                     back="#6a5a26", side="#b89a4a", belly="#f0e8cc", fin="#9c8a4a", pattern="saddles",
-                    mark="#4c3c18", jaw=0.16, eye=0.06, eyecol="#d8d8b0", glassy=True),
+                    mark="#4c3c18", jaw=0.16, eye=0.06, eyecol="#d8c890", glassy=True),
     "SnakeHead": dict(depth=0.15, width=0.13, peak=0.5, snout=0.6, tail="round", dorsal=(0.1, 0.78, 0.08),
                       back="#3c3222", side="#7a6440", belly="#d4c8a4", fin="#4a3c28", pattern="mottle",
                       mark="#241c12", jaw=0.16, eye=0.03, eyecol="#c89020", flathead=True),
@@ -263,7 +263,7 @@ def fish_mesh(kind, L):
     head = parts["head"]
     te = 0.9 if not s.get("duckbill") else 0.8
     d, w, _ = profile(s, te)
-    er = s["eye"] * L * (1.2 if s.get("glassy") else 1.0)
+    er = s["eye"] * L
     ey = d * L * 0.35
     eyecol = hexcol(s["eyecol"])
     for side in (-1, 1):

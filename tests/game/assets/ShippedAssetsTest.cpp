@@ -330,6 +330,59 @@ TEST_F(ShippedAssets, AnglerAndRodControllersHaveTheParametersStatesAndCastEvent
     EXPECT_GE(rod->FindState("Wait"), 0);
 }
 
+TEST_F(ShippedAssets, DemoAndHudControllersHaveTheStatesAndEventsTheCodeUses) {
+    struct Case {
+        const char* path;
+        std::vector<std::string> states;
+        std::vector<std::string> bools;
+        std::set<std::string> events;  // every event function of the controller
+    };
+    const Case cases[] = {
+        {OutingAssetPaths::DemoController,
+         {"Demo_NpcNum_00", "Demo_NpcNum_01", "Demo_NpcNum_02"},
+         {},
+         {"callPlaySe", "callStopSe", "callDemoEnd"}},
+        {OutingAssetPaths::TutorialArrowController, {"default", "sonar"}, {}, {}},
+        {OutingAssetPaths::HookIconController,
+         {"NoMotion", "Yure00", "Yure01"},
+         {"NoMotion", "Yure00", "Yure01"},
+         {}},
+        {OutingAssetPaths::LevelUpController, {"PopAnimation"}, {}, {}},
+        {OutingAssetPaths::ResultPanelController, {}, {}, {"startMissionClear"}},
+        {OutingAssetPaths::HudScaleController, {}, {}, {"endScaleAnimation"}},
+        {OutingAssetPaths::FishOnMessageController, {}, {}, {"endFishOnMessage"}},
+        {OutingAssetPaths::HookOffMessageController, {}, {}, {"endHookOffMessage"}},
+        {OutingAssetPaths::BannerController, {}, {}, {"EndAnime"}},
+        {OutingAssetPaths::GameStartController, {}, {}, {"EndGameStartAnimation"}},
+    };
+    for (const Case& c : cases) {
+        eng::LogCapture log;
+        auto controller = eng::AnimatorController::LoadController(c.path);
+        ASSERT_NE(controller, nullptr) << c.path;
+        EXPECT_TRUE(log.Lines().empty()) << c.path << ": " << log.Lines().front().text;
+        for (const std::string& s : c.states) EXPECT_GE(controller->FindState(s), 0) << c.path << " " << s;
+        for (const std::string& b : c.bools) EXPECT_GE(controller->FindParameter(b), 0) << c.path << " " << b;
+        std::set<std::string> events;
+        for (const eng::AnimatorState& s : controller->states())
+            for (const eng::AnimationEvent& e : s.events) {
+                events.insert(e.function);
+                EXPECT_LT(e.time, s.length) << c.path << " " << s.name << " " << e.function;
+            }
+        EXPECT_EQ(events, c.events) << c.path;
+    }
+    // The demo's sounds are cues of the sound list.
+    auto demo = eng::AnimatorController::LoadController(OutingAssetPaths::DemoController);
+    ASSERT_NE(demo, nullptr);
+    const json cues = ReadJson(FileOf("Data/SoundCueList", ".json"));
+    std::set<std::string> cueNames;
+    for (const json& info : cues["infos"]) cueNames.insert(info["name"].get<std::string>());
+    for (const eng::AnimatorState& s : demo->states())
+        for (const eng::AnimationEvent& e : s.events) {
+            if (e.function == "callDemoEnd") continue;
+            EXPECT_EQ(cueNames.count(e.argument), 1u) << s.name << " " << e.argument;
+        }
+}
+
 TEST_F(ShippedAssets, EveryFishingPointLiesOnTheWaterOfItsCourse) {
     for (int c = 0; c < tarn::Tarn3Define::CourseNum; ++c) {
         const Gltf g(FileOf(OutingAssetPaths::Scenery(c), ".gltf"));
