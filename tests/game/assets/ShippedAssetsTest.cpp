@@ -97,12 +97,14 @@ struct Gltf {
                 a["count"].get<size_t>() * Width(a["type"]) * ComponentSize(a["componentType"].get<int>());
             if (need > v["byteLength"].get<size_t>()) problem = "an accessor is longer than its view";
         }
-        for (const json& m : doc["meshes"])
+        for (const json& m : doc["meshes"]) {
+            if (m["primitives"].empty()) problem = "a mesh without primitives";
             for (const json& p : m["primitives"]) {
                 const size_t vertices = doc["accessors"][p["attributes"]["POSITION"].get<size_t>()]["count"];
                 for (size_t i : Indices(p["indices"].get<size_t>()))
                     if (i >= vertices) problem = "an index past the vertices";
             }
+        }
         if (doc.contains("images"))
             for (const json& image : doc["images"])
                 if (!fs::exists(dir / image["uri"].get<std::string>()))
