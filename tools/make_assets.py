@@ -4,14 +4,16 @@ grass, skies, minimaps), the boats and rival boat, the angler with its faces and
 fish, the ten lures with their clips and controllers, the HUD sprites, and the controllers of the
 pre-outing demo and the HUD's small animations.
 
-Conventions the model loader reads from the files (glTF 2.0, .gltf + .bin):
-- coordinates are the engine's (y up, z forward, left-handed) and are kept as they are; front faces
-  run clockwise, as the engine's primitives; colours are stored as shown (COLOR_0 times the base
-  colour times the base colour texture);
-- each file has one scene root, the instantiated object; a node's "extras" may carry "controller"
-  (the animator controller's resource path: its states, parameters, transitions and events; the
-  glTF animations are the clips, named as the states), "tag" ("Water" for the water surface),
-  "layer" ("Ground", "Water"), "unlit", and for the name label's "Text" node "component": "Text";
+Conventions of the model files (glTF 2.0, .gltf + .bin):
+- standard glTF: right-handed, front faces counter-clockwise, texture coordinates from the image's
+  top-left; the models are authored in the engine's space and the writer mirrors z once, which the
+  engine's loader mirrors back;
+- a file is one object (named after the file) whose children are the scene's root nodes, so "Root"
+  of a lure, "orj_ctr:..." of a face or body, "Boat" of a boat are direct children; the document's
+  "extras" name the model's animator controller ("controller": its states, parameters, transitions
+  and events; the glTF animations are the clips, named as the states); a node's "extras" may carry
+  "tag" ("Water" for the water surface), "layer" ("Ground", "Water"), or for the name label's "Text"
+  node "component": "Text";
 - the angler body and faces are skinned meshes with every vertex on one joint (rigid parts), so
   they also read right when drawn unskinned in the bind pose;
 - texture paths in the files are relative to the file and stay under the asset root.

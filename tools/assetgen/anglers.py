@@ -420,7 +420,7 @@ def rod_mesh():
 def write_rod(out):
     g = core.Gltf()
     mat = g.material("rod")
-    top = g.node("rod", extras={"controller": ROD_CONTROLLER})
+    top = g.model_object({"controller": ROD_CONTROLLER})
     parent = top
     names = []
     for k, mm in enumerate(rod_mesh()):
@@ -466,13 +466,13 @@ def write_anglers(out):
         clothes_texture(c).save(os.path.join(out, "Texture", "Clothes", "tarn3_man_body%02d.png" % c), alpha=False)
     # the body
     g = core.Gltf()
-    top = g.node(BODY, extras={"controller": CONTROLLER})
+    top = g.model_object({"controller": CONTROLLER})
     add_body(g, top, "../../Texture/Clothes/tarn3_man_body00.png")
     g.write(os.path.join(out, "Models", "Angler", BODY))
     # the face models: the same skeleton, a skinned head
     for model in FACE_MODELS:
         g = core.Gltf()
-        top = g.node(model, extras={"controller": CONTROLLER + "_face"})
+        top = g.model_object({"controller": CONTROLLER + "_face"})
         nodes = add_skeleton(g, top)
         mat = g.material("face", texture="../Texture/Face/tarn3_man_face00.png")
         n = g.node("orj_ctr:" + model, top, g.mesh("orj_ctr:" + model, [(face_mesh(model), mat)], skinned=True))

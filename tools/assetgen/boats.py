@@ -153,7 +153,7 @@ def write_boats(out):
         boat_texture(k).save(os.path.join(out, "boat", "boat_%02d.png" % k), alpha=False)
     mesh = boat_mesh()
     g = core.Gltf()
-    top = g.node("bass_boat")
+    top = g.model_object()
     mat = g.material("boat", texture="../../boat/boat_00.png")
     g.node("Boat", top, g.mesh("Boat", [(mesh, mat)]))
     g.node("BoatTop", top, t=(0, DECK + 0.1, LENGTH / 2 - 0.3))
@@ -162,7 +162,7 @@ def write_boats(out):
     g.write(os.path.join(out, "Models", "Boat", "bass_boat"))
     # the rival boat: the same hull, and the angler under NPCInformation/NonPlayerCharacter
     g = core.Gltf()
-    top = g.node("NPCBoat")
+    top = g.model_object()
     mat = g.material("boat", texture="../boat/boat_00.png")
     g.node("Boat", top, g.mesh("Boat", [(mesh, mat)]))
     info = g.node("NPCInformation", top)
@@ -180,7 +180,7 @@ def write_boats(out):
     g.write(os.path.join(out, "NPC", "NPCBoat"))
     # the rival's name label: a plate that faces the camera, with an empty "Text" child for the name
     g = core.Gltf()
-    top = g.node("ItemEffectText")
+    top = g.model_object()
     plate = core.Mesh()
     w, h = 0.8, 0.18
     rows = 3

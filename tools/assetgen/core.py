@@ -1,9 +1,11 @@
 """Small building blocks of the asset generators: a PNG writer, a glTF 2.0 writer, a triangle-mesh
 builder with flat or smooth shading, and a deterministic random source.
 
-Coordinates are the engine's: 1 unit = 1 m, y up, z forward, x right (left-handed). The files keep
-them as they are (no axis conversion); triangles run clockwise seen from their front, as the
-engine's own primitives do. Colours are stored as the engine shows them."""
+Models are authored in the engine's coordinates: 1 unit = 1 m, y up, z forward, x right (left-handed),
+triangles clockwise seen from their front, as the engine's own primitives. The files are standard
+glTF (right-handed, front faces counter-clockwise): the writer mirrors z once for everything, and the
+engine's loader mirrors it back. Texture coordinates start at the image's top-left corner, as glTF's.
+Colours are stored as the engine shows them."""
 
 import json
 import math
@@ -418,6 +420,16 @@ def r5(v):
     return float("%.5g" % v)
 
 
+def mirror(p):
+    """An engine point or direction in glTF's right-handed space (z mirrored)."""
+    return (r5(p[0]), r5(p[1]), r5(-p[2]) + 0.0)
+
+
+def mirror_rotation(q):
+    """An engine rotation (x, y, z, w) in glTF's space: the rotation mirrored in z."""
+    return (r5(-q[0]) + 0.0, r5(-q[1]) + 0.0, r5(q[2]), r5(q[3]))
+
+
 class Gltf:
     """Collects nodes, meshes, materials, textures, skins and animations and writes name.gltf and
     name.bin side by side."""
@@ -498,8 +510,8 @@ class Gltf:
         for m, mat in parts:
             if not m.idx:
                 continue
-            attrs = {"POSITION": self._accessor([tuple(r5(x) for x in p) for p in m.pos], "VEC3", minmax=True),
-                     "NORMAL": self._accessor([tuple(r5(x) for x in n) for n in m.nrm], "VEC3"),
+            attrs = {"POSITION": self._accessor([mirror(p) for p in m.pos], "VEC3", minmax=True),
+                     "NORMAL": self._accessor([mirror(n) for n in m.nrm], "VEC3"),
                      "COLOR_0": self._accessor([tuple(int(round(clamp01(x) * 255)) for x in c) for c in m.col],
                                                "VEC4", comp=5121, normalized=True)}
             if uv:
@@ -508,20 +520,31 @@ class Gltf:
                 attrs["JOINTS_0"] = self._accessor([(j, 0, 0, 0) for j in m.joint], "VEC4", comp=5121)
                 attrs["WEIGHTS_0"] = self._accessor([(1.0, 0.0, 0.0, 0.0) for _ in m.joint], "VEC4")
             comp = 5123 if len(m.pos) < 65536 else 5125
-            prim = {"attributes": attrs, "indices": self._accessor(m.idx, "SCALAR", comp=comp, target=34963),
+            # mirroring turns each triangle inside out; swapping two corners turns it back
+            idx = []
+            for k in range(0, len(m.idx), 3):
+                idx += [m.idx[k], m.idx[k + 2], m.idx[k + 1]]
+            prim = {"attributes": attrs, "indices": self._accessor(idx, "SCALAR", comp=comp, target=34963),
                     "material": mat, "mode": 4}
             prims.append(prim)
         self.doc["meshes"].append({"name": name, "primitives": prims})
         return len(self.doc["meshes"]) - 1
+
+    def model_object(self, extras=None):
+        """The object the file instantiates as: its children are the scene's root nodes (pass the
+        returned None as their parent); extras such as its controller go on the document."""
+        if extras:
+            self.doc["extras"] = extras
+        return None
 
     def node(self, name, parent=None, mesh=None, t=None, r=None, s=None, extras=None):
         n = {"name": name}
         if mesh is not None:
             n["mesh"] = mesh
         if t is not None and any(abs(x) > 1e-9 for x in t):
-            n["translation"] = [r5(x) for x in t]
+            n["translation"] = list(mirror(t))
         if r is not None and (abs(r[3] - 1) > 1e-9 or any(abs(x) > 1e-9 for x in r[:3])):
-            n["rotation"] = [r5(x) for x in r]
+            n["rotation"] = list(mirror_rotation(r))
         if s is not None and any(abs(x - 1) > 1e-9 for x in s):
             n["scale"] = [r5(x) for x in s]
         if extras:
@@ -538,7 +561,8 @@ class Gltf:
         """A rigid skin: the bind pose has no rotation, so each inverse bind matrix only moves back."""
         mats = []
         for p in joint_world_positions:
-            mats.append((1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, r5(-p[0]), r5(-p[1]), r5(-p[2]), 1))
+            q = mirror(p)
+            mats.append((1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, r5(-q[0]), r5(-q[1]), r5(-q[2]), 1))
         acc = self._accessor(mats, "MAT4", target=None)
         self.doc.setdefault("skins", []).append({"name": name, "joints": joints, "skeleton": skeleton_root,
                                                  "inverseBindMatrices": acc})
@@ -550,6 +574,10 @@ class Gltf:
         for node, path, times, values in channels:
             kind = "VEC4" if path == "rotation" else "VEC3"
             inp = self._accessor([r5(t) for t in times], "SCALAR", target=None, minmax=True)
+            if path == "rotation":
+                values = [mirror_rotation(v) for v in values]
+            elif path == "translation":
+                values = [mirror(v) for v in values]
             out = self._accessor([tuple(r5(x) for x in v) for v in values], kind, target=None)
             anim["samplers"].append({"input": inp, "output": out, "interpolation": "LINEAR"})
             anim["channels"].append({"sampler": len(anim["samplers"]) - 1, "target": {"node": node, "path": path}})

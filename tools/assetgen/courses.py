@@ -493,7 +493,7 @@ def grass_children(course):
 def write_courses(out, assets):
     ripple_texture().save(os.path.join(out, "Texture", "Water", "water_ripple.png"), alpha=False)
     g = core.Gltf()
-    top = g.node("SkyDome", extras={"unlit": True})
+    top = g.model_object({"unlit": True})
     mat = g.material("sky", texture="../../Texture/Sky/tl_sky_00.png", extras={"unlit": True, "fog": False})
     g.node("Sky", top, g.mesh("SkyDome", [(sky_dome(), mat)], ))
     g.write(os.path.join(out, "Models", "Sky", "SkyDome"))
@@ -505,7 +505,7 @@ def write_courses(out, assets):
         course = Course(c, assets)
         minimaps.append(minimap_image(course))
         g = core.Gltf()
-        root = g.node(short, extras={"course": COURSES[c]})
+        root = g.model_object({"course": COURSES[c]})
         tmat = g.material("terrain_" + short)
         g.node("Terrain", root, g.mesh("Terrain_" + short, [(course.terrain_mesh(), tmat)], uv=False),
                extras={"layer": "Ground"})
@@ -542,7 +542,7 @@ def write_courses(out, assets):
         # the grass object: placed by the outing at the grass point; each direct child is one clump
         g = core.Gltf()
         name = "obj_map_%s_kusa" % short
-        top = g.node(name, extras={"placedAt": list(GRASS_POINT), "showRadius": GRASS_RADIUS})
+        top = g.model_object({"placedAt": list(GRASS_POINT), "showRadius": GRASS_RADIUS})
         gmat = g.material("grass_" + short, double_sided=True)
         gm = g.mesh("kusa_" + short, [(grass_mesh(core.shade(hexcol(course.style["grass"]), 1.15)), gmat)])
         for k, p in enumerate(grass_children(course)):

@@ -398,7 +398,7 @@ def write_fish(out, assets):
                 m.col = [(0.78, 0.82, 0.84, 1.0) if c == (1, 1, 1, 1) else c for c in m.col]
         g = core.Gltf()
         mat = g.material("fish_" + kind, texture="../" + ATLAS + ".png", double_sided=True)
-        model = g.node("Model", extras={"controller": "Anim/Fish"})
+        model = g.model_object({"controller": "Anim/Fish"})
         root = g.node("Root", model)
         head = g.node("head", root, g.mesh(kind + "_head", [(offset_mesh(parts["head"], zh), mat)]), t=(0, 0, zh))
         body = g.node("body", root, g.mesh(kind + "_body", [(parts["body"], mat)]))

@@ -348,7 +348,7 @@ def write_lures(out):
     for lure in range(10):
         g = core.Gltf()
         mat = g.material("lure_%02d" % lure, double_sided=True)
-        top = g.node("bass_lure%02d" % lure, extras={"controller": controller_path(lure)})
+        top = g.model_object({"controller": controller_path(lure)})
         parent = top
         if lure == 5:
             parent = g.node("null", top)

@@ -45,6 +45,7 @@ class Model:
         self.override = texture_override or {}
         self.skip = skip
         root = root_matrix or [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]
+        root = mat_mul(root, [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, -1, 0], [0, 0, 0, 1]])  # glTF -> engine
         self.sampled = self.sample(*pose) if pose else {}
         self.world = {}
         for n in self.doc["scenes"][0]["nodes"]:

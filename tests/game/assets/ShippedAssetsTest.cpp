@@ -134,7 +134,8 @@ struct Gltf {
 
     const json& Roots() const { return doc["scenes"][0]["nodes"]; }
     const json& Node(size_t i) const { return doc["nodes"][i]; }
-    // The node at a path of child names below node `from` (-1: among the scene's roots), or -1.
+    // The node at a path of child names below node `from` (-1: the model's object, which the loader
+    // makes for the file, with the scene's roots as its children), or -1.
     int Find(const std::string& path, int from) const {
         int at = from;
         size_t start = 0;
@@ -153,11 +154,10 @@ struct Gltf {
         }
         return at;
     }
-    // The single scene root, as the instantiated object.
-    int Root() const { return Roots().size() == 1 ? Roots()[0].get<int>() : -1; }
-    // Any node below `from` with that name (depth first), or -1.
+    // Any node below `from` (-1: the model's object, whose children are the scene's roots) with that
+    // name, depth first, or -1.
     int FindAnywhere(const std::string& name, int from) const {
-        for (const json& k : Node(from).value("children", json::array())) {
+        for (const json& k : from < 0 ? Roots() : Node(from).value("children", json::array())) {
             if (Node(k.get<size_t>())["name"] == name) return k.get<int>();
             const int deeper = FindAnywhere(name, k.get<int>());
             if (deeper >= 0) return deeper;
@@ -223,14 +223,14 @@ TEST_F(ShippedAssets, EveryModelIsWholeAndHasTheNodesTheCodeLooksUp) {
         const Gltf g(file);
         EXPECT_EQ(g.problem, "") << c.path;
         if (!g.problem.empty()) continue;
-        const int root = g.Root();
-        ASSERT_GE(root, 0) << c.path << ": one root object";
         for (const std::string& child : c.children)
-            EXPECT_GE(g.Find(child, root), 0) << c.path << " / " << child;
-        // A model's animator controller, where it names one, exists.
-        for (const json& n : g.doc["nodes"])
-            if (n.contains("extras") && n["extras"].contains("controller")) {
-                const std::string controller = n["extras"]["controller"];
+            EXPECT_GE(g.Find(child, -1), 0) << c.path << " / " << child;
+        // A model's animator controller, where it names one (for the model or a node), exists.
+        std::vector<json> extras = {g.doc.value("extras", json::object())};
+        for (const json& n : g.doc["nodes"]) extras.push_back(n.value("extras", json::object()));
+        for (const json& e : extras)
+            if (e.contains("controller")) {
+                const std::string controller = e["controller"];
                 EXPECT_FALSE(FileOf(controller, ".json").empty()) << c.path << " names " << controller;
             }
     }
@@ -238,17 +238,18 @@ TEST_F(ShippedAssets, EveryModelIsWholeAndHasTheNodesTheCodeLooksUp) {
 
 TEST_F(ShippedAssets, TheRivalBoatCarriesAnAnglerBodyForTheClothes) {
     const Gltf g(FileOf(OutingAssetPaths::RivalBoat, ".gltf"));
-    const int npc = g.Find(OutingAssetPaths::RivalCharacterChild, g.Root());
+    const int npc = g.Find(OutingAssetPaths::RivalCharacterChild, -1);
     ASSERT_GE(npc, 0);
     EXPECT_GE(g.FindAnywhere(OutingAssetPaths::BodyMeshChild, npc), 0);
 }
 
-TEST_F(ShippedAssets, FishModelsAreRootedAtModelForTheFightLookup) {
+TEST_F(ShippedAssets, FishModelsHaveTheHeadTheFightLooksUpAndEveryMotionClip) {
+    // The fish's model object is its child "Model", so the lure's "Model/Root/head" is "Root/head" of
+    // the file.
+    const std::string head = std::string(OutingAssetPaths::FightFishHead).substr(std::strlen("Model/"));
     for (std::string_view kind : tarn::Tarn3Define::InitPosFishName) {
         const Gltf g(FileOf(OutingAssetPaths::FishModel(kind), ".gltf"));
-        ASSERT_GE(g.Root(), 0);
-        // Under the fish the model object is "Model", so the lure finds "Model/Root/head".
-        EXPECT_GE(g.Find(OutingAssetPaths::FightFishHead, -1), 0) << kind;
+        EXPECT_GE(g.Find(head, -1), 0) << kind;
         const std::set<std::string> clips = g.Clips();
         for (const std::string& motion : tarn::FishAnimController::MotionName)
             EXPECT_EQ(clips.count(motion), 1u) << kind << " clip " << motion;
@@ -258,9 +259,9 @@ TEST_F(ShippedAssets, FishModelsAreRootedAtModelForTheFightLookup) {
 TEST_F(ShippedAssets, LureModelsHaveACameraPointAndAClipPerState) {
     for (int lure = 0; lure < 10; ++lure) {
         const Gltf g(FileOf(OutingAssetPaths::LureModel(lure), ".gltf"));
-        const int root = g.Find(lure == 5 ? "null/Root" : "Root", g.Root());
+        const int root = g.Find(lure == 5 ? "null/Root" : "Root", -1);
         ASSERT_GE(root, 0) << lure;
-        EXPECT_GE(g.FindAnywhere(OutingAssetPaths::LureCameraChild, g.Root()), 0) << lure;
+        EXPECT_GE(g.FindAnywhere(OutingAssetPaths::LureCameraChild, -1), 0) << lure;
         const std::set<std::string> clips = g.Clips();
         for (const char* motion : kLureMotions) EXPECT_EQ(clips.count(motion), 1u) << lure << " " << motion;
         EXPECT_EQ(clips.count("reeling_start"), 1u) << lure;
@@ -388,7 +389,7 @@ TEST_F(ShippedAssets, DemoAndHudControllersHaveTheStatesAndEventsTheCodeUses) {
 TEST_F(ShippedAssets, EveryFishingPointLiesOnTheWaterOfItsCourse) {
     for (int c = 0; c < tarn::Tarn3Define::CourseNum; ++c) {
         const Gltf g(FileOf(OutingAssetPaths::Scenery(c), ".gltf"));
-        const int terrain = g.Find("Terrain", g.Root());
+        const int terrain = g.Find("Terrain", -1);
         ASSERT_GE(terrain, 0);
         const json& prim = g.doc["meshes"][g.Node(terrain)["mesh"].get<size_t>()]["primitives"][0];
         const std::vector<float> pos = g.Floats(prim["attributes"]["POSITION"].get<size_t>());
@@ -396,15 +397,16 @@ TEST_F(ShippedAssets, EveryFishingPointLiesOnTheWaterOfItsCourse) {
         ASSERT_EQ(placement["name"], OutingAssetPaths::PlacementRootName);
         for (const json& point : placement["points"]) {
             const float x = point["position"][0], z = point["position"][2];
-            // the terrain vertices around the point (the grid is at most 9 m apart) are all under water
+            // the terrain vertices around the point (the grid is at most 9 m apart) are all under water;
+            // the file is right-handed glTF, so its z is the engine's mirrored
             float highest = -1000.0f;
             for (size_t k = 0; k + 2 < pos.size(); k += 3)
-                if (std::abs(pos[k] - x) < 9.0f && std::abs(pos[k + 2] - z) < 9.0f)
+                if (std::abs(pos[k] - x) < 9.0f && std::abs(-pos[k + 2] - z) < 9.0f)
                     highest = std::max(highest, pos[k + 1]);
             EXPECT_LT(highest, 0.0f) << kCourses[c] << " " << point["name"];
             EXPECT_GT(highest, -999.0f) << kCourses[c] << " " << point["name"] << " is off the terrain";
         }
-        const int water = g.Find("Water", g.Root());
+        const int water = g.Find("Water", -1);
         ASSERT_GE(water, 0);
         EXPECT_EQ(g.Node(water).value("/extras/tag"_json_pointer, std::string()), "Water");
     }
@@ -413,7 +415,7 @@ TEST_F(ShippedAssets, EveryFishingPointLiesOnTheWaterOfItsCourse) {
 TEST_F(ShippedAssets, GrassClumpsStandOnTheShoreAroundTheGrassPoint) {
     for (int c = 0; c < tarn::Tarn3Define::CourseNum; ++c) {
         const Gltf g(FileOf(OutingAssetPaths::Grass(c), ".gltf"));
-        const json& kids = g.Node(g.Root()).value("children", json::array());
+        const json& kids = g.Roots();  // the grass object's direct children
         EXPECT_GT(kids.size(), 20u) << OutingAssetPaths::Grass(c);
         for (const json& k : kids) {
             const json t = g.Node(k.get<size_t>()).value("translation", json::array({0, 0, 0}));
