@@ -252,16 +252,32 @@ def pack(items):
     return out, width, y + shelf
 
 
+# Sprites can show a part of a picture ("texture" and "rect" in pixels from its top-left corner,
+# tinted by "fill", with the label and glyph drawn over it). Once the sprite kit reads them, True
+# writes every sprite whose picture carries its whole look (Japanese labels are not drawn into the
+# atlas) as its atlas rectangle.
+ATLAS_LOOKS = False
+
+
+def atlas_look(name, look, rect):
+    label = look.get("label", "")
+    if label and any(ch.upper() not in FONT for ch in label) and not name.startswith("g_map"):
+        return None
+    return {"texture": "Texture/Hud/hud_atlas", "rect": rect, "fill": "#ffffff"}
+
+
 def write_hud(out, assets):
     with open(os.path.join(assets, "Sprites", "Common.json"), encoding="utf-8") as f:
         common = {s["name"] for s in json.load(f)["sprites"]}
     sprites = hud_sprites()
+    places, aw, ah = pack([(n, s[0], s[1]) for n, s, _ in sprites])
     entries = []
     for name, size, look in sprites:
         if name in common:
             continue  # the hand-made collection already has it
         e = {"name": name, "size": list(size)}
-        e.update(look)
+        picture_look = atlas_look(name, look, [places[name][0], places[name][1], size[0], size[1]])
+        e.update(picture_look if ATLAS_LOOKS and picture_look else look)
         entries.append(e)
     os.makedirs(os.path.join(out, "Sprites"), exist_ok=True)
     with open(os.path.join(out, "Sprites", "Hud.json"), "w", encoding="utf-8") as f:
@@ -270,7 +286,6 @@ def write_hud(out, assets):
         f.write("\n  ]\n}\n")
     # atlas
     minimaps = [courses.minimap_image(courses.Course(c, assets)) for c in range(6)]
-    places, aw, ah = pack([(n, s[0], s[1]) for n, s, _ in sprites])
     atlas = core.Image(aw, ah)
     index = {}
     for name, size, look in sprites:
