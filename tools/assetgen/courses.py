@@ -232,13 +232,13 @@ def rock_mesh(seed, col):
 def reeds_mesh(col):
     m = core.Mesh()
     rng = core.Rng(77)
-    for k in range(9):
-        x, z = rng.uniform(-1.2, 1.2), rng.uniform(-1.2, 1.2)
-        h = rng.uniform(1.2, 2.0)
-        lean = rng.uniform(-0.25, 0.25)
-        a, b, c = (x - 0.04, -0.3, z), (x + lean, h, z + lean * 0.5), (x + 0.04, -0.3, z)
+    for k in range(16):
+        x, z = rng.uniform(-1.4, 1.4), rng.uniform(-1.4, 1.4)
+        h = rng.uniform(1.4, 2.4)
+        lean = rng.uniform(-0.3, 0.3)
+        a, b, c = (x - 0.09, -0.3, z), (x + lean, h, z + lean * 0.5), (x + 0.09, -0.3, z)
         m.tri(a, b, c, col)
-        m.tri((x, -0.3, z - 0.04), (x + lean, h, z + lean * 0.5), (x, -0.3, z + 0.04), core.shade(col, 0.85))
+        m.tri((x, -0.3, z - 0.09), (x + lean, h, z + lean * 0.5), (x, -0.3, z + 0.09), core.shade(col, 0.85))
         # the brown head of a cattail
         core.cylinder(m, (x + lean * 0.8, h * 0.8, z + lean * 0.4), (x + lean * 0.9, h * 0.92, z + lean * 0.45), 0.05,
                       0.05, 4, (0.42, 0.28, 0.16, 1), cap=True)
@@ -442,7 +442,7 @@ def scatter_scenery(course):
             continue
         if min(math.hypot(x - px, z - pz) for px, pz in course.points) < 8:
             continue
-        out.append(("reeds", (x, min(0.0, course.height(x, z)) + 0.0, z), rng.uniform(0, 360), rng.uniform(0.8, 1.3)))
+        out.append(("reeds", (x, min(0.0, max(course.height(x, z), -0.3)), z), rng.uniform(0, 360), rng.uniform(0.8, 1.3)))
         count -= 1
     if course.short == "sw":
         count, tries = 40, 0
