@@ -376,13 +376,20 @@ def sky_dome():
     return m
 
 
+# The course map's scale per course (x, z), as the minimap cursor uses it: a boat x metres out moves the
+# cursor (map width / 960) x rate x metres, so the map spans 960 / rate metres across and 540 / rate
+# metres from top to bottom (the interface's native 960 x 540).
+MAP_ADJUST_RATE = [(1.4, 0.69), (1.8, 1.0), (1.45, 0.85), (1.0, 0.67), (2.0, 0.75), (1.5, 0.8)]
+
+
 def minimap_image(course, size=128):
     img = core.Image(size, size)
-    span = 150.0
+    rx, rz = MAP_ADJUST_RATE[course.c]
+    half_x, half_z = 960.0 / rx / 2, 540.0 / rz / 2
     for y in range(size):
         for x in range(size):
-            wx = -span + 2 * span * (x + 0.5) / size
-            wz = span - 2 * span * (y + 0.5) / size
+            wx = -half_x + 2 * half_x * (x + 0.5) / size
+            wz = half_z - 2 * half_z * (y + 0.5) / size
             h = course.height(wx, wz)
             if h < 0:
                 c = core.mix((0.45, 0.75, 0.9, 1), (0.12, 0.35, 0.62, 1), core.smoothstep(0, 10, -h))
