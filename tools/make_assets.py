@@ -29,8 +29,10 @@ to a temporary folder and fails when any file differs from the checked-in one.""
 import argparse
 import os
 import shutil
+import struct
 import sys
 import tempfile
+import zlib
 
 sys.dont_write_bytecode = True
 
@@ -72,6 +74,25 @@ def main():
         previews.draw(args.out, args.preview, args.only)
 
 
+def same_pixels(a, b):
+    """Two PNGs with the same header and rows (another zlib may pack the same rows differently)."""
+    def rows(data):
+        pos, header, idat = 8, b"", b""
+        while pos + 8 <= len(data):
+            n = struct.unpack(">I", data[pos:pos + 4])[0]
+            tag = data[pos + 4:pos + 8]
+            if tag == b"IHDR":
+                header = data[pos + 8:pos + 8 + n]
+            elif tag == b"IDAT":
+                idat += data[pos + 8:pos + 8 + n]
+            pos += 12 + n
+        return header, zlib.decompress(idat)
+    try:
+        return rows(a) == rows(b)
+    except (zlib.error, struct.error):
+        return False
+
+
 def check(only):
     temp = tempfile.mkdtemp(prefix="tarn_assets_")
     try:
@@ -90,8 +111,9 @@ def check(only):
                     bad.append(rel + " (not checked in)")
                     continue
                 with open(made, "rb") as a, open(kept, "rb") as b:
-                    if a.read() != b.read():
-                        bad.append(rel)
+                    ours, theirs = a.read(), b.read()
+                if ours != theirs and not (rel.endswith(".png") and same_pixels(ours, theirs)):
+                    bad.append(rel)
         for rel in sorted(bad):
             print("differs from the generator's output:", rel)
         print("%d files checked, %d differ" % (count, len(bad)))
