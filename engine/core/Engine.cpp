@@ -34,6 +34,7 @@ Engine::~Engine() {
     // Still the current engine while its states go: a state may use another on its way out.
     DestroyRunStates();
     m_Hooks.clear();
+    Resources::ClearCache();  // the run's assets go with it
     if (s_Current == this) s_Current = nullptr;
 }
 
