@@ -14,7 +14,11 @@
 namespace eng {
 
 Engine::Engine(const EngineConfig& config) : m_Config(config) {
-    if (s_Current) Log::Error("A second Engine was created while one is running; the first one is replaced");
+    if (Engine* replaced = s_Current) {
+        Log::Error("A second Engine was created while one is running; the first one is replaced");
+        // Its run ends here, while it is still the current one: its objects leave its services.
+        replaced->EndRun();
+    }
     s_Current = this;
     World::Clear();
     SceneManager::Reset();
@@ -29,13 +33,28 @@ Engine::Engine(const EngineConfig& config) : m_Config(config) {
 }
 
 Engine::~Engine() {
+    if (s_Current == this) {
+        EndRun();
+        s_Current = nullptr;
+        return;
+    }
+    // A replaced engine, whose run ended when the next was made. Objects made since outside any
+    // run go as before; another engine's never.
+    if (!s_Current) {
+        World::Clear();
+        SceneManager::Reset();
+    }
+    DestroyRunStates();
+    m_Hooks.clear();
+}
+
+void Engine::EndRun() {
     World::Clear();
     SceneManager::Reset();
     // Still the current engine while its states go: a state may use another on its way out.
     DestroyRunStates();
     m_Hooks.clear();
     Resources::ClearCache();  // the run's assets go with it
-    if (s_Current == this) s_Current = nullptr;
 }
 
 size_t Engine::NextRunStateType() {

@@ -88,6 +88,8 @@ class Engine {
     }
     void AdoptRunState(size_t type, void* value, std::unique_ptr<RunStateBox> box);
     void DestroyRunStates();
+    // Destroys every object, then the states of the run and its hooks.
+    void EndRun();
 
     EngineConfig m_Config;
     struct HookEntry {

@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -109,6 +111,24 @@ TEST_F(RunStates, AStateMadeWhileTheRunEndsGoesWithIt) {
     eng::Engine next;
     EXPECT_EQ(next.RunState<Counter>().value, 0);
     EXPECT_EQ(g_Events, (std::vector<std::string>{"make 1", "end 1 in run"}));
+}
+
+TEST_F(RunStates, ASecondEngineEndsTheRunOfTheOneItReplaces) {
+    g_CountSeenAtEnd = -1;
+    auto first = std::make_unique<eng::Engine>();
+    first->RunState<Counter>();
+    first->RunState<ReportsCounterAtItsEnd>();
+    eng::GameObject::Create("a")->AddComponent<CountsAtDestroy>();
+    {
+        eng::LogCapture log;
+        eng::Engine second;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "replaced"));
+        EXPECT_EQ(g_CountSeenAtEnd, 1) << "the object left the first run before its states went";
+        EXPECT_EQ(first->FindRunState<Counter>(), nullptr);
+        EXPECT_EQ(eng::World::ObjectCount(), 0u);
+        EXPECT_EQ(second.RunState<Counter>().value, 0);
+    }
+    first.reset();
 }
 
 TEST_F(RunStates, AStateThatTakesTheEngineJoinsItsFrames) {
