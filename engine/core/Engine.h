@@ -1,5 +1,6 @@
 // The frame loop. One Engine exists at a time; creating it resets the world, destroying it
-// destroys every object. The order of a frame is fixed:
+// destroys every object and then the state of its run (its services' and the game's caches), so
+// the next engine starts clean. The order of a frame is fixed:
 //   time → input → Start → fixed steps (FixedUpdate, physics, contacts, fixed waits) → Update →
 //   delayed calls and coroutines → animators → tweens → LateUpdate → deferred messages → render and
 //   OnGUI → end-of-frame waits → destruction and scene activation.
