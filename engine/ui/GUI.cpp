@@ -25,9 +25,10 @@ struct State {
     bool pressing = false;
     int releaseFrame = -1;  // the frame the last press ended in
     GUISkin skin;
+    bool ofRun = false;
 
     State() = default;
-    explicit State(Engine& engine) {
+    explicit State(Engine& engine) : ofRun(true) {
         // Each pass starts with an empty record and the default tints, just before OnGUI.
         engine.AddHook(Engine::Phase::Render, [this] {
             calls.clear();
@@ -36,7 +37,9 @@ struct State {
         });
     }
     // The next engine starts from the default tints.
-    ~State() { ResetTints(); }
+    ~State() {
+        if (ofRun) ResetTints();
+    }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 };

@@ -141,11 +141,11 @@ Fingerprint PlayOneRun(eng::Engine& engine, std::weak_ptr<const tarn::FishInfoTb
 }
 
 TEST(EngineRuns, EveryRunOfTheGameStartsAsTheFirstDid) {
-    // The depth draws reseed from the clock: one that ticks from the same start keeps runs alike.
     std::vector<Fingerprint> prints;
     std::weak_ptr<const tarn::FishInfoTbl::Table> table;
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
+        // The depth draws reseed from the clock: one that ticks from the same start keeps runs alike.
         tarn::Utility::SetClock([n = 0]() mutable { return 36000000 + 7 * n++; });
         tarn::test::TempDir data;
         eng::EngineConfig config;

@@ -127,6 +127,9 @@ struct LinkRecorder {
     SaveData* store = nullptr;
     std::vector<std::string> debugLines;
 
+    // The hooks point into this recorder: they go with it.
+    ~LinkRecorder() { SaveDataLink::Reset(); }
+
     void Install() {
         SaveDataLink::Install({[this] { ++saves; }, [this] { ++eventUpdates; },
                                [this] { return tournamentNum; }, [this] { return store; },
