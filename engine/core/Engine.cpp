@@ -19,9 +19,10 @@ Engine::Engine(const EngineConfig& config) : m_Config(config) {
         // Its run ends here, while it is still the current one: its objects leave its services.
         replaced->EndRun();
     }
-    s_Current = this;
+    // Objects made outside any run go before this run begins, from the services they joined.
     World::Clear();
     SceneManager::Reset();
+    s_Current = this;
     Time::Reset();
     Input::Reset();
     Application::ResetQuit();
