@@ -6,7 +6,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -15,28 +14,18 @@ namespace eng {
 
 namespace {
 
-struct State;
-State& S();
-
+// The animators of one run: they go with its engine, and the next engine starts with none.
 struct State {
     std::vector<Ref<Animator>> animators;
     std::vector<Ref<Animation>> animations;
-    // When the engine goes, so do its animators: the next engine starts with none.
-    EngineBinding binding{[] {
-        S().animators.clear();
-        S().animations.clear();
-    }};
+    State() = default;
+    explicit State(Engine& engine) {
+        engine.AddHook(Engine::Phase::Animation, [] { AnimationSystem::Run(); });
+    }
 };
 
 State& S() {
-    static State state;
-    return state;
-}
-
-void EnsureHook() {
-    State& s = S();
-    if (!s.binding.Attach()) return;
-    Engine::Current()->AddHook(Engine::Phase::Animation, [] { AnimationSystem::Run(); });
+    return Engine::CurrentRunState<State>();
 }
 
 template <typename T>
@@ -47,12 +36,10 @@ void Compact(std::vector<Ref<T>>& list) {
 }  // namespace
 
 void AnimationSystem::Register(Animator* animator) {
-    EnsureHook();
     S().animators.emplace_back(animator);
 }
 
 void AnimationSystem::Register(Animation* animation) {
-    EnsureHook();
     S().animations.emplace_back(animation);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -107,7 +108,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Error("no sound at " + path);
         return nullptr;
     }
-    static std::map<std::string, std::weak_ptr<AudioClip>> loaded;
+    // Clips in use are shared within a run; each run reads its own.
+    struct Loaded {
+        std::map<std::string, std::weak_ptr<AudioClip>> byFile;
+    };
+    auto& loaded = Engine::CurrentRunState<Loaded>().byFile;
     if (auto clip = loaded[*file].lock()) return clip;
     auto bytes = Storage::ReadAllBytes(*file);
     if (!bytes) {

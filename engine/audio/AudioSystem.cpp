@@ -3,37 +3,34 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
 namespace {
+// Each run starts with the silent device until the platform installs its own.
 struct State {
     std::unique_ptr<IAudio> device = std::make_unique<NullAudio>();
-    EngineBinding binding;
+    State() = default;
+    explicit State(Engine& engine) {
+        engine.AddHook(Engine::Phase::EndOfFrame,
+                       [this] { device->Update(Time::unscaledDeltaTime(), AudioSource::All()); });
+    }
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentRunState<State>();
 }
 }  // namespace
 
 void AudioSystem::EnsureHooked() {
-    State& s = S();
-    if (!s.binding.Attach()) return;
-    s.device = std::make_unique<NullAudio>();
-    Engine::Current()->AddHook(Engine::Phase::EndOfFrame,
-                               [] { S().device->Update(Time::unscaledDeltaTime(), AudioSource::All()); });
+    S();
 }
 
 IAudio& AudioSystem::device() {
-    EnsureHooked();
     return *S().device;
 }
 
 std::unique_ptr<IAudio> AudioSystem::SetDevice(std::unique_ptr<IAudio> device) {
-    EnsureHooked();
     if (!device) device = std::make_unique<NullAudio>();
     std::swap(S().device, device);
     return device;

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -12,11 +14,15 @@
 namespace eng {
 
 Engine::Engine(const EngineConfig& config) : m_Config(config) {
-    if (s_Current) Log::Error("A second Engine was created while one is running; the first one is replaced");
-    s_Current = this;
-    ++s_RunId;
+    if (Engine* replaced = s_Current) {
+        Log::Error("A second Engine was created while one is running; the first one is replaced");
+        // Its run ends here, while it is still the current one: its objects leave its services.
+        replaced->EndRun();
+    }
+    // Objects made outside any run go before this run begins, from the services they joined.
     World::Clear();
     SceneManager::Reset();
+    s_Current = this;
     Time::Reset();
     Input::Reset();
     Application::ResetQuit();
@@ -28,9 +34,50 @@ Engine::Engine(const EngineConfig& config) : m_Config(config) {
 }
 
 Engine::~Engine() {
+    if (s_Current == this) {
+        EndRun();
+        s_Current = nullptr;
+        return;
+    }
+    // A replaced engine, whose run ended when the next was made. Objects made since outside any
+    // run go as before; another engine's never.
+    if (!s_Current) {
+        World::Clear();
+        SceneManager::Reset();
+    }
+    DestroyRunStates();
+    m_Hooks.clear();
+}
+
+void Engine::EndRun() {
     World::Clear();
     SceneManager::Reset();
-    if (s_Current == this) s_Current = nullptr;
+    // Still the current engine while its states go: a state may use another on its way out.
+    DestroyRunStates();
+    m_Hooks.clear();
+    Resources::ClearCache();  // the run's assets go with it
+}
+
+size_t Engine::NextRunStateType() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Engine::AdoptRunState(size_t type, void* value, std::unique_ptr<RunStateBox> box) {
+    if (type >= m_RunStateByType.size()) m_RunStateByType.resize(type + 1, nullptr);
+    m_RunStateByType[type] = value;
+    m_RunStates.emplace_back(type, std::move(box));
+}
+
+void Engine::DestroyRunStates() {
+    // One at a time from the newest: a state may still use an older one while it goes, and one
+    // made during the teardown goes too.
+    while (!m_RunStates.empty()) {
+        auto [type, box] = std::move(m_RunStates.back());
+        m_RunStates.pop_back();
+        m_RunStateByType[type] = nullptr;
+        box.reset();
+    }
 }
 
 void Engine::Step() {

@@ -1,5 +1,6 @@
 // The frame loop. One Engine exists at a time; creating it resets the world, destroying it
-// destroys every object. The order of a frame is fixed:
+// destroys every object and then the state of its run (its services' and the game's caches), so
+// the next engine starts clean. The order of a frame is fixed:
 //   time → input → Start → fixed steps (FixedUpdate, physics, contacts, fixed waits) → Update →
 //   delayed calls and coroutines → animators → tweens → LateUpdate → deferred messages → render and
 //   OnGUI → end-of-frame waits → destruction and scene activation.
@@ -9,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -34,8 +37,6 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current() { return s_Current; }
-    // Changes with every Engine made: state kept for one run can tell that a new run began.
-    static uint64_t RunId() { return s_RunId; }
     const EngineConfig& Config() const { return m_Config; }
 
     // Runs one frame of the given real length (headless: the fixed frame time).
@@ -54,8 +55,42 @@ class Engine {
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
+    // State of this run (a service's, a game cache), made on first use and destroyed with the
+    // engine, the last made first, once every object is gone. A T that takes an Engine& gets this
+    // one, to add its hooks.
+    template <typename T>
+    T& RunState();
+    // This run's T, or null when none was made.
+    template <typename T>
+    T* FindRunState() const;
+    // The running engine's T; with no engine running, one T kept outside every run, for services
+    // asked before the first engine or after the last.
+    template <typename T>
+    static T& CurrentRunState();
+
   private:
     void RunHooks(Phase phase);
+
+    struct RunStateBox {
+        virtual ~RunStateBox() = default;
+    };
+    template <typename T>
+    struct RunStateOf final : RunStateBox {
+        template <typename... Args>
+        explicit RunStateOf(Args&&... args) : value(std::forward<Args>(args)...) {}
+        T value;
+    };
+    // Each type of run state gets a small number, so finding it is one index.
+    static size_t NextRunStateType();
+    template <typename T>
+    static size_t RunStateType() {
+        static const size_t type = NextRunStateType();
+        return type;
+    }
+    void AdoptRunState(size_t type, void* value, std::unique_ptr<RunStateBox> box);
+    void DestroyRunStates();
+    // Destroys every object, then the states of the run and its hooks.
+    void EndRun();
 
     EngineConfig m_Config;
     struct HookEntry {
@@ -65,8 +100,35 @@ class Engine {
     };
     std::vector<std::shared_ptr<HookEntry>> m_Hooks;  // shared: a hook may add or remove hooks
     int m_NextHookId = 1;
+    std::vector<void*> m_RunStateByType;  // by RunStateType, null where none was made
+    std::vector<std::pair<size_t, std::unique_ptr<RunStateBox>>> m_RunStates;  // in creation order
     static inline Engine* s_Current = nullptr;
-    static inline uint64_t s_RunId = 0;
 };
+
+template <typename T>
+T* Engine::FindRunState() const {
+    const size_t type = RunStateType<T>();
+    return type < m_RunStateByType.size() ? static_cast<T*>(m_RunStateByType[type]) : nullptr;
+}
+
+template <typename T>
+T& Engine::RunState() {
+    if (T* known = FindRunState<T>()) return *known;
+    std::unique_ptr<RunStateOf<T>> box;
+    if constexpr (std::is_constructible_v<T, Engine&>)
+        box = std::make_unique<RunStateOf<T>>(*this);
+    else
+        box = std::make_unique<RunStateOf<T>>();
+    T& value = box->value;
+    AdoptRunState(RunStateType<T>(), &value, std::move(box));
+    return value;
+}
+
+template <typename T>
+T& Engine::CurrentRunState() {
+    if (Engine* engine = Current()) return engine->RunState<T>();
+    static T outside;
+    return outside;
+}
 
 }  // namespace eng

@@ -176,7 +176,8 @@ void SceneManager::Reset() {
     s.pendingImmediate.clear();
     s.active = nullptr;
     s.persistent = nullptr;
-    // Old scene records stay allocated: objects may still point at them until they are freed.
+    // The engine cleared the world first: no object is left to point at the old scene records.
+    s.scenes.clear();
 }
 
 }  // namespace eng

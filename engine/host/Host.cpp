@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,9 +17,21 @@ namespace {
 template <typename I>
 struct Slot {
     std::unique_ptr<I> service;
-    bool chosen = false;  // installed by the program, not a default
 };
 
+// Messages may come from any thread, also between runs: they wait here for the next frame.
+struct Mailbox {
+    std::atomic<std::thread::id> mainThread{};  // the thread that runs the engine
+    std::mutex queueMutex;
+    std::vector<HostMessage> queue;
+};
+
+Mailbox& M() {
+    static Mailbox m;
+    return m;
+}
+
+// The services of one run: each engine starts from the defaults.
 struct State {
     Slot<IVibrator> vibrator;
     Slot<IBrowser> browser;
@@ -29,16 +40,24 @@ struct State {
     Slot<IAnalytics> analytics;
     Slot<IHostChannel> channel;
     Slot<IDeviceInfo> device;
-    EngineBinding binding;
-    bool everBound = false;
-    std::atomic<std::thread::id> mainThread{};  // the thread that runs the engine
-    std::mutex queueMutex;
-    std::vector<HostMessage> queue;
+    bool ofRun = false;
+
+    State() = default;
+    explicit State(Engine& engine) : ofRun(true) {
+        engine.AddHook(Engine::Phase::Input, [] { Host::DeliverMessages(); });
+    }
+    ~State() {
+        if (!ofRun) return;
+        Mailbox& m = M();
+        std::lock_guard<std::mutex> lock(m.queueMutex);
+        m.queue.clear();  // answers meant for the engine that goes
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 };
 
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentRunState<State>();
 }
 
 template <typename Desktop, typename Recording, typename I>
@@ -48,45 +67,19 @@ void Fill(Slot<I>& slot, bool headless) {
         slot.service = std::make_unique<Recording>();
     else
         slot.service = std::make_unique<Desktop>();
-    slot.chosen = false;
-}
-
-template <typename I>
-void Forget(Slot<I>& slot, bool keepChosen) {
-    if (keepChosen && slot.chosen) return;
-    slot.service.reset();
-    slot.chosen = false;
 }
 
 template <typename I>
 void Install(Slot<I>& slot, std::unique_ptr<I> service) {
-    slot.chosen = service != nullptr;
     slot.service = std::move(service);
 }
 
 }  // namespace
 
 void Host::Bind() {
+    M().mainThread = std::this_thread::get_id();
     State& s = S();
-    s.mainThread = std::this_thread::get_id();
     Engine* engine = Engine::Current();
-    if (s.binding.Attach()) {
-        // Services installed before the first engine are the program's choice; later engines start clean.
-        const bool keepChosen = !s.everBound;
-        s.everBound = true;
-        Forget(s.vibrator, keepChosen);
-        Forget(s.browser, keepChosen);
-        Forget(s.quitter, keepChosen);
-        Forget(s.shareSheet, keepChosen);
-        Forget(s.analytics, keepChosen);
-        Forget(s.channel, keepChosen);
-        Forget(s.device, keepChosen);
-        if (!keepChosen) {
-            std::lock_guard<std::mutex> lock(s.queueMutex);
-            s.queue.clear();  // answers meant for the engine that is gone
-        }
-        engine->AddHook(Engine::Phase::Input, [] { DeliverMessages(); });
-    }
     const bool headless = engine && engine->Config().headless;
     Fill<DesktopVibrator, RecordingVibrator>(s.vibrator, headless);
     Fill<DesktopBrowser, RecordingBrowser>(s.browser, headless);
@@ -142,21 +135,21 @@ bool Host::PostMessage(const HostMessage& m) {
                           m.arg.size()));
         return false;
     }
-    State& s = S();
+    Mailbox& box = M();
     // On the engine's thread this also joins the frame, so a first message is not left waiting.
-    const std::thread::id main = s.mainThread.load();
+    const std::thread::id main = box.mainThread.load();
     if (main == std::thread::id() || main == std::this_thread::get_id()) Bind();
-    std::lock_guard<std::mutex> lock(s.queueMutex);
-    s.queue.push_back(m);
+    std::lock_guard<std::mutex> lock(box.queueMutex);
+    box.queue.push_back(m);
     return true;
 }
 
 void Host::DeliverMessages() {
     std::vector<HostMessage> due;
     {
-        State& s = S();
-        std::lock_guard<std::mutex> lock(s.queueMutex);
-        due.swap(s.queue);
+        Mailbox& box = M();
+        std::lock_guard<std::mutex> lock(box.queueMutex);
+        due.swap(box.queue);
     }
     for (const HostMessage& m : due) {
         GameObject* target = GameObject::Find(m.target);

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Storage.h"
@@ -20,16 +19,30 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+struct State;
+void Flush(State& s);
+
+// The entries of one run: each engine reads the file afresh, writes what changed at the end of each
+// frame, and what is still pending when it goes.
 struct State {
     std::string path;  // the file the entries belong to; empty before the first use
     std::map<std::string, Value> entries;
     bool dirty = false;
-    EngineBinding binding;
+    bool ofRun = false;
+
+    State() = default;
+    explicit State(Engine& engine) : ofRun(true) {
+        engine.AddHook(Engine::Phase::EndOfFrame, [this] { Flush(*this); });
+    }
+    ~State() {
+        if (ofRun) Flush(*this);
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 };
 
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentRunState<State>();
 }
 
 bool WriteFile(const State& s) {
@@ -86,17 +99,16 @@ void Flush(State& s) {
     if (s.dirty && !s.path.empty() && WriteFile(s)) s.dirty = false;
 }
 
-// The entries of the current data folder, loaded on first use. A new engine or data folder means
-// a fresh read; changes still pending for the old file are written to it first.
+// The entries of the current data folder, loaded on first use. A new data folder means a fresh
+// read; changes still pending for the old file are written to it first. Outside a run the file is
+// read at each use, as a run may have written it since.
 State& Prefs() {
     State& s = S();
-    const bool newEngine = s.binding.Attach();
     const std::string path = PlayerPrefs::FilePath();
-    if (newEngine || s.path != path) {
+    if (s.path != path || !s.ofRun) {
         Flush(s);
         Load(s, path);
     }
-    if (newEngine) Engine::Current()->AddHook(Engine::Phase::EndOfFrame, [] { Flush(S()); });
     return s;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/EngineBinding.h"
 #include "engine/core/World.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
@@ -21,15 +20,26 @@ namespace {
 constexpr int kColliderTag = 1;
 constexpr int kBodyTag = 2;
 
+// The world of one run, made at the first use; without an engine a world still answers queries.
 struct Holder {
     std::unique_ptr<PhysicsWorld> world;
-    EngineBinding binding;
-    uint64_t epoch = 0;
+    uint64_t epoch = 0;  // told apart from every other world made in this process
+    Holder() = default;
+    explicit Holder(Engine& engine) {
+        engine.AddHook(Engine::Phase::Physics, [this] {
+            if (world) world->Step(Time::fixedDeltaTime());
+        });
+    }
 };
 
 Holder& H() {
-    static Holder holder;
-    return holder;
+    return Engine::CurrentRunState<Holder>();
+}
+
+// The holder in use, without making one for a run that has not touched physics.
+Holder* ExistingHolder() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->FindRunState<Holder>() : &H();
 }
 
 // Pairs the scene rules keep apart never reach the narrow phase; a pair that stops being allowed
@@ -79,24 +89,21 @@ Vector3 MaskAxes(const Vector3& v, int constraints, int xBit, int yBit, int zBit
 
 PhysicsWorld& PhysicsWorld::Get() {
     Holder& h = H();
-    // A new engine gets a new world; without an engine a world still answers queries.
-    const bool newEngine = h.binding.Attach();
-    if (!h.world || newEngine) {
-        h.world.reset();
-        ++h.epoch;
+    if (!h.world) {
+        static uint64_t s_Worlds = 0;
+        h.epoch = ++s_Worlds;
         h.world = std::make_unique<PhysicsWorld>();
-        if (newEngine)
-            Engine::Current()->AddHook(Engine::Phase::Physics,
-                                       [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
     }
     return *h.world;
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
-    return H().world.get();
+    Holder* h = ExistingHolder();
+    return h ? h->world.get() : nullptr;
 }
 uint64_t PhysicsWorld::CurrentEpoch() {
-    return H().epoch;
+    Holder* h = ExistingHolder();
+    return h ? h->epoch : 0;
 }
 
 PhysicsWorld::PhysicsWorld() {

@@ -2,6 +2,7 @@
 // Every new engine starts from the defaults.
 #pragma once
 
+#include "engine/core/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderSystem.h"
 
@@ -39,9 +40,6 @@ class RenderSettings {
     // How much fog covers a point at this distance: 0 clear, 1 fully fogged (0 with fog off).
     static float FogFactor(float distance);
 
-    // Back to the defaults (a new engine does this).
-    static void Reset() { s = State(); }
-
   private:
     struct State {
         bool fog = false;
@@ -55,14 +53,11 @@ class RenderSettings {
         Color ambientGround = Color(0.047f, 0.043f, 0.035f, 1.0f);
         float ambientIntensity = 1.0f;
     };
-    // Every access first lets a new engine reset the settings.
+    // The settings of the running engine's run; using them joins its drawing pass.
     static State& St() {
         RenderSystem::EnsureHooked();
-        return s;
+        return Engine::CurrentRunState<State>();
     }
-    static State s;
 };
-
-inline RenderSettings::State RenderSettings::s;
 
 }  // namespace eng

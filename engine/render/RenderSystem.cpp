@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -17,34 +16,31 @@
 namespace eng {
 
 namespace {
+// Each run starts with the null renderer until the platform installs its own.
 struct State {
     std::unique_ptr<IRenderer> renderer = std::make_unique<NullRenderer>();
-    EngineBinding binding;
     std::vector<Renderer*> visible;  // reused each camera
     std::vector<Camera*> cameras;    // reused each frame
     std::vector<Ref<Camera>> cameraRefs;
+    State() = default;
+    explicit State(Engine& engine) {
+        engine.AddHook(Engine::Phase::Render, [] { RenderSystem::Frame(); });
+    }
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentRunState<State>();
 }
 }  // namespace
 
 void RenderSystem::EnsureHooked() {
-    State& s = S();
-    if (!s.binding.Attach()) return;
-    s.renderer = std::make_unique<NullRenderer>();
-    RenderSettings::Reset();
-    Engine::Current()->AddHook(Engine::Phase::Render, [] { Frame(); });
+    S();
 }
 
 IRenderer& RenderSystem::renderer() {
-    EnsureHooked();
     return *S().renderer;
 }
 
 std::unique_ptr<IRenderer> RenderSystem::SetRenderer(std::unique_ptr<IRenderer> renderer) {
-    EnsureHooked();
     if (!renderer) renderer = std::make_unique<NullRenderer>();
     std::swap(S().renderer, renderer);
     return renderer;

@@ -27,9 +27,10 @@ class RenderSystem {
 
     // Joins the current engine's frame (once per engine). Cameras and particle systems call it.
     static void EnsureHooked();
+    // The drawing pass; the running engine's render phase calls it.
+    static void Frame();
 
   private:
-    static void Frame();
     static void DrawCamera(Camera& camera);
 };
 

@@ -1,11 +1,15 @@
 #include "engine/sprite/Sprite.h"
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
 namespace {
+struct AwakeHookOfRun {
+    Sprite::AwakeHook hook;
+};
 Sprite::AwakeHook& Hook() {
-    static Sprite::AwakeHook hook;
-    return hook;
+    return Engine::CurrentRunState<AwakeHookOfRun>().hook;
 }
 }  // namespace
 

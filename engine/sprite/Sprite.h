@@ -13,7 +13,7 @@ namespace eng {
 class Sprite : public BaseSprite {
   public:
     using AwakeHook = std::function<void(Sprite*)>;
-    // One hook for the whole program (an empty function removes it).
+    // One hook for the running engine's run (an empty function removes it); the next run has none.
     static void SetAwakeHook(AwakeHook hook);
 
     Sprite() = default;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -11,9 +12,11 @@
 namespace eng {
 
 namespace {
+struct PressCheckOfRun {
+    SpriteButton::PressCheck check;
+};
 SpriteButton::PressCheck& Check() {
-    static SpriteButton::PressCheck check;
-    return check;
+    return Engine::CurrentRunState<PressCheckOfRun>().check;
 }
 }  // namespace
 

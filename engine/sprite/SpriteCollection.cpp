@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -14,16 +13,10 @@ namespace {
 
 // Collections are shared by every sprite that shows them; a new engine (a new test) loads afresh.
 struct Cache {
-    EngineBinding binding;  // the engine the collections were loaded for
     std::map<std::string, std::shared_ptr<const SpriteCollection>> loaded;
 };
 Cache& TheCache() {
-    static Cache cache;
-    if (!cache.binding.Attached()) {
-        cache.loaded.clear();
-        cache.binding.Attach();
-    }
-    return cache;
+    return Engine::CurrentRunState<Cache>();
 }
 
 int HexDigit(char c) {

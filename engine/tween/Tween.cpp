@@ -8,7 +8,6 @@
 
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -129,25 +128,18 @@ struct TweenState {
     std::vector<ColorEntry> colors;
 };
 
-struct State;
-State& S();
-
 struct State {
     std::vector<std::unique_ptr<TweenState>> tweens;
     TweenId nextId = 1;
-    // When the engine goes, the tweens go with it.
-    EngineBinding binding{[] { S().tweens.clear(); }};
+    State() = default;
+    // A run's tweens go with its engine.
+    explicit State(Engine& engine) {
+        engine.AddHook(Engine::Phase::Tween, [] { Tween::Run(); });
+    }
 };
 
 State& S() {
-    static State state;
-    return state;
-}
-
-bool EnsureHook() {
-    State& s = S();
-    if (s.binding.Attach()) Engine::Current()->AddHook(Engine::Phase::Tween, [] { Tween::Run(); });
-    return s.binding.Attached();
+    return Engine::CurrentRunState<State>();
 }
 
 bool SameArgs(const TweenArgs& a, const TweenArgs& b) {
@@ -400,7 +392,7 @@ TweenId Launch(GameObject* go, Op op, TweenArgs args, const std::function<void(T
         Log::Error(Format("Tween.{0}: no object to tween", OpName(op)));
         return 0;
     }
-    if (!EnsureHook()) {
+    if (!Engine::Current()) {
         Log::Error(Format("Tween.{0}: no engine is running", OpName(op)));
         return 0;
     }

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -31,23 +30,20 @@ struct PointerState {
     int beganFrame = -1;
 };
 
+// The pointers of one run; each engine runs the pass in its input phase.
 struct State {
-    EngineBinding binding;  // the engine that runs our pass
     std::map<int, PointerState> pointers;
     Ref<GameObject> selected;
     float threshold = 10;
     bool processing = false;
+    State() = default;
+    explicit State(Engine& engine) {
+        engine.AddHook(Engine::Phase::Input, [] { EventSystem::Process(); });
+    }
 };
 
 State& S() {
-    static State s;
-    if (!s.binding.Attached()) {
-        // A new engine (a new test): start afresh and hook into its input phase.
-        s = State{};
-        if (s.binding.Attach())
-            Engine::Current()->AddHook(Engine::Phase::Input, [] { EventSystem::Process(); });
-    }
-    return s;
+    return Engine::CurrentRunState<State>();
 }
 
 IPointerHandler* AsHandler(Component* c) {

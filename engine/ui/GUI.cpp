@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -19,8 +18,6 @@ namespace {
 void ResetTints();
 
 struct State {
-    // The next engine starts from the default tints.
-    EngineBinding binding{[] { ResetTints(); }};
     std::vector<GUICall> calls;
     int frame = -1;
     // Where the mouse went down, in GUI space, and whether it is still the same press.
@@ -28,6 +25,23 @@ struct State {
     bool pressing = false;
     int releaseFrame = -1;  // the frame the last press ended in
     GUISkin skin;
+    bool ofRun = false;
+
+    State() = default;
+    explicit State(Engine& engine) : ofRun(true) {
+        // Each pass starts with an empty record and the default tints, just before OnGUI.
+        engine.AddHook(Engine::Phase::Render, [this] {
+            calls.clear();
+            frame = Time::frameCount();
+            ResetTints();
+        });
+    }
+    // The next engine starts from the default tints.
+    ~State() {
+        if (ofRun) ResetTints();
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 };
 
 void ResetTints() {
@@ -36,20 +50,7 @@ void ResetTints() {
 }
 
 State& S() {
-    static State s;
-    if (!s.binding.Attached()) {
-        s = State{};
-        if (s.binding.Attach()) {
-            // Each pass starts with an empty record and the default tints, just before OnGUI.
-            Engine::Current()->AddHook(Engine::Phase::Render, [] {
-                State& st = S();
-                st.calls.clear();
-                st.frame = Time::frameCount();
-                ResetTints();
-            });
-        }
-    }
-    return s;
+    return Engine::CurrentRunState<State>();
 }
 
 Vector2 MouseInGui() {

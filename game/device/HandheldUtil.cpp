@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <memory>
-#include "engine/core/EngineBinding.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,20 +10,14 @@
 namespace tarn {
 
 namespace {
+// One instance per run: a new engine brings new host services, and the old instance asked the old ones.
 struct State {
     std::unique_ptr<HandheldUtil> instance;
-    eng::EngineBinding binding;  // the engine the instance was made under
 };
-State& S() {
-    static State s;
-    return s;
-}
 }  // namespace
 
 HandheldUtil& HandheldUtil::Instance() {
-    State& s = S();
-    // A new engine brings new host services: the old instance asked the old ones.
-    if (s.binding.Attach()) s.instance.reset();
+    State& s = eng::Engine::CurrentRunState<State>();
     if (!s.instance) s.instance.reset(new HandheldUtil());
     return *s.instance;
 }

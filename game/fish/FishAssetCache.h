@@ -1,4 +1,4 @@
-// Parsed designer data of the fish side, kept once per engine run and per resource path: every
+// Parsed designer data of the fish side, kept by the engine for its run, per resource path: every
 // fishing point asks for the same two assets, and parsing them again per point would cost a frame.
 // Tests hand in their own data for a path with Provide.
 #pragma once
@@ -27,14 +27,11 @@ class FishAssetCache {
     static void Provide(const std::string& path, std::shared_ptr<const T> data) { Entries()[path] = data; }
 
   private:
+    struct Run {
+        std::map<std::string, std::shared_ptr<const T>> entries;
+    };
     static std::map<std::string, std::shared_ptr<const T>>& Entries() {
-        static std::map<std::string, std::shared_ptr<const T>> s_Map;
-        static const eng::Engine* s_Engine = nullptr;
-        if (s_Engine != eng::Engine::Current()) {
-            s_Map.clear();
-            s_Engine = eng::Engine::Current();
-        }
-        return s_Map;
+        return eng::Engine::CurrentRunState<Run>().entries;
     }
 };
 

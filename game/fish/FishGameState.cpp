@@ -11,16 +11,21 @@ GameManager::GameStatusNum FishGameState::Mode() {
     return gm ? gm->GameStatus() : GameManager::GameStatusNum::FreeFishing;
 }
 
+namespace {
+// The frame of this run in which no debug manager was found.
+struct DebugMiss {
+    int frame = -1;
+};
+}  // namespace
+
 const DebugParams* FishGameState::Debug() {
     // Looking for a scene's debug manager walks every object: when there is none, look again only
     // in the next frame, not for every fish spawned in this one.
-    static int s_MissFrame = -1;
-    static const eng::Engine* s_MissEngine = nullptr;
     if (!DebugManager::IsAlive()) {
-        if (s_MissEngine == eng::Engine::Current() && s_MissFrame == eng::Time::frameCount()) return nullptr;
+        DebugMiss& miss = eng::Engine::CurrentRunState<DebugMiss>();
+        if (miss.frame == eng::Time::frameCount()) return nullptr;
         if (!DebugManager::IsCreateAlive()) {
-            s_MissFrame = eng::Time::frameCount();
-            s_MissEngine = eng::Engine::Current();
+            miss.frame = eng::Time::frameCount();
             return nullptr;
         }
     }

@@ -25,6 +25,11 @@ namespace {
 const std::string kSetRandomWaypoint = "SetRandomWaypoint";
 const std::string kEmitBubbles = "EmitBubbles";
 
+// The frame-slot counter shared by every member of every school; each run starts from 0.
+struct UpdateSlots {
+    int _updateNextSeed = 0;
+};
+
 float ClampAngle(float angle, float min, float max) {
     if (angle < -360.0f) angle += 360.0f;
     if (angle > 360.0f) angle -= 360.0f;
@@ -38,11 +43,6 @@ void SchoolChild::Start() {
 }
 
 void SchoolChild::StartStep() {
-    static const eng::Engine* s_SlotEngine = nullptr;
-    if (s_SlotEngine != eng::Engine::Current()) {
-        ResetSlots();
-        s_SlotEngine = eng::Engine::Current();
-    }
     eng::GameObject* summary = FishManager::Instance()->Summary();
     if (!summary) summary = eng::GameObject::Find("Summary");
     if (summary) transform()->SetParent(summary->transform());
@@ -73,6 +73,7 @@ void SchoolChild::StartStep() {
     _instantiated = true;
     _cacheTransform->set_position(_wayPoint - Vector3(0.1f, 0.1f, 0.1f));
     if (school._updateDivisor > 1) {
+        int& _updateNextSeed = eng::Engine::CurrentRunState<UpdateSlots>()._updateNextSeed;
         ++_updateNextSeed;
         _updateSeed = _updateNextSeed;
         _updateNextSeed = _updateNextSeed % (school._updateDivisor - 1);

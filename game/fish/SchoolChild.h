@@ -32,7 +32,6 @@ class SchoolChild : public eng::Behaviour {
     eng::Transform* _scanner = nullptr;
     bool _scan = true;
     bool _instantiated = false;
-    static inline int _updateNextSeed = 0;  // shared by every member
     int _updateSeed = -1;
     eng::Transform* _cacheTransform = nullptr;
     SizeType m_SizeType = SizeType::Monster;
@@ -52,8 +51,6 @@ class SchoolChild : public eng::Behaviour {
     void EmitBubbles();
     // The member's start step (also run by the school at spawn when it says so).
     void StartStep();
-    // Clears the frame-slot counter shared by all members (each engine starts from 0).
-    static void ResetSlots() { _updateNextSeed = 0; }
 
     TARN_METHODS(SchoolChild, SetRandomWaypoint, EmitBubbles);
 

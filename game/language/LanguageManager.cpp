@@ -8,18 +8,18 @@
 namespace tarn {
 
 namespace {
+// The language of one run: every run starts from the device language.
+struct Run {
+    std::unique_ptr<LanguageManager> instance;
+};
 std::unique_ptr<LanguageManager>& Current() {
-    static std::unique_ptr<LanguageManager> instance;
-    return instance;
+    return eng::Engine::CurrentRunState<Run>().instance;
 }
-uint64_t g_Run = 0;
 }  // namespace
 
 LanguageManager& LanguageManager::Instance() {
     auto& instance = Current();
-    // Every run starts from the device language.
-    if (!instance || g_Run != eng::Engine::RunId()) {
-        g_Run = eng::Engine::RunId();
+    if (!instance) {
         instance = std::make_unique<LanguageManager>();
         instance->inLanguage =
             eng::Host::Device().isJapanese() ? SystemLanguage::Japanese : SystemLanguage::English;

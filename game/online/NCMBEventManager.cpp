@@ -1,5 +1,6 @@
 #include "game/online/NCMBEventManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,9 +9,12 @@
 namespace tarn {
 
 namespace {
+// The event course's day as this run last heard it; each run starts at day 0.
+struct EventDay {
+    int day = 0;
+};
 int& Day() {
-    static int day = 0;
-    return day;
+    return eng::Engine::CurrentRunState<EventDay>().day;
 }
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -29,6 +31,15 @@
 namespace eng::sdl {
 
 namespace {
+// Canvas images name sprites of any collection: every collection of the asset folder, indexed once
+// per run (and again when the asset folder changes).
+struct SpriteIndex {
+    std::string root;
+    bool built = false;
+    std::vector<std::shared_ptr<const SpriteCollection>> collections;
+    std::unordered_map<std::string, const SpriteDefinition*> byName;
+};
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -180,26 +191,25 @@ void ScreenLayers::DrawSprites(int width, int height) {
 }
 
 const SpriteDefinition* ScreenLayers::FindSprite(const std::string& name) {
-    if (m_IndexedEngine != Engine::Current() || m_IndexedRoot != Resources::Root()) {
-        m_IndexedEngine = Engine::Current();
-        m_IndexedRoot = Resources::Root();
-        m_Collections.clear();
-        m_SpriteIndex.clear();
+    SpriteIndex& index = Engine::CurrentRunState<SpriteIndex>();
+    if (!index.built || index.root != Resources::Root()) {
+        index.built = true;
+        index.root = Resources::Root();
+        index.collections.clear();
+        index.byName.clear();
         std::error_code ec;
         std::vector<std::string> names;
-        for (std::filesystem::directory_iterator it(std::filesystem::path(m_IndexedRoot) / "Sprites", ec),
-             end;
+        for (std::filesystem::directory_iterator it(std::filesystem::path(index.root) / "Sprites", ec), end;
              !ec && it != end; it.increment(ec))
             if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
         std::sort(names.begin(), names.end());
         for (const std::string& n : names)
-            if (auto c = SpriteCollection::Load(n)) m_Collections.push_back(c);
-        for (const auto& c : m_Collections)
-            for (int i = 0; i < c->Count(); ++i)
-                m_SpriteIndex.emplace(c->GetSprite(i)->name, c->GetSprite(i));
+            if (auto c = SpriteCollection::Load(n)) index.collections.push_back(c);
+        for (const auto& c : index.collections)
+            for (int i = 0; i < c->Count(); ++i) index.byName.emplace(c->GetSprite(i)->name, c->GetSprite(i));
     }
-    auto it = m_SpriteIndex.find(name);
-    if (it != m_SpriteIndex.end()) return it->second;
+    auto it = index.byName.find(name);
+    if (it != index.byName.end()) return it->second;
     if (!m_MissingLogged[name])
         Log::Warning(
             Format("canvas image: no sprite \"{0}\" in the sprite collections; drawn as a plain box", name));

@@ -3,17 +3,14 @@
 // images, sliders (their fill and handle images) and text. The debug GUI is DebugGui's.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/platform/sdl/Painter2D.h"
 
 namespace eng {
 class BaseSprite;
-class SpriteCollection;
 class SpriteText;
 struct SpriteDefinition;
 struct SpriteLook;
@@ -44,11 +41,6 @@ class ScreenLayers {
 
     Painter2D& m_Painter;
     int m_Width = 0, m_Height = 0;
-    // Canvas images name sprites of any collection: every collection of the asset folder, once.
-    std::string m_IndexedRoot;
-    const void* m_IndexedEngine = nullptr;
-    std::vector<std::shared_ptr<const SpriteCollection>> m_Collections;
-    std::unordered_map<std::string, const SpriteDefinition*> m_SpriteIndex;
     std::unordered_map<std::string, bool> m_MissingLogged;
 };
 

@@ -87,6 +87,23 @@ TEST_F(HostTest, MessagesWithBadNamesOrHugeTextsAreRefused) {
     EXPECT_EQ(receiver->received.size(), 1u);
 }
 
+TEST(HostMessagesTest, OnesPostedBetweenRunsWaitForTheNextAndARunTakesItsOwnAlong) {
+    Host::PostMessage({"Target", "callMsg", "between"});
+    {
+        eng::Engine engine;
+        auto* receiver = eng::GameObject::Create("Target")->AddComponent<AdReceiver>();
+        (void)Host::Vibrator();  // the run's first use of the host joins its frame
+        engine.Step();
+        EXPECT_EQ(receiver->received, (std::vector<std::string>{"callMsg between"}));
+        Host::PostMessage({"Target", "callMsg", "late"});  // never delivered: the run ends first
+    }
+    eng::Engine next;
+    auto* receiver = eng::GameObject::Create("Target")->AddComponent<AdReceiver>();
+    (void)Host::Vibrator();
+    next.Step();
+    EXPECT_TRUE(receiver->received.empty());
+}
+
 TEST(DeviceInfoTest, LanguageOfALocale) {
     struct Case {
         const char* locale;

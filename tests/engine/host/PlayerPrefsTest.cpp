@@ -47,6 +47,16 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(PlayerPrefs::GetInt("missing", 5), 5);
 }
 
+TEST_F(PlayerPrefsTest, AChangeAfterTheLastFrameIsWrittenWhenTheEngineEnds) {
+    PlayerPrefs::SetInt("coins", 12);
+    m_Engine.reset();  // no frame ended since the change
+    const auto text = eng::Storage::ReadAllText(File());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("\"coins\": 12"), std::string::npos) << *text;
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
+}
+
 TEST_F(PlayerPrefsTest, DeleteAllAndDeleteKeyPersist) {
     PlayerPrefs::SetString("SignInArr", "x");
     PlayerPrefs::SetInt("keep", 1);

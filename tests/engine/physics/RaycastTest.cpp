@@ -428,5 +428,17 @@ TEST_F(RaycastTest, BadShapeValuesAreRefusedWithALogLine) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "SphereCollider radius"));
 }
 
+// A collider made outside any run answers there; the next engine's world starts empty, and the
+// collider leaves the world it joined when that engine's start clears it away.
+TEST(RaycastOutsideRuns, AColliderMadeBeforeTheEngineStaysOutOfItsWorld) {
+    MakeSphere("early", {0, 0, 5}, 1);
+    EXPECT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 10));
+    eng::Engine engine;
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 10));
+    engine.Step();
+    MakeSphere("inside", {0, 0, 5}, 1);
+    EXPECT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 10));
+}
+
 }  // namespace
 }  // namespace tarn::test

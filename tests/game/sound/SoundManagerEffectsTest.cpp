@@ -119,26 +119,27 @@ TEST_F(Effects, ACueWithItsOwnSoundObjectPlaysAFrameLaterAndCleansUp) {
     sound->SEVolume(0.5f);
     ASSERT_TRUE(sound->PlaySE("seLong"));
     ASSERT_TRUE(sound->PlaySE("seOwn", 0.2f));
-    eng::GameObject* own = sound->CurrentSeObject(1);
-    ASSERT_NE(own, nullptr);
+    // Held by handle: the object is freed at the end of the frame it goes in.
+    eng::Ref<eng::GameObject> own = sound->CurrentSeObject(1);
+    ASSERT_TRUE(own);
     EXPECT_EQ(Playing(), "10000000");
     Step();
     EXPECT_EQ(Playing(), "11000000");
     EXPECT_EQ(ClipName(sound->SESource(1)), "SE/short");
     EXPECT_FLOAT_EQ(sound->SESource(1)->volume(), 0.5f);  // the effect volume, not × 0.2
-    EXPECT_TRUE(eng::IsAlive(own));
+    EXPECT_TRUE(own);
     // When the channel has played out, the object goes.
-    ASSERT_TRUE(RunUntil([&] { return !eng::IsAlive(own); }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return !own; }, 1.0f));
     EXPECT_EQ(sound->CurrentSeObject(1), nullptr);
     EXPECT_EQ(Playing(), "10000000");
 }
 
 TEST_F(Effects, AnOwnSoundObjectWithoutASourcePlaysNothingAndGoes) {
     ASSERT_TRUE(sound->PlaySE("seOwnNoSource"));
-    eng::GameObject* own = sound->CurrentSeObject(0);
-    ASSERT_NE(own, nullptr);
+    eng::Ref<eng::GameObject> own = sound->CurrentSeObject(0);
+    ASSERT_TRUE(own);
     Step(2);
-    EXPECT_FALSE(eng::IsAlive(own));
+    EXPECT_FALSE(own);
     EXPECT_EQ(Playing(), "00000000");
 }
 

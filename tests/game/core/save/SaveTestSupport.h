@@ -142,6 +142,9 @@ struct LinkRecorder {
     SaveData* store = nullptr;
     std::vector<std::string> debugLines;
 
+    // The hooks point into this recorder: they go with it.
+    ~LinkRecorder() { SaveDataLink::Reset(); }
+
     void Install() {
         SaveDataLink::Hooks hooks;
         hooks.save = [this] { ++saves; };
