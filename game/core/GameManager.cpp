@@ -21,8 +21,13 @@ GameManager::~GameManager() = default;
 void GameManager::Awake() {
     if (!KeepPersistentInstance()) return;
     // The records reach the manager through these few calls.
-    SaveDataLink::Install({[this] { Save(); }, nullptr, nullptr, [this] { return _SaveData.get(); },
-                           [](std::string_view text) { DebugManager::DebugLog(std::string(text)); }});
+    SaveDataLink::Hooks hooks;
+    hooks.save = [this] { Save(); };
+    hooks.eventDataUpdated = [this] { IsEventDataUpdate = true; };
+    hooks.tournamentNum = [this] { return GetTournamentNum; };
+    hooks.store = [this] { return _SaveData.get(); };
+    hooks.debugLog = [](std::string_view text) { DebugManager::DebugLog(std::string(text)); };
+    SaveDataLink::Install(std::move(hooks));
     eng::Time::set_timeScale(1);
     mWeeklyFishDataUpdateFlag.fill(false);
     _SaveData->Load();
