@@ -1,5 +1,7 @@
 #include "game/core/save/SaveDataPacker.h"
 
+#include "engine/core/Log.h"
+
 namespace tarn {
 
 bool SaveDataPacker::UnpackValue(eng::MsgPackReader& r, std::string& v, std::string& e) {
@@ -85,6 +87,10 @@ SaveDataPacker::Entry* SaveDataPacker::Find(std::vector<Entry>& entries, std::st
         }
     }
     return nullptr;
+}
+
+void SaveDataPacker::NoteOdd(std::string_view source, std::string_view field, const std::string& odd) {
+    eng::Log::Warning(std::string(source) + ": field " + std::string(field) + ": " + odd);
 }
 
 std::string SaveDataPacker::Printable(std::string_view key) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/core/save/SaveData.h"
+#include "game/core/save/SaveRange.h"
 #include "game/menus/EventBingoCardGUI.h"
 
 namespace tarn {
@@ -38,7 +39,7 @@ class SaveData::EventData {
         v("EventIndexData", s.EventIndexData);
         v("EventRewardFlag", s.EventRewardFlag);
         v("StartEventDay", s.StartEventDay);
-        v("EventType", s.EventType);
+        v("EventType", s.EventType, SaveRange{-1, EventNum - 1});
     }
 
     // The event calendar of day d: group (d div 7) mod 7, run d div 49, and the kind running that

@@ -315,17 +315,6 @@ TEST_F(SaveStoreFiles, SavingBeforeLoadingWritesNothing) {
 
 // --- damaged files --------------------------------------------------------------------------------
 
-// The packed bytes with the `length` bytes that follow `marker` replaced.
-Bytes ReplaceValue(Bytes bytes, const Bytes& marker, size_t length, const Bytes& replacement) {
-    auto it = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
-    EXPECT_NE(it, bytes.end());
-    if (it == bytes.end()) return bytes;
-    const auto at = bytes.begin() + (it - bytes.begin()) + std::ptrdiff_t(marker.size());
-    const auto tail = bytes.erase(at, at + std::ptrdiff_t(length));
-    bytes.insert(tail, replacement.begin(), replacement.end());
-    return bytes;
-}
-
 TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
     const std::string key = SaveSettings::EncryptKey();
     const std::string otherKey(32, 'x');
@@ -333,7 +322,6 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
     good.Load();
     FillDistinctValues(good);
     const Bytes missionPlain = SaveDataPacker::Pack(*good.missionData);
-    const Bytes playerPlain = SaveDataPacker::Pack(*good.playerData);
     const Bytes commonPlain = SaveDataPacker::Pack(*good.commonSaveData);
 
     // Bytes of the good mission file, laid out by hand, for damage inside the layout.
@@ -346,17 +334,12 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
         b[4] = 0xff;
         return b;
     };
-    // The mission map (de 00 14: twenty fields) with one more key; with 0 stars written as cc 00;
-    // with the Thunder Lake stars (all 0) as an array of 19. The player's course as 9.
+    // The mission map (de 00 14: twenty fields) with one more key. (Odd values inside a sound map are
+    // no damage: see SaveDataOddValuesTest.)
     Bytes extraKey = missionPlain;
     ASSERT_EQ(Bytes(extraKey.begin(), extraKey.begin() + 3), (Bytes{0xde, 0x00, 0x14}));
     extraKey[2] = 0x15;
     extraKey = extraKey + Key("mExtra") + Bytes{0x00};
-    const Bytes wrongForm = ReplaceValue(missionPlain, Key("mAllStarNum"), 1, Bytes{0xcc, 0x00});
-    const Bytes shortArray =
-        ReplaceValue(missionPlain, Key("mThunderLakeStarNum"), 23, Bytes{0xdc, 0x00, 0x13} + Bytes(19, 0x00));
-    const Bytes badCourse =
-        ReplaceValue(playerPlain, Key("courseType") + Bytes{0x81} + Key("value__"), 1, Bytes{0x09});
 
     struct Case {
         const char* what;
@@ -378,10 +361,6 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
          "cipher length"},
         {"IV not a text", SaveData::MissionDataName, withBadIv(missionFile), "IV that is not a text"},
         {"unknown map key", SaveData::MissionDataName, EncryptedFile(extraKey, key), "mExtra"},
-        {"value of another form", SaveData::MissionDataName, EncryptedFile(wrongForm, key), "mAllStarNum"},
-        {"array of the wrong size", SaveData::MissionDataName, EncryptedFile(shortArray, key),
-         "an array of 19"},
-        {"enum out of range", SaveData::PlayerDataName, EncryptedFile(badCourse, key), "out of range"},
         {"fish file one byte short", SaveData::FishDataName, Bytes(913, 0x00), "913 bytes"},
         {"fish file one byte long", SaveData::FishDataName, Bytes(915, 0x00), "915 bytes"},
         {"ids cut short", SaveData::NiftyCloudDataName, Bytes{0x10, 0x00}, "only 2 bytes"},
