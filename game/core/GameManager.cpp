@@ -28,6 +28,7 @@ void GameManager::Awake() {
     hooks.store = [this] { return _SaveData.get(); };
     hooks.debugLog = [](std::string_view text) { DebugManager::DebugLog(std::string(text)); };
     SaveDataLink::Install(std::move(hooks));
+    LoadEditorTables();
     eng::Time::set_timeScale(1);
     mWeeklyFishDataUpdateFlag.fill(false);
     _SaveData->Load();

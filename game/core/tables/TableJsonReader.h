@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace tarn {
@@ -76,6 +78,10 @@ class TableJsonReader {
                      float max = 3.4e38f);
     bool BoolValue(const nlohmann::json& value, const std::string& where);
     eng::Vector3 VectorValue(const nlohmann::json& value, const std::string& where);
+    // [x, y]
+    eng::Vector2 Vector2Value(const nlohmann::json& value, const std::string& where);
+    // [r, g, b, a], each in 0..1; a bad one is an error line and clear black.
+    eng::Color ColorValue(const nlohmann::json& value, const std::string& where);
 
     // A key-value table's entry list, {"list": [{"Key": text, "Value": {...}}, ...]}, into
     // table.GetList(); readValue(reader, json, where) reads one entry's value. A missing or null key

@@ -14,6 +14,7 @@
 #include "game/fish/InitFishingPointExcelData.h"
 #include "game/fish/InitFishingPointFishSizeExcelData.h"
 #include "game/fish/SchoolController.h"
+#include "game/hud/TutorialInitTbl.h"
 #include "game/outing/StageFlow.h"
 #include "tests/game/fish/FishTestSupport.h"
 
@@ -340,7 +341,9 @@ TEST_F(FishGenerationTest, ForeignRateOnlyInMissions) {
 
 TEST_F(FishGenerationTest, TutorialForcedPointSpawnsThreeMiddleSmallMouthBass) {
     Mode(GameManager::GameStatusNum::Tutorial);
-    GameManager::Instance()->TutorialFishPointY = {-0.8f, -1.1f};
+    auto init = std::make_shared<TutorialInitTbl>();
+    init->mTutorialInit.FishPointY = {-0.8f, -1.1f};
+    GameManager::Instance()->mTutorialInitTbl = init;
     Ints({0, 50, 10});  // any count (forced to 3), one kind, first kind
     for (int i = 0; i < 3; ++i) AnyFish(i == 0, false);
     eng::GameObject* summary = Place("other", json::array({{{"kind", "SmallMouthBass"}}}), true);
