@@ -6,12 +6,12 @@
 // map {"value__": n}; a date is the map {"dateData": ticks-and-kind}; an absent text is nil.
 // Reading keeps what it can. Only a body that is no map of the record's fields fails the whole
 // record: a malformed or cut-short map, a key that is not a text, names no field or is given twice.
-// A field whose value is odd keeps the rest of the record: a value of another form, an enumeration
-// or a ranged number (SaveRange) outside its values, and a nil array or text take the field's
-// first-run value; an array of another size keeps its first entries and is padded with first-run
-// values or cut to its declared size. Each of these is a log line naming the file and the field.
-// A field the map does not hold reads as zero, false or null (the record is not constructed from the
-// file).
+// A field whose value is odd keeps the rest of the record: a value of another form, a text that is
+// not UTF-8, an enumeration or a ranged number (SaveRange) outside its values, and a nil array or
+// text take the field's first-run value; an array of another size keeps its first entries and is
+// padded with first-run values or cut to its declared size. Each of these is a log line naming the
+// file and the field. A field the map does not hold reads as zero, false or null (the record is not
+// constructed from the file).
 #pragma once
 
 #include <array>
@@ -126,7 +126,9 @@ class SaveDataPacker {
     static bool UnpackValue(eng::MsgPackReader& r, double& v, std::string& e) {
         return Form(r, r.ReadDouble(v), e);
     }
-    // A nil text that the game reads as a plain text (the player's name) becomes the empty text.
+    // Texts must be UTF-8 (shortest forms, no surrogates): a name or id of other bytes is odd. A nil
+    // text that the game reads as a plain text (the player's name) becomes the empty text.
+    static bool IsUtf8Text(std::string_view s);
     static bool UnpackValue(eng::MsgPackReader& r, std::string& v, std::string& e);
     static bool UnpackValue(eng::MsgPackReader& r, std::optional<std::string>& v, std::string& e);
     static bool UnpackValue(eng::MsgPackReader& r, DateTime& v, std::string& e);
@@ -330,6 +332,7 @@ class SaveDataPacker {
         return ok;
     }
     static bool UnpackOneEntryMap(eng::MsgPackReader& r, std::string_view key, std::string& e);
+    static bool ReadText(eng::MsgPackReader& r, std::string_view& bytes, std::string& e);
     static bool IndexMap(eng::MsgPackReader& r, std::vector<Entry>& entries, std::string& error);
     static Entry* Find(std::vector<Entry>& entries, std::string_view name, size_t& hint);
     static std::string Printable(std::string_view key);

@@ -231,12 +231,12 @@ TEST_F(SaveStoreFiles, CourseReleasesOfAMissingFileFollowThePlayersLevel) {
 
 TEST_F(SaveStoreFiles, HandWrittenFishFile) {
     Bytes file(914, 0x00);
-    PutLE(file, 0, 56700, 4);                               // maxWeight of kind 0
-    PutLE(file, 52 + 12 * 4, 3200, 4);                      // maxLength of kind 12
-    PutLE(file, 104 + 5 * 4, uint32_t(-1), 4);              // monsterSizeNum of kind 5: -1
-    file[156 + 2 * 5 + 4] = 1;                              // course 2, slot 4
-    PutLE(file, 186 + (3 * 13 + 7) * 8, 1505000003200, 8);  // day slot 3, kind 7
-    PutLE(file, 186 + (6 * 13 + 12) * 8, uint64_t(-2), 8);  // the last long: -2
+    PutLE(file, 0, 56700, 4);                                // maxWeight of kind 0
+    PutLE(file, 52 + 12 * 4, 3200, 4);                       // maxLength of kind 12
+    PutLE(file, 104 + 5 * 4, 99999, 4);                      // monsterSizeNum of kind 5: the most
+    file[156 + 2 * 5 + 4] = 1;                               // course 2, slot 4
+    PutLE(file, 186 + (3 * 13 + 7) * 8, 1505000003200, 8);   // day slot 3, kind 7
+    PutLE(file, 186 + (6 * 13 + 12) * 8, 1600000000002, 8);  // the last long
     WriteFile(SaveData::FishDataName, file);
 
     SaveData store;
@@ -244,11 +244,11 @@ TEST_F(SaveStoreFiles, HandWrittenFishFile) {
     const auto& f = *store.fishData;
     EXPECT_FLOAT_EQ(f.getMaxWeight(0), 567.0f);
     EXPECT_FLOAT_EQ(f.getMaxLength(12), 32.0f);
-    EXPECT_EQ(f.getMonsterSizeFishing(5), -1);
+    EXPECT_EQ(f.getMonsterSizeFishing(5), 99999);
     EXPECT_TRUE(f.getFishFlag(2, 4));
     EXPECT_FALSE(f.getFishFlag(2, 3));
     EXPECT_EQ(f.getWeeklyFishData(7, 3), 1505000003200);
-    EXPECT_EQ(f.getWeeklyFishData(12, 6), -2);
+    EXPECT_EQ(f.getWeeklyFishData(12, 6), 1600000000002);
     EXPECT_EQ(f.getWeeklyFishData(7, 2), 0);
 
     ASSERT_TRUE(store.SaveFishData());

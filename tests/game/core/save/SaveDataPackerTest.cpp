@@ -292,6 +292,36 @@ TEST(SaveDataPacker, KeysInAnotherOrderStillRead) {
     EXPECT_TRUE(k.isVibration);
 }
 
+TEST(SaveDataPacker, TextsAreCheckedAsUtf8) {
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    };
+    const Case kCases[] = {
+        {"angler", true},
+        {"\xe9\x87\xa3\xe3\x82\x8a\xe4\xba\xba", true},  // 釣り人
+        {"\xf0\x9f\x90\x9f", true},                      // U+1F41F, four bytes
+        {"\xc0\xaf", false},                             // "/" in two bytes
+        {"\xe0\x80\xaf", false},                         // and in three
+        {"\xed\xa0\x80", false},                         // U+D800
+        {"\xf4\x90\x80\x80", false},                     // U+110000
+        {"\xe9\x87", false},                             // cut short
+        {"\x80", false},                                 // a lone continuation byte
+    };
+    for (const auto& c : kCases) EXPECT_EQ(SaveDataPacker::IsUtf8Text(c.bytes), c.utf8) << c.bytes;
+    // An id that is not UTF-8 becomes no id; the record's other ids are kept.
+    eng::LogCapture log;
+    const Bytes plain =
+        Map({{"m_profileId", {0xa2, 0xc3, 0x28}}, {"m_UserId", Bytes{0xa8} + Raw("user0001")}});
+    SaveData::NiftyCloudData n;
+    std::string error;
+    ASSERT_TRUE(SaveDataPacker::Unpack(plain.data(), plain.size(), n, error, "cloudpack.dat")) << error;
+    EXPECT_FALSE(n.m_profileId.has_value());
+    EXPECT_EQ(n.m_UserId, std::optional<std::string>("user0001"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Warning, "cloudpack.dat: field m_profileId: a text that is not UTF-8"));
+}
+
 TEST(SaveDataPacker, OnlyABodyThatIsNoMapOfTheFieldsIsDamage) {
     struct Case {
         const char* what;
@@ -402,6 +432,22 @@ TEST(SaveDataPacker, AnOddValueTakesItsFirstRunValueWithALogLineAndKeepsTheRest)
          {"equipClothesType", {0x14}},
          "field equipClothesType: 20 is outside 0..19",
          [](const SaveData::PlayerData& p) { EXPECT_EQ(p.equipClothesType, 0); }},
+        {"a name that is not UTF-8",
+         {"playerName", {0xa2, 0xff, 0xfe}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+        {"an overlong slash",
+         {"playerName", {0xa2, 0xc0, 0xaf}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+        {"a surrogate half",
+         {"playerName", {0xa3, 0xed, 0xa0, 0x80}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+        {"a cut character",
+         {"playerName", {0xa2, 0xe9, 0x87}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
     };
     for (const auto& c : kCases) {
         eng::LogCapture log;
