@@ -156,6 +156,13 @@ def ground(c):
             "heights": heights}
 
 
+# The editor values of the school prefab that every fishing point's schools are made from: slow
+# cruising bass-sized fish that keep off the lake bottom and push apart a little.
+SCHOOL_PREFAB = {"minSpeed": 0.4, "maxSpeed": 1.2, "childSpeedMultipler": 1.5, "avoidance": True,
+                 "pushDistance": 0.5, "autoRandomPosition": True, "updateDivisor": 1,
+                 "bubbleEmitEverySecond": 0.5}
+
+
 def placement(c, rng):
     kinds = COURSE_KINDS[c]
     points = []
@@ -176,11 +183,11 @@ def placement(c, rng):
             schools.append(s)
         points.append({"name": "FishPoint%02d" % p, "position": [x, 0.0, z], "depth": depth,
                        "schools": schools})
-    return {"name": "Summary", "course": COURSES[c], "points": points}
+    return {"name": "Summary", "course": COURSES[c], "schoolPrefab": SCHOOL_PREFAB, "points": points}
 
 
 def tutorial():
-    return {"name": "Summary", "course": "ThunderLake", "points": [
+    return {"name": "Summary", "course": "ThunderLake", "schoolPrefab": SCHOOL_PREFAB, "points": [
         {"name": "TutorialPoint", "position": [0.0, 0.0, 18.0], "depth": "other", "tutorialForcedFish": True,
          "schools": [{"kind": "SmallMouthBass", "offset": [0.0, 0.0, 0.0]}]},
         {"name": "FishPoint01", "position": [-25.0, 0.0, 30.0], "depth": "shallow",

@@ -76,12 +76,29 @@ void Load(State& s, const std::string& path) {
         for (const auto& [key, v] : j.items()) {
             if (v.is_string()) {
                 s.entries[key] = v.get<std::string>();
-            } else if (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                       v.get<int64_t>() <= std::numeric_limits<int>::max()) {
-                s.entries[key] = int(v.get<int64_t>());
-            } else if (v.is_number_float() && std::isfinite(v.get<double>()) &&
-                       std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
-                s.entries[key] = float(v.get<double>());
+            } else if (v.is_number()) {
+                // A whole number is read as unsigned or signed as written: 18446744073709551615 must
+                // not come back as -1. A number no preference can hold is reported, never wrapped.
+                bool fits = false;
+                if (v.is_number_unsigned()) {
+                    fits = v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+                    if (fits) s.entries[key] = int(v.get<uint64_t>());
+                } else if (v.is_number_integer()) {
+                    const int64_t n = v.get<int64_t>();
+                    fits = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+                    if (fits) s.entries[key] = int(n);
+                } else {
+                    const double d = v.get<double>();
+                    fits = std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+                    if (fits) s.entries[key] = float(d);
+                }
+                if (!fits) {
+                    Log::Error(
+                        Format("preferences file {0}: the entry \"{1}\" holds {2}, outside the numbers a "
+                               "preference keeps; it is not read",
+                               path, key, v.dump()));
+                    if (damage.empty()) damage = Format("the entry \"{0}\" is out of range", key);
+                }
             } else if (damage.empty()) {
                 damage = Format("the entry \"{0}\" is not an int, a float or a text", key);
             }

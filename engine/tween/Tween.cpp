@@ -361,9 +361,13 @@ bool Start(TweenState& t) {
     return !t.dead && t.object;
 }
 
-// The end of a cycle: exactly at the end (or, running back, the start), then the next cycle or done.
+// The end of a cycle, then the next cycle or done. A move, turn, scale or colour lands exactly on its
+// end (or, running back, its start); a value tween reports the curve's own value at the end time, as
+// its owners expect (ease-out-exponential stops 2^-10 short of the end value).
 void EndCycle(TweenState& t) {
-    Apply(t, t.reverse ? 0.0f : 1.0f);
+    const bool value = t.op == Op::ValueFloat || t.op == Op::ValueVector || t.op == Op::ValueColor;
+    const float end = t.reverse ? 0.0f : 1.0f;
+    Apply(t, value ? Ease::Evaluate(t.args.easeType, end) : end);
     if (t.dead || !t.object) return;
     bool again = true;
     switch (t.args.loopType) {

@@ -23,10 +23,16 @@ GameManager::~GameManager() = default;
 void GameManager::Awake() {
     if (!KeepPersistentInstance()) return;
     // The records reach the manager through these few calls.
-    SaveDataLink::Install({[this] { Save(); }, nullptr, nullptr, [this] { return _SaveData.get(); },
-                           [](std::string_view text) { DebugManager::DebugLog(std::string(text)); },
-                           [] { return NCMBEventManager::EventCourseDay(); },
-                           [] { GameGUIManager::CreateRandomBingoCard(); }});
+    SaveDataLink::Hooks hooks;
+    hooks.save = [this] { Save(); };
+    hooks.eventDataUpdated = [this] { IsEventDataUpdate = true; };
+    hooks.tournamentNum = [this] { return GetTournamentNum; };
+    hooks.store = [this] { return _SaveData.get(); };
+    hooks.debugLog = [](std::string_view text) { DebugManager::DebugLog(std::string(text)); };
+    hooks.eventCourseDay = [] { return NCMBEventManager::EventCourseDay(); };
+    hooks.createRandomBingoCard = [] { GameGUIManager::CreateRandomBingoCard(); };
+    SaveDataLink::Install(std::move(hooks));
+    LoadEditorTables();
     eng::Time::set_timeScale(1);
     mWeeklyFishDataUpdateFlag.fill(false);
     _SaveData->Load();

@@ -30,6 +30,21 @@
 namespace tarn {
 
 class DateTime;
+// The designer tables the manager holds for other areas (read from assets/Data at creation).
+class MissionInfoReleaseTbl;
+class TournamentNpcDataTbl;
+class EventInfoTable;
+class PlayerExpTbl;
+class BoatInfoTbl;
+class NpcPlaceTable;
+class TutorialInitTbl;
+class LureDivingFlameTbl;
+class FishLifeGaugeTbl;
+class CameraSettingParamTbl;
+class FishLightTbl;
+class LureDistanceRangeTbl;
+struct BoatInfo;
+struct LureActionInitTbl;
 
 class GameManager : public Singleton<GameManager>, public GameManagerTypes {
   public:
@@ -327,6 +342,39 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     TournamentConditionInfoTbl m_TournamentConditionInfo;
     TournamentDataTbl m_TournamentDataTbl;
 
+    // Editor-set tables of other areas, read from their assets when the manager is created and
+    // checked there; a test may hand in its own. A missing table reads as its neutral values.
+    static constexpr int CourseTableNum = 6, TournamentTableNum = 10;
+    std::array<std::shared_ptr<const ::tarn::MissionInfoReleaseTbl>, CourseTableNum> m_MissionInfoRelease;
+    std::array<std::shared_ptr<const ::tarn::TournamentNpcDataTbl>, TournamentTableNum> mTournamentNpcDataTbl;
+    std::shared_ptr<const ::tarn::EventInfoTable> m_EventInfoTable;
+    std::shared_ptr<const ::tarn::PlayerExpTbl> m_PlayerExpInfoTbl;
+    std::shared_ptr<const ::tarn::BoatInfoTbl> m_BoatInfoTbl;
+    std::shared_ptr<const ::tarn::NpcPlaceTable> m_NpcPlaceTable;
+    std::shared_ptr<const ::tarn::TutorialInitTbl> mTutorialInitTbl;
+    std::shared_ptr<const ::tarn::LureDivingFlameTbl> m_LureDivingFlame;
+    std::shared_ptr<const ::tarn::FishLifeGaugeTbl> mFishLifeGaugeTbl;
+    std::shared_ptr<const ::tarn::CameraSettingParamTbl> mCameraSettingParamTbl;
+    std::shared_ptr<const ::tarn::FishLightTbl> mFishLightTbl;
+    std::shared_ptr<const ::tarn::LureDistanceRangeTbl> mLureDistanceRangeTbl;
+    // Reads every one of them from assets/Data.
+    void LoadEditorTables();
+    // The rival table of tournament n (0..9); null, with an error line, outside them.
+    const ::tarn::TournamentNpcDataTbl* GetTournamentNpcDataTbl(int n) const;
+    // The experience of a level's row; 0 outside the table.
+    int getPlayerExpInfoTbl(int level) const;
+    ::tarn::BoatInfo getBoatInfoTbl(int index) const;
+    // The object whose children are the scenery boats' places on the current course, made (and
+    // kept under the manager) the first time it is asked for and again after a course change.
+    eng::GameObject* getNpcPlaceTable();
+    const ::tarn::TutorialInitTbl* TutorialInit() const { return mTutorialInitTbl.get(); }
+    const ::tarn::FishLifeGaugeTbl* FishLifeGaugeTbl() const { return mFishLifeGaugeTbl.get(); }
+    const ::tarn::CameraSettingParamTbl* getCameraSettingParamTbl() const {
+        return mCameraSettingParamTbl.get();
+    }
+    const ::tarn::FishLightTbl* getFishLightTbl() const { return mFishLightTbl.get(); }
+    ::tarn::LureActionInitTbl getLureDistanceRangeTbl(int lureType) const;
+
     // ---------------------------------------------------------------- shared state and services
     // True when the game language is English.
     bool CheckLanguage() const;
@@ -400,8 +448,6 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     int ReceiveDataTakeoverSendState = 0;
     bool StartTutorialFlag = false, StartPlaceTutorialFlag = false, IsTutorialStartFlag = false;
     int TutorialFishPointNum = 0;
-    // The world heights of the tutorial's fish schools, one per spawned fish in spawning order.
-    std::vector<float> TutorialFishPointY;
     bool TutorialForcedFishFlag = false;
     SettingView SettingViewNum = SettingView::Item;
     int ClearStarNum = 0;
@@ -439,6 +485,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
 
     std::unique_ptr<SaveData> _SaveData;
     eng::Ref<eng::GameObject> m_GUICamera;
+    eng::Ref<eng::GameObject> mNpcPlaceObject;
+    CourseType mNpcPlaceCourse = CourseType::None;
     GameStatusNum m_GameStatus = GameStatusNum::Title;
     std::string mNextSceneName;
     bool mIsPause = false;

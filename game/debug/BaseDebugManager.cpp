@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/GUI.h"
 #include "game/device/AppInfo.h"
 
 namespace tarn {
@@ -14,6 +15,22 @@ eng::Rect BaseDebugManager::ScaleRect(const eng::Rect& rect, eng::Vector2 resolu
 eng::Rect BaseDebugManager::ScaleRect(const eng::Rect& rect) {
     AppInfo* info = AppInfo::Instance();
     return ScaleRect(rect, info ? info->ResolutionScale() : eng::Vector2(1, 1));
+}
+
+bool BaseDebugManager::DebugGUIButton(const eng::Rect& rect, const std::string& text) {
+    return eng::ui::GUI::Button(ScaleRect(rect), text);
+}
+
+bool BaseDebugManager::DebugGUIRepeatButton(const eng::Rect& rect, const std::string& text) {
+    return eng::ui::GUI::RepeatButton(ScaleRect(rect), text);
+}
+
+void BaseDebugManager::DebugGUIBox(const eng::Rect& rect, const std::string& text) {
+    eng::ui::GUI::Box(ScaleRect(rect), text);
+}
+
+void BaseDebugManager::DebugGUILabel(const eng::Rect& rect, const std::string& text) {
+    eng::ui::GUI::Label(ScaleRect(rect), text);
 }
 
 }  // namespace tarn

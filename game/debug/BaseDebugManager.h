@@ -2,6 +2,8 @@
 // screen by the app information's resolution scales.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -16,8 +18,13 @@ class BaseDebugManager : public eng::Behaviour {
     // The same with the app information's scales.
     static eng::Rect ScaleRect(const eng::Rect& rect);
 
-    // The widgets DebugGUIButton, DebugGUIRepeatButton, DebugGUIBox and DebugGUILabel draw through
-    // the engine's immediate-mode GUI at ScaleRect(rect); they join here with that GUI.
+    // The debug screens' widgets, drawn by the engine's immediate-mode GUI at ScaleRect(rect).
+    // Whether the button was pressed in this pass.
+    static bool DebugGUIButton(const eng::Rect& rect, const std::string& text);
+    // Whether the button is held.
+    static bool DebugGUIRepeatButton(const eng::Rect& rect, const std::string& text);
+    static void DebugGUIBox(const eng::Rect& rect, const std::string& text);
+    static void DebugGUILabel(const eng::Rect& rect, const std::string& text);
 };
 
 }  // namespace tarn

@@ -78,10 +78,10 @@ GameManager* SceneGameManager() {
     return GameManager::IsCreateAlive() ? GameManager::Instance() : nullptr;
 }
 
-// A new level with the experience that reaches it, and the rank that goes with it.
+// A new level with the experience table's value for it, and the rank that goes with it.
 void SetLevel(GameManager& gm, int level) {
     gm.PlayerLV(level);
-    gm.PlayerEXP(int(GameManager::ExpThreshold(level - 1)));
+    gm.PlayerEXP(gm.getPlayerExpInfoTbl(level));
     gm.updateRank();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "game/core/Tarn3Define.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 
 namespace tarn {
 
@@ -48,12 +48,12 @@ const BoolField kBoolFields[] = {
 };
 }  // namespace
 
-DebugParams DebugParams::FromJson(const nlohmann::json& json, const std::string& source) {
-    DebugParams p;
-    TableJsonReader reader(source);
+void DebugParams::Read(TableJsonReader& reader, const nlohmann::json& json) {
+    DebugParams& p = *this;
+    p = DebugParams{};
     if (!json.is_object()) {
         reader.Error("", "expected an object");
-        return p;
+        return;
     }
     for (const auto& [name, field] : kBoolFields) {
         if (json.contains(name)) {
@@ -99,7 +99,6 @@ DebugParams DebugParams::FromJson(const nlohmann::json& json, const std::string&
         for (std::string_view k : known) found = found || it.key() == k;
         if (!found) reader.Error(it.key(), "unknown member");
     }
-    return p;
 }
 
 std::shared_ptr<DebugParams> DebugParams::Load() {
@@ -111,9 +110,9 @@ std::shared_ptr<DebugParams> DebugParams::Load() {
             eng::Log::Info("debug parameters: no debug file in the assets; every flag is off");
             return std::make_shared<DebugParams>();
         }
-        auto json = TableJsonReader::LoadAsset(AssetPath);
-        if (!json) return std::make_shared<DebugParams>();
-        return std::make_shared<DebugParams>(FromJson(*json, AssetPath));
+        auto params = std::make_shared<DebugParams>();
+        LoadTable(*params);
+        return params;
     }
 }
 

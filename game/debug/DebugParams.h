@@ -15,9 +15,12 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class DebugParams {
   public:
     static constexpr const char* AssetPath = "Data/DebugParams";
+    static constexpr const char* UnreadableText = "the debug file could not be read; every flag is off";
 #if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
     static constexpr bool DevelopmentBuild = true;
 #else
@@ -148,7 +151,7 @@ class DebugParams {
     static std::shared_ptr<DebugParams> Load();
     // Reads the values of a debug file. Every member must be present with its type; a bad one is
     // logged and keeps its off value.
-    static DebugParams FromJson(const nlohmann::json& json, const std::string& source);
+    void Read(TableJsonReader& reader, const nlohmann::json& json);
 
     // Applied when the values are changed at run time (the debug menu): the engine's time scale, and
     // item n's flag of the item manager on or off by itemUse[n]. switchItem(flag, on) reaches the

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/debug/FpsCounter.h"
 
 namespace tarn {
@@ -14,8 +16,10 @@ class FpsManager : public eng::Behaviour {
 
     // The label's text, "FPS:<count>" from the end of the first one-second window.
     std::string fpsLabel;
-    // Whether the shown label is drawn: the text stays only while the debug flag for it is set.
-    // The canvas Text component (fpsLabelText) takes fpsLabel and this once the canvas UI exists.
+    // The canvas text that shows it (set by the scene); emptied every frame while the debug flag
+    // for the label is clear.
+    eng::Ref<eng::ui::Text> fpsLabelText;
+    // Whether the label is shown: only while the debug flag for it is set.
     bool LabelVisible() const { return m_LabelVisible; }
     const FpsCounter& Counter() const { return m_Counter; }
 

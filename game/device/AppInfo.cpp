@@ -9,29 +9,23 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/ads/AdMobInterstitialManager.h"
 #include "game/ads/AdmobRectangleManager.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/TableLink.h"
 
 namespace tarn {
 
-AppExcelData AppExcelData::Load(const std::string& path) {
-    AppExcelData data;
-    auto asset = eng::Resources::LoadJson(path);
-    if (!asset) {
-        eng::Log::Error("App data table " + path + " is missing; the interface keeps 960x540");
-        return data;
-    }
-    const nlohmann::json& j = asset->json;
+void AppExcelData::Read(TableJsonReader& r, const nlohmann::json& j) {
+    *this = AppExcelData{};
     if (!j.is_object()) {
-        eng::Log::Error("App data table " + path + " is not an object; the interface keeps 960x540");
-        return data;
+        r.Error("", "the app data table is not an object; the interface keeps 960x540");
+        return;
     }
     auto base = j.find("_BaseResolution");
     if (base != j.end() && base->is_array() && base->size() == 2 && (*base)[0].is_number() &&
         (*base)[1].is_number() && (*base)[0].get<float>() > 0 && (*base)[1].get<float>() > 0) {
-        data._BaseResolution = eng::Vector2((*base)[0].get<float>(), (*base)[1].get<float>());
+        _BaseResolution = eng::Vector2((*base)[0].get<float>(), (*base)[1].get<float>());
     } else {
-        eng::Log::Error("App data table " + path +
-                        ": _BaseResolution must be two positive numbers; 960x540 is used");
+        r.Error("_BaseResolution", "must be two positive numbers; 960x540 is used");
     }
     struct Field {
         const char* key;
@@ -51,15 +45,15 @@ AppExcelData AppExcelData::Load(const std::string& path) {
         {"test_iPadAdmobInterstitialID", &AppExcelData::test_iPadAdmobInterstitialID},
         {"test_AndroidAdmobInterstitialID", &AppExcelData::test_AndroidAdmobInterstitialID},
     };
+    // The advert ids are configuration: an id left out is simply empty.
     for (const auto& f : kFields) {
         auto it = j.find(f.key);
         if (it == j.end()) continue;
         if (it->is_string())
-            data.*f.member = it->get<std::string>();
+            this->*f.member = it->get<std::string>();
         else
-            eng::Log::Error(std::string("App data table ") + path + ": " + f.key + " must be a text");
+            r.Error(f.key, "must be a text");
     }
-    return data;
 }
 
 void AppInfo::Awake() {
@@ -73,7 +67,7 @@ void AppInfo::Awake() {
     TableLink::Install(std::move(tables));
     eng::GameObject* gui = eng::GameObject::Find("GUICamera");
     eng::SpriteCamera* camera = gui ? gui->GetComponent<eng::SpriteCamera>() : nullptr;
-    mData = AppExcelData::Load();
+    LoadTable(mData);
     if (camera) {
         mNativeResolution = camera->targetResolution();
     } else {

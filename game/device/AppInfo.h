@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/math/Vector2.h"
 #include "game/core/Singleton.h"
 
 namespace tarn {
+
+class TableJsonReader;
 
 class BaseExcelData {
   public:
@@ -30,8 +34,11 @@ class AppExcelData : public BaseExcelData {
     const std::string& testAndroidAdmobID() const { return test_AndroidAdmobID; }
     const std::string& testAndroidAdmobInterstitialID() const { return test_AndroidAdmobInterstitialID; }
 
-    // Reads the table; a missing or malformed table leaves the defaults with a log line.
-    static AppExcelData Load(const std::string& path = "Data/AppInfo");
+    static constexpr const char* AssetPath = "Data/AppInfo";
+    static constexpr const char* UnreadableText =
+        "the app data table could not be read; the interface keeps 960x540";
+    // A bad base resolution or advert id leaves its default with a log line.
+    void Read(TableJsonReader& r, const nlohmann::json& json);
 };
 
 class AppInfo : public Singleton<AppInfo> {

@@ -1,4 +1,5 @@
 #include "game/fish/AppInitFishPoint.h"
+#include "game/core/tables/DesignerTable.h"
 
 #include "game/fish/FishAssetCache.h"
 
@@ -6,8 +7,8 @@ namespace tarn {
 
 void AppInitFishPoint::Awake() {
     if (!KeepPersistentInstance()) return;
-    mData = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::DefaultPath,
-                                                           &InitFishingPointExcelData::Load);
+    mData = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::AssetPath,
+                                                           &LoadSharedTable<InitFishingPointExcelData>);
 }
 
 }  // namespace tarn

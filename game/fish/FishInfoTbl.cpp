@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/core/Tarn3Define.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/fish/FishAssetCache.h"
 
 namespace tarn {
@@ -19,10 +19,9 @@ void CopyInto(std::array<T, FishInfoTbl::SizeTypeNum>& out, const std::vector<V>
 }
 }  // namespace
 
-std::shared_ptr<const FishInfoTbl::Table> FishInfoTbl::FromJson(const nlohmann::json& json,
-                                                                const std::string& source, bool* ok) {
-    TableJsonReader r(source);
-    auto table = std::make_shared<Table>(FishManager::GameFishKinds);
+void FishInfoTbl::Table::Read(TableJsonReader& r, const nlohmann::json& json) {
+    Table* table = this;
+    assign(size_t(FishManager::GameFishKinds), FishInfo{});
     for (int k = 0; k < FishManager::GameFishKinds; ++k) (*table)[k].fishName = FishManager::FishType(k);
     r.RejectUnknown(json, "", {"m_FishInfo"});
     const nlohmann::json* list = r.Array(json, "", "m_FishInfo", FishManager::GameFishKinds);
@@ -67,22 +66,14 @@ std::shared_ptr<const FishInfoTbl::Table> FishInfoTbl::FromJson(const nlohmann::
             }
         }
     }
-    if (ok) *ok = r.Ok();
-    return table;
 }
 
-std::shared_ptr<const FishInfoTbl::Table> FishInfoTbl::Load(const std::string& path) {
-    auto json = TableJsonReader::LoadAsset(path);
-    if (!json) {
-        eng::Log::Error(path + ": the fish table could not be read; every fish weighs 0");
-        auto table = std::make_shared<Table>(FishManager::GameFishKinds);
-        for (int k = 0; k < FishManager::GameFishKinds; ++k) {
-            (*table)[k].fishName = FishManager::FishType(k);
-            (*table)[k].sizeRange.fill(1.0f);
-        }
-        return table;
+void FishInfoTbl::Table::ReadMissing() {
+    assign(size_t(FishManager::GameFishKinds), FishInfo{});
+    for (int k = 0; k < FishManager::GameFishKinds; ++k) {
+        (*this)[k].fishName = FishManager::FishType(k);
+        (*this)[k].sizeRange.fill(1.0f);
     }
-    return FromJson(*json, path);
 }
 
 void FishInfoTbl::Awake() {
@@ -90,7 +81,7 @@ void FishInfoTbl::Awake() {
 }
 
 void FishInfoTbl::EnsureLoaded() {
-    if (!m_FishInfo) m_FishInfo = FishAssetCache<Table>::Get(DefaultPath, &FishInfoTbl::Load);
+    if (!m_FishInfo) m_FishInfo = FishAssetCache<Table>::Get(AssetPath, &LoadSharedTable<Table>);
 }
 
 const FishInfoTbl::Table& FishInfoTbl::getFishInfo() {

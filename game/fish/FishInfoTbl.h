@@ -14,9 +14,11 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class FishInfoTbl : public Singleton<FishInfoTbl> {
   public:
-    static constexpr const char* DefaultPath = "Data/FishInfoTbl";
+    static constexpr const char* AssetPath = "Data/FishInfoTbl";
     static constexpr int SizeTypeNum = 4;  // Monster, Big, Middle, Small
 
     struct FishInfo {
@@ -30,14 +32,17 @@ class FishInfoTbl : public Singleton<FishInfoTbl> {
         std::array<float, SizeTypeNum> coinNum{};
         std::array<int, SizeTypeNum> fishExp{};
     };
-    using Table = std::vector<FishInfo>;
-
-    // The table, checked as it comes in: a size range that is not above 0 becomes 1 (the scale rule
-    // divides by it), a weight range that would reach 0 g or 99999.9 g is narrowed, each with an
-    // error line. A missing or unreadable file gives twelve zero records.
-    static std::shared_ptr<const Table> Load(const std::string& path = DefaultPath);
-    static std::shared_ptr<const Table> FromJson(const nlohmann::json& json, const std::string& source,
-                                                 bool* ok = nullptr);
+    // The records by kind, read from the asset and checked as they come in: a size range that is
+    // not above 0 becomes 1 (the scale rule divides by it), a weight range that would reach 0 g or
+    // 99999.9 g is narrowed, each with an error line. A missing or unreadable file gives twelve zero
+    // records.
+    struct Table : std::vector<FishInfo> {
+        static constexpr const char* AssetPath = FishInfoTbl::AssetPath;
+        static constexpr const char* UnreadableText = "the fish table could not be read; every fish weighs 0";
+        using std::vector<FishInfo>::vector;
+        void Read(TableJsonReader& r, const nlohmann::json& json);
+        void ReadMissing();
+    };
 
     // The table this scene uses: the one handed in, else "Data/FishInfoTbl".
     std::shared_ptr<const Table> m_FishInfo;

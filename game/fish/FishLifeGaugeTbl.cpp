@@ -1,14 +1,12 @@
 #include "game/fish/FishLifeGaugeTbl.h"
 
 #include "engine/core/Log.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 
 namespace tarn {
 
-std::shared_ptr<const FishLifeGaugeTbl> FishLifeGaugeTbl::FromJson(const nlohmann::json& json,
-                                                                   const std::string& source, bool* ok) {
-    TableJsonReader r(source);
-    auto t = std::make_shared<FishLifeGaugeTbl>();
+void FishLifeGaugeTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
+    FishLifeGaugeTbl* t = this;
     r.RejectUnknown(json, "", {"m_FishLifeGaugeTbl"});
     if (const nlohmann::json* p = r.Member(json, "", "m_FishLifeGaugeTbl")) {
         const std::string at = "m_FishLifeGaugeTbl";
@@ -21,17 +19,6 @@ std::shared_ptr<const FishLifeGaugeTbl> FishLifeGaugeTbl::FromJson(const nlohman
         g.IsColorAnimation = r.Bool(*p, at, "IsColorAnimation");
         g.ColorChangeSpeed = r.Float(*p, at, "ColorChangeSpeed", 0.0f, 1000.0f);
     }
-    if (ok) *ok = r.Ok();
-    return t;
-}
-
-std::shared_ptr<const FishLifeGaugeTbl> FishLifeGaugeTbl::Load(const std::string& path) {
-    auto json = TableJsonReader::LoadAsset(path);
-    if (!json) {
-        eng::Log::Error(path + ": the life gauge timings could not be read; the gauge does not animate");
-        return std::make_shared<FishLifeGaugeTbl>();
-    }
-    return FromJson(*json, path);
 }
 
 }  // namespace tarn

@@ -8,9 +8,13 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class FishLifeGaugeTbl {
   public:
-    static constexpr const char* DefaultPath = "Data/FishLifeGaugeTbl";
+    static constexpr const char* AssetPath = "Data/FishLifeGaugeTbl";
+    static constexpr const char* UnreadableText =
+        "the life gauge timings could not be read; the gauge does not animate";
     struct FishLifeGaugeInitTbl {
         float IconChangeTime = 0.0f;
         float IconChangeWaitTime = 0.0f;
@@ -21,9 +25,7 @@ class FishLifeGaugeTbl {
 
     const FishLifeGaugeInitTbl& getFishLifeGaugeTbl() const { return m_FishLifeGaugeTbl; }
 
-    static std::shared_ptr<const FishLifeGaugeTbl> Load(const std::string& path = DefaultPath);
-    static std::shared_ptr<const FishLifeGaugeTbl> FromJson(const nlohmann::json& json,
-                                                            const std::string& source, bool* ok = nullptr);
+    void Read(TableJsonReader& r, const nlohmann::json& json);
 };
 
 }  // namespace tarn

@@ -1,14 +1,12 @@
 #include "game/fish/FishLightTbl.h"
 
 #include "engine/core/Log.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 
 namespace tarn {
 
-std::shared_ptr<const FishLightTbl> FishLightTbl::FromJson(const nlohmann::json& json,
-                                                           const std::string& source, bool* ok) {
-    TableJsonReader r(source);
-    auto t = std::make_shared<FishLightTbl>();
+void FishLightTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
+    FishLightTbl* t = this;
     r.RejectUnknown(json, "", {"m_FishLightParam"});
     if (const nlohmann::json* p = r.Member(json, "", "m_FishLightParam")) {
         r.RejectUnknown(*p, "m_FishLightParam", {"FishJumpLightColor", "FishFightLightColor"});
@@ -26,17 +24,6 @@ std::shared_ptr<const FishLightTbl> FishLightTbl::FromJson(const nlohmann::json&
             }
         }
     }
-    if (ok) *ok = r.Ok();
-    return t;
-}
-
-std::shared_ptr<const FishLightTbl> FishLightTbl::Load(const std::string& path) {
-    auto json = TableJsonReader::LoadAsset(path);
-    if (!json) {
-        eng::Log::Error(path + ": the fish light colours could not be read; they are black");
-        return std::make_shared<FishLightTbl>();
-    }
-    return FromJson(*json, path);
 }
 
 }  // namespace tarn

@@ -12,9 +12,12 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class FishLightTbl {
   public:
-    static constexpr const char* DefaultPath = "Data/FishLightTbl";
+    static constexpr const char* AssetPath = "Data/FishLightTbl";
+    static constexpr const char* UnreadableText = "the fish light colours could not be read; they are black";
     struct FishLightParam {
         std::array<eng::Color, 6> FishJumpLightColor{};   // no reader
         std::array<eng::Color, 6> FishFightLightColor{};  // by course
@@ -24,9 +27,7 @@ class FishLightTbl {
     const FishLightParam& getFishLightParam() const { return m_FishLightParam; }
 
     // Colours are [r, g, b, a] in 0..1; a bad one is an error line and black.
-    static std::shared_ptr<const FishLightTbl> Load(const std::string& path = DefaultPath);
-    static std::shared_ptr<const FishLightTbl> FromJson(const nlohmann::json& json, const std::string& source,
-                                                        bool* ok = nullptr);
+    void Read(TableJsonReader& r, const nlohmann::json& json);
 };
 
 }  // namespace tarn

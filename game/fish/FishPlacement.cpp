@@ -1,4 +1,5 @@
 #include "game/fish/FishPlacement.h"
+#include "game/core/tables/DesignerTable.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -21,17 +22,49 @@ bool Has(const nlohmann::json& obj, const char* key) {
     return obj.is_object() && obj.contains(key);
 }
 
-float OptFloat(TableJsonReader& r, const nlohmann::json& obj, const std::string& at, const char* key,
-               float def, float min = -1e6f, float max = 1e6f) {
-    return Has(obj, key) ? r.Float(obj, at, key, min, max) : def;
-}
+// A school's editor value: its own member, else the school prefab's (the placement's
+// "schoolPrefab"), else the component's own value.
+struct SchoolValues {
+    TableJsonReader& r;
+    const nlohmann::json& own;
+    const nlohmann::json& prefab;
+    const std::string& at;
 
-void BuildSchool(TableJsonReader& r, const nlohmann::json& s, const std::string& at, eng::Transform* point) {
+    const nlohmann::json* From(const char* key, std::string* where) const {
+        if (Has(own, key)) {
+            *where = at;
+            return &own;
+        }
+        if (Has(prefab, key)) {
+            *where = "schoolPrefab";
+            return &prefab;
+        }
+        return nullptr;
+    }
+    float Float(const char* key, float current, float min, float max) const {
+        std::string where;
+        const nlohmann::json* obj = From(key, &where);
+        return obj ? r.Float(*obj, where, key, min, max) : current;
+    }
+    bool Bool(const char* key, bool current) const {
+        std::string where;
+        const nlohmann::json* obj = From(key, &where);
+        return obj ? r.Bool(*obj, where, key) : current;
+    }
+    int Int(const char* key, int current, int min, int max) const {
+        std::string where;
+        const nlohmann::json* obj = From(key, &where);
+        return obj ? r.Int(*obj, where, key, min, max) : current;
+    }
+};
+
+void BuildSchool(TableJsonReader& r, const nlohmann::json& s, const nlohmann::json& prefab,
+                 const std::string& at, eng::Transform* point) {
     r.RejectUnknown(
         s, at,
         {"kind", "position", "childPrefab", "spawnSphere", "spawnSphereDepth", "spawnSphereHeight",
          "minSpeed", "maxSpeed", "childSpeedMultipler", "waypointDistance", "offset", "avoidance", "push",
-         "pushDistance", "updateDivisor", "bubbles", "autoRandomPosition"});
+         "pushDistance", "updateDivisor", "bubbles", "bubbleEmitEverySecond", "autoRandomPosition"});
     const std::string kind = r.Text(s, at, "kind");
     int k = -1;
     for (int i = 0; i < 12; ++i)
@@ -56,28 +89,27 @@ void BuildSchool(TableJsonReader& r, const nlohmann::json& s, const std::string&
     } else {
         school->_childPrefab.push_back(kind);
     }
-    school->_spawnSphere = OptFloat(r, s, at, "spawnSphere", school->_spawnSphere, 0.0f, 500.0f);
-    school->_spawnSphereDepth =
-        OptFloat(r, s, at, "spawnSphereDepth", school->_spawnSphereDepth, 0.0f, 500.0f);
-    school->_spawnSphereHeight =
-        OptFloat(r, s, at, "spawnSphereHeight", school->_spawnSphereHeight, 0.0f, 50.0f);
-    school->_minSpeed = OptFloat(r, s, at, "minSpeed", 0.4f, 0.0f, 50.0f);
-    school->_maxSpeed = OptFloat(r, s, at, "maxSpeed", 1.2f, 0.0f, 50.0f);
-    school->_childSpeedMultipler = OptFloat(r, s, at, "childSpeedMultipler", 1.5f, 1.0f, 10.0f);
-    school->_waypointDistance =
-        OptFloat(r, s, at, "waypointDistance", school->_waypointDistance, 0.01f, 50.0f);
+    const SchoolValues v{r, s, prefab, at};
+    school->_spawnSphere = v.Float("spawnSphere", school->_spawnSphere, 0.0f, 500.0f);
+    school->_spawnSphereDepth = v.Float("spawnSphereDepth", school->_spawnSphereDepth, 0.0f, 500.0f);
+    school->_spawnSphereHeight = v.Float("spawnSphereHeight", school->_spawnSphereHeight, 0.0f, 50.0f);
+    school->_minSpeed = v.Float("minSpeed", school->_minSpeed, 0.0f, 50.0f);
+    school->_maxSpeed = v.Float("maxSpeed", school->_maxSpeed, 0.0f, 50.0f);
+    school->_childSpeedMultipler = v.Float("childSpeedMultipler", school->_childSpeedMultipler, 1.0f, 10.0f);
+    school->_waypointDistance = v.Float("waypointDistance", school->_waypointDistance, 0.01f, 50.0f);
     if (Has(s, "offset")) school->m_OffsetSchoolController = r.Vector(s, at, "offset");
-    school->_avoidance = Has(s, "avoidance") ? r.Bool(s, at, "avoidance") : true;
+    school->_avoidance = v.Bool("avoidance", school->_avoidance);
     school->_avoidanceMask = 1 << 8;  // the lake bottom
-    school->_push = Has(s, "push") && r.Bool(s, at, "push");
-    school->_pushDistance = OptFloat(r, s, at, "pushDistance", 0.5f, 0.0f, 50.0f);
-    school->_autoRandomPosition = !Has(s, "autoRandomPosition") || r.Bool(s, at, "autoRandomPosition");
-    school->_updateDivisor = Has(s, "updateDivisor") ? r.Int(s, at, "updateDivisor", 1, 10) : 1;
+    school->_push = v.Bool("push", school->_push);
+    school->_pushDistance = v.Float("pushDistance", school->_pushDistance, 0.0f, 50.0f);
+    school->_autoRandomPosition = v.Bool("autoRandomPosition", school->_autoRandomPosition);
+    school->_updateDivisor = v.Int("updateDivisor", school->_updateDivisor, 1, 10);
     if (Has(s, "bubbles") && r.Bool(s, at, "bubbles")) {
         auto* ps = go->AddComponent<eng::ParticleSystem>();
         auto* bubbles = go->AddComponent<SchoolBubbles>();
         bubbles->_bubbleParticles = ps;
-        bubbles->_emitEverySecond = 0.5f;  // a few bubbles a second per fish is plenty on a course
+        bubbles->_emitEverySecond =
+            v.Float("bubbleEmitEverySecond", bubbles->_emitEverySecond, 0.001f, 60.0f);
         school->_bubbles = bubbles;
     }
 }
@@ -96,8 +128,8 @@ void CheckSchools(TableJsonReader& r, const nlohmann::json& json, const std::str
         return;
     }
     (void)json;
-    auto data = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::DefaultPath,
-                                                               &InitFishingPointExcelData::Load);
+    auto data = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::AssetPath,
+                                                               &LoadSharedTable<InitFishingPointExcelData>);
     if (c >= int(data->sheets.size())) return;
     for (eng::Transform* point : root->transform()->Children()) {
         // The tutorial's forced point makes its own kind only.
@@ -137,7 +169,18 @@ eng::GameObject* FishPlacement::Instantiate(const std::string& courseName) {
 
 eng::GameObject* FishPlacement::Build(const nlohmann::json& json, const std::string& source) {
     TableJsonReader r(source);
-    r.RejectUnknown(json, "", {"name", "course", "points"});
+    r.RejectUnknown(json, "", {"name", "course", "schoolPrefab", "points"});
+    static const nlohmann::json kNoPrefab = nlohmann::json::object();
+    const nlohmann::json* prefab =
+        Has(json, "schoolPrefab") ? r.Member(json, "", "schoolPrefab") : &kNoPrefab;
+    if (!prefab->is_object()) {
+        r.Error("schoolPrefab", "expected an object; the schools keep their own values");
+        prefab = &kNoPrefab;
+    }
+    r.RejectUnknown(*prefab, "schoolPrefab",
+                    {"spawnSphere", "spawnSphereDepth", "spawnSphereHeight", "minSpeed", "maxSpeed",
+                     "childSpeedMultipler", "waypointDistance", "avoidance", "push", "pushDistance",
+                     "updateDivisor", "autoRandomPosition", "bubbleEmitEverySecond"});
     const std::string name = Has(json, "name") ? r.Text(json, "", "name") : "Summary";
     if (name != "Summary") r.Error("name", "the placement's root must be named \"Summary\"; it is renamed");
     eng::BuildScope scope;
@@ -162,7 +205,7 @@ eng::GameObject* FishPlacement::Build(const nlohmann::json& json, const std::str
         else
             r.Error(at, "depth \"" + depth + "\" is none of shallow, deep, other; shallow is used");
         gen->mTutorialForcedFish = Has(pt, "tutorialForcedFish") && r.Bool(pt, at, "tutorialForcedFish");
-        gen->mArea = OptFloat(r, pt, at, "area", gen->mArea, 0.0f, 500.0f);
+        if (Has(pt, "area")) gen->mArea = r.Float(pt, at, "area", 0.0f, 500.0f);
         if (Has(pt, "generationProbability")) {
             std::vector<int> g = r.IntArray(pt, at, "generationProbability", 4, 0, 100);
             for (int s = 0; s < 4; ++s) gen->m_GenerationProbability[size_t(s)] = g[size_t(s)];
@@ -170,8 +213,8 @@ eng::GameObject* FishPlacement::Build(const nlohmann::json& json, const std::str
         const nlohmann::json* schools = r.Array(pt, at, "schools");
         if (schools && schools->empty()) r.Error(at, "the point has no school");
         for (size_t s = 0; schools && s < schools->size(); ++s)
-            BuildSchool(r, (*schools)[s], TableJsonReader::Join(TableJsonReader::Join(at, "schools"), s),
-                        go->transform());
+            BuildSchool(r, (*schools)[s], *prefab,
+                        TableJsonReader::Join(TableJsonReader::Join(at, "schools"), s), go->transform());
     }
     if (Has(json, "course")) CheckSchools(r, json, r.Text(json, "", "course"), root);
     return root;

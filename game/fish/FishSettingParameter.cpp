@@ -4,16 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/core/tables/DefineTable.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/fish/FishAssetCache.h"
 
 namespace tarn {
 
-std::shared_ptr<const FishSettingParameter> FishSettingParameter::FromJson(const nlohmann::json& json,
-                                                                           const std::string& source,
-                                                                           bool* ok) {
-    TableJsonReader r(source);
-    auto p = std::make_shared<FishSettingParameter>();
+void FishSettingParameter::Read(TableJsonReader& r, const nlohmann::json& json) {
+    FishSettingParameter* p = this;
     r.RejectUnknown(json, "", {"m_FishSizeParameter", "m_FishMissionGeneratedSetting", "m_FishEffects"});
     if (const nlohmann::json* size = r.Member(json, "", "m_FishSizeParameter")) {
         const std::string at = "m_FishSizeParameter";
@@ -61,24 +58,15 @@ std::shared_ptr<const FishSettingParameter> FishSettingParameter::FromJson(const
         p->m_FishEffects.m_PullInFrameNum = r.Int(*fx, at, "m_PullInFrameNum", 2, 100000);
         p->m_FishEffects.m_PullInZoomVolume = r.Float(*fx, at, "m_PullInZoomVolume", 0.0f, 90.0f);
     }
-    if (ok) *ok = r.Ok();
-    return p;
-}
-
-std::shared_ptr<const FishSettingParameter> FishSettingParameter::Load(const std::string& path) {
-    auto json = TableJsonReader::LoadAsset(path);
-    if (!json) {
-        eng::Log::Error(path + ": the fish settings could not be read; generation runs unchanged");
-        return std::make_shared<FishSettingParameter>();
-    }
-    return FromJson(*json, path);
 }
 
 std::shared_ptr<const FishSettingParameter> FishSettingParameter::Current() {
     DefineTable* define = DefineTable::Instance();
-    if (!define) return FishAssetCache<FishSettingParameter>::Get(DefaultPath, &Load);
+    if (!define)
+        return FishAssetCache<FishSettingParameter>::Get(AssetPath, &LoadSharedTable<FishSettingParameter>);
     if (!define->m_FishParame)
-        define->m_FishParame = FishAssetCache<FishSettingParameter>::Get(DefaultPath, &Load);
+        define->m_FishParame =
+            FishAssetCache<FishSettingParameter>::Get(AssetPath, &LoadSharedTable<FishSettingParameter>);
     return define->m_FishParame;
 }
 

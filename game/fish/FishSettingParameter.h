@@ -12,9 +12,13 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class FishSettingParameter {
   public:
-    static constexpr const char* DefaultPath = "Data/FishSettingParameter";
+    static constexpr const char* AssetPath = "Data/FishSettingParameter";
+    static constexpr const char* UnreadableText =
+        "the fish settings could not be read; generation runs unchanged";
     static constexpr int CourseNum = 6;
     static constexpr int MissionNum = 20;
 
@@ -42,10 +46,7 @@ class FishSettingParameter {
     FishEffects m_FishEffects;
 
     // Missing files and bad values are error lines; a missing setting reads as 1, 1, not surehit.
-    static std::shared_ptr<const FishSettingParameter> Load(const std::string& path = DefaultPath);
-    static std::shared_ptr<const FishSettingParameter> FromJson(const nlohmann::json& json,
-                                                                const std::string& source,
-                                                                bool* ok = nullptr);
+    void Read(TableJsonReader& r, const nlohmann::json& json);
     // The scene's copy (DefineTable's), loaded and handed to it the first time it is asked for.
     static std::shared_ptr<const FishSettingParameter> Current();
 

@@ -1,4 +1,5 @@
 #include "game/fish/GenerationProbability.h"
+#include "game/core/tables/DesignerTable.h"
 
 #include <cmath>
 
@@ -42,10 +43,10 @@ void GenerationProbability::Awake() {
     gm->TutorialForcedFishFlag = mTutorialForcedFish;
     gameObject()->SetActive(true);
     ++gm->CountFishingPointNum;
-    mData = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::DefaultPath,
-                                                           &InitFishingPointExcelData::Load);
+    mData = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::AssetPath,
+                                                           &LoadSharedTable<InitFishingPointExcelData>);
     mFishSizeData = FishAssetCache<InitFishingPointFishSizeExcelData>::Get(
-        InitFishingPointFishSizeExcelData::DefaultPath, &InitFishingPointFishSizeExcelData::Load);
+        InitFishingPointFishSizeExcelData::AssetPath, &LoadSharedTable<InitFishingPointFishSizeExcelData>);
     SetSizeRates();
     m_GroupNum = CountGroups();
     for (int g = 0; g < m_GroupNum; ++g) {

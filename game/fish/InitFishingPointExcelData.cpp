@@ -4,7 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 
 namespace tarn {
 
@@ -50,10 +50,8 @@ void ReadKinds(TableJsonReader& r, const nlohmann::json& obj, const std::string&
 
 }  // namespace
 
-std::shared_ptr<const InitFishingPointExcelData> InitFishingPointExcelData::FromJson(
-    const nlohmann::json& json, const std::string& source, bool* ok) {
-    TableJsonReader r(source);
-    auto data = std::make_shared<InitFishingPointExcelData>();
+void InitFishingPointExcelData::Read(TableJsonReader& r, const nlohmann::json& json) {
+    InitFishingPointExcelData* data = this;
     r.RejectUnknown(json, "", {"sheets"});
     const nlohmann::json* sheets = r.Array(json, "", "sheets", CourseNum);
     for (size_t c = 0; sheets && c < sheets->size(); ++c) {
@@ -125,17 +123,6 @@ std::shared_ptr<const InitFishingPointExcelData> InitFishingPointExcelData::From
         }
         data->sheets.push_back(std::move(sheet));
     }
-    if (ok) *ok = r.Ok();
-    return data;
-}
-
-std::shared_ptr<const InitFishingPointExcelData> InitFishingPointExcelData::Load(const std::string& path) {
-    auto json = TableJsonReader::LoadAsset(path);
-    if (!json) {
-        eng::Log::Error(path + ": the fishing-point data could not be read; no point holds fish");
-        return std::make_shared<InitFishingPointExcelData>();
-    }
-    return FromJson(*json, path);
 }
 
 const InitFishingPointExcelData::Param* InitFishingPointExcelData::Row(int course, int season) const {

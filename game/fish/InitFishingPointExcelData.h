@@ -11,9 +11,13 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class InitFishingPointExcelData {
   public:
-    static constexpr const char* DefaultPath = "Data/InitFishingPointExcelData";
+    static constexpr const char* AssetPath = "Data/InitFishingPointExcelData";
+    static constexpr const char* UnreadableText =
+        "the fishing-point data could not be read; no point holds fish";
     static constexpr int CourseNum = 6;
     static constexpr int SeasonNum = 4;
 
@@ -43,10 +47,7 @@ class InitFishingPointExcelData {
     // rows not above 100, and a non-zero kind weight for every count the row can roll (two of them
     // where two kinds can be chosen). Each fault is an error line naming the row; generation then
     // skips the pick that has no valid kind rather than searching for one for ever.
-    static std::shared_ptr<const InitFishingPointExcelData> Load(const std::string& path = DefaultPath);
-    static std::shared_ptr<const InitFishingPointExcelData> FromJson(const nlohmann::json& json,
-                                                                     const std::string& source,
-                                                                     bool* ok = nullptr);
+    void Read(TableJsonReader& r, const nlohmann::json& json);
     // The row of a course and season, or null with an error line.
     const Param* Row(int course, int season) const;
 };

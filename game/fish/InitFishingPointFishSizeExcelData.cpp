@@ -2,14 +2,13 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 
 namespace tarn {
 
-std::shared_ptr<const InitFishingPointFishSizeExcelData> InitFishingPointFishSizeExcelData::FromJson(
-    const nlohmann::json& json, const std::string& source, bool* ok) {
-    TableJsonReader r(source);
-    auto data = std::make_shared<InitFishingPointFishSizeExcelData>();
+void InitFishingPointFishSizeExcelData::Read(TableJsonReader& r, const nlohmann::json& json) {
+    InitFishingPointFishSizeExcelData* data = this;
+    sheets.clear();
     r.RejectUnknown(json, "", {"sheets"});
     const nlohmann::json* sheets = r.Array(json, "", "sheets");
     for (size_t i = 0; sheets && i < sheets->size(); ++i) {
@@ -39,20 +38,10 @@ std::shared_ptr<const InitFishingPointFishSizeExcelData> InitFishingPointFishSiz
         r.Error("sheets", "no sheet; every fish is small");
         data->sheets.emplace_back();
     }
-    if (ok) *ok = r.Ok();
-    return data;
 }
 
-std::shared_ptr<const InitFishingPointFishSizeExcelData> InitFishingPointFishSizeExcelData::Load(
-    const std::string& path) {
-    auto json = TableJsonReader::LoadAsset(path);
-    if (!json) {
-        eng::Log::Error(path + ": the fish size data could not be read; every fish is small");
-        auto data = std::make_shared<InitFishingPointFishSizeExcelData>();
-        data->sheets.emplace_back();
-        return data;
-    }
-    return FromJson(*json, path);
+void InitFishingPointFishSizeExcelData::ReadMissing() {
+    sheets.assign(1, Sheet{});
 }
 
 }  // namespace tarn

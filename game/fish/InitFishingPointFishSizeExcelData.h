@@ -11,9 +11,12 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class InitFishingPointFishSizeExcelData {
   public:
-    static constexpr const char* DefaultPath = "Data/InitFishPointFishSize";
+    static constexpr const char* AssetPath = "Data/InitFishPointFishSize";
+    static constexpr const char* UnreadableText = "the fish size data could not be read; every fish is small";
     static constexpr int EntryNum = 48;
 
     struct Sheet {
@@ -25,11 +28,8 @@ class InitFishingPointFishSizeExcelData {
 
     // A kind whose four rates add up to more than 100 is an error line (the rates are kept: the
     // first classes simply take the whole draw).
-    static std::shared_ptr<const InitFishingPointFishSizeExcelData> Load(
-        const std::string& path = DefaultPath);
-    static std::shared_ptr<const InitFishingPointFishSizeExcelData> FromJson(const nlohmann::json& json,
-                                                                             const std::string& source,
-                                                                             bool* ok = nullptr);
+    void Read(TableJsonReader& r, const nlohmann::json& json);
+    void ReadMissing();
 };
 
 }  // namespace tarn

@@ -11,6 +11,7 @@
 #include "game/core/Utility.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishTemplates.h"
+#include "game/hud/TutorialInitTbl.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 
@@ -246,7 +247,8 @@ void SchoolController::FishAdjustmentAxisY() {
 
     if (mode == GameManager::GameStatusNum::Tutorial) {
         const int n = gm->TutorialFishPointNum;
-        const std::vector<float>& heights = gm->TutorialFishPointY;
+        const TutorialInitTbl* init = gm->TutorialInit();
+        const std::vector<float> heights = init ? init->getTutorialInit().FishPointY : std::vector<float>{};
         if (n >= 0 && n < int(heights.size())) {
             Vector3 world = transform()->position();
             world.y = heights[size_t(n)];

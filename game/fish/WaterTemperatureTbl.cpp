@@ -2,16 +2,13 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/fish/FishAssetCache.h"
 
 namespace tarn {
 
-std::shared_ptr<const WaterTemperatureTbl::Table> WaterTemperatureTbl::FromJson(const nlohmann::json& json,
-                                                                                const std::string& source,
-                                                                                bool* ok) {
-    TableJsonReader r(source);
-    auto table = std::make_shared<Table>();
+void WaterTemperatureTbl::Table::Read(TableJsonReader& r, const nlohmann::json& json) {
+    Table* table = this;
     r.RejectUnknown(json, "", {"m_CourseTbl"});
     const nlohmann::json* courses = r.Array(json, "", "m_CourseTbl", CourseNum);
     for (size_t c = 0; courses && c < courses->size() && c < size_t(CourseNum); ++c) {
@@ -27,21 +24,10 @@ std::shared_ptr<const WaterTemperatureTbl::Table> WaterTemperatureTbl::FromJson(
                 table->m_CourseTbl[c].m_SeasonData[s].m_WaterTemperature[i] = t[i];
         }
     }
-    if (ok) *ok = r.Ok();
-    return table;
-}
-
-std::shared_ptr<const WaterTemperatureTbl::Table> WaterTemperatureTbl::Load(const std::string& path) {
-    auto json = TableJsonReader::LoadAsset(path);
-    if (!json) {
-        eng::Log::Error(path + ": the water temperatures could not be read; every outing is at 0 degrees");
-        return std::make_shared<Table>();
-    }
-    return FromJson(*json, path);
 }
 
 void WaterTemperatureTbl::Awake() {
-    if (!m_Table) m_Table = FishAssetCache<Table>::Get(DefaultPath, &WaterTemperatureTbl::Load);
+    if (!m_Table) m_Table = FishAssetCache<Table>::Get(AssetPath, &LoadSharedTable<Table>);
 }
 
 const WaterTemperatureTbl::CourseData& WaterTemperatureTbl::getCourseData(int course) {

@@ -12,9 +12,11 @@
 
 namespace tarn {
 
+class TableJsonReader;
+
 class WaterTemperatureTbl : public Singleton<WaterTemperatureTbl> {
   public:
-    static constexpr const char* DefaultPath = "Data/WaterTemperatureTbl";
+    static constexpr const char* AssetPath = "Data/WaterTemperatureTbl";
     static constexpr int WaterTemperatureTypeNum = 3;  // Warm, Common, Cold
     static constexpr int SeasonSlotNum = 5;
     static constexpr int CourseNum = 6;
@@ -30,16 +32,16 @@ class WaterTemperatureTbl : public Singleton<WaterTemperatureTbl> {
         std::array<SeasonData, SeasonSlotNum> m_SeasonData{};
         const SeasonData& getSeasonData(int season) const;
     };
+    // Temperatures outside −50..100 are error lines (and 0).
     struct Table {
+        static constexpr const char* AssetPath = WaterTemperatureTbl::AssetPath;
+        static constexpr const char* UnreadableText =
+            "the water temperatures could not be read; every outing is at 0 degrees";
         std::array<CourseData, CourseNum> m_CourseTbl{};
+        void Read(TableJsonReader& r, const nlohmann::json& json);
     };
 
-    // Temperatures outside −50..100 are error lines (and 0).
-    static std::shared_ptr<const Table> Load(const std::string& path = DefaultPath);
-    static std::shared_ptr<const Table> FromJson(const nlohmann::json& json, const std::string& source,
-                                                 bool* ok = nullptr);
-
-    std::shared_ptr<const Table> m_Table;  // handed in, else read from DefaultPath
+    std::shared_ptr<const Table> m_Table;  // handed in, else read from AssetPath
     const CourseData& getCourseData(int course);
 
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdmobRectangleManager.h"
+#include "game/debug/DebugManager.h"
 
 namespace tarn {
 
@@ -25,6 +26,13 @@ void NCMBEventManager::Awake() {
         eng::GameObject* indicator = eng::GameObject::Create("ConnectingIndicator", transform());
         indicator->SetActive(false);
         mConnectingIndicator = indicator;
+    }
+    // The title's debug overlay shows that the backend manager was made; the debug manager is only
+    // told, never made for it.
+    if (DebugManager::IsCreateAlive()) {
+        DebugManager* debug = DebugManager::Instance();
+        if (debug->DebugParams() && debug->DebugParams()->IsDebugMode())
+            debug->set_IsCreateNCMBEventManagerFlag(true);
     }
 }
 

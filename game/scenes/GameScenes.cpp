@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/device/AppInfo.h"
 #include "game/language/SpriteLocalization.h"
+#include "game/menus/RevisionTextManager.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/BootScene.h"
 #include "game/screen/Fade.h"
@@ -30,6 +31,8 @@ void AddPersistentManagers() {
     eng::GameObject::Create("Fade")->AddComponent<Fade>();
     eng::GameObject::Create("NCMBEventManager")->AddComponent<NCMBEventManager>();
     eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // Kept only while its debug flag is set.
+    eng::GameObject::Create("RevisionTextManager")->AddComponent<RevisionTextManager>();
 }
 
 // Until a scene's own screens exist it holds what every scene has: the interface camera, the

@@ -18,6 +18,7 @@
 #include "engine/ui/GUI.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishInfoTbl.h"
@@ -40,7 +41,7 @@ constexpr const char* kCourse = "ThunderLake";
 int g_TableLoads = 0;
 std::shared_ptr<const tarn::FishInfoTbl::Table> CountedTableLoad(const std::string& path) {
     ++g_TableLoads;
-    return tarn::FishInfoTbl::Load(path);
+    return tarn::LoadSharedTable<tarn::FishInfoTbl::Table>(path);
 }
 
 // What a run shows of itself; two runs that started alike show the same.
@@ -85,8 +86,8 @@ void ExpectCleanStart(const std::weak_ptr<const tarn::FishInfoTbl::Table>& lastT
     EXPECT_EQ(tarn::NCMBEventManager::EventCourseDay(), 0);
     EXPECT_TRUE(lastTable.expired()) << "the last run's fish table was freed with it";
     const int loads = g_TableLoads;
-    auto table = tarn::FishAssetCache<tarn::FishInfoTbl::Table>::Get(tarn::FishInfoTbl::DefaultPath,
-                                                                     &CountedTableLoad);
+    auto table =
+        tarn::FishAssetCache<tarn::FishInfoTbl::Table>::Get(tarn::FishInfoTbl::AssetPath, &CountedTableLoad);
     EXPECT_EQ(g_TableLoads, loads + 1) << "the fish table is read again in each run";
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->empty());
@@ -131,8 +132,8 @@ Fingerprint PlayOneRun(eng::Engine& engine, std::weak_ptr<const tarn::FishInfoTb
         print.fishX += fish->transform()->position().x;
         print.fishZ += fish->transform()->position().z;
     }
-    table = tarn::FishAssetCache<tarn::FishInfoTbl::Table>::Get(tarn::FishInfoTbl::DefaultPath,
-                                                                &CountedTableLoad);
+    table =
+        tarn::FishAssetCache<tarn::FishInfoTbl::Table>::Get(tarn::FishInfoTbl::AssetPath, &CountedTableLoad);
     // Going to the background saves, as the program does before it ends.
     engine.SendApplicationPause(true);
     engine.Step();

@@ -18,9 +18,9 @@ constexpr double kSlack = 2.5 * kFrame;
 class SceneFlow : public tarn::test::GameSceneFixture {
   protected:
     // The timeline every change keeps: the indicator comes up at once; the black filter is opaque
-    // after 0.5 s of real time; the load then holds at 0.9 for one second of game time with the old
-    // scene still on; the new scene comes in, its fade-in hides the indicator, time runs at scale 1
-    // and the interface camera is the new scene's.
+    // (within the fade curve's 0.1 %) after 0.5 s of real time; the load then holds at 0.9 for one second of
+    // game time with the old scene still on; the new scene comes in, its fade-in hides the indicator, time
+    // runs at scale 1 and the interface camera is the new scene's.
     void ExpectTimeline(const std::vector<Sample>& s, const std::string& from, const std::string& to,
                         bool inGameWhileLoading, bool inGameAfter) {
         ASSERT_GE(s.size(), 2u);
@@ -30,7 +30,7 @@ class SceneFlow : public tarn::test::GameSceneFixture {
 
         size_t opaque = 0, held = 0, active = 0;
         for (size_t i = 0; i < s.size(); ++i) {
-            if (!opaque && s[i].filterAlpha >= 1.0f) opaque = i;
+            if (!opaque && s[i].filterAlpha >= 0.999f) opaque = i;
             if (!held && s[i].progress >= 0.9f) held = i;
             if (!active && s[i].scene == to) active = i;
         }

@@ -111,7 +111,7 @@ ReadOutcome ReadRecord(std::string_view name, std::unique_ptr<R>& slot) {
     std::vector<uint8_t> plain;
     if (auto bytes = eng::Storage::ReadAllBytes(path); bytes && OpenEncrypted(*bytes, plain, reason)) {
         auto record = std::make_unique<R>();
-        if (SaveDataPacker::Unpack(plain.data(), plain.size(), *record, reason)) {
+        if (SaveDataPacker::Unpack(plain.data(), plain.size(), *record, reason, name)) {
             slot = std::move(record);
             return ReadOutcome::Loaded;
         }

@@ -1,6 +1,52 @@
 #include "game/core/save/SaveDataPacker.h"
 
+#include "engine/core/Log.h"
+
 namespace tarn {
+
+bool SaveDataPacker::IsUtf8Text(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = uint8_t(s[i]);
+        size_t n = 0;
+        uint32_t code = 0;
+        if (c < 0x80) {
+            n = 1;
+            code = c;
+        } else if ((c >> 5) == 0x6) {
+            n = 2;
+            code = c & 0x1f;
+        } else if ((c >> 4) == 0xe) {
+            n = 3;
+            code = c & 0x0f;
+        } else if ((c >> 3) == 0x1e) {
+            n = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k) {
+            const auto cc = uint8_t(s[i + k]);
+            if ((cc & 0xc0) != 0x80) return false;
+            code = (code << 6) | (cc & 0x3f);
+        }
+        // The shortest form only, no surrogate halves, nothing beyond the last code point.
+        static constexpr uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[n] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool SaveDataPacker::ReadText(eng::MsgPackReader& r, std::string_view& bytes, std::string& e) {
+    if (!Form(r, r.ReadRaw(bytes), e)) return false;
+    if (!IsUtf8Text(bytes)) {
+        e = "a text that is not UTF-8";
+        return false;
+    }
+    return true;
+}
 
 bool SaveDataPacker::UnpackValue(eng::MsgPackReader& r, std::string& v, std::string& e) {
     if (r.NextIsNil()) {
@@ -9,7 +55,7 @@ bool SaveDataPacker::UnpackValue(eng::MsgPackReader& r, std::string& v, std::str
         return true;
     }
     std::string_view bytes;
-    if (!Form(r, r.ReadRaw(bytes), e)) return false;
+    if (!ReadText(r, bytes, e)) return false;
     v.assign(bytes);
     return true;
 }
@@ -21,7 +67,7 @@ bool SaveDataPacker::UnpackValue(eng::MsgPackReader& r, std::optional<std::strin
         return true;
     }
     std::string_view bytes;
-    if (!Form(r, r.ReadRaw(bytes), e)) return false;
+    if (!ReadText(r, bytes, e)) return false;
     v.emplace(bytes);
     return true;
 }
@@ -85,6 +131,10 @@ SaveDataPacker::Entry* SaveDataPacker::Find(std::vector<Entry>& entries, std::st
         }
     }
     return nullptr;
+}
+
+void SaveDataPacker::NoteOdd(std::string_view source, std::string_view field, const std::string& odd) {
+    eng::Log::Warning(std::string(source) + ": field " + std::string(field) + ": " + odd);
 }
 
 std::string SaveDataPacker::Printable(std::string_view key) {

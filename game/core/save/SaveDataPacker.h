@@ -4,10 +4,14 @@
 //
 // Forms: field names are raw-string keys; ints take the shortest signed form; an enumeration is the
 // map {"value__": n}; a date is the map {"dateData": ticks-and-kind}; an absent text is nil.
-// Reading is strict: a key that names no field, a key given twice, a value of another form, an array
-// of another size than declared or an enumeration value outside its range fails the whole record.
-// A field the map does not hold reads as zero, false or null (the record is not constructed from the
-// file), and a nil array reads as its declared size of zeros.
+// Reading keeps what it can. Only a body that is no map of the record's fields fails the whole
+// record: a malformed or cut-short map, a key that is not a text, names no field or is given twice.
+// A field whose value is odd keeps the rest of the record: a value of another form, a text that is
+// not UTF-8, an enumeration or a ranged number (SaveRange) outside its values, and a nil array or
+// text take the field's first-run value; an array of another size keeps its first entries and is
+// padded with first-run values or cut to its declared size. Each of these is a log line naming the
+// file and the field. A field the map does not hold reads as zero, false or null (the record is not
+// constructed from the file).
 #pragma once
 
 #include <array>
@@ -22,6 +26,7 @@
 #include "engine/io/MsgPack.h"
 #include "game/core/save/DateTime.h"
 #include "game/core/save/SaveEnums.h"
+#include "game/core/save/SaveRange.h"
 
 namespace tarn {
 
@@ -61,18 +66,20 @@ class SaveDataPacker {
     }
 
     // Reads the map at the start of the buffer into `record`; bytes after the map are ignored. On
-    // failure `error` says what is wrong and `record` holds no meaning.
+    // failure `error` says what is wrong and `record` holds no meaning. `source` names the file in
+    // the log lines of odd values.
     template <class R>
-    static bool Unpack(const uint8_t* data, size_t size, R& record, std::string& error) {
+    static bool Unpack(const uint8_t* data, size_t size, R& record, std::string& error,
+                       std::string_view source = "a save record") {
         eng::MsgPackReader r(data, size);
         std::vector<Entry> entries;
         if (!IndexMap(r, entries, error)) return false;
-        Unpacker unpacker{data, entries, {}, 0};
+        // The first-run record gives the values that odd fields fall back to.
+        const R firstRun{};
+        FirstRunFields firstRunFields;
+        R::Fields(firstRun, firstRunFields);
+        Unpacker unpacker{data, entries, firstRunFields.fields, source};
         R::Fields(record, unpacker);
-        if (!unpacker.error.empty()) {
-            error = std::move(unpacker.error);
-            return false;
-        }
         return CheckAllUsed(entries, record, error);
     }
 
@@ -118,7 +125,9 @@ class SaveDataPacker {
     static bool UnpackValue(eng::MsgPackReader& r, double& v, std::string& e) {
         return Form(r, r.ReadDouble(v), e);
     }
-    // A nil text that the game reads as a plain text (the player's name) becomes the empty text.
+    // Texts must be UTF-8 (shortest forms, no surrogates): a name or id of other bytes is odd. A nil
+    // text that the game reads as a plain text (the player's name) becomes the empty text.
+    static bool IsUtf8Text(std::string_view s);
     static bool UnpackValue(eng::MsgPackReader& r, std::string& v, std::string& e);
     static bool UnpackValue(eng::MsgPackReader& r, std::optional<std::string>& v, std::string& e);
     static bool UnpackValue(eng::MsgPackReader& r, DateTime& v, std::string& e);
@@ -183,6 +192,10 @@ class SaveDataPacker {
         void operator()(std::string_view, const T&) {
             ++count;
         }
+        template <class T>
+        void operator()(std::string_view, const T&, SaveRange) {
+            ++count;
+        }
     };
 
     struct Packer {
@@ -192,33 +205,122 @@ class SaveDataPacker {
             w.Raw(name);
             PackValue(w, value);
         }
+        template <class T>
+        void operator()(std::string_view name, const T& value, SaveRange) {
+            (*this)(name, value);
+        }
+    };
+
+    // The address of each field of the first-run record, in field order; the unpacker visits the
+    // same list, so entry i has the type of field i.
+    struct FirstRunFields {
+        std::vector<const void*> fields;
+        template <class T>
+        void operator()(std::string_view, const T& value) {
+            fields.push_back(&value);
+        }
+        template <class T>
+        void operator()(std::string_view, const T& value, SaveRange) {
+            fields.push_back(&value);
+        }
     };
 
     struct Unpacker {
         const uint8_t* data;
         std::vector<Entry>& entries;
-        std::string error;
-        size_t hint;
+        const std::vector<const void*>& firstRun;
+        std::string_view source;
+        size_t hint = 0;
+        size_t index = 0;
         template <class T>
         void operator()(std::string_view name, T& value) {
-            if (!error.empty()) return;
+            Read(name, value, nullptr);
+        }
+        template <class T>
+        void operator()(std::string_view name, T& value, SaveRange range) {
+            Read(name, value, &range);
+        }
+        template <class T>
+        void Read(std::string_view name, T& value, const SaveRange* range) {
+            const T& first = *static_cast<const T*>(firstRun[index++]);
             Entry* entry = Find(entries, name, hint);
             if (!entry) {
                 ZeroValue(value);
                 return;
             }
             entry->used = true;
-            eng::MsgPackReader r(data + entry->begin, entry->end - entry->begin);
-            std::string e;
-            if (!UnpackValue(r, value, e)) error = "field " + std::string(name) + ": " + e;
+            std::string odd;
+            ReadKept(data + entry->begin, entry->end - entry->begin, value, first, range, odd);
+            if (!odd.empty()) NoteOdd(source, name, odd);
         }
     };
+
+    // One value that the map's index has already found whole; an odd one takes `first` and says
+    // why in `odd`.
+    template <class T>
+    static void ReadKept(const uint8_t* bytes, size_t size, T& value, const T& first, const SaveRange* range,
+                         std::string& odd) {
+        eng::MsgPackReader r(bytes, size);
+        std::string e;
+        T read{};
+        if (!UnpackValue(r, read, e)) {
+            value = first;
+            odd = e + "; the first-run value is used";
+            return;
+        }
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (range && (int64_t(read) < range->min || int64_t(read) > range->max)) {
+                value = first;
+                odd = std::to_string(read) + " is outside " + std::to_string(range->min) + ".." +
+                      std::to_string(range->max) + "; the first-run value is used";
+                return;
+            }
+        }
+        value = read;
+    }
+    template <class T, size_t N>
+    static void ReadKept(const uint8_t* bytes, size_t size, std::array<T, N>& a,
+                         const std::array<T, N>& first, const SaveRange* range, std::string& odd) {
+        eng::MsgPackReader r(bytes, size);
+        uint32_t count = 0;
+        if (r.NextIsNil() || !r.ReadArrayHeader(count)) {
+            a = first;
+            odd = r.NextIsNil() ? "nil; the first-run values are used"
+                                : "not an array; the first-run values are used";
+            return;
+        }
+        if (count != N) {
+            odd = "an array of " + std::to_string(count) + " where " + std::to_string(N) + " belong; " +
+                  (count < N ? "padded with first-run values" : "the extra entries are dropped");
+        }
+        size_t oddEntries = 0;
+        for (size_t i = 0; i < N; ++i) {
+            if (i >= count) {
+                a[i] = first[i];
+                continue;
+            }
+            const size_t begin = r.Position();
+            r.Skip();
+            std::string entryOdd;
+            ReadKept(bytes + begin, r.Position() - begin, a[i], first[i], range, entryOdd);
+            if (!entryOdd.empty() && oddEntries++ == 0) {
+                if (!odd.empty()) odd += "; ";
+                odd += "entry " + std::to_string(i) + ": " + entryOdd;
+            }
+        }
+        if (oddEntries > 1) odd += " (and " + std::to_string(oddEntries - 1) + " more odd entries)";
+    }
+    static void NoteOdd(std::string_view source, std::string_view field, const std::string& odd);
 
     struct NameFinder {
         std::string_view key;
         bool found = false;
         template <class T>
         void operator()(std::string_view name, const T&) {
+            found = found || name == key;
+        }
+        template <class T>
+        void operator()(std::string_view name, const T&, SaveRange) {
             found = found || name == key;
         }
     };
@@ -229,6 +331,7 @@ class SaveDataPacker {
         return ok;
     }
     static bool UnpackOneEntryMap(eng::MsgPackReader& r, std::string_view key, std::string& e);
+    static bool ReadText(eng::MsgPackReader& r, std::string_view& bytes, std::string& e);
     static bool IndexMap(eng::MsgPackReader& r, std::vector<Entry>& entries, std::string& error);
     static Entry* Find(std::vector<Entry>& entries, std::string_view name, size_t& hint);
     static std::string Printable(std::string_view key);

@@ -7,6 +7,7 @@
 
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveEnums.h"
+#include "game/core/save/SaveRange.h"
 
 namespace tarn {
 
@@ -38,7 +39,7 @@ class SaveData::EventData {
         v("EventIndexData", s.EventIndexData);
         v("EventRewardFlag", s.EventRewardFlag);
         v("StartEventDay", s.StartEventDay);
-        v("EventType", s.EventType);
+        v("EventType", s.EventType, SaveRange{-1, EventNum - 1});
     }
 
     // The event calendar of day d: group (d div 7) mod 7, run d div 49, and the kind running that

@@ -1,6 +1,11 @@
 #include "game/core/save/SaveData_FishData.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 #include "game/core/save/SaveDataIndex.h"
 #include "game/core/save/SaveDataLink.h"
@@ -51,13 +56,43 @@ bool SaveData::FishData::Load(const std::vector<uint8_t>& in) {
             p += 4;
         }
     }
-    for (auto& course : getFishFlagArrangement) {
-        for (bool& flag : course) flag = *p++ != 0;
+    // A number outside what the game can have written takes its first-run value (0 or false), each
+    // with a line; the rest of the file is kept.
+    auto odd = [](const std::string& field, const std::string& value, const char* range) {
+        eng::Log::Warning(eng::Format("fish.dat: {0} holds {1}, outside {2}; the first-run value is used",
+                                      field, value, range));
+    };
+    const std::pair<const char*, std::array<int32_t, KindNum>*> tables[] = {
+        {"maxWeight", &maxWeight}, {"maxLength", &maxLength}, {"monsterSizeNum", &monsterSizeNum}};
+    const int32_t tops[] = {MaxWeightHundredths, MaxLengthHundredths, MaxMonsterSizeNum};
+    for (size_t t = 0; t < 3; ++t) {
+        for (size_t k = 0; k < size_t(KindNum); ++k) {
+            int32_t& v = (*tables[t].second)[k];
+            if (v < 0 || v > tops[t]) {
+                odd(eng::Format("{0}[{1}]", tables[t].first, k), std::to_string(v),
+                    eng::Format("0..{0}", tops[t]).c_str());
+                v = 0;
+            }
+        }
     }
-    for (auto& slot : weeklyFishData) {
-        for (int64_t& v : slot) {
+    for (size_t course = 0; course < getFishFlagArrangement.size(); ++course) {
+        for (size_t slot = 0; slot < size_t(FlagSlotNum); ++slot) {
+            const uint8_t byte = *p++;
+            getFishFlagArrangement[course][slot] = byte == 1;
+            if (byte > 1)
+                odd(eng::Format("the caught flag of course {0} slot {1}", course, slot), std::to_string(byte),
+                    "0 or 1");
+        }
+    }
+    for (size_t slot = 0; slot < size_t(Weekly); ++slot) {
+        for (size_t k = 0; k < size_t(KindNum); ++k) {
+            int64_t& v = weeklyFishData[slot][k];
             v = int64_t(GetLE(p, 8));
             p += 8;
+            if (v < 0) {
+                odd(eng::Format("weeklyFishData[{0}][{1}]", slot, k), std::to_string(v), "0 and above");
+                v = 0;
+            }
         }
     }
     return true;

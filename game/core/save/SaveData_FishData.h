@@ -21,6 +21,12 @@ class SaveData::FishData {
     // 3 × 13 ints, 6 × 5 flag bytes, 7 × 13 longs, little-endian, no header.
     static constexpr size_t FileSize = 3 * KindNum * 4 + CourseNum * FlagSlotNum + Weekly * KindNum * 8;
 
+    // The largest values the game writes: 99999.99 g, 999.99 cm (the weekly record's length part
+    // has five digits) and 99999 monster catches. A file value beyond them is read as first run.
+    static constexpr int32_t MaxWeightHundredths = 9999999;
+    static constexpr int32_t MaxLengthHundredths = 99999;
+    static constexpr int32_t MaxMonsterSizeNum = 99999;
+
     std::array<int32_t, KindNum> maxWeight{};       // hundredths of a gram
     std::array<int32_t, KindNum> maxLength{};       // hundredths of a centimetre
     std::array<int32_t, KindNum> monsterSizeNum{};  // at most 99999
@@ -29,7 +35,9 @@ class SaveData::FishData {
 
     // The raw file.
     void Save(std::vector<uint8_t>& out) const;
-    // False, leaving the record alone, unless the bytes are exactly FileSize long.
+    // False, leaving the record alone, unless the bytes are exactly FileSize long. Numbers outside
+    // their ranges (negative, beyond the largest the game writes, a flag byte other than 0 or 1) take
+    // their first-run values, each with a log line.
     bool Load(const std::vector<uint8_t>& in);
 
     // Stored as trunc(value × 100) with the product in single precision.

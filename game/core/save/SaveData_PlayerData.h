@@ -8,6 +8,7 @@
 
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveEnums.h"
+#include "game/core/save/SaveRange.h"
 
 namespace tarn {
 
@@ -20,6 +21,9 @@ class SaveData::PlayerData {
     static constexpr int FaceNum = 20;
     static constexpr int ClothesNum = 20;
     static constexpr int TournamentNum = 10;
+    // The top player level and the top lure level; a file value beyond them is read as first run.
+    static constexpr int MaxLv = 99;
+    static constexpr int TopLureLv = 10;
 
     int32_t money = 0;
     int32_t mMissionTotalPoint = 0;
@@ -54,17 +58,17 @@ class SaveData::PlayerData {
         v("mMissionTotalClear", s.mMissionTotalClear);
         v("coinGetCount", s.coinGetCount);
         v("itemPossessionNum", s.itemPossessionNum);
-        v("lureLv", s.lureLv);
+        v("lureLv", s.lureLv, SaveRange{0, TopLureLv});
         v("releaseMemorialFlag", s.releaseMemorialFlag);
         v("allCoinPresent", s.allCoinPresent);
         v("personCoinPresent", s.personCoinPresent);
         v("isBoatPurchased", s.isBoatPurchased);
         v("equipBoatType", s.equipBoatType);
         v("isFacePurchased", s.isFacePurchased);
-        v("equipFaceType", s.equipFaceType);
+        v("equipFaceType", s.equipFaceType, SaveRange{0, FaceNum - 1});
         v("isClothesPurchased", s.isClothesPurchased);
-        v("equipClothesType", s.equipClothesType);
-        v("Lv", s.Lv);
+        v("equipClothesType", s.equipClothesType, SaveRange{0, ClothesNum - 1});
+        v("Lv", s.Lv, SaveRange{1, MaxLv});
         v("Exp", s.Exp);
         v("weeklyExp", s.weeklyExp);
         v("playerName", s.playerName);

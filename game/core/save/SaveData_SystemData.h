@@ -6,6 +6,7 @@
 
 #include "game/core/save/DateTime.h"
 #include "game/core/save/SaveData.h"
+#include "game/core/save/SaveRange.h"
 
 namespace tarn {
 
@@ -27,8 +28,8 @@ class SaveData::SystemData {
 
     template <class Self, class V>
     static void Fields(Self& s, V& v) {
-        v("bgmVolume", s.bgmVolume);
-        v("seVolume", s.seVolume);
+        v("bgmVolume", s.bgmVolume, SaveRange{0, 100});
+        v("seVolume", s.seVolume, SaveRange{0, 100});
         v("benefitsRewardFlag", s.benefitsRewardFlag);
         v("eventNum", s.eventNum);
         v("eventBonusNum", s.eventBonusNum);

@@ -3,7 +3,7 @@
 namespace tarn {
 
 void DefineTable::Awake() {
-    if (!m_GameParame) m_GameParame = GameSettingParameter::Load();
+    if (!m_GameParame) m_GameParame = LoadSharedTable<GameSettingParameter>();
 }
 
 }  // namespace tarn

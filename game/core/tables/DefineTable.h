@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/core/Singleton.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/GameSettingParameter.h"
 
 namespace tarn {

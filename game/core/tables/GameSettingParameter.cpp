@@ -1,6 +1,5 @@
 #include "game/core/tables/GameSettingParameter.h"
 
-#include "engine/core/Log.h"
 #include "game/core/tables/TableJsonReader.h"
 
 namespace tarn {
@@ -11,10 +10,9 @@ constexpr int64_t kMaxVibrationMs = 10000;
 constexpr float kMaxWait = 60.0f;
 }  // namespace
 
-GameSettingParameter GameSettingParameter::FromJson(const nlohmann::json& json, const std::string& source,
-                                                    bool* ok) {
-    TableJsonReader r(source);
-    GameSettingParameter p;
+void GameSettingParameter::Read(TableJsonReader& r, const nlohmann::json& json) {
+    GameSettingParameter& p = *this;
+    p = GameSettingParameter{};
     static const nlohmann::json kEmpty = nlohmann::json::object();
     auto sub = [&](const char* name) -> const nlohmann::json& {
         const nlohmann::json* m = r.Member(json, "", name);
@@ -69,18 +67,6 @@ GameSettingParameter GameSettingParameter::FromJson(const nlohmann::json& json, 
         p.m_VibrationWaitParameter.m_MoveBoatWaitTime =
             r.Float(wait, at, "m_MoveBoatWaitTime", 0.0f, kMaxWait);
     }
-    if (ok) *ok = r.Ok();
-    return p;
-}
-
-std::shared_ptr<const GameSettingParameter> GameSettingParameter::Load(const std::string& resourcePath) {
-    bool clean = false;
-    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
-    if (!json) {
-        eng::Log::Error(resourcePath + ": the game parameters could not be read; every timing is 0");
-        return std::make_shared<GameSettingParameter>();
-    }
-    return std::make_shared<GameSettingParameter>(FromJson(*json, resourcePath));
 }
 
 }  // namespace tarn

@@ -4,16 +4,18 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace tarn {
 
+class TableJsonReader;
+
 class GameSettingParameter {
   public:
     static constexpr const char* AssetPath = "Data/GameSettingParameter";
+    static constexpr const char* UnreadableText = "the game parameters could not be read; every timing is 0";
 
     struct PreviewParameter {
         float FirstWaitTime = 0;     // s, from the preview's start to its set-up
@@ -69,10 +71,8 @@ class GameSettingParameter {
     float Vibration_JumpEndWaitTime() const { return m_VibrationWaitParameter.m_JumpEndWaitTime; }
     float Vibration_MoveBoatWaitTime() const { return m_VibrationWaitParameter.m_MoveBoatWaitTime; }
 
-    // The asset, or all zero (with log lines) when it is missing; a bad value reads 0.
-    static std::shared_ptr<const GameSettingParameter> Load(const std::string& resourcePath = AssetPath);
-    static GameSettingParameter FromJson(const nlohmann::json& json, const std::string& source,
-                                         bool* ok = nullptr);
+    // A bad value reads 0 (each with its log line); without the asset every timing is 0.
+    void Read(TableJsonReader& r, const nlohmann::json& json);
 };
 
 }  // namespace tarn

@@ -3,29 +3,16 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/Tarn3Define.h"
-#include "game/core/tables/KeyValueTableJson.h"
 #include "game/core/tables/TableJsonReader.h"
 #include "game/core/tables/TableLink.h"
 
 namespace tarn {
 
-bool ItemInfoTbl::Load(const std::string& resourcePath) {
-    bool clean = false;
-    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
-    if (!json) {
-        eng::Log::Error(resourcePath + ": the item table could not be read; every item reads as zero");
-        m_ItemInfoExtend = ItemTableBase{};
-        return false;
-    }
-    return LoadJson(*json, resourcePath) && clean;
-}
-
-bool ItemInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source) {
+void ItemInfoTbl::Read(TableJsonReader& reader, const nlohmann::json& json) {
     m_ItemInfoExtend = ItemTableBase{};
-    TableJsonReader reader(source);
     reader.RejectUnknown(json, "", {"m_ItemInfoExtend"});
     if (const nlohmann::json* table = reader.Member(json, "", "m_ItemInfoExtend")) {
-        ReadKeyValueList(reader, *table, "m_ItemInfoExtend", m_ItemInfoExtend, ReadItemInfoValue<ItemInfo>);
+        reader.KeyValueList(*table, "m_ItemInfoExtend", m_ItemInfoExtend, ReadItemInfo<ItemInfo>);
     }
     const int count = int(m_ItemInfoExtend.GetList().size());
     if (count != Tarn3Define::ItemKindMax) {
@@ -36,7 +23,7 @@ bool ItemInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source
     const auto* dictionary = m_ItemInfoExtend.GetTable(&error);
     if (!dictionary) {
         reader.Error("m_ItemInfoExtend.list", error + "; every item reads as zero");
-        return false;
+        return;
     }
     if (TableLink::IsDebugLogEnabled()) {
         for (const auto& [key, value] : *dictionary) {
@@ -46,7 +33,6 @@ bool ItemInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source
             TableLink::DebugLog("itemData" + m_ItemInfoExtend.GetValue(i).ToString());
         }
     }
-    return reader.Ok();
 }
 
 ItemInfo ItemInfoTbl::getItemInfo(int index) const {

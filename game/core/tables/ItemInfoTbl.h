@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/ItemInfo.h"
 #include "game/core/tables/ItemTableBase.h"
 
@@ -16,16 +17,29 @@ namespace tarn {
 class ItemInfoTbl : public eng::Behaviour {
   public:
     static constexpr const char* AssetPath = "Data/ItemInfoTbl";
+    static constexpr const char* UnreadableText =
+        "the item table could not be read; every item reads as zero";
 
     ItemTableBase m_ItemInfoExtend;
 
-    void Awake() override { Load(AssetPath); }
+    void Awake() override { LoadTable(*this); }
 
-    // Reads the table from a data asset and builds its dictionary; false, with log lines, when the
-    // file or an entry is bad. A table that cannot be built (a missing or repeated key) reads every
-    // item as zero.
-    bool Load(const std::string& resourcePath);
-    bool LoadJson(const nlohmann::json& json, const std::string& source);
+    // Reads the entries and builds the dictionary. A table that cannot be built (a missing or
+    // repeated key) reads every item as zero.
+    void Read(TableJsonReader& reader, const nlohmann::json& json);
+    void ReadMissing() { m_ItemInfoExtend = ItemTableBase{}; }
+
+    // The four fields of an item's record, none of them negative (the sample table's values too).
+    template <typename Info>
+    static Info ReadItemInfo(TableJsonReader& reader, const nlohmann::json& v, const std::string& where) {
+        Info info;
+        reader.RejectUnknown(v, where, {"price", "purchaseNum", "time", "coefficient"});
+        info.price = reader.Int(v, where, "price", 0);
+        info.purchaseNum = reader.Int(v, where, "purchaseNum", 0);
+        info.time = reader.Float(v, where, "time", 0.0f);
+        info.coefficient = reader.Float(v, where, "coefficient", 0.0f);
+        return info;
+    }
 
     // A copy of item index's record; all zero for an index outside the table.
     ItemInfo getItemInfo(int index) const;

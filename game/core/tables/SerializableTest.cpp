@@ -1,30 +1,16 @@
 #include "game/core/tables/SerializableTest.h"
 
 #include "engine/core/Log.h"
-#include "game/core/tables/KeyValueTableJson.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/ItemInfoTbl.h"
 
 namespace tarn {
 
-bool SerializableTest::Load(const std::string& resourcePath) {
-    bool clean = false;
-    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
-    if (!json) {
-        eng::Log::Error(resourcePath + ": the sample table could not be read");
-        sample = SampleTable{};
-        return false;
-    }
-    return LoadJson(*json, resourcePath) && clean;
-}
-
-bool SerializableTest::LoadJson(const nlohmann::json& json, const std::string& source) {
+void SerializableTest::Read(TableJsonReader& reader, const nlohmann::json& json) {
     sample = SampleTable{};
-    TableJsonReader reader(source);
     reader.RejectUnknown(json, "", {"sample"});
     if (const nlohmann::json* table = reader.Member(json, "", "sample")) {
-        ReadKeyValueList(reader, *table, "sample", sample, ReadItemInfoValue<ItemInfoTest>);
+        reader.KeyValueList(*table, "sample", sample, ItemInfoTbl::ReadItemInfo<ItemInfoTest>);
     }
-    return reader.Ok();
 }
 
 void SerializableTest::Start() {

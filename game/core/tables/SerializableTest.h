@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/SampleTable.h"
 
 namespace tarn {
@@ -14,16 +15,17 @@ namespace tarn {
 class SerializableTest : public eng::Behaviour {
   public:
     static constexpr const char* AssetPath = "Data/SerializableTest";
+    static constexpr const char* UnreadableText = "the sample table could not be read";
 
     SampleTable sample;
 
-    void Awake() override { Load(AssetPath); }
+    void Awake() override { LoadTable(*this); }
     // Builds the table and writes "Key : <key>  Value : <value>" per entry, whatever the debug
     // log flag says.
     void Start() override;
 
-    bool Load(const std::string& resourcePath);
-    bool LoadJson(const nlohmann::json& json, const std::string& source);
+    void Read(TableJsonReader& reader, const nlohmann::json& json);
+    void ReadMissing() { sample = SampleTable{}; }
 };
 
 }  // namespace tarn

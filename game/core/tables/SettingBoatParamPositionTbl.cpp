@@ -7,20 +7,11 @@
 
 namespace tarn {
 
-bool SettingBoatParamPositionTbl::Load(const std::string& resourcePath) {
-    bool clean = false;
-    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
-    if (!json) {
-        eng::Log::Error(resourcePath +
-                        ": the scenery placement table could not be read; every course is placed at 0");
-        m_SettingBoatParamPosition.assign(Tarn3Define::CourseNum, SettingBoatParamPosition{});
-        return false;
-    }
-    return LoadJson(*json, resourcePath) && clean;
+void SettingBoatParamPositionTbl::ReadMissing() {
+    m_SettingBoatParamPosition.assign(Tarn3Define::CourseNum, SettingBoatParamPosition{});
 }
 
-bool SettingBoatParamPositionTbl::LoadJson(const nlohmann::json& json, const std::string& source) {
-    TableJsonReader r(source);
+void SettingBoatParamPositionTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
     m_SettingBoatParamPosition.clear();
     r.RejectUnknown(json, "", {"m_SettingBoatParamPosition"});
     if (const nlohmann::json* rows =
@@ -46,7 +37,6 @@ bool SettingBoatParamPositionTbl::LoadJson(const nlohmann::json& json, const std
         }
     }
     m_SettingBoatParamPosition.resize(Tarn3Define::CourseNum);
-    return r.Ok();
 }
 
 SettingBoatParamPositionTbl::SettingBoatParamPosition

@@ -10,12 +10,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "game/core/tables/DesignerTable.h"
 
 namespace tarn {
 
 class SettingBoatParamPositionTbl : public eng::Behaviour {
   public:
     static constexpr const char* AssetPath = "Data/SettingBoatParamPositionTbl";
+    static constexpr const char* UnreadableText =
+        "the scenery placement table could not be read; every course is placed at 0";
 
     struct SettingNpcBoatParamPosition {
         eng::Vector3 BoatPos;
@@ -36,9 +39,9 @@ class SettingBoatParamPositionTbl : public eng::Behaviour {
 
     std::vector<SettingBoatParamPosition> m_SettingBoatParamPosition;
 
-    void Awake() override { Load(AssetPath); }
-    bool Load(const std::string& resourcePath);
-    bool LoadJson(const nlohmann::json& json, const std::string& source);
+    void Awake() override { LoadTable(*this); }
+    void Read(TableJsonReader& r, const nlohmann::json& json);
+    void ReadMissing();
 
     // Copies of a row and of one computer boat; zero values, with an error line, for an index
     // outside the table.

@@ -8,20 +8,11 @@
 
 namespace tarn {
 
-bool SettingMenuTransTbl::Load(const std::string& resourcePath) {
-    bool clean = false;
-    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
-    if (!json) {
-        eng::Log::Error(resourcePath +
-                        ": the menu placement table could not be read; every course is placed at 0");
-        m_SettingMenuTransTbl.assign(Tarn3Define::CourseNum, SettingMenuTrans{});
-        return false;
-    }
-    return LoadJson(*json, resourcePath) && clean;
+void SettingMenuTransTbl::ReadMissing() {
+    m_SettingMenuTransTbl.assign(Tarn3Define::CourseNum, SettingMenuTrans{});
 }
 
-bool SettingMenuTransTbl::LoadJson(const nlohmann::json& json, const std::string& source) {
-    TableJsonReader r(source);
+void SettingMenuTransTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
     m_SettingMenuTransTbl.clear();
     r.RejectUnknown(json, "", {"m_SettingMenuTransTbl"});
     if (const nlohmann::json* rows = r.Array(json, "", "m_SettingMenuTransTbl", Tarn3Define::CourseNum)) {
@@ -49,7 +40,6 @@ bool SettingMenuTransTbl::LoadJson(const nlohmann::json& json, const std::string
     }
     // Every course has a row, so a course number always lands.
     m_SettingMenuTransTbl.resize(Tarn3Define::CourseNum);
-    return r.Ok();
 }
 
 SettingMenuTransTbl::SettingMenuTrans SettingMenuTransTbl::getSettingMenuTransTbl(int index) const {

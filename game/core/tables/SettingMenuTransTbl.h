@@ -10,12 +10,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/core/tables/DesignerTable.h"
 
 namespace tarn {
 
 class SettingMenuTransTbl : public eng::Behaviour {
   public:
     static constexpr const char* AssetPath = "Data/SettingMenuTransTbl";
+    static constexpr const char* UnreadableText =
+        "the menu placement table could not be read; every course is placed at 0";
 
     // Positions in world space, angles as Euler angles in degrees. The camera triples are the
     // ordinary menu view, the shop's boat category and the shop's face category.
@@ -35,9 +38,9 @@ class SettingMenuTransTbl : public eng::Behaviour {
 
     std::vector<SettingMenuTrans> m_SettingMenuTransTbl;
 
-    void Awake() override { Load(AssetPath); }
-    bool Load(const std::string& resourcePath);
-    bool LoadJson(const nlohmann::json& json, const std::string& source);
+    void Awake() override { LoadTable(*this); }
+    void Read(TableJsonReader& r, const nlohmann::json& json);
+    void ReadMissing();
 
     // A copy of row index; a zero row, with an error line, for an index outside the table.
     SettingMenuTrans getSettingMenuTransTbl(int index) const;

@@ -12,28 +12,20 @@ constexpr int kMaxCoins = 9999999;
 constexpr float kMaxBarScale = 10.0f;
 }  // namespace
 
-bool ShopInfoTbl::Load(const std::string& resourcePath) {
-    bool clean = false;
-    auto json = TableJsonReader::LoadAsset(resourcePath, &clean);
-    if (!json) {
-        eng::Log::Error(resourcePath + ": the shop table could not be read; every price reads as zero");
-        // Sized zero arrays, so that a boat, face or clothes number still reads a price.
-        ShopInfo neutral;
-        neutral.boatPrice = SharedArray<int>(std::vector<int>(BoatNum));
-        neutral.speedParamScale = SharedArray<float>(std::vector<float>(BoatNum));
-        neutral.accelParamScale = SharedArray<float>(std::vector<float>(BoatNum));
-        neutral.steeringParamScale = SharedArray<float>(std::vector<float>(BoatNum));
-        neutral.strengtheningLureCoin = SharedArray<int>(std::vector<int>(StrengtheningLevelNum));
-        neutral.facePrice = SharedArray<int>(std::vector<int>(Tarn3Define::FaceTypeNum));
-        neutral.clothesPrice = SharedArray<int>(std::vector<int>(Tarn3Define::ClothesTypeNum));
-        m_ShopInfo = std::move(neutral);
-        return false;
-    }
-    return LoadJson(*json, resourcePath) && clean;
+void ShopInfoTbl::ReadMissing() {
+    // Sized zero arrays, so that a boat, face or clothes number still reads a price.
+    ShopInfo neutral;
+    neutral.boatPrice = SharedArray<int>(std::vector<int>(BoatNum));
+    neutral.speedParamScale = SharedArray<float>(std::vector<float>(BoatNum));
+    neutral.accelParamScale = SharedArray<float>(std::vector<float>(BoatNum));
+    neutral.steeringParamScale = SharedArray<float>(std::vector<float>(BoatNum));
+    neutral.strengtheningLureCoin = SharedArray<int>(std::vector<int>(StrengtheningLevelNum));
+    neutral.facePrice = SharedArray<int>(std::vector<int>(Tarn3Define::FaceTypeNum));
+    neutral.clothesPrice = SharedArray<int>(std::vector<int>(Tarn3Define::ClothesTypeNum));
+    m_ShopInfo = std::move(neutral);
 }
 
-bool ShopInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source) {
-    TableJsonReader r(source);
+void ShopInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
     static const nlohmann::json kEmpty = nlohmann::json::object();
     r.RejectUnknown(json, "", {"m_ShopInfo"});
     const nlohmann::json* found = r.Member(json, "", "m_ShopInfo");
@@ -66,7 +58,6 @@ bool ShopInfoTbl::LoadJson(const nlohmann::json& json, const std::string& source
     info.clothesPrice =
         SharedArray<int>(r.IntArray(s, at, "clothesPrice", Tarn3Define::ClothesTypeNum, 0, kMaxCoins));
     m_ShopInfo = std::move(info);
-    return r.Ok();
 }
 
 }  // namespace tarn

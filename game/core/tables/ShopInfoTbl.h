@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/SharedArray.h"
 
 namespace tarn {
@@ -14,6 +15,8 @@ namespace tarn {
 class ShopInfoTbl : public eng::Behaviour {
   public:
     static constexpr const char* AssetPath = "Data/ShopInfoTbl";
+    static constexpr const char* UnreadableText =
+        "the shop table could not be read; every price reads as zero";
     static constexpr int BoatNum = 6;
     // Levels 1 to 9 can be raised; level 10 is the top.
     static constexpr int StrengtheningLevelNum = 9;
@@ -37,9 +40,9 @@ class ShopInfoTbl : public eng::Behaviour {
 
     ShopInfo m_ShopInfo;
 
-    void Awake() override { Load(AssetPath); }
-    bool Load(const std::string& resourcePath);
-    bool LoadJson(const nlohmann::json& json, const std::string& source);
+    void Awake() override { LoadTable(*this); }
+    void Read(TableJsonReader& r, const nlohmann::json& json);
+    void ReadMissing();
 
     ShopInfo getShopInfo() const { return m_ShopInfo; }
 };

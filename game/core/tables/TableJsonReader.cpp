@@ -164,6 +164,25 @@ eng::Vector3 TableJsonReader::VectorValue(const json& value, const std::string& 
     return v;
 }
 
+eng::Vector2 TableJsonReader::Vector2Value(const json& value, const std::string& where) {
+    if (!value.is_array() || value.size() != 2) {
+        Error(where, "expected a point [x, y]");
+        return eng::Vector2(0, 0);
+    }
+    return eng::Vector2(FloatValue(value[0], Join(where, size_t(0))),
+                        FloatValue(value[1], Join(where, size_t(1))));
+}
+
+eng::Color TableJsonReader::ColorValue(const json& value, const std::string& where) {
+    if (!value.is_array() || value.size() != 4) {
+        Error(where, "expected a colour [r, g, b, a]");
+        return eng::Color(0, 0, 0, 0);
+    }
+    float c[4];
+    for (size_t i = 0; i < 4; ++i) c[i] = FloatValue(value[i], Join(where, i), 0.0f, 1.0f);
+    return eng::Color(c[0], c[1], c[2], c[3]);
+}
+
 int TableJsonReader::Int(const json& obj, const std::string& where, std::string_view key, int min, int max) {
     const json* m = Member(obj, where, key);
     return m ? IntValue(*m, Join(where, key), min, max) : 0;

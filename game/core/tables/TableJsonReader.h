@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace tarn {
@@ -76,6 +78,17 @@ class TableJsonReader {
                      float max = 3.4e38f);
     bool BoolValue(const nlohmann::json& value, const std::string& where);
     eng::Vector3 VectorValue(const nlohmann::json& value, const std::string& where);
+    // [x, y]
+    eng::Vector2 Vector2Value(const nlohmann::json& value, const std::string& where);
+    // [r, g, b, a], each in 0..1; a bad one is an error line and clear black.
+    eng::Color ColorValue(const nlohmann::json& value, const std::string& where);
+
+    // A key-value table's entry list, {"list": [{"Key": text, "Value": {...}}, ...]}, into
+    // table.GetList(); readValue(reader, json, where) reads one entry's value. A missing or null key
+    // is kept as an empty key, so the table's own build reports it (the one place that decides what
+    // a bad key means); every other fault is reported here.
+    template <typename Table, typename ReadValue>
+    void KeyValueList(const nlohmann::json& obj, const std::string& where, Table& table, ReadValue readValue);
 
     static std::string Join(const std::string& where, std::string_view key);
     static std::string Join(const std::string& where, size_t index);
@@ -84,5 +97,37 @@ class TableJsonReader {
     std::string m_Source;
     int m_Errors = 0;
 };
+
+template <typename Table, typename ReadValue>
+void TableJsonReader::KeyValueList(const nlohmann::json& obj, const std::string& where, Table& table,
+                                   ReadValue readValue) {
+    RejectUnknown(obj, where, {"list"});
+    const nlohmann::json* list = Array(obj, where, "list");
+    if (!list) return;
+    const std::string at = Join(where, "list");
+    auto& entries = table.GetList();
+    entries.clear();
+    entries.reserve(list->size());
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& e = (*list)[i];
+        const std::string here = Join(at, i);
+        auto& entry = entries.emplace_back();
+        if (!e.is_object()) {
+            Error(here, "expected an object {\"Key\": ..., \"Value\": ...}");
+            continue;
+        }
+        RejectUnknown(e, here, {"Key", "Value"});
+        auto key = e.find("Key");
+        if (key != e.end() && !key->is_null()) {
+            if (key->is_string()) {
+                entry.Key = key->get<std::string>();
+            } else {
+                Error(Join(here, "Key"), "expected a text");
+            }
+        }
+        if (const nlohmann::json* value = Member(e, here, "Value"))
+            entry.Value = readValue(*this, *value, Join(here, "Value"));
+    }
+}
 
 }  // namespace tarn

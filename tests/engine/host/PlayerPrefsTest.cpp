@@ -102,6 +102,32 @@ TEST_F(PlayerPrefsTest, EntriesOfOtherTypesDamageTheFileButTheRestIsRead) {
     EXPECT_EQ(PlayerPrefs::GetString("c"), "x");
 }
 
+TEST_F(PlayerPrefsTest, ANumberOutOfRangeIsReportedAndNeverWraps) {
+    // 2^64 - 1 read as a signed number would be -1; 2^31 would be -2^31.
+    ASSERT_TRUE(eng::Storage::WriteAllText(
+        File(), R"({"huge": 18446744073709551615, "over": 2147483648, "under": -2147483649, "far": 1e39,)"
+                R"( "top": 2147483647, "low": -2147483648, "kept": 7})"));
+    Restart();
+    eng::LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("top"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("low"), -2147483647 - 1);
+    struct Case {
+        const char* key;
+        const char* line;
+    };
+    const Case kCases[] = {{"huge", "\"huge\" holds 18446744073709551615, outside the numbers"},
+                           {"over", "\"over\" holds 2147483648, outside"},
+                           {"under", "\"under\" holds -2147483649, outside"},
+                           {"far", "\"far\" holds 1e+39, outside"}};
+    for (const auto& c : kCases) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(c.key)) << c.key;
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 42), 42) << c.key;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.line)) << c.key;
+    }
+    EXPECT_TRUE(eng::Storage::Exists(File() + ".corrupt")) << "the file as it was is kept aside";
+}
+
 TEST_F(PlayerPrefsTest, ATextThatIsNotUtf8ChangesNothing) {
     PlayerPrefs::SetString("SignInArr", "ok");
     eng::LogCapture log;

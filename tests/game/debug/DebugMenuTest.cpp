@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/ui/GUI.h"
+#include "game/angler/PlayerExpTbl.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/DateTime.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
@@ -125,6 +126,13 @@ TEST_F(DebugMenu, LevelStopsAtItsEndsAndTakesTheExperienceOfTheNewLevel) {
         EXPECT_EQ(GameManager::Instance()->PlayerEXP(), c.exp) << c.level;
     }
     EXPECT_TRUE(Shows("LV1"));
+    // The experience is the table's row for the new level, whatever the table holds.
+    auto table = std::make_shared<tarn::PlayerExpTbl>();
+    table->m_PlayerExpInfo[6].m_exp = 1234;
+    GameManager::Instance()->m_PlayerExpInfoTbl = table;
+    GameManager::Instance()->PlayerLV(5);
+    Press(60, 150);
+    EXPECT_EQ(GameManager::Instance()->PlayerEXP(), 1234);
 }
 
 TEST_F(DebugMenu, MoneyAndLuresStayInTheirRanges) {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugParams.h"
 #include "tests/support/EngineFixture.h"
@@ -92,7 +93,8 @@ TEST_F(DebugParameters, ANormalBuildIgnoresADebugFileInTheAssetFolder) {
 
 TEST_F(DebugParameters, TheDebugFileIsReadInFullWhereADevelopmentBuildReadsIt) {
     eng::LogCapture log;
-    DebugParams p = DebugParams::FromJson(ReadFixture("Data/DebugParams.json"), "Data/DebugParams");
+    DebugParams p;
+    tarn::ReadTable(p, ReadFixture("Data/DebugParams.json"), "Data/DebugParams");
     EXPECT_FALSE(log.Contains(eng::LogLevel::Error, ""));
     for (const auto& [name, on] : Switches(p)) EXPECT_TRUE(on) << name;
     EXPECT_EQ(p.IsSizeChange(), 2);
@@ -108,7 +110,8 @@ TEST_F(DebugParameters, TheDebugFileIsReadInFullWhereADevelopmentBuildReadsIt) {
 
 TEST_F(DebugParameters, ABadDebugFileKeepsEachBadValueOff) {
     eng::LogCapture log;
-    DebugParams p = DebugParams::FromJson(ReadFixture("DebugParams_bad.json"), "Data/DebugParams");
+    DebugParams p;
+    tarn::ReadTable(p, ReadFixture("DebugParams_bad.json"), "Data/DebugParams");
     struct Case {
         const char* line;
     };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/ads/AdmobRectangleManager.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/device/AppInfo.h"
 #include "tests/support/EngineFixture.h"
 
@@ -58,6 +60,25 @@ TEST_F(AppInfoTest, ALaterCopyLeavesTheFirstFiguresAndTheBannerGetsItsIds) {
     auto* banner = eng::GameObject::Create("banner")->AddComponent<tarn::AdmobRectangleManager>();
     EXPECT_EQ(banner->AndroidBannerUnitId, "tarn-banner-android");
     EXPECT_EQ(banner->mTestAndroidAdmobID, "tarn-banner-android-test");
+}
+
+TEST_F(AppInfoTest, ABadAppTableKeepsTheDesignResolutionAndEveryGoodId) {
+    eng::LogCapture log;
+    tarn::AppExcelData data;
+    EXPECT_FALSE(tarn::ReadTable(
+        data, {{"_BaseResolution", {0, 540}}, {"_AndroidAdmobID", "banner"}, {"_iPadAdmobID", 7}},
+        "Data/AppInfo"));
+    EXPECT_EQ(data.BaseResolution(), eng::Vector2(960, 540));
+    EXPECT_EQ(data.AndroidAdmobID(), "banner");
+    EXPECT_EQ(data._iPadAdmobID, "");
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error, "Data/AppInfo: _BaseResolution: must be two positive numbers"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Data/AppInfo: _iPadAdmobID: must be a text"));
+    // Without the table the interface keeps its design resolution.
+    tarn::AppExcelData none;
+    EXPECT_FALSE(tarn::LoadTable(none, "Data/NoSuchAppTable"));
+    EXPECT_EQ(none.BaseResolution(), eng::Vector2(960, 540));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the app data table could not be read"));
 }
 
 }  // namespace

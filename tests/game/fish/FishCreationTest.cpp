@@ -25,7 +25,7 @@ class FishCreationTest : public test::FishFixture {
 
 TEST_F(FishCreationTest, DrawsFollowTheRulesInOrder) {
     // Every kind: 1000 ± 200 g, 30 ± 5 cm, reference scale 1, scale range 0.1.
-    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
+    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::AssetPath,
                                                 test::UniformFishInfo(1000, 200, 30, 5));
     using S = SchoolChild::SizeType;
     struct Case {
@@ -69,7 +69,7 @@ TEST_F(FishCreationTest, DrawsFollowTheRulesInOrder) {
 
 TEST_F(FishCreationTest, LifeAndGaugeBandsAtTheirEdges) {
     // 600 ± 100 g: r = 0 gives exactly 500 g, which is in life band [500, 1000) and gauge band [0, 500].
-    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
+    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::AssetPath,
                                                 test::UniformFishInfo(600, 100, 30, 5));
     Floats({0.0f, 1.0f, 0.5f});
     Fish* fish = MakeFish("Carp", SchoolChild::SizeType::Big);
@@ -81,7 +81,7 @@ TEST_F(FishCreationTest, LifeAndGaugeBandsAtTheirEdges) {
     EXPECT_FLOAT_EQ(fish->FishCurrentLife(), 0.0f);
 
     // At or above the top edge the fish keeps the placeholder life of 250.
-    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
+    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::AssetPath,
                                                 test::UniformFishInfo(99999.9f, 0, 30, 5));
     FishInfoTbl::Instance()->m_FishInfo = nullptr;
     Floats({0.5f, 1.0f, 0.5f});
@@ -92,7 +92,7 @@ TEST_F(FishCreationTest, LifeAndGaugeBandsAtTheirEdges) {
 }
 
 TEST_F(FishCreationTest, MissionAssistReplacesTheThresholdsLastEntryWins) {
-    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
+    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::AssetPath,
                                                 test::UniformFishInfo(1000, 200, 30, 5));
     Mode(GameManager::GameStatusNum::Mission);
     using F = FishManager::FishType;
@@ -112,7 +112,7 @@ TEST_F(FishCreationTest, MissionAssistReplacesTheThresholdsLastEntryWins) {
 }
 
 TEST_F(FishCreationTest, RegistersAtCreationAndTakesTheFightGrid) {
-    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
+    FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::AssetPath,
                                                 test::UniformFishInfo(1000, 200, 30, 5));
     GameManager::Instance()->TutorialForcedFishFlag = true;
     UnderwaterFightCamera::Create();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/core/tables/DefineTable.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishPlacement.h"
@@ -13,6 +14,7 @@
 #include "game/fish/InitFishingPointExcelData.h"
 #include "game/fish/InitFishingPointFishSizeExcelData.h"
 #include "game/fish/SchoolController.h"
+#include "game/hud/TutorialInitTbl.h"
 #include "game/outing/StageFlow.h"
 #include "tests/game/fish/FishTestSupport.h"
 
@@ -54,8 +56,8 @@ class FishGenerationTest : public test::FishFixture {
                 size.push_back(v);
         }
         FishAssetCache<InitFishingPointFishSizeExcelData>::Provide(
-            InitFishingPointFishSizeExcelData::DefaultPath,
-            InitFishingPointFishSizeExcelData::FromJson(
+            InitFishingPointFishSizeExcelData::AssetPath,
+            ReadSharedTable<InitFishingPointFishSizeExcelData>(
                 {{"sheets", json::array({{{"mSpotFishSizeProbabilityShallow", size},
                                           {"mSpotFishSizeProbabilityDeep", size},
                                           {"mSpotFishSizeProbabilityOther", size}}})}},
@@ -73,8 +75,8 @@ class FishGenerationTest : public test::FishFixture {
         json sheets = json::array();
         for (int c = 0; c < 6; ++c) sheets.push_back({{"list", json::array({row, row, row, row})}});
         FishAssetCache<InitFishingPointExcelData>::Provide(
-            InitFishingPointExcelData::DefaultPath,
-            InitFishingPointExcelData::FromJson({{"sheets", sheets}}, "fixture"));
+            InitFishingPointExcelData::AssetPath,
+            ReadSharedTable<InitFishingPointExcelData>({{"sheets", sheets}}, "fixture"));
     }
     void Settings(float rate, bool surehit, float foreign) {
         json missions = json::array();
@@ -84,7 +86,7 @@ class FishGenerationTest : public test::FishFixture {
                                 {"m_ForeignGeneratedRate", foreign}});
         json courses = json::array();
         for (int c = 0; c < 6; ++c) courses.push_back({{"m_MissionSetting", missions}});
-        DefineTable::Instance()->m_FishParame = FishSettingParameter::FromJson(
+        DefineTable::Instance()->m_FishParame = ReadSharedTable<FishSettingParameter>(
             {{"m_FishSizeParameter",
               {{"m_SizeAppearanceRateMinimumLeve", 0}, {"m_MinimumLevelSizeAppearanceRate", {100, 0, 0, 0}}}},
              {"m_FishMissionGeneratedSetting", courses}},
@@ -339,7 +341,9 @@ TEST_F(FishGenerationTest, ForeignRateOnlyInMissions) {
 
 TEST_F(FishGenerationTest, TutorialForcedPointSpawnsThreeMiddleSmallMouthBass) {
     Mode(GameManager::GameStatusNum::Tutorial);
-    GameManager::Instance()->TutorialFishPointY = {-0.8f, -1.1f};
+    auto init = std::make_shared<TutorialInitTbl>();
+    init->mTutorialInit.FishPointY = {-0.8f, -1.1f};
+    GameManager::Instance()->mTutorialInitTbl = init;
     Ints({0, 50, 10});  // any count (forced to 3), one kind, first kind
     for (int i = 0; i < 3; ++i) AnyFish(i == 0, false);
     eng::GameObject* summary = Place("other", json::array({{{"kind", "SmallMouthBass"}}}), true);
@@ -354,7 +358,7 @@ TEST_F(FishGenerationTest, TutorialForcedPointSpawnsThreeMiddleSmallMouthBass) {
 }
 
 TEST_F(FishGenerationTest, BeginnersGetTheFixedSizeRates) {
-    DefineTable::Instance()->m_FishParame = FishSettingParameter::FromJson(
+    DefineTable::Instance()->m_FishParame = ReadSharedTable<FishSettingParameter>(
         {{"m_FishSizeParameter",
           {{"m_SizeAppearanceRateMinimumLeve", 5}, {"m_MinimumLevelSizeAppearanceRate", {100, 0, 0, 0}}}}},
         "fixture");
@@ -383,6 +387,31 @@ TEST_F(FishGenerationTest, RowWithoutAnyWeightNeverHangs) {
     Ints({50, 101, 10, 100});  // f = 3, one kind, Bass; no other fish
     Place("shallow", json::array({{{"kind", "BlueGill"}}}));
     EXPECT_EQ(log.Count("GenerationProbability name"), 3u);
+}
+
+TEST_F(FishGenerationTest, SchoolsTakeTheirEditorValuesFromThePlacementsSchoolPrefab) {
+    Ints({0, 0});
+    json placement = {
+        {"name", "Summary"},
+        {"schoolPrefab", {{"minSpeed", 0.4}, {"maxSpeed", 1.2}, {"avoidance", true}, {"pushDistance", 0.5}}},
+        {"points", json::array({{{"name", "Point"},
+                                 {"position", {10, 0, 20}},
+                                 {"depth", "deep"},
+                                 {"schools", json::array({{{"kind", "LargeMouthBass"}, {"maxSpeed", 2.5}},
+                                                          {{"kind", "BlueGill"}}})}}})}};
+    eng::GameObject* summary = FishPlacement::Build(placement, "fixture");
+    SchoolController* bass = School(summary, "LargeMouthBass");
+    SchoolController* gill = School(summary, "BlueGill");
+    ASSERT_TRUE(bass && gill);
+    // The school's own value wins over the prefab's; the prefab's over the component's.
+    EXPECT_FLOAT_EQ(bass->_maxSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(gill->_maxSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(gill->_minSpeed, 0.4f);
+    EXPECT_TRUE(gill->_avoidance);
+    EXPECT_FLOAT_EQ(gill->_pushDistance, 0.5f);
+    // A value neither of them sets keeps the component's own (2 and off).
+    EXPECT_FLOAT_EQ(gill->_childSpeedMultipler, 2.0f);
+    EXPECT_FALSE(gill->_autoRandomPosition);
 }
 
 }  // namespace

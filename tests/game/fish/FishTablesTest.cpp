@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/core/tables/TableJsonReader.h"
+#include "game/core/tables/DesignerTable.h"
 #include "game/fish/FishInfoTbl.h"
 #include "game/fish/FishLifeGaugeTbl.h"
 #include "game/fish/FishLightTbl.h"
@@ -21,27 +21,27 @@ using nlohmann::json;
 class FishTablesTest : public test::EngineFixture {};
 
 TEST_F(FishTablesTest, ShippedAssetsLoadClean) {
-    const char* paths[] = {FishInfoTbl::DefaultPath, FishSettingParameter::DefaultPath,
-                           InitFishingPointExcelData::DefaultPath,
-                           InitFishingPointFishSizeExcelData::DefaultPath, WaterTemperatureTbl::DefaultPath};
+    const char* paths[] = {FishInfoTbl::AssetPath, FishSettingParameter::AssetPath,
+                           InitFishingPointExcelData::AssetPath, InitFishingPointFishSizeExcelData::AssetPath,
+                           WaterTemperatureTbl::AssetPath};
     for (const char* path : paths) {
         auto j = TableJsonReader::LoadAsset(path);
         ASSERT_TRUE(j) << path;
         bool ok = false;
         const std::string p = path;
-        if (p == FishInfoTbl::DefaultPath) FishInfoTbl::FromJson(*j, p, &ok);
-        if (p == FishSettingParameter::DefaultPath) FishSettingParameter::FromJson(*j, p, &ok);
-        if (p == InitFishingPointExcelData::DefaultPath) InitFishingPointExcelData::FromJson(*j, p, &ok);
-        if (p == InitFishingPointFishSizeExcelData::DefaultPath)
-            InitFishingPointFishSizeExcelData::FromJson(*j, p, &ok);
-        if (p == WaterTemperatureTbl::DefaultPath) WaterTemperatureTbl::FromJson(*j, p, &ok);
-        if (p == FishLightTbl::DefaultPath) FishLightTbl::FromJson(*j, p, &ok);
-        if (p == FishLifeGaugeTbl::DefaultPath) FishLifeGaugeTbl::FromJson(*j, p, &ok);
+        if (p == FishInfoTbl::AssetPath) ReadSharedTable<FishInfoTbl::Table>(*j, p, &ok);
+        if (p == FishSettingParameter::AssetPath) ReadSharedTable<FishSettingParameter>(*j, p, &ok);
+        if (p == InitFishingPointExcelData::AssetPath) ReadSharedTable<InitFishingPointExcelData>(*j, p, &ok);
+        if (p == InitFishingPointFishSizeExcelData::AssetPath)
+            ReadSharedTable<InitFishingPointFishSizeExcelData>(*j, p, &ok);
+        if (p == WaterTemperatureTbl::AssetPath) ReadSharedTable<WaterTemperatureTbl::Table>(*j, p, &ok);
+        if (p == FishLightTbl::AssetPath) ReadSharedTable<FishLightTbl>(*j, p, &ok);
+        if (p == FishLifeGaugeTbl::AssetPath) ReadSharedTable<FishLifeGaugeTbl>(*j, p, &ok);
         EXPECT_TRUE(ok) << path;
     }
     // Designer rules the tables promise: every fish between 0 g and the top life edge, monsters
     // spread, six courses of twenty missions.
-    auto info = FishInfoTbl::Load();
+    auto info = LoadSharedTable<FishInfoTbl::Table>();
     ASSERT_EQ(info->size(), 12u);
     for (const auto& f : *info)
         for (int s = 0; s < 4; ++s) {
@@ -49,7 +49,7 @@ TEST_F(FishTablesTest, ShippedAssetsLoadClean) {
             EXPECT_LT(f.averageWeight[s] + f.weightRange[s], 99999.9f);
             EXPECT_GT(f.sizeRange[s], 0.0f);
         }
-    auto settings = FishSettingParameter::Load();
+    auto settings = LoadSharedTable<FishSettingParameter>();
     ASSERT_EQ(settings->m_FishMissionGeneratedSetting.size(), 6u);
     for (const auto& c : settings->m_FishMissionGeneratedSetting) EXPECT_EQ(c.m_MissionSetting.size(), 20u);
     EXPECT_GE(settings->PullInFrameNum(), 2);
@@ -64,7 +64,7 @@ TEST_F(FishTablesTest, GenerationRatesAreClampedAndOutOfRangeIsNeutral) {
                             {"m_ForeignGeneratedRate", r[1]}});
     json j = {{"m_FishMissionGeneratedSetting", json::array({{{"m_MissionSetting", missions}}})}};
     eng::LogCapture log;
-    auto p = FishSettingParameter::FromJson(j, "fixture");
+    auto p = ReadSharedTable<FishSettingParameter>(j, "fixture");
     struct Case {
         int course, mission;
         float generated, foreign;
@@ -100,7 +100,7 @@ TEST_F(FishTablesTest, BadFishRecordsAreReportedAndMadeSafe) {
                 {"fishExp", {1, 1, 1, 1}}};
     eng::LogCapture log;
     bool ok = true;
-    auto t = FishInfoTbl::FromJson({{"m_FishInfo", json::array({rec})}}, "fixture", &ok);
+    auto t = ReadSharedTable<FishInfoTbl::Table>({{"m_FishInfo", json::array({rec})}}, "fixture", &ok);
     EXPECT_FALSE(ok);
     EXPECT_FLOAT_EQ((*t)[0].sizeRange[1], 1.0f);      // the scale rule divides by it
     EXPECT_FLOAT_EQ((*t)[0].weightRange[1], 150.0f);  // 300 ± 300 would reach 0 g: half the average
@@ -127,8 +127,8 @@ TEST_F(FishTablesTest, GenerationRowsWithoutAPickableKindAreReported) {
                 {"mSpotNonTargetProbability", {100}}};
     eng::LogCapture log;
     bool ok = true;
-    auto d = InitFishingPointExcelData::FromJson({{"sheets", json::array({{{"list", json::array({row})}}})}},
-                                                 "fixture", &ok);
+    auto d = ReadSharedTable<InitFishingPointExcelData>(
+        {{"sheets", json::array({{{"list", json::array({row})}}})}}, "fixture", &ok);
     EXPECT_FALSE(ok);
     const auto* p = d->Row(0, 0);
     ASSERT_NE(p, nullptr);

@@ -6,6 +6,8 @@
 #include "game/core/save/SaveData_EventData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/save/SaveData_SystemData.h"
+#include "game/core/save/SaveData_TournamentData.h"
+#include "game/online/NCMBEventManager.h"
 #include "tests/game/core/gamemanager/GameManagerFixture.h"
 
 namespace {
@@ -119,6 +121,49 @@ TEST_F(GameManagerRecords, TheTutorialCountsNoEventProgress) {
     gm->GameStatus(GameManager::GameStatusNum::FreeFishing);
     gm->AddEventData00(3);
     EXPECT_GT(gm->getEventData00(), 0);
+}
+
+TEST_F(GameManagerRecords, EveryEventCounterChangeRaisesTheUpdateFlag) {
+    tarn::NCMBEventManager::SetEventCourseDay(100);
+    gm->GameStatus(GameManager::GameStatusNum::FreeFishing);
+    // The card's cells all start as a small largemouth bass (cell type 0).
+    struct Case {
+        const char* what;
+        void (*change)(GameManager*);
+        bool raises;
+    };
+    const Case cases[] = {
+        {"AddEventData00(2)", [](GameManager* g) { g->AddEventData00(2); }, true},
+        {"AddEventData01(2)", [](GameManager* g) { g->AddEventData01(2); }, true},
+        {"setEventData00(4)", [](GameManager* g) { g->setEventData00(4); }, true},
+        {"setEventData01(4)", [](GameManager* g) { g->setEventData01(4); }, true},
+        {"setHoleBingo(largemouth, small)", [](GameManager* g) { g->setHoleBingo(0, 3); }, true},
+        {"AddEventData00(0)", [](GameManager* g) { g->AddEventData00(0); }, false},
+        {"setEventData01(0)", [](GameManager* g) { g->setEventData01(0); }, false},
+        {"setHoleBingo(smallmouth, big)", [](GameManager* g) { g->setHoleBingo(1, 1); }, false},
+    };
+    for (const auto& c : cases) {
+        gm->IsEventDataUpdate = false;
+        c.change(gm);
+        EXPECT_EQ(gm->IsEventDataUpdate, c.raises) << c.what;
+    }
+}
+
+TEST_F(GameManagerRecords, TheRankingScoreIsThatOfTheTournamentOnShow) {
+    constexpr int64_t E = 1000000000000;
+    gm->GetTournamentNum = 3;
+    gm->setTournamentRankingScore(12 * E + 300);
+    auto& record = *gm->GetSaveData().tournamentData;
+    EXPECT_EQ(record.getTournamentRankingScoreIndex(3), 12 * E + 300);
+    EXPECT_EQ(record.getTournamentRankingScoreIndex(0), 0);
+    // Day 135 is cycle 13: the stored score of tournament 3 starts the new cycle; tournament 0 is
+    // left alone.
+    EXPECT_EQ(gm->getTournamentRankingScore(135), 13 * E);
+    EXPECT_EQ(record.getTournamentRankingScoreIndex(3), 13 * E);
+    EXPECT_EQ(record.getTournamentRankingScoreIndex(0), 0);
+    gm->GetTournamentNum = 7;
+    EXPECT_EQ(gm->getTournamentRankingScore(135), 13 * E);
+    EXPECT_EQ(record.getTournamentRankingScoreIndex(7), 13 * E);
 }
 
 TEST_F(GameManagerRecords, VibrationOnlyWhereTheDeviceCan) {

@@ -177,7 +177,7 @@ TEST(FishRecord, RawFormRoundTripsAndRefusesOtherSizes) {
     f.setMaxLength(2, 45.6f);
     f.setMonsterSizeFishing(11, 99999);
     f.setFishFlag(3, 2, true);
-    f.setWeeklyFishDataIndex(5, 9, -7);
+    f.setWeeklyFishDataIndex(5, 9, 15 * Fish::offsetWeek + 50000 * Fish::offsetWeight + 3200);
     Bytes bytes;
     f.Save(bytes);
     EXPECT_EQ(bytes.size(), 914u);
@@ -189,6 +189,44 @@ TEST(FishRecord, RawFormRoundTripsAndRefusesOtherSizes) {
     EXPECT_FALSE(untouched.Load(Bytes(913, 0xff)));
     EXPECT_FALSE(untouched.Load(Bytes(915, 0xff)));
     EXPECT_EQ(untouched, f);
+}
+
+TEST(FishRecord, NumbersOutsideTheirRangesTakeTheirFirstRunValuesAndTheRestIsKept) {
+    // Hand-written: kind 0 holds 500.00 g and 32.00 cm; the odd numbers sit beside it.
+    Bytes bytes(914, 0x00);
+    auto le = [&](size_t at, uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    le(0, 50000, 4);         // maxWeight[0]
+    le(4, uint32_t(-1), 4);  // maxWeight[1] = -1
+    le(52, 3200, 4);         // maxLength[0]
+    le(56, 100000, 4);       // maxLength[1]: 1000.00 cm, past five digits
+    le(104, 99999, 4);       // monsterSizeNum[0]
+    le(108, 100000, 4);      // monsterSizeNum[1]
+    bytes[156] = 1;          // course 0 slot 0 caught
+    bytes[157] = 2;          // course 0 slot 1: neither 0 nor 1
+    le(186, 14 * 100000000000ULL + 50000ULL * 100000 + 3200, 8);  // weekly slot 0, kind 0
+    le(186 + 8, uint64_t(-5), 8);                                 // weekly slot 0, kind 1 = -5
+    eng::LogCapture log;
+    Fish f;
+    ASSERT_TRUE(f.Load(bytes));
+    EXPECT_EQ(f.maxWeight[0], 50000);
+    EXPECT_EQ(f.maxWeight[1], 0);
+    EXPECT_EQ(f.maxLength[0], 3200);
+    EXPECT_EQ(f.maxLength[1], 0);
+    EXPECT_EQ(f.monsterSizeNum[0], 99999);
+    EXPECT_EQ(f.monsterSizeNum[1], 0);
+    EXPECT_TRUE(f.getFishFlag(0, 0));
+    EXPECT_FALSE(f.getFishFlag(0, 1));
+    EXPECT_EQ(f.weeklyFishData[0][0], 14 * 100000000000LL + 50000LL * 100000 + 3200);
+    EXPECT_EQ(f.weeklyFishData[0][1], 0);
+    const char* lines[] = {"fish.dat: maxWeight[1] holds -1, outside 0..9999999",
+                           "fish.dat: maxLength[1] holds 100000, outside 0..99999",
+                           "fish.dat: monsterSizeNum[1] holds 100000, outside 0..99999",
+                           "fish.dat: the caught flag of course 0 slot 1 holds 2, outside 0 or 1",
+                           "fish.dat: weeklyFishData[0][1] holds -5, outside 0 and above"};
+    for (const char* line : lines) EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, line)) << line;
+    EXPECT_EQ(log.Count("fish.dat:"), 5u);
 }
 
 }  // namespace

@@ -232,12 +232,12 @@ TEST_F(SaveStoreFiles, CourseReleasesOfAMissingFileFollowThePlayersLevel) {
 
 TEST_F(SaveStoreFiles, HandWrittenFishFile) {
     Bytes file(914, 0x00);
-    PutLE(file, 0, 56700, 4);                               // maxWeight of kind 0
-    PutLE(file, 52 + 12 * 4, 3200, 4);                      // maxLength of kind 12
-    PutLE(file, 104 + 5 * 4, uint32_t(-1), 4);              // monsterSizeNum of kind 5: -1
-    file[156 + 2 * 5 + 4] = 1;                              // course 2, slot 4
-    PutLE(file, 186 + (3 * 13 + 7) * 8, 1505000003200, 8);  // day slot 3, kind 7
-    PutLE(file, 186 + (6 * 13 + 12) * 8, uint64_t(-2), 8);  // the last long: -2
+    PutLE(file, 0, 56700, 4);                                // maxWeight of kind 0
+    PutLE(file, 52 + 12 * 4, 3200, 4);                       // maxLength of kind 12
+    PutLE(file, 104 + 5 * 4, 99999, 4);                      // monsterSizeNum of kind 5: the most
+    file[156 + 2 * 5 + 4] = 1;                               // course 2, slot 4
+    PutLE(file, 186 + (3 * 13 + 7) * 8, 1505000003200, 8);   // day slot 3, kind 7
+    PutLE(file, 186 + (6 * 13 + 12) * 8, 1600000000002, 8);  // the last long
     WriteFile(SaveData::FishDataName, file);
 
     SaveData store;
@@ -245,11 +245,11 @@ TEST_F(SaveStoreFiles, HandWrittenFishFile) {
     const auto& f = *store.fishData;
     EXPECT_FLOAT_EQ(f.getMaxWeight(0), 567.0f);
     EXPECT_FLOAT_EQ(f.getMaxLength(12), 32.0f);
-    EXPECT_EQ(f.getMonsterSizeFishing(5), -1);
+    EXPECT_EQ(f.getMonsterSizeFishing(5), 99999);
     EXPECT_TRUE(f.getFishFlag(2, 4));
     EXPECT_FALSE(f.getFishFlag(2, 3));
     EXPECT_EQ(f.getWeeklyFishData(7, 3), 1505000003200);
-    EXPECT_EQ(f.getWeeklyFishData(12, 6), -2);
+    EXPECT_EQ(f.getWeeklyFishData(12, 6), 1600000000002);
     EXPECT_EQ(f.getWeeklyFishData(7, 2), 0);
 
     ASSERT_TRUE(store.SaveFishData());
@@ -316,17 +316,6 @@ TEST_F(SaveStoreFiles, SavingBeforeLoadingWritesNothing) {
 
 // --- damaged files --------------------------------------------------------------------------------
 
-// The packed bytes with the `length` bytes that follow `marker` replaced.
-Bytes ReplaceValue(Bytes bytes, const Bytes& marker, size_t length, const Bytes& replacement) {
-    auto it = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
-    EXPECT_NE(it, bytes.end());
-    if (it == bytes.end()) return bytes;
-    const auto at = bytes.begin() + (it - bytes.begin()) + std::ptrdiff_t(marker.size());
-    const auto tail = bytes.erase(at, at + std::ptrdiff_t(length));
-    bytes.insert(tail, replacement.begin(), replacement.end());
-    return bytes;
-}
-
 TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
     const std::string key = SaveSettings::EncryptKey();
     const std::string otherKey(32, 'x');
@@ -334,7 +323,6 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
     good.Load();
     FillDistinctValues(good);
     const Bytes missionPlain = SaveDataPacker::Pack(*good.missionData);
-    const Bytes playerPlain = SaveDataPacker::Pack(*good.playerData);
     const Bytes commonPlain = SaveDataPacker::Pack(*good.commonSaveData);
 
     // Bytes of the good mission file, laid out by hand, for damage inside the layout.
@@ -347,17 +335,12 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
         b[4] = 0xff;
         return b;
     };
-    // The mission map (de 00 14: twenty fields) with one more key; with 0 stars written as cc 00;
-    // with the Thunder Lake stars (all 0) as an array of 19. The player's course as 9.
+    // The mission map (de 00 14: twenty fields) with one more key. (Odd values inside a sound map are
+    // no damage: see SaveDataOddValuesTest.)
     Bytes extraKey = missionPlain;
     ASSERT_EQ(Bytes(extraKey.begin(), extraKey.begin() + 3), (Bytes{0xde, 0x00, 0x14}));
     extraKey[2] = 0x15;
     extraKey = extraKey + Key("mExtra") + Bytes{0x00};
-    const Bytes wrongForm = ReplaceValue(missionPlain, Key("mAllStarNum"), 1, Bytes{0xcc, 0x00});
-    const Bytes shortArray =
-        ReplaceValue(missionPlain, Key("mThunderLakeStarNum"), 23, Bytes{0xdc, 0x00, 0x13} + Bytes(19, 0x00));
-    const Bytes badCourse =
-        ReplaceValue(playerPlain, Key("courseType") + Bytes{0x81} + Key("value__"), 1, Bytes{0x09});
 
     struct Case {
         const char* what;
@@ -379,10 +362,6 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
          "cipher length"},
         {"IV not a text", SaveData::MissionDataName, withBadIv(missionFile), "IV that is not a text"},
         {"unknown map key", SaveData::MissionDataName, EncryptedFile(extraKey, key), "mExtra"},
-        {"value of another form", SaveData::MissionDataName, EncryptedFile(wrongForm, key), "mAllStarNum"},
-        {"array of the wrong size", SaveData::MissionDataName, EncryptedFile(shortArray, key),
-         "an array of 19"},
-        {"enum out of range", SaveData::PlayerDataName, EncryptedFile(badCourse, key), "out of range"},
         {"fish file one byte short", SaveData::FishDataName, Bytes(913, 0x00), "913 bytes"},
         {"fish file one byte long", SaveData::FishDataName, Bytes(915, 0x00), "915 bytes"},
         {"ids cut short", SaveData::NiftyCloudDataName, Bytes{0x10, 0x00}, "only 2 bytes"},

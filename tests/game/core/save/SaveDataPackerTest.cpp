@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/core/save/SaveDataPacker.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_CourseRelease.h"
@@ -261,7 +262,7 @@ TEST(SaveDataPacker, FieldsTheMapLeavesOutReadAsZero) {
     EXPECT_EQ(s.nowDayTime.DateData(), 0u);
 }
 
-TEST(SaveDataPacker, NilArraysAndANilNameAreNormalised) {
+TEST(SaveDataPacker, NilArraysAndANilNameTakeTheirFirstRunValues) {
     SaveData::PlayerData p;
     p.lureLv[3] = 7;
     p.playerName = "x";
@@ -292,81 +293,210 @@ TEST(SaveDataPacker, KeysInAnotherOrderStillRead) {
     EXPECT_TRUE(k.isVibration);
 }
 
-TEST(SaveDataPacker, StrictReadingRefusesDamage) {
+TEST(SaveDataPacker, TextsAreCheckedAsUtf8) {
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    };
+    const Case kCases[] = {
+        {"angler", true},
+        {"\xe9\x87\xa3\xe3\x82\x8a\xe4\xba\xba", true},  // 釣り人
+        {"\xf0\x9f\x90\x9f", true},                      // U+1F41F, four bytes
+        {"\xc0\xaf", false},                             // "/" in two bytes
+        {"\xe0\x80\xaf", false},                         // and in three
+        {"\xed\xa0\x80", false},                         // U+D800
+        {"\xf4\x90\x80\x80", false},                     // U+110000
+        {"\xe9\x87", false},                             // cut short
+        {"\x80", false},                                 // a lone continuation byte
+    };
+    for (const auto& c : kCases) EXPECT_EQ(SaveDataPacker::IsUtf8Text(c.bytes), c.utf8) << c.bytes;
+    // An id that is not UTF-8 becomes no id; the record's other ids are kept.
+    eng::LogCapture log;
+    const Bytes plain =
+        Map({{"m_profileId", {0xa2, 0xc3, 0x28}}, {"m_UserId", Bytes{0xa8} + Raw("user0001")}});
+    SaveData::NiftyCloudData n;
+    std::string error;
+    ASSERT_TRUE(SaveDataPacker::Unpack(plain.data(), plain.size(), n, error, "cloudpack.dat")) << error;
+    EXPECT_FALSE(n.m_profileId.has_value());
+    EXPECT_EQ(n.m_UserId, std::optional<std::string>("user0001"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Warning, "cloudpack.dat: field m_profileId: a text that is not UTF-8"));
+}
+
+TEST(SaveDataPacker, OnlyABodyThatIsNoMapOfTheFieldsIsDamage) {
     struct Case {
         const char* what;
         Bytes plain;
         const char* reason;
     };
-    const Case kPlayerCases[] = {
+    const Case kCases[] = {
         {"unknown key", Map({{"money", {0x01}}, {"moneyz", {0x01}}}), "names no field"},
         {"key twice", Map({{"money", {0x01}}, {"money", {0x02}}}), "appears twice"},
-        {"int in an unsigned form", Map({{"money", {0xcc, 0x80}}}), "0xcc"},
-        {"int as a double", Map({{"money", {0xcb, 0x3f, 0xf0, 0, 0, 0, 0, 0, 0}}}), "money"},
-        {"long in an unsigned form",
-         Map({{"weeklyExp", {0x97, 0, 0, 0, 0, 0, 0, 0xcf, 0, 0, 0, 0, 0, 0, 0, 1}}}), "weeklyExp"},
-        {"bool as an int", Map({{"isFirstStart", {0x01}}}), "isFirstStart"},
-        {"text as an int", Map({{"playerName", {0x01}}}), "playerName"},
-        {"text as str8", Map({{"playerName", {0xd9, 0x01, 'a'}}}), "playerName"},
-        {"array of 9 items", Map({{"itemPossessionNum", {0x99, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}),
-         "an array of 9"},
-        {"array of 11 lures", Map({{"lureLv", {0x9b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}), "an array of 11"},
-        {"array element of another form",
-         Map({{"isBoatPurchased", {0x96, 0xc3, 0xc2, 0xc2, 0xc2, 0xc2, 0x00}}}), "isBoatPurchased"},
-        {"course 6", Map({{"courseType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}}}), "out of range"},
-        {"course -1", Map({{"courseType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0xff}}}),
-         "out of range"},
-        {"rank 6", Map({{"playerRank", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}}}), "out of range"},
-        {"boat 6", Map({{"equipBoatType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}}}),
-         "out of range"},
-        {"enum as a plain int", Map({{"courseType", {0x02}}}), "courseType"},
-        {"enum map with another key", Map({{"courseType", Bytes{0x81, 0xa5} + Raw("value") + Bytes{0x02}}}),
-         "value__"},
-        {"enum map of two entries",
-         Map({{"courseType", Bytes{0x82, 0xa7} + Raw("value__") + Bytes{0x02} + Bytes{0xa1, 'x', 0x00}}}),
-         "value__"},
-        {"enum nil", Map({{"courseType", {0xc0}}}), "courseType"},
         {"not a map", Bytes{0x91, 0x00}, "not a map"},
         {"cut short", Bytes{0x82, 0xa5} + Raw("money") + Bytes{0x01}, "cut short"},
         {"key not a text", Bytes{0x81, 0x01, 0x01}, "map key"},
+        // The files' format has no str8: its bytes cannot even be stepped over.
+        {"text as str8", Map({{"playerName", {0xd9, 0x01, 'a'}}}), "playerName"},
     };
-    for (const auto& c : kPlayerCases) {
+    for (const auto& c : kCases) {
         SaveData::PlayerData p;
         std::string error;
         EXPECT_FALSE(SaveDataPacker::Unpack(c.plain.data(), c.plain.size(), p, error)) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
+}
 
-    const Case kOtherCases[] = {
-        {"date as a plain number", Map({{"nowDayTime", {0x00}}}), "nowDayTime"},
-        {"date in a signed form",
-         Map({{"nowDayTime", Bytes{0x81, 0xa8} + Raw("dateData") + Bytes{0xd3, 0, 0, 0, 0, 0, 0, 0, 1}}}),
-         "nowDayTime"},
-        {"date beyond the last day",
-         Map({{"nowDayTime", Bytes{0x81, 0xa8} + Raw("dateData") +
-                                 Bytes{0xcf, 0x3f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}}}),
-         "last representable day"},
+TEST(SaveDataPacker, AnOddValueTakesItsFirstRunValueWithALogLineAndKeepsTheRest) {
+    // Each map also holds the money, which must survive the odd field beside it.
+    struct Case {
+        const char* what;
+        std::pair<std::string, Bytes> odd;
+        const char* line;
+        void (*expect)(const SaveData::PlayerData&);
     };
-    for (const auto& c : kOtherCases) {
-        SaveData::SystemData s;
+    const Bytes course6 = Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06};
+    const Case kCases[] = {
+        {"int in an unsigned form",
+         {"coinGetCount", {0xcc, 0x80}},
+         "field coinGetCount: ",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.coinGetCount, 0); }},
+        {"int as a double",
+         {"Exp", {0xcb, 0x3f, 0xf0, 0, 0, 0, 0, 0, 0}},
+         "field Exp: ",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.Exp, 0); }},
+        {"long in an unsigned form",
+         {"weeklyExp", {0x97, 5, 0, 0, 0, 0, 0, 0xcf, 0, 0, 0, 0, 0, 0, 0, 1}},
+         "field weeklyExp: entry 6: ",
+         [](const SaveData::PlayerData& p) {
+             EXPECT_EQ(p.weeklyExp[0], 5);
+             EXPECT_EQ(p.weeklyExp[6], 0);
+         }},
+        {"bool as an int",
+         {"isFirstStart", {0x01}},
+         "field isFirstStart: ",
+         [](const SaveData::PlayerData& p) { EXPECT_FALSE(p.isFirstStart); }},
+        {"text as an int",
+         {"playerName", {0x01}},
+         "field playerName: ",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+        {"array of 9 items",
+         {"itemPossessionNum", {0x99, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+         "field itemPossessionNum: an array of 9 where 10 belong; padded with first-run values",
+         [](const SaveData::PlayerData& p) {
+             EXPECT_EQ(p.itemPossessionNum, (std::array<int32_t, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+         }},
+        {"array of 11 lures",
+         {"lureLv", {0x9b, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}},
+         "field lureLv: an array of 11 where 10 belong; the extra entries are dropped",
+         [](const SaveData::PlayerData& p) {
+             EXPECT_EQ(p.lureLv, (std::array<int32_t, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+         }},
+        {"array element of another form",
+         {"isBoatPurchased", {0x96, 0xc3, 0xc2, 0xc2, 0xc2, 0xc2, 0x00}},
+         "field isBoatPurchased: entry 5: ",
+         [](const SaveData::PlayerData& p) {
+             EXPECT_EQ(p.isBoatPurchased, (std::array<bool, 6>{true, false, false, false, false, false}));
+         }},
+        {"array as a number",
+         {"isFacePurchased", {0x01}},
+         "field isFacePurchased: not an array",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.isFacePurchased, (std::array<bool, 20>{})); }},
+        {"course 6",
+         {"courseType", course6},
+         "field courseType: enumeration value 6 is out of range",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.courseType, CourseType::ThunderLake); }},
+        {"course -1",
+         {"courseType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0xff}},
+         "field courseType: enumeration value -1 is out of range",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.courseType, CourseType::ThunderLake); }},
+        {"rank 6",
+         {"playerRank", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}},
+         "field playerRank: ",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerRank, PlayerRankNum::Beginner); }},
+        {"boat 6",
+         {"equipBoatType", Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x06}},
+         "field equipBoatType: ",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.equipBoatType, BoatType::Boat00); }},
+        {"enum as a plain int",
+         {"courseType", {0x02}},
+         "field courseType: ",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.courseType, CourseType::ThunderLake); }},
+        {"enum nil",
+         {"courseType", {0xc0}},
+         "field courseType: ",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.courseType, CourseType::ThunderLake); }},
+        {"level 0",
+         {"Lv", {0x00}},
+         "field Lv: 0 is outside 1..99",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.Lv, 1); }},
+        {"clothes 20",
+         {"equipClothesType", {0x14}},
+         "field equipClothesType: 20 is outside 0..19",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.equipClothesType, 0); }},
+        {"a name that is not UTF-8",
+         {"playerName", {0xa2, 0xff, 0xfe}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+        {"an overlong slash",
+         {"playerName", {0xa2, 0xc0, 0xaf}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+        {"a surrogate half",
+         {"playerName", {0xa3, 0xed, 0xa0, 0x80}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+        {"a cut character",
+         {"playerName", {0xa2, 0xe9, 0x87}},
+         "field playerName: a text that is not UTF-8",
+         [](const SaveData::PlayerData& p) { EXPECT_EQ(p.playerName, ""); }},
+    };
+    for (const auto& c : kCases) {
+        eng::LogCapture log;
+        const Bytes plain = Map({{"money", {0x2a}}, c.odd});
+        SaveData::PlayerData p;
         std::string error;
-        EXPECT_FALSE(SaveDataPacker::Unpack(c.plain.data(), c.plain.size(), s, error)) << c.what;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        ASSERT_TRUE(SaveDataPacker::Unpack(plain.data(), plain.size(), p, error, "player.dat")) << c.what;
+        EXPECT_EQ(p.money, 42) << c.what;
+        c.expect(p);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, std::string("player.dat: ") + c.line))
+            << c.what << ": " << (log.Lines().empty() ? "" : log.Lines().back().text);
     }
 
-    const Case kEventCases[] = {
-        {"bingo cell 36",
-         Map({{"BingoType", Bytes{0x99} + Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x24} +
-                                Bytes{0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0}}}),
-         "out of range"},
-        {"double as an int", Map({{"EventIndexData", Bytes{0xdc, 0x00, 0x11} + Bytes(17, 0x00)}}),
-         "EventIndexData"},
+    const std::pair<const char*, Bytes> kDates[] = {
+        {"date as a plain number", {0x00}},
+        {"date in a signed form", Bytes{0x81, 0xa8} + Raw("dateData") + Bytes{0xd3, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"date beyond the last day",
+         Bytes{0x81, 0xa8} + Raw("dateData") + Bytes{0xcf, 0x3f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
     };
-    for (const auto& c : kEventCases) {
+    for (const auto& [what, bytes] : kDates) {
+        eng::LogCapture log;
+        const Bytes plain = Map({{"bgmVolume", {0x1e}}, {"nowDayTime", bytes}});
+        SaveData::SystemData s;
+        std::string error;
+        ASSERT_TRUE(SaveDataPacker::Unpack(plain.data(), plain.size(), s, error, "system.dat")) << what;
+        EXPECT_EQ(s.bgmVolume, 30) << what;
+        EXPECT_EQ(s.nowDayTime, SaveData::SystemData().nowDayTime) << what;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "system.dat: field nowDayTime: ")) << what;
+    }
+
+    const std::pair<const char*, Bytes> kEvents[] = {
+        {"bingo cell 36", Bytes{0x99} + Bytes{0x81, 0xa7} + Raw("value__") + Bytes{0x24} +
+                              Bytes{0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0}},
+    };
+    for (const auto& [what, bytes] : kEvents) {
+        eng::LogCapture log;
+        const Bytes plain = Map({{"EventData00", {0x07}},
+                                 {"BingoType", bytes},
+                                 {"EventIndexData", Bytes{0xdc, 0x00, 0x11} + Bytes(17, 0x00)}});
         SaveData::EventData e;
         std::string error;
-        EXPECT_FALSE(SaveDataPacker::Unpack(c.plain.data(), c.plain.size(), e, error)) << c.what;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        ASSERT_TRUE(SaveDataPacker::Unpack(plain.data(), plain.size(), e, error, "event.dat")) << what;
+        EXPECT_EQ(e.EventData00, 7);
+        EXPECT_EQ(e.BingoType, (std::array<EventBingoCardGUI::BingoType, 9>{}));
+        EXPECT_EQ(e.EventIndexData, (std::array<double, 17>{}));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                                 "event.dat: field BingoType: entry 0: enumeration value 36"));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "event.dat: field EventIndexData: entry 0: "));
     }
 }
 

@@ -37,7 +37,7 @@ class DesignerTables : public tarn::test::EngineFixture {
     bool LoadFixture(T* table, const std::string& name) {
         const std::string root = eng::Resources::Root();
         eng::Resources::SetRoot(TARN_TEST_FIXTURES);
-        const bool ok = table->Load("tables/" + name);
+        const bool ok = tarn::LoadTable(*table, "tables/" + name);
         eng::Resources::SetRoot(root);
         return ok;
     }
@@ -260,7 +260,7 @@ TEST_F(DesignerTables, ABadSceneryFileLosesOnlyItsBadValues) {
 TEST_F(DesignerTables, ABadGameParameterFileReadsZeroForEachBadValue) {
     eng::Resources::SetRoot(TARN_TEST_FIXTURES);
     eng::LogCapture log;
-    auto p = tarn::GameSettingParameter::Load("tables/GameSettingParameter_bad");
+    auto p = tarn::LoadSharedTable<tarn::GameSettingParameter>("tables/GameSettingParameter_bad");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Vibration_FishOn(), 0);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "m_GamesVibrationParameter.m_FishOn: missing"));
@@ -274,7 +274,7 @@ TEST_F(DesignerTables, ABadGameParameterFileReadsZeroForEachBadValue) {
     EXPECT_EQ(p->Vibration_MoveBoatWaitTime(), 0.25f);
 
     eng::LogCapture missing;
-    auto none = tarn::GameSettingParameter::Load("tables/NoSuchFile");
+    auto none = tarn::LoadSharedTable<tarn::GameSettingParameter>("tables/NoSuchFile");
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->Vibration_MoveClash(), 0);
     EXPECT_TRUE(missing.Contains(eng::LogLevel::Error, "the game parameters could not be read"));

@@ -22,7 +22,7 @@ class ItemInfoTable : public tarn::test::EngineFixture {
     bool LoadFixture(ItemInfoTbl* tbl, const std::string& name) {
         const std::string root = eng::Resources::Root();
         eng::Resources::SetRoot(TARN_TEST_FIXTURES);
-        const bool ok = tbl->Load("tables/" + name);
+        const bool ok = tarn::LoadTable(*tbl, "tables/" + name);
         eng::Resources::SetRoot(root);
         return ok;
     }

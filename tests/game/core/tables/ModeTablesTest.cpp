@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/core/tables/DesignerTable.h"
+#include "game/core/tables/MissionInfoReleaseTbl.h"
+#include "game/core/tables/TournamentNpcDataTbl.h"
+#include "tests/support/EngineFixture.h"
+
+namespace tarn {
+namespace {
+
+using nlohmann::json;
+using MRT = GameManagerTypes::MissionReleaseType;
+
+class ModeTables : public test::EngineFixture {};
+
+TEST_F(ModeTables, TheShippedRulesAndEntrantsLoadCleanAndEveryRuleKindAppearsOnEveryCourse) {
+    eng::LogCapture log;
+    for (const char* course :
+         {"ThunderLake", "CircleLake", "NorthWetland", "LakeAcer", "SouthWetland", "RedRiver"}) {
+        bool ok = false;
+        auto rules =
+            LoadSharedTable<MissionInfoReleaseTbl>(std::string("Data/MissionInfoRelease/") + course, &ok);
+        EXPECT_TRUE(ok) << course;
+        std::array<bool, 7> kinds{};
+        for (const auto& rule : rules->getMissionInfoRelease()) kinds[size_t(rule.missionType)] = true;
+        for (bool k : kinds) EXPECT_TRUE(k) << course;
+        EXPECT_EQ(rules->getMissionInfoRelease(0).missionType, MRT::NoneRelease);
+    }
+    for (int t = 0; t < 10; ++t) {
+        bool ok = false;
+        auto npcs =
+            LoadSharedTable<TournamentNpcDataTbl>("Data/TournamentNpcDataTbl/0" + std::to_string(t), &ok);
+        EXPECT_TRUE(ok) << t;
+        for (const auto& row : npcs->getTournamentNpcData()) {
+            EXPECT_FALSE(row.mPlayerName.empty());
+            EXPECT_EQ(row.mTournamentNpcFishData.size(), 20u);
+        }
+    }
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, ""));
+}
+
+TEST_F(ModeTables, ABadRuleNeverReleasesAndABadCatchIsEmpty) {
+    eng::LogCapture log;
+    json rules = json::array();
+    for (int i = 0; i < 20; ++i) {
+        json r = {{"missionType", 3},
+                  {"courseType", 1},
+                  {"courseTypeMission", i},
+                  {"playerLv", 0},
+                  {"MissionStarNo", 0},
+                  {"StarNum", 0},
+                  {"MissionCrearNo", i > 0 ? i - 1 : 0},
+                  {"CrearNum", 0},
+                  {"MissionReleaseNum", 0},
+                  {"isAndOr", false},
+                  {"MissionData", {-1, -1, -1, -1, -1}}};
+        if (i == 4) r["missionType"] = 9;
+        if (i == 5) r["MissionCrearNo"] = 20;
+        if (i == 6) r["MissionData"] = {2, 3, -1, -1, -1};
+        rules.push_back(r);
+    }
+    bool ok = true;
+    auto table = ReadSharedTable<MissionInfoReleaseTbl>({{"m_MissionInfo", rules}}, "rules", &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(table->getMissionInfoRelease(3).missionType, MRT::CrearNumRelease);
+    EXPECT_EQ(table->getMissionInfoRelease(4).missionType, MRT::Num);
+    EXPECT_EQ(table->getMissionInfoRelease(5).missionType, MRT::Num);
+    EXPECT_EQ(table->getMissionInfoRelease(6).getMissionDataNum(), 2);
+    EXPECT_EQ(table->getMissionInfoRelease(20).missionType, MRT::Num);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "rules: m_MissionInfo[4].missionType"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "rules: m_MissionInfo[5].MissionCrearNo"));
+
+    json fish = json::array();
+    for (int n = 0; n < 19; ++n)
+        fish.push_back({{"playDataTime", 0},
+                        {"playDataFishKind", n == 2 ? 12 : 1},
+                        {"playDataWeight", 900},
+                        {"playDataLength", 35},
+                        {"weightRange", 100},
+                        {"lengthRange", 3}});
+    json rows = json::array();
+    for (int k = 0; k < 10; ++k)
+        rows.push_back({{"mPlayerName", k == 1 ? "" : "Rival"},
+                        {"mAvatarFace", 3},
+                        {"mAvatarBody", 4},
+                        {"mAvatarBoat", k == 2 ? 6 : 1},
+                        {"mPlayerLv", 10},
+                        {"mSubFishNumFlag", false},
+                        {"mTournamentNpcFishData", fish}});
+    auto npcs = ReadSharedTable<TournamentNpcDataTbl>({{"m_TournamentNpcData", rows}}, "npcs", &ok);
+    EXPECT_FALSE(ok);
+    const auto row = npcs->getTournamentNpcData(0);
+    EXPECT_EQ(row.mTournamentNpcFishData[1].playDataWeight, 900);
+    EXPECT_EQ(row.mTournamentNpcFishData[2].playDataWeight, -1);   // kind 12 is no game fish
+    EXPECT_EQ(row.mTournamentNpcFishData[19].playDataWeight, -1);  // padded to twenty
+    EXPECT_EQ(npcs->getTournamentNpcData(1).mPlayerName, "NPC");
+    EXPECT_EQ(npcs->getTournamentNpcData(2).mAvatarBoat, 0);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "npcs: m_TournamentNpcData[0].mTournamentNpcFishData: has 19 entries"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "npcs: m_TournamentNpcData[2].mAvatarBoat"));
+}
+
+}  // namespace
+}  // namespace tarn
