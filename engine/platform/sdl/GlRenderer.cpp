@@ -37,9 +37,38 @@ float FogVisible(float d) {
 }
 )";
 
+// Lights shared by both stages: land and models are lit per vertex, which a software rasteriser
+// shades many times faster than per pixel and the low-poly look cannot tell apart; the water is
+// lit per pixel for its swells and glints.
+const char* const kLights = R"(
+uniform vec3 uAmbient; uniform vec3 uEye;
+uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
+uniform int uWater;
+vec3 LightAt(vec3 world, vec3 n, vec3 V, out vec3 specular) {
+    vec3 light = uAmbient;
+    specular = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 L;
+        float att = 1.0;
+        if (uLightPos[i].w == 0.0) {
+            L = -normalize(uLightPos[i].xyz);
+        } else {
+            vec3 d = uLightPos[i].xyz - world;
+            float ld = length(d);
+            L = d / max(ld, 1e-4);
+            att = clamp(1.0 - ld / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
+            att *= att;
+        }
+        light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
+        if (uWater == 1) specular += uLightColor[i].rgb * pow(max(dot(n, normalize(L + V)), 0.0), 90.0) * att;
+    }
+    return light;
+}
+)";
+
 // Per instance: the model matrix (4-7), the normal matrix (8-10), the colour (11) and the main
 // texture's offset and scale (12); drawn in batches of the same mesh and look.
-const char* const kLitVertex = R"(#version 330 core
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -54,66 +83,60 @@ layout(location = 10) in vec3 iNormal2;
 layout(location = 11) in vec4 iColor;
 layout(location = 12) in vec4 iUvRect;
 uniform mat4 uViewProj;
-out vec3 vWorld; out vec3 vNormal; out vec4 vColor; out vec2 vUv;
+out vec3 vWorld; out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec3 vLight; out float vFog; out float vDist;
 void main() {
     vec4 w = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = aColor * iColor;
     vUv = aUv * iUvRect.zw + iUvRect.xy;
+    vec3 toEye = uEye - w.xyz;
+    vDist = length(toEye);
+    vFog = FogVisible(vDist);
+    vLight = vec3(0.0);
+    if (uWater == 0) {
+        vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+        vec3 specular;
+        vLight = LightAt(w.xyz, n, toEye / max(vDist, 1e-4), specular);
+    }
     gl_Position = uViewProj * w;
 }
 )";
 
 const char* const kLitFragment = R"(
-in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv;
-uniform vec3 uAmbient; uniform vec3 uEye;
-uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
-uniform int uWater; uniform float uTime; uniform vec4 uWave; uniform vec3 uSky;
+in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vLight; in float vFog; in float vDist;
+uniform float uTime; uniform vec4 uWave; uniform vec3 uSky;
 uniform int uMatFog; uniform vec4 uMatFog0; uniform vec4 uMatFog1; uniform vec2 uMatFogRange;
 uniform int uTextured; uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
     vec4 base = vColor;
     if (uTextured == 1) base *= texture(uTex, vUv);
-    vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    vec3 toEye = uEye - vWorld;
-    float dist = length(toEye);
-    vec3 V = toEye / max(dist, 1e-4);
+    vec3 col;
+    float fog = vFog;
     if (uWater == 1) {
+        vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+        vec3 toEye = uEye - vWorld;
+        float dist = length(toEye);
+        vec3 V = toEye / max(dist, 1e-4);
         // Two crossing swells; WaveSpeed (x, y) speeds them up.
         vec2 p = vWorld.xz;
         float a = p.x * 0.9 + uTime * (0.8 + uWave.x);
         float b = p.y * 1.3 + uTime * (0.6 + uWave.y);
         n = normalize(n + vec3(0.07 * cos(a), 0.0, 0.07 * cos(b)));
-    }
-    vec3 light = uAmbient;
-    vec3 specular = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 L;
-        float att = 1.0;
-        if (uLightPos[i].w == 0.0) {
-            L = -normalize(uLightPos[i].xyz);
-        } else {
-            vec3 d = uLightPos[i].xyz - vWorld;
-            float ld = length(d);
-            L = d / max(ld, 1e-4);
-            att = clamp(1.0 - ld / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
-            att *= att;
-        }
-        light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
-        if (uWater == 1) specular += uLightColor[i].rgb * pow(max(dot(n, normalize(L + V)), 0.0), 90.0) * att;
-    }
-    vec3 col = base.rgb * light;
-    if (uWater == 1) {
+        vec3 specular;
+        col = base.rgb * LightAt(vWorld, n, V, specular);
         float fresnel = pow(1.0 - max(dot(n, V), 0.0), 3.0);
         col = mix(col, uSky, 0.15 + 0.6 * fresnel) + specular * 0.9;
+        fog = FogVisible(dist);
+    } else {
+        col = base.rgb * vLight;
     }
     if (uMatFog == 1) {
-        float f = clamp((dist - uMatFogRange.x) / max(uMatFogRange.y - uMatFogRange.x, 1e-4), 0.0, 1.0);
+        float f = clamp((vDist - uMatFogRange.x) / max(uMatFogRange.y - uMatFogRange.x, 1e-4), 0.0, 1.0);
         col = mix(col, mix(uMatFog0.rgb, uMatFog1.rgb, f), f);
     }
-    col = mix(uFogColor.rgb, col, FogVisible(dist));
+    col = mix(uFogColor.rgb, col, fog);
     oColor = vec4(col, base.a);
 }
 )";
@@ -142,7 +165,8 @@ void main() {
 }
 )";
 
-std::string Fragment(const char* body) {
+// A stage of a program that draws in the world: the version line and the fog, then its body.
+std::string Stage(const char* body) {
     return std::string("#version 330 core\n") + kFog + body;
 }
 
@@ -183,8 +207,9 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
-    m_LitProgram = BuildProgram("lit", kLitVertex, Fragment(kLitFragment));
-    m_ColorProgram = BuildProgram("color", kColorVertex, Fragment(kColorFragment));
+    m_LitProgram = BuildProgram("lit", Stage((std::string(kLights) + kLitVertex).c_str()),
+                                Stage((std::string(kLights) + kLitFragment).c_str()));
+    m_ColorProgram = BuildProgram("color", kColorVertex, Stage(kColorFragment));
     if (!m_LitProgram || !m_ColorProgram) return false;
     m_Lit = std::make_unique<Lit>();
     auto loc = [this](const char* name) { return gl().GetUniformLocation(m_LitProgram, name); };
