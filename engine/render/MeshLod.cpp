@@ -83,6 +83,24 @@ std::shared_ptr<Mesh> MeshLod::Simplify(const Mesh& mesh, int cells) {
     return lod;
 }
 
+std::vector<std::shared_ptr<Mesh>> MeshLod::Levels(const Mesh& mesh) {
+    std::vector<std::shared_ptr<Mesh>> levels;
+    const size_t full = mesh.triangles().size() / 3;
+    if (int(full) < kMinTriangles) return levels;
+    // Start about one cell per vertex along a side and coarsen by a third each try.
+    float cells = std::ceil(std::sqrt(float(mesh.vertexCount())));
+    for (float share : kShare) {
+        std::shared_ptr<Mesh> found;
+        for (; cells >= 2 && !found; cells = std::floor(cells * 0.67f)) {
+            std::shared_ptr<Mesh> lod = Simplify(mesh, int(cells));
+            if (lod && float(lod->triangles().size() / 3) <= share * float(full)) found = std::move(lod);
+        }
+        if (!found) break;  // nothing coarse enough is left
+        levels.push_back(std::move(found));
+    }
+    return levels;
+}
+
 int MeshLod::Choose(float pixels, int levels) {
     int level = 0;
     for (int i = 0; i < 2 && i + 1 < levels; ++i)

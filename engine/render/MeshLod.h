@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -13,8 +14,8 @@ class MeshLod {
   public:
     // Meshes with fewer triangles are drawn as they are at every size.
     static constexpr int kMinTriangles = 512;
-    // Grid cells across the mesh's largest side for levels 1 and 2.
-    static constexpr int kCells[2] = {12, 6};
+    // The share of the full mesh's triangles that levels 1 and 2 keep at most.
+    static constexpr float kShare[2] = {0.25f, 0.0625f};
     // A level is used while the mesh's bounding sphere covers fewer pixels across than this.
     static constexpr float kLevelBelowPixels[2] = {160.0f, 48.0f};
 
@@ -23,6 +24,10 @@ class MeshLod {
     // triangles that collapse are dropped. Null when nothing would be gained (too few triangles, or
     // the result keeps more than three quarters of them).
     static std::shared_ptr<Mesh> Simplify(const Mesh& mesh, int cells);
+
+    // Levels 1 and 2 of a mesh: each the finest grid whose merge keeps no more than its share of
+    // the triangles. Empty for meshes of few triangles; one level when the second would vanish.
+    static std::vector<std::shared_ptr<Mesh>> Levels(const Mesh& mesh);
 
     // The level (0 full, 1, 2) for a bounding sphere that covers `pixels` across on screen, given
     // how many levels the mesh has.

@@ -238,7 +238,7 @@ bool GlRenderer::Init() {
 
     m_Fonts.Init();
     m_Painter.Init();
-    m_Layers = std::make_unique<ScreenLayers>(m_Painter);
+    m_Layers = std::make_unique<ScreenLayers>(m_Painter, m_Textures);
     return true;
 }
 
@@ -363,10 +363,6 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
         planes[i * 2] = vp.GetRow(3) + vp.GetRow(i);
         planes[i * 2 + 1] = vp.GetRow(3) - vp.GetRow(i);
     }
-    const float tanHalf = std::tan(camera.fieldOfView() * 0.5f * Mathf::Deg2Rad);
-    const float pixelsPerUnitAtOne = camera.orthographic()
-                                         ? float(h) / std::max(1e-4f, 2.0f * camera.orthographicSize())
-                                         : float(h) / std::max(1e-4f, 2.0f * tanHalf);
 
     m_Opaque.clear();
     m_Transparent.clear();
@@ -398,9 +394,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
         const float distance = (wb.center - m_Eye).magnitude();
         int level = 0;
         if (g->levelCount > 1) {
-            const float across = camera.orthographic() ? 2.0f * radius * pixelsPerUnitAtOne
-                                 : distance > radius   ? 2.0f * radius / distance * pixelsPerUnitAtOne
-                                                       : Mathf::Infinity;
+            const float across =
+                camera.orthographic()
+                    ? radius / std::max(1e-4f, camera.orthographicSize()) * float(h)
+                    : MeshLod::ProjectedPixels(radius, distance, camera.fieldOfView(), float(h));
             level = MeshLod::Choose(across, g->levelCount);
         }
         const Material* material = r->sharedMaterial().get();
@@ -483,11 +480,8 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     g.radius = mesh->bounds().extents.magnitude();
     UploadLevel(g.levels[0], *mesh);
     g.levelCount = 1;
-    for (int cells : MeshLod::kCells) {
-        std::shared_ptr<Mesh> lod = MeshLod::Simplify(*mesh, cells);
-        if (!lod) break;
+    for (const std::shared_ptr<Mesh>& lod : MeshLod::Levels(*mesh))
         UploadLevel(g.levels[g.levelCount++], *lod);
-    }
     return &g;
 }
 

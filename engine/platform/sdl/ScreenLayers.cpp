@@ -70,6 +70,19 @@ void ScreenLayers::DrawLook(const SpriteLook& look, const Color& tint, const Rec
     box.border = look.border * tint;
     box.borderWidth = look.borderWidth * scale;
     box.cornerRadius = look.cornerRadius * scale;
+    if (!look.texture.empty()) {
+        // An atlas picture: tinted by the fill; the v axis of the uploaded picture runs bottom up.
+        const GlTextures::Entry& t = m_Textures.Get(look.texture);
+        if (t.id && fill) {
+            const float w = float(t.width), h = float(t.height);
+            const bool whole = look.rectWidth <= 0;
+            box.texture = t.id;
+            box.u0 = whole ? 0 : look.rectX / w;
+            box.u1 = whole ? 1 : (look.rectX + look.rectWidth) / w;
+            box.v0 = whole ? 0 : 1 - (look.rectY + look.rectHeight) / h;
+            box.v1 = whole ? 1 : 1 - look.rectY / h;
+        }
+    }
     m_Painter.DrawBox(box);
     const bool clipped =
         visible.width > 0 && (visible.width < rect.width - 0.5f || visible.height < rect.height - 0.5f);
