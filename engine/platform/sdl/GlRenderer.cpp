@@ -39,7 +39,8 @@ float FogVisible(float d) {
 
 // Lights shared by both stages: land and models are lit per vertex, which a software rasteriser
 // shades many times faster than per pixel and the low-poly look cannot tell apart; the water is
-// lit per pixel for its swells and glints.
+// lit per pixel for its swells and glints. Each kind (WATER, TEXTURED) is a program of its own: a
+// software rasteriser runs both sides of a branch for every pixel.
 const char* const kLights = R"(
 uniform vec3 uAmbient; uniform vec3 uEye;
 uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
@@ -94,11 +95,11 @@ void main() {
     vDist = length(toEye);
     vFog = FogVisible(vDist);
     vLight = vec3(0.0);
-    if (uWater == 0) {
-        vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-        vec3 specular;
-        vLight = LightAt(w.xyz, n, toEye / max(vDist, 1e-4), specular);
-    }
+#if !WATER
+    vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+    vec3 specular;
+    vLight = LightAt(w.xyz, n, toEye / max(vDist, 1e-4), specular);
+#endif
     gl_Position = uViewProj * w;
 }
 )";
@@ -107,14 +108,17 @@ const char* const kLitFragment = R"(
 in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vLight; in float vFog; in float vDist;
 uniform float uTime; uniform vec4 uWave; uniform vec3 uSky;
 uniform int uMatFog; uniform vec4 uMatFog0; uniform vec4 uMatFog1; uniform vec2 uMatFogRange;
-uniform int uTextured; uniform sampler2D uTex;
+uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
     vec4 base = vColor;
-    if (uTextured == 1) base *= texture(uTex, vUv);
+#if TEXTURED
+    base *= texture(uTex, vUv);
+#endif
     vec3 col;
     float fog = vFog;
-    if (uWater == 1) {
+#if WATER
+    {
         vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
         vec3 toEye = uEye - vWorld;
         float dist = length(toEye);
@@ -129,9 +133,10 @@ void main() {
         float fresnel = pow(1.0 - max(dot(n, V), 0.0), 3.0);
         col = mix(col, uSky, 0.15 + 0.6 * fresnel) + specular * 0.9;
         fog = FogVisible(dist);
-    } else {
-        col = base.rgb * vLight;
     }
+#else
+    col = base.rgb * vLight;
+#endif
     if (uMatFog == 1) {
         float f = clamp((vDist - uMatFogRange.x) / max(uMatFogRange.y - uMatFogRange.x, 1e-4), 0.0, 1.0);
         col = mix(col, mix(uMatFog0.rgb, uMatFog1.rgb, f), f);
@@ -166,12 +171,22 @@ void main() {
 )";
 
 // A stage of a program that draws in the world: the version line and the fog, then its body.
-std::string Stage(const char* body) {
-    return std::string("#version 330 core\n") + kFog + body;
+std::string Stage(const std::string& body, const std::string& defines = "") {
+    return "#version 330 core\n" + defines + kFog + body;
 }
 
 bool IsTransparent(const Material* m) {
     return m && (m->renderQueue() >= 3000 || m->color().a < 0.999f);
+}
+
+// A box wholly outside one of the view's planes (a sphere test around it, cheap and safe).
+bool Outside(const Vector4 (&planes)[6], const Bounds& b) {
+    const float radius = b.extents.magnitude();
+    for (const Vector4& p : planes) {
+        const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+        if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w < -radius * len) return true;
+    }
+    return false;
 }
 
 Matrix4x4 ModelOf(const Transform* t) {
@@ -181,7 +196,7 @@ Matrix4x4 ModelOf(const Transform* t) {
 
 struct GlRenderer::Lit {
     GLint viewProj, ambient, eye, lightCount, lightPos, lightColor, water, time, wave, sky, matFog, matFog0,
-        matFog1, matFogRange, textured, tex;
+        matFog1, matFogRange, tex;
 };
 
 namespace {
@@ -202,21 +217,31 @@ GlRenderer::~GlRenderer() {
     }
     if (m_ColorVbo) gl().DeleteBuffers(1, &m_ColorVbo);
     if (m_ColorVao) gl().DeleteVertexArrays(1, &m_ColorVao);
-    if (m_LitProgram) gl().DeleteProgram(m_LitProgram);
+    for (GLuint p : m_LitPrograms)
+        if (p) gl().DeleteProgram(p);
     if (m_ColorProgram) gl().DeleteProgram(m_ColorProgram);
 }
 
 bool GlRenderer::Init() {
-    m_LitProgram = BuildProgram("lit", Stage((std::string(kLights) + kLitVertex).c_str()),
-                                Stage((std::string(kLights) + kLitFragment).c_str()));
+    m_Lits = std::make_unique<Lit[]>(4);
+    for (int kind = 0; kind < 4; ++kind) {
+        const bool water = kind & 2, textured = kind & 1;
+        const std::string defines = std::string("#define WATER ") + (water ? "1" : "0") +
+                                    "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
+        m_LitPrograms[kind] = BuildProgram(
+            water ? (textured ? "water textured" : "water") : (textured ? "lit textured" : "lit"),
+            Stage(std::string(kLights) + kLitVertex, defines),
+            Stage(std::string(kLights) + kLitFragment, defines));
+        if (!m_LitPrograms[kind]) return false;
+        const GLuint program = m_LitPrograms[kind];
+        auto loc = [program](const char* name) { return gl().GetUniformLocation(program, name); };
+        m_Lits[kind] =
+            Lit{loc("uViewProj"),   loc("uAmbient"), loc("uEye"),     loc("uLightCount"),  loc("uLightPos"),
+                loc("uLightColor"), loc("uWater"),   loc("uTime"),    loc("uWave"),        loc("uSky"),
+                loc("uMatFog"),     loc("uMatFog0"), loc("uMatFog1"), loc("uMatFogRange"), loc("uTex")};
+    }
     m_ColorProgram = BuildProgram("color", kColorVertex, Stage(kColorFragment));
-    if (!m_LitProgram || !m_ColorProgram) return false;
-    m_Lit = std::make_unique<Lit>();
-    auto loc = [this](const char* name) { return gl().GetUniformLocation(m_LitProgram, name); };
-    *m_Lit = Lit{loc("uViewProj"), loc("uAmbient"),     loc("uEye"),      loc("uLightCount"),
-                 loc("uLightPos"), loc("uLightColor"),  loc("uWater"),    loc("uTime"),
-                 loc("uWave"),     loc("uSky"),         loc("uMatFog"),   loc("uMatFog0"),
-                 loc("uMatFog1"),  loc("uMatFogRange"), loc("uTextured"), loc("uTex")};
+    if (!m_ColorProgram) return false;
     gl().GenBuffers(1, &m_InstanceVbo);
     m_Instances.reserve(size_t(kInstanceFloats) * 256);
 
@@ -293,12 +318,16 @@ void GlRenderer::SetFrameUniforms(GLuint program, const Camera& camera) {
     gl().Uniform4f(gl().GetUniformLocation(program, "uFogColor"), fc.r, fc.g, fc.b, 1);
     gl().Uniform3f(gl().GetUniformLocation(program, "uFog"), RenderSettings::fogStartDistance(),
                    RenderSettings::fogEndDistance(), RenderSettings::fogDensity());
-    if (program != m_LitProgram) return;
+    const Lit* lit = nullptr;
+    for (int kind = 0; kind < 4; ++kind)
+        if (program == m_LitPrograms[kind]) lit = &m_Lits[kind];
+    if (!lit) return;
+    gl().Uniform1i(lit->water, program == m_LitPrograms[2] || program == m_LitPrograms[3] ? 1 : 0);
     const Color amb = RenderSettings::ambientSkyColor() * RenderSettings::ambientIntensity();
-    gl().Uniform3f(m_Lit->ambient, amb.r, amb.g, amb.b);
+    gl().Uniform3f(lit->ambient, amb.r, amb.g, amb.b);
     const Color sky = camera.backgroundColor();
-    gl().Uniform3f(m_Lit->sky, sky.r, sky.g, sky.b);
-    gl().Uniform1f(m_Lit->time, Time::time());
+    gl().Uniform3f(lit->sky, sky.r, sky.g, sky.b);
+    gl().Uniform1f(lit->time, Time::time());
 
     float pos[16] = {}, col[16] = {};
     int count = 0;
@@ -318,9 +347,9 @@ void GlRenderer::SetFrameUniforms(GLuint program, const Camera& camera) {
         col[count * 4 + 3] = l->range();
         ++count;
     }
-    gl().Uniform1i(m_Lit->lightCount, count);
-    gl().Uniform4fv(m_Lit->lightPos, 4, pos);
-    gl().Uniform4fv(m_Lit->lightColor, 4, col);
+    gl().Uniform1i(lit->lightCount, count);
+    gl().Uniform4fv(lit->lightPos, 4, pos);
+    gl().Uniform4fv(lit->lightColor, 4, col);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
@@ -380,39 +409,26 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
         }
         if (!mesh || mesh->triangles().empty()) continue;
         const Bounds wb = r->bounds();
-        const float radius = wb.extents.magnitude();
-        bool outside = false;
-        for (const Vector4& p : planes) {
-            const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-            if (p.x * wb.center.x + p.y * wb.center.y + p.z * wb.center.z + p.w < -radius * len) {
-                outside = true;
-                break;
-            }
-        }
-        if (outside) continue;
+        if (Outside(planes, wb)) continue;
         GpuMesh* g = Upload(mesh);
-        const float distance = (wb.center - m_Eye).magnitude();
-        int level = 0;
-        if (g->levelCount > 1) {
-            const float across =
-                camera.orthographic()
-                    ? radius / std::max(1e-4f, camera.orthographicSize()) * float(h)
-                    : MeshLod::ProjectedPixels(radius, distance, camera.fieldOfView(), float(h));
-            level = MeshLod::Choose(across, g->levelCount);
+        if (g->parts.size() == 1) {
+            AddPart(g->parts[0], wb, r, camera, h);
+            continue;
         }
-        const Material* material = r->sharedMaterial().get();
-        const std::string texture = material ? material->mainTexture() : std::string();
-        const GLuint tex = texture.empty() ? 0 : m_Textures.Get(texture).id;
-        const bool water = r->gameObject()->CompareTag("Water");
-        const Material* fog = material && material->HasProperty("_FogEnd") ? material : nullptr;
-        const DrawItem item{&g->levels[level], tex, fog || water ? material : nullptr, r, material, water,
-                            distance};
-        if (water || IsTransparent(material))
-            m_Transparent.push_back(item);
-        else
-            m_Opaque.push_back(item);
+        const Matrix4x4 model = ModelOf(r->transform());
+        for (const GpuPart& part : g->parts) {
+            // The part's box through the model matrix: the centre moved, the extents by |M|.
+            Bounds pw;
+            pw.center = model.MultiplyPoint3x4(part.bounds.center);
+            const Vector3 e = part.bounds.extents;
+            for (int row = 0; row < 3; ++row)
+                pw.extents[row] = std::fabs(model(row, 0)) * e.x + std::fabs(model(row, 1)) * e.y +
+                                  std::fabs(model(row, 2)) * e.z;
+            if (!Outside(planes, pw)) AddPart(part, pw, r, camera, h);
+        }
     }
-    SetFrameUniforms(m_LitProgram, camera);
+    for (bool& set : m_FrameSet) set = false;
+    m_Camera = &camera;
     gl().Disable(GL_BLEND);
     std::sort(m_Opaque.begin(), m_Opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.level != b.level) return a.level < b.level;
@@ -463,13 +479,41 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     gl().Disable(GL_SCISSOR_TEST);
 }
 
+void GlRenderer::AddPart(const GpuPart& part, const Bounds& world, Renderer* r, const Camera& camera,
+                         int viewHeight) {
+    const float radius = world.extents.magnitude();
+    const float distance = (world.center - m_Eye).magnitude();
+    int level = 0;
+    if (part.levelCount > 1) {
+        const float across =
+            camera.orthographic()
+                ? radius / std::max(1e-4f, camera.orthographicSize()) * float(viewHeight)
+                : MeshLod::ProjectedPixels(radius, distance, camera.fieldOfView(), float(viewHeight));
+        // The flatter a part is seen, the smaller its triangles: the shown area shrinks by the
+        // foreshortening, their side by its root.
+        level = MeshLod::Choose(across * std::sqrt(MeshLod::Foreshortening(world, m_Eye)), part.triangles,
+                                part.levelCount);
+    }
+    const Material* material = r->sharedMaterial().get();
+    const std::string texture = material ? material->mainTexture() : std::string();
+    const GLuint tex = texture.empty() ? 0 : m_Textures.Get(texture).id;
+    const bool water = r->gameObject()->CompareTag("Water");
+    const Material* fog = material && material->HasProperty("_FogEnd") ? material : nullptr;
+    const DrawItem item{
+        &part.levels[level], tex, fog || water ? material : nullptr, r, material, water, distance};
+    if (water || IsTransparent(material))
+        m_Transparent.push_back(item);
+    else
+        m_Opaque.push_back(item);
+}
+
 GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     GpuMesh& g = m_Meshes[mesh.get()];
     g.lastUsed = m_FrameNumber;
     const auto& v = mesh->vertices();
     const auto& t = mesh->triangles();
     // A mesh's lists are only ever replaced whole, so their buffers tell a changed mesh.
-    if (g.levelCount && g.owner.lock() == mesh && g.vertexData == v.data() && g.vertexCount == v.size() &&
+    if (!g.parts.empty() && g.owner.lock() == mesh && g.vertexData == v.data() && g.vertexCount == v.size() &&
         g.indexData == t.data() && g.indexCount == t.size())
         return &g;
     g.owner = mesh;
@@ -477,11 +521,17 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     g.vertexCount = v.size();
     g.indexData = t.data();
     g.indexCount = t.size();
-    g.radius = mesh->bounds().extents.magnitude();
-    UploadLevel(g.levels[0], *mesh);
-    g.levelCount = 1;
-    for (const std::shared_ptr<Mesh>& lod : MeshLod::Levels(*mesh))
-        UploadLevel(g.levels[g.levelCount++], *lod);
+    for (GpuPart& p : g.parts)
+        for (GpuLevel& l : p.levels) FreeLevel(l);
+    g.parts.clear();
+    std::vector<MeshLod::Part> parts = MeshLod::Split(*mesh);
+    if (parts.empty()) {
+        g.parts.resize(1);
+        UploadPart(g.parts[0], *mesh, nullptr);
+    } else {
+        g.parts.resize(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) UploadPart(g.parts[i], *parts[i].mesh, &parts[i].locked);
+    }
     return &g;
 }
 
@@ -546,15 +596,27 @@ void GlRenderer::UploadLevel(GpuLevel& level, const Mesh& mesh) {
     level.indexCount = GLsizei(t.size());
 }
 
+void GlRenderer::FreeLevel(GpuLevel& l) {
+    if (!l.vao) return;
+    gl().DeleteVertexArrays(1, &l.vao);
+    gl().DeleteBuffers(1, &l.vbo);
+    gl().DeleteBuffers(1, &l.ibo);
+    l = GpuLevel{};
+}
+
+void GlRenderer::UploadPart(GpuPart& part, const Mesh& mesh, const std::vector<bool>* locked) {
+    part.bounds = mesh.bounds();
+    part.triangles = int(mesh.triangles().size() / 3);
+    UploadLevel(part.levels[0], mesh);
+    part.levelCount = 1;
+    for (const std::shared_ptr<Mesh>& lod : MeshLod::Levels(mesh, locked))
+        UploadLevel(part.levels[part.levelCount++], *lod);
+}
+
 void GlRenderer::FreeMesh(GpuMesh& m) {
-    for (GpuLevel& l : m.levels) {
-        if (!l.vao) continue;
-        gl().DeleteVertexArrays(1, &l.vao);
-        gl().DeleteBuffers(1, &l.vbo);
-        gl().DeleteBuffers(1, &l.ibo);
-        l = GpuLevel{};
-    }
-    m.levelCount = 0;
+    for (GpuPart& p : m.parts)
+        for (GpuLevel& l : p.levels) FreeLevel(l);
+    m.parts.clear();
 }
 
 void GlRenderer::AppendInstance(const DrawItem& item) {
@@ -584,23 +646,29 @@ void GlRenderer::DrawBatch(const DrawItem* begin, const DrawItem* end) {
     m_Instances.clear();
     for (const DrawItem* it = begin; it != end; ++it) AppendInstance(*it);
     const DrawItem& first = *begin;
-    gl().Uniform1i(m_Lit->water, first.water ? 1 : 0);
+    const int kind = (first.water ? 2 : 0) + (first.texture ? 1 : 0);
+    if (!m_FrameSet[kind]) {
+        SetFrameUniforms(m_LitPrograms[kind], *m_Camera);
+        m_FrameSet[kind] = true;
+    } else {
+        gl().UseProgram(m_LitPrograms[kind]);
+    }
+    const Lit* lit = &m_Lits[kind];
     const Material* material = first.fogMaterial;  // the look's own values, when it has any
     const Vector4 wave = material ? material->GetVector("WaveSpeed") : Vector4();
-    gl().Uniform4f(m_Lit->wave, wave.x, wave.y, wave.z, wave.w);
+    gl().Uniform4f(lit->wave, wave.x, wave.y, wave.z, wave.w);
     const bool matFog = material && material->HasProperty("_FogEnd");
-    gl().Uniform1i(m_Lit->matFog, matFog ? 1 : 0);
+    gl().Uniform1i(lit->matFog, matFog ? 1 : 0);
     if (matFog) {
         const Color f0 = material->GetColor("_FogColor0"), f1 = material->GetColor("_FogColor1");
-        gl().Uniform4f(m_Lit->matFog0, f0.r, f0.g, f0.b, f0.a);
-        gl().Uniform4f(m_Lit->matFog1, f1.r, f1.g, f1.b, f1.a);
-        gl().Uniform2f(m_Lit->matFogRange, material->GetFloat("_FogStart"), material->GetFloat("_FogEnd"));
+        gl().Uniform4f(lit->matFog0, f0.r, f0.g, f0.b, f0.a);
+        gl().Uniform4f(lit->matFog1, f1.r, f1.g, f1.b, f1.a);
+        gl().Uniform2f(lit->matFogRange, material->GetFloat("_FogStart"), material->GetFloat("_FogEnd"));
     }
-    gl().Uniform1i(m_Lit->textured, first.texture ? 1 : 0);
     if (first.texture) {
         gl().ActiveTexture(GL_TEXTURE0);
         gl().BindTexture(GL_TEXTURE_2D, first.texture);
-        gl().Uniform1i(m_Lit->tex, 0);
+        gl().Uniform1i(lit->tex, 0);
     }
     gl().BindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
     gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Instances.size() * sizeof(float)), m_Instances.data(),

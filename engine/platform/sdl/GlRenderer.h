@@ -12,7 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
 #include "engine/platform/sdl/FontAtlas.h"
 #include "engine/platform/sdl/GlApi.h"
 #include "engine/platform/sdl/GlTextures.h"
@@ -66,14 +68,19 @@ class GlRenderer final : public IRenderer {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
     };
+    // A mesh of very many triangles is drawn in parts, each with its own bounds and levels.
+    struct GpuPart {
+        Bounds bounds;  // in the mesh's own space
+        GpuLevel levels[3];
+        int levelCount = 0;
+        int triangles = 0;
+    };
     struct GpuMesh {
         std::weak_ptr<Mesh> owner;
         const void* vertexData = nullptr;
         size_t vertexCount = 0, indexCount = 0;
         const void* indexData = nullptr;
-        GpuLevel levels[3];
-        int levelCount = 0;
-        float radius = 0;  // of the bounding sphere, in the mesh's own units
+        std::vector<GpuPart> parts;
         int lastUsed = 0;
     };
     // One renderer's draw: batched with the others of the same mesh level and look.
@@ -96,7 +103,11 @@ class GlRenderer final : public IRenderer {
     void EnsureTarget(Target& t, int width, int height);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
     void UploadLevel(GpuLevel& level, const Mesh& mesh);
+    void UploadPart(GpuPart& part, const Mesh& mesh, const std::vector<bool>* locked);
+    // Adds the draw of one part (in view) at the level its size on screen needs.
+    void AddPart(const GpuPart& part, const Bounds& world, Renderer* r, const Camera& camera, int viewHeight);
     void FreeMesh(GpuMesh& mesh);
+    static void FreeLevel(GpuLevel& level);
     void SetFrameUniforms(GLuint program, const Camera& camera);
     // Draws items [begin, end), which share their mesh level and look, in one instanced call.
     void DrawBatch(const DrawItem* begin, const DrawItem* end);
@@ -114,8 +125,12 @@ class GlRenderer final : public IRenderer {
     int m_DrawCalls = 0;
     bool m_Batching = true;
 
-    GLuint m_LitProgram = 0, m_ColorProgram = 0;
-    std::unique_ptr<Lit> m_Lit;
+    // Lit programs by kind: plain, textured, water, textured water.
+    GLuint m_LitPrograms[4] = {};
+    std::unique_ptr<Lit[]> m_Lits;
+    bool m_FrameSet[4] = {};  // this camera's uniforms are in the program
+    const Camera* m_Camera = nullptr;
+    GLuint m_ColorProgram = 0;
     GLuint m_ColorVao = 0, m_ColorVbo = 0;
     std::vector<ColorVertex> m_ColorVertices;
     std::unordered_map<const Mesh*, GpuMesh> m_Meshes;

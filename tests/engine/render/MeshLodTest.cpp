@@ -1,6 +1,7 @@
 // Simpler levels of many-triangled meshes, and the choice of level by size on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -78,15 +79,55 @@ TEST(MeshLodTest, TheSphereGetsTwoSimplerLevels) {
     EXPECT_TRUE(MeshLod::Levels(*Grid(15)).empty());
 }
 
-TEST(MeshLodTest, TheLevelFollowsTheSizeOnScreen) {
+TEST(MeshLodTest, TheLevelFollowsTheSizeOfTrianglesOnScreen) {
+    // A mesh of 768 triangles (sqrt 27.71): its triangles are 6 pixels along at 166 pixels across,
+    // 1.75 pixels at 48.5.
     struct Case {
         float pixels;
+        int triangles;
         int levels;
         int level;
     };
-    const Case kCases[] = {{400, 3, 0}, {160, 3, 0}, {159, 3, 1}, {48, 3, 1},  {47, 3, 2},
-                           {10, 3, 2},  {10, 2, 1},  {10, 1, 0},  {1e9f, 3, 0}};
-    for (const Case& c : kCases) EXPECT_EQ(MeshLod::Choose(c.pixels, c.levels), c.level) << c.pixels;
+    const Case kCases[] = {{400, 768, 3, 0},
+                           {170, 768, 3, 0},
+                           {160, 768, 3, 1},
+                           {50, 768, 3, 1},
+                           {47, 768, 3, 2},
+                           {10, 768, 3, 2},
+                           {10, 768, 2, 1},
+                           {10, 768, 1, 0},
+                           {1e9f, 768, 3, 0},
+                           // 2048 triangles (sqrt 45.25): level 1 below 271.5 pixels across.
+                           {280, 2048, 3, 0},
+                           {260, 2048, 3, 1}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(MeshLod::Choose(c.pixels, c.triangles, c.levels), c.level)
+            << c.pixels << " " << c.triangles;
+}
+
+TEST(MeshLodTest, LargeMeshesAreCutIntoPartsThatMeetAtLockedEdges) {
+    // 64 x 64 squares (8192 triangles) in parts of at most 2048: a 2 x 2 grid of 32 x 32 squares.
+    const auto grid = Grid(64);
+    EXPECT_TRUE(MeshLod::Split(*grid, 8192).empty());
+    const auto parts = MeshLod::Split(*grid, 2048);
+    ASSERT_EQ(parts.size(), 4u);
+    size_t triangles = 0;
+    for (const auto& p : parts) {
+        triangles += p.mesh->triangles().size() / 3;
+        // 33 x 33 vertices, of which the row and the column along the two inner cuts are shared.
+        EXPECT_EQ(p.mesh->vertexCount(), 33 * 33);
+        EXPECT_EQ(std::count(p.locked.begin(), p.locked.end(), true), 33 + 33 - 1);
+        // Simpler levels keep the locked vertices where they were.
+        for (const auto& lod : MeshLod::Levels(*p.mesh, &p.locked)) {
+            for (size_t i = 0; i < p.locked.size(); ++i) {
+                if (!p.locked[i]) continue;
+                const Vector3 at = p.mesh->vertices()[i];
+                EXPECT_TRUE(std::any_of(lod->vertices().begin(), lod->vertices().end(),
+                                        [&](const Vector3& q) { return (q - at).magnitude() < 1e-6f; }));
+            }
+        }
+    }
+    EXPECT_EQ(triangles, 8192u);
 }
 
 TEST(MeshLodTest, ProjectedSizeThroughAPerspectiveCamera) {
@@ -94,6 +135,16 @@ TEST(MeshLodTest, ProjectedSizeThroughAPerspectiveCamera) {
     // 0.5 / 5.7735 of half of 720 pixels twice, 62.35 pixels.
     EXPECT_NEAR(MeshLod::ProjectedPixels(0.5f, 10, 60, 720), 62.35f, 0.01f);
     EXPECT_TRUE(std::isinf(MeshLod::ProjectedPixels(2, 1, 60, 720)));  // the eye is inside it
+}
+
+TEST(MeshLodTest, FlatBoxesSeenEdgeOnShowLess) {
+    // A 40 x 2 x 40 slab 100 ahead and 10 below the eye: the view runs 10 / sqrt(10100) = 0.0995 of
+    // its length along the thin axis. A cube shows all of itself, and edge-on holds at 1/20.
+    const eng::Bounds slab(Vector3(0, -10, 100), Vector3(40, 2, 40));
+    EXPECT_NEAR(MeshLod::Foreshortening(slab, Vector3(0, 0, 0)), 10.0f / std::sqrt(10100.0f), 1e-5f);
+    EXPECT_FLOAT_EQ(MeshLod::Foreshortening(slab, Vector3(0, -10, 0)), 0.05f);
+    EXPECT_FLOAT_EQ(MeshLod::Foreshortening(eng::Bounds(Vector3(0, -10, 100), Vector3(4, 4, 4)), Vector3()),
+                    1.0f);
 }
 
 }  // namespace
