@@ -438,6 +438,7 @@ void Animator::ApplyCurvesOf(const Clock& clock, float weight) {
 
 void Animator::set_clips(std::vector<std::shared_ptr<const AnimationClip>> clips) {
     m_Clips = std::move(clips);
+    m_ClipTargets.clear();
     ResolveClips();
 }
 
@@ -504,8 +505,21 @@ void Animator::MeasureRootMotion(int state, float before, float now) {
 }
 
 void Animator::ApplyClip(const AnimationClip& clip, float seconds, float weight) {
-    for (const AnimationChannel& c : clip.channels) {
-        Transform* t = transform()->Find(c.path);
+    ClipTargets* cache = nullptr;
+    for (ClipTargets& ct : m_ClipTargets)
+        if (ct.clip == &clip) cache = &ct;
+    if (!cache) {
+        cache = &m_ClipTargets.emplace_back();
+        cache->clip = &clip;
+        cache->targets.resize(clip.channels.size());
+    }
+    for (size_t i = 0; i < clip.channels.size(); ++i) {
+        const AnimationChannel& c = clip.channels[i];
+        Transform* t = cache->targets[i].Get();
+        if (!t) {
+            t = transform()->Find(c.path);
+            cache->targets[i] = t;
+        }
         if (!t) {
             if (std::find(m_MissingPaths.begin(), m_MissingPaths.end(), c.path) == m_MissingPaths.end()) {
                 m_MissingPaths.push_back(c.path);

@@ -17,6 +17,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -189,6 +190,12 @@ class Animator : public Behaviour {
     std::vector<std::string> m_MissingPaths;  // reported once each
     std::vector<std::shared_ptr<const AnimationClip>> m_Clips;
     std::vector<const AnimationClip*> m_StateClips;  // per controller state, null when none
+    // The objects a clip's channels move, found once per clip (by path) and again if one goes.
+    struct ClipTargets {
+        const AnimationClip* clip = nullptr;
+        std::vector<Ref<Transform>> targets;  // per channel
+    };
+    std::vector<ClipTargets> m_ClipTargets;
     std::string m_RootMotionNode = "Root";
     Vector3 m_RootMotionDelta;
     LookAt m_LookAt;
