@@ -1,6 +1,6 @@
 // Sprites that show a part of an atlas picture drawn for real: the part named by its pixel rect
 // from the picture's top-left corner, or the whole picture, tinted by the fill, batched with the
-// simple looks around them.
+// simple looks around them; and canvas raw images by their uv rect.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +11,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -66,6 +69,30 @@ TEST_F(AtlasSprite, ARectOfThePictureOrAllOfIt) {
     EXPECT_TRUE(Near(At(frame, 160, 180), 128, 0, 0, 6));
     EXPECT_TRUE(Near(At(frame, 160, 60), 255, 255, 0));
     EXPECT_TRUE(Near(At(frame, 160, 120), 0, 0, 0));
+}
+
+TEST_F(AtlasSprite, ARawImageShowsItsTextureByUvRect) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+    cam->set_clearFlags(eng::CameraClearFlags::SolidColor);
+    cam->set_backgroundColor(eng::Color(0, 0, 0, 1));
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
+    // Canvas (0, 0) is screen (160, 120) at scale 1.
+    auto place = [&](const char* name, float x, eng::Rect uv) {
+        GameObject* go = GameObject::Create(name, canvas->transform());
+        auto* rt = eng::ui::RectTransform::Of(go);
+        rt->set_sizeDelta(eng::Vector2(40, 40));
+        rt->set_anchoredPosition(eng::Vector2(x, 0));
+        auto* raw = go->AddComponent<eng::ui::RawImage>();
+        raw->set_texture("models/Quadrants");
+        raw->set_uvRect(uv);
+    };
+    // uv from the lower left: the upper right quarter is green, the lower left blue.
+    place("UpperRight", -60, eng::Rect(0.5f, 0.5f, 0.5f, 0.5f));  // screen 80..120 x 100..140
+    place("LowerLeft", 60, eng::Rect(0, 0, 0.5f, 0.5f));          // screen 200..240 x 100..140
+    Step();
+    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    EXPECT_TRUE(Near(At(frame, 100, 120), 0, 255, 0, 6));
+    EXPECT_TRUE(Near(At(frame, 220, 120), 0, 0, 255, 6));
 }
 
 }  // namespace

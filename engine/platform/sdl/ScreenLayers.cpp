@@ -285,9 +285,21 @@ void ScreenLayers::DrawCanvasTree(const ui::Canvas& root, Transform* node, float
                 } else {
                     m_Painter.DrawBox({screen, visible, c});
                 }
-            } else if (dynamic_cast<ui::RawImage*>(g)) {
-                // Textures are not loaded by the window yet: the image shows as its tint.
-                m_Painter.DrawBox({screen, screen, c});
+            } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
+                // Its picture tinted by its colour (uv from the lower left, as the picture's v runs
+                // bottom up once uploaded); without one, the tint alone.
+                Painter2D::Box box{screen, screen, c};
+                const GlTextures::Entry& t =
+                    raw->texture().empty() ? GlTextures::Entry{} : m_Textures.Get(raw->texture());
+                if (t.id) {
+                    const Rect uv = raw->uvRect();
+                    box.texture = t.id;
+                    box.u0 = uv.x;
+                    box.v0 = uv.y;
+                    box.u1 = uv.x + uv.width;
+                    box.v1 = uv.y + uv.height;
+                }
+                m_Painter.DrawBox(box);
             }
         }
     }
