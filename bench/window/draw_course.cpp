@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/platform/sdl/GlRenderer.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -163,7 +164,7 @@ void BuildCourse() {
     }
 }
 
-void Run(benchmark::State& state, bool window) {
+void Run(benchmark::State& state, bool window, bool course = true) {
     eng::EngineConfig config;
     config.headless = !window;
     config.width = kWidth;
@@ -181,13 +182,22 @@ void Run(benchmark::State& state, bool window) {
             return;
         }
     }
-    BuildCourse();
+    if (course) {
+        BuildCourse();
+    } else {
+        auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+        cam->set_clearFlags(eng::CameraClearFlags::SolidColor);
+    }
     engine.Step(1.0f / 30);
     for (auto _ : state) engine.Step(1.0f / 30);
     // To look at what was measured: TARN_BENCH_SHOT=frame.png writes the last frame.
     if (const char* shot = std::getenv("TARN_BENCH_SHOT"); shot && window)
         eng::RenderSystem::CaptureScreenshot(shot);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    if (window && platform->renderer()) {
+        state.counters["worldCalls"] = platform->renderer()->lastCameraDrawCalls();
+        state.counters["layerCalls"] = platform->renderer()->lastLayerDrawCalls();
+    }
     platform.reset();
 }
 
@@ -197,6 +207,11 @@ void BM_CourseFrameOpenGL(benchmark::State& state) {
 void BM_CourseLogicFrameNullRenderer(benchmark::State& state) {
     Run(state, false);
 }
+// What every frame costs before anything is drawn: clearing, copying to the window and showing it.
+void BM_EmptyFrameOpenGL(benchmark::State& state) {
+    Run(state, true, false);
+}
+BENCHMARK(BM_EmptyFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CourseFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CourseLogicFrameNullRenderer)->Unit(benchmark::kMillisecond)->UseRealTime();
 

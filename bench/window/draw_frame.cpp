@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/sdl/GlRenderer.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -96,6 +97,10 @@ void Run(benchmark::State& state, bool window) {
     if (const char* shot = std::getenv("TARN_BENCH_SHOT"); shot && window)
         eng::RenderSystem::CaptureScreenshot(shot);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    if (window && platform->renderer()) {
+        state.counters["worldCalls"] = platform->renderer()->lastCameraDrawCalls();
+        state.counters["layerCalls"] = platform->renderer()->lastLayerDrawCalls();
+    }
     platform.reset();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "engine/platform/sdl/GlRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/Sprite.h"
@@ -57,6 +58,8 @@ TEST_F(AtlasSprite, ARectOfThePictureOrAllOfIt) {
     place("halfRed", 0, 60);  // screen 140..180 x 160..200
     place("box", 0, -60);     // screen 150..170 x 50..70
     Step();
+    // Pictures of one atlas and plain boxes go in one batch.
+    EXPECT_EQ(window().renderer()->lastLayerDrawCalls(), 1);
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     EXPECT_TRUE(Near(At(frame, 100, 120), 0, 255, 0, 6));
     // The whole picture upright: the middles of its quarters (within the blend of filtering, as

@@ -55,6 +55,8 @@ class GlRenderer final : public IRenderer {
     void set_batching(bool on) { m_Batching = on; }
     // Draw calls of the last camera drawn (batches of meshes, lines, particles), for tests.
     int lastCameraDrawCalls() const { return m_DrawCalls; }
+    // Draw calls of the last frame's flat layers (sprites, text, canvases).
+    int lastLayerDrawCalls() const { return m_Painter.drawCalls(); }
     // The painter of the debug GUI (the window owns it); none: the GUI's calls are not drawn.
     void SetDebugGui(DebugGui* gui) { m_DebugGui = gui; }
 

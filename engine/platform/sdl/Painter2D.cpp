@@ -103,6 +103,7 @@ void Painter2D::Begin(int width, int height) {
     m_Height = height;
     m_Vertices.clear();
     m_Clipping = false;
+    m_DrawCalls = 0;
     gl().Viewport(0, 0, width, height);
     gl().Disable(GL_DEPTH_TEST);
     gl().Disable(GL_SCISSOR_TEST);
@@ -306,6 +307,7 @@ void Painter2D::Flush() {
     gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
                     GL_STREAM_DRAW);
     gl().DrawArrays(GL_TRIANGLES, 0, GLsizei(m_Vertices.size()));
+    ++m_DrawCalls;
     gl().BindVertexArray(0);
     m_Vertices.clear();
     m_Image = 0;

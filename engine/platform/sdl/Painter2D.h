@@ -52,6 +52,8 @@ class Painter2D {
     void SetClip(const Rect& clip);
     void ResetClip();
     void End();
+    // Draw calls between the last Begin and End.
+    int drawCalls() const { return m_DrawCalls; }
 
   private:
     struct Vertex {
@@ -75,6 +77,7 @@ class Painter2D {
     GLuint m_Image = 0;  // the picture of the pending batch; another one starts a new batch
     std::vector<Vertex> m_Vertices;
     int m_Width = 0, m_Height = 0;
+    int m_DrawCalls = 0;
     bool m_Clipping = false;
     Rect m_Clip;
 };
