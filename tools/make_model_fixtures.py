@@ -155,6 +155,12 @@ def faulty():
     idx = b.indices([0, 1, 7])
     write("IndexPastEnd", {"scenes": [{"nodes": [0]}], "nodes": [{"name": "A", "mesh": 0}],
                            "meshes": [{"primitives": [{"attributes": {"POSITION": pos}, "indices": idx}]}]}, b)
+    # An accessor that claims more elements than any buffer holds: the size sums would wrap.
+    b = Buffer()
+    pos = b.vec3([(0, 0, 0), (1, 0, 0), (0, 1, 0)])
+    b.accessors[pos]["count"] = 1537228672809129302  # 12 bytes each: past 2^64
+    write("HugeCount", {"scenes": [{"nodes": [0]}], "nodes": [{"name": "A", "mesh": 0}],
+                        "meshes": [{"primitives": [{"attributes": {"POSITION": pos}}]}]}, b)
     # A buffer file that is not there.
     b = Buffer()
     pos = b.vec3([(0, 0, 0), (1, 0, 0), (0, 1, 0)])

@@ -82,6 +82,16 @@ bool KeepImage(tinygltf::Image* image, const int index, std::string*, std::strin
     return true;
 }
 
+// Whether an accessor's elements lie inside its view and the view inside its buffer; the sizes come
+// from the file, so every sum is checked before it can wrap.
+bool Fits(const tinygltf::BufferView& v, const tinygltf::Accessor& a, size_t stride, size_t elem,
+          size_t bufferSize) {
+    if (stride < elem || v.byteLength > bufferSize || v.byteOffset > bufferSize - v.byteLength) return false;
+    if (a.count == 0) return a.byteOffset <= v.byteLength;
+    if (a.byteOffset > v.byteLength || elem > v.byteLength - a.byteOffset) return false;
+    return a.count - 1 <= (v.byteLength - a.byteOffset - elem) / stride;
+}
+
 // An accessor's elements as floats (normalised integers become 0..1 or -1..1), `width` per element.
 std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int width, const std::string& what) {
     if (index < 0 || size_t(index) >= m.accessors.size()) throw Fault{what + " names no accessor"};
@@ -99,9 +109,7 @@ std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int width, co
     const size_t elem = size_t(comps) * size_t(compSize);
     const size_t stride = v.byteStride ? v.byteStride : elem;
     const size_t start = v.byteOffset + a.byteOffset;
-    if (a.count > 0 && (stride < elem || a.byteOffset + (a.count - 1) * stride + elem > v.byteLength ||
-                        v.byteOffset + v.byteLength > data.size()))
-        throw Fault{what + " reaches past the end of its buffer"};
+    if (!Fits(v, a, stride, elem, data.size())) throw Fault{what + " reaches past the end of its buffer"};
     std::vector<float> out(a.count * size_t(width));
     for (size_t i = 0; i < a.count; ++i) {
         const unsigned char* p = data.data() + start + i * stride;
@@ -155,9 +163,7 @@ std::vector<int> ReadIndices(const tinygltf::Model& m, int index, const std::str
     const std::vector<unsigned char>& data = m.buffers[size_t(v.buffer)].data;
     const size_t elem = size_t(tinygltf::GetComponentSizeInBytes(uint32_t(a.componentType)));
     const size_t stride = v.byteStride ? v.byteStride : elem;
-    if (a.count > 0 && (a.byteOffset + (a.count - 1) * stride + elem > v.byteLength ||
-                        v.byteOffset + v.byteLength > data.size()))
-        throw Fault{what + " reach past the end of their buffer"};
+    if (!Fits(v, a, stride, elem, data.size())) throw Fault{what + " reach past the end of their buffer"};
     std::vector<int> out(a.count);
     const unsigned char* base = data.data() + v.byteOffset + a.byteOffset;
     for (size_t i = 0; i < a.count; ++i) {

@@ -225,6 +225,7 @@ TEST_F(ModelAssetTest, FaultyModelsAreOneLogLineNamingThePath) {
         {"models/NotJson", "could not be loaded"},
         {"models/IndexPastEnd", "index past its vertices"},
         {"models/MissingBuffer", "could not be loaded"},
+        {"models/HugeCount", "Model models/HugeCount"},
         {"../models/Hierarchy", "refused"},
     };
     for (const Case& c : kCases) {
