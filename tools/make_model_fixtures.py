@@ -137,6 +137,11 @@ def quad(name="TexturedQuad", material=None, image="Quadrants.png"):
     write(name, doc, b)
 
 
+def missing_picture():
+    """The textured square naming a picture that is not there."""
+    quad("MissingPicture", image="NoSuchPicture.png")
+
+
 def matrix_node():
     """One node placed by a matrix: scale 2, a quarter turn about z, moved to (4, 5, 6)."""
     # Column-major: x axis -> (0, 2, 0), y axis -> (-2, 0, 0), z axis -> (0, 0, 2).
@@ -189,6 +194,7 @@ def main():
         f.write(png(2, 2, [[(255, 0, 0, 255), (0, 255, 0, 255)], [(0, 0, 255, 255), (255, 255, 255, 255)]]))
     hierarchy()
     quad()
+    missing_picture()
     matrix_node()
     faulty()
 

@@ -222,10 +222,14 @@ struct ModelBuilder {
             t = std::static_pointer_cast<const Texture>(cached);
             return t;
         }
-        if (size_t(imageIndex) >= images.bytes.size() || images.bytes[size_t(imageIndex)].empty())
-            throw Fault{Format("image {0} ({1}) could not be read", imageIndex, img.uri)};
+        // A picture that is missing or broken leaves the model whole, drawn in its colours.
+        if (size_t(imageIndex) >= images.bytes.size() || images.bytes[size_t(imageIndex)].empty()) {
+            Log::Warning(Format("Model {0}: image {1} ({2}) could not be read; drawn without it",
+                                model.m_Path, imageIndex, img.uri));
+            return nullptr;
+        }
         t = Texture::FromEncoded(name, std::move(images.bytes[size_t(imageIndex)]));
-        if (!t) throw Fault{Format("image {0} ({1}) is not a picture", imageIndex, img.uri)};
+        if (!t) return nullptr;  // FromEncoded has said why, naming the picture
         Resources::Cache("Texture", name, t);
         return t;
     }
@@ -241,7 +245,8 @@ struct ModelBuilder {
                 if (size_t(tex) >= g.textures.size())
                     throw Fault{
                         Format("material {0} names texture {1}, which does not exist", mat->name(), tex)};
-                mat->set_mainTexture(ImageTexture(g.textures[size_t(tex)].source)->name());
+                if (auto texture = ImageTexture(g.textures[size_t(tex)].source))
+                    mat->set_mainTexture(texture->name());
             }
             if (gm.alphaMode == "BLEND") mat->set_renderQueue(3000);
             model.m_Materials.push_back(mat);

@@ -238,6 +238,18 @@ TEST_F(ModelAssetTest, FaultyModelsAreOneLogLineNamingThePath) {
     }
 }
 
+TEST_F(ModelAssetTest, AMissingPictureLeavesTheModelWholeWithOneLine) {
+    eng::LogCapture log;
+    auto model = Resources::Load<ModelAsset>("models/MissingPicture");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("models/MissingPicture"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("NoSuchPicture.png"), std::string::npos) << log.Lines()[0].text;
+    ASSERT_EQ(model->materials().size(), 1u);
+    EXPECT_EQ(model->materials()[0]->mainTexture(), "");
+    EXPECT_EQ(model->parts().size(), 1u);
+}
+
 TEST_F(ModelAssetTest, ABufferOutsideTheAssetFolderIsRefused) {
     // The buffer is a readable file one folder up, whose bytes would make a fine model.
     Resources::SetRoot(std::string(TARN_TEST_FIXTURES) + "/models/Escape");
