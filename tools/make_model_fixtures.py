@@ -142,6 +142,45 @@ def missing_picture():
     quad("MissingPicture", image="NoSuchPicture.png")
 
 
+def embedded():
+    """The textured square as one binary file (.glb), its picture inside the buffer."""
+    b = Buffer()
+    pos = b.vec3([(-1, -1, 0), (1, -1, 0), (1, 1, 0), (-1, 1, 0)])
+    uv = b.vec2([(0, 1), (1, 1), (1, 0), (0, 0)])
+    idx = b.indices([0, 1, 2, 0, 2, 3])
+    while len(b.data) % 4:
+        b.data.append(0)
+    picture = quadrants()
+    b.views.append({"buffer": 0, "byteOffset": len(b.data), "byteLength": len(picture)})
+    b.data += picture
+    while len(b.data) % 4:
+        b.data.append(0)
+    doc = {
+        "asset": {"version": "2.0", "generator": "tools/make_model_fixtures.py"},
+        "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": "Quad", "mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": pos, "TEXCOORD_0": uv}, "indices": idx,
+                                    "material": 0}]}],
+        "materials": [{"name": "Inside", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+        "textures": [{"source": 0}],
+        "images": [{"bufferView": len(b.views) - 1, "mimeType": "image/png"}],
+        "buffers": [{"byteLength": len(b.data)}],
+        "bufferViews": b.views,
+        "accessors": b.accessors,
+    }
+    text = json.dumps(doc, sort_keys=True).encode()
+    while len(text) % 4:
+        text += b" "
+    body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(b.data), 0x004E4942) + bytes(b.data)
+    with open(os.path.join(OUT, "Embedded.glb"), "wb") as f:
+        f.write(struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body)
+
+
+def quadrants():
+    # Top row red, green; bottom row blue, white.
+    return png(2, 2, [[(255, 0, 0, 255), (0, 255, 0, 255)], [(0, 0, 255, 255), (255, 255, 255, 255)]])
+
+
 def matrix_node():
     """One node placed by a matrix: scale 2, a quarter turn about z, moved to (4, 5, 6)."""
     # Column-major: x axis -> (0, 2, 0), y axis -> (-2, 0, 0), z axis -> (0, 0, 2).
@@ -189,12 +228,12 @@ def faulty():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    # Top row red, green; bottom row blue, white.
     with open(os.path.join(OUT, "Quadrants.png"), "wb") as f:
-        f.write(png(2, 2, [[(255, 0, 0, 255), (0, 255, 0, 255)], [(0, 0, 255, 255), (255, 255, 255, 255)]]))
+        f.write(quadrants())
     hierarchy()
     quad()
     missing_picture()
+    embedded()
     matrix_node()
     faulty()
 

@@ -136,6 +136,23 @@ TEST_F(ModelAssetTest, MaterialsCarryColourAndTexture) {
     EXPECT_EQ(model->parts()[0].material, model->materials()[0]);
 }
 
+TEST_F(ModelAssetTest, ABinaryModelWithItsPictureInside) {
+    auto model = Resources::Load<ModelAsset>("models/Embedded");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->materials().size(), 1u);
+    // A picture inside the model is named after the model and the image's place in it.
+    const std::string name = model->materials()[0]->mainTexture();
+    EXPECT_EQ(name, "models/Embedded#image0");
+    auto texture = Resources::Load<eng::Texture>(name);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 2);
+    ASSERT_EQ(texture->pixels().size(), 16u);
+    EXPECT_EQ(texture->pixels()[5], 255);  // the top row's second pixel is green
+    ASSERT_EQ(model->parts().size(), 1u);
+    EXPECT_EQ(model->parts()[0].mesh->triangles().size(), 6u);
+    EXPECT_EQ(model->parts()[0].mesh->normals().size(), 4u);  // made from the triangles
+}
+
 TEST_F(ModelAssetTest, MatrixNodesAreTakenApart) {
     auto model = Resources::Load<ModelAsset>("models/MatrixNode");
     ASSERT_TRUE(model);
