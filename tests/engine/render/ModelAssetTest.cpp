@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/render/MeshFilter.h"
@@ -218,6 +220,31 @@ TEST_F(ModelAssetTest, RootMotionOfTheRootNode) {
         total += animator->rootMotionDelta();
     }
     EXPECT_TRUE(Near(total, Vector3(0, 0, -6), 1e-3f));
+}
+
+// Counts the appeal events of a lure's clip.
+class Appeal : public eng::Behaviour {
+  public:
+    int calls = 0;
+    void OnAppeal() { ++calls; }
+    TARN_METHODS(Appeal, OnAppeal);
+};
+
+TEST_F(ModelAssetTest, EventsOfAStateTimedByItsClip) {
+    auto model = Resources::Load<ModelAsset>("models/Hierarchy");
+    ASSERT_TRUE(model);
+    GameObject* go = model->Instantiate();
+    auto* appeal = go->AddComponent<Appeal>();
+    // At 1.5 s of the 2 s clip: past the 1 s a state without a clip would last, and kept there.
+    go->GetComponent<eng::Animator>()->set_runtimeAnimatorController(eng::AnimatorController::FromJson(
+        R"({"states": [{"name": "Swim", "clip": "Swim", "loop": true,
+                        "events": [{"time": 1.5, "function": "OnAppeal"}]}]})"));
+    Step(42);  // 1.4 s
+    EXPECT_EQ(appeal->calls, 0);
+    Step(6);  // 1.6 s
+    EXPECT_EQ(appeal->calls, 1);
+    Step(60);  // 3.6 s: once more in the second pass
+    EXPECT_EQ(appeal->calls, 2);
 }
 
 TEST_F(ModelAssetTest, AStateNamingAMissingClipIsOneWarning) {
