@@ -3,18 +3,21 @@
 // milliseconds per frame. Run it under a display (xvfb-run -a build/bench/draw_frame).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/sdl/GlRenderer.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteCollection.h"
@@ -90,7 +93,14 @@ void Run(benchmark::State& state, bool window) {
     BuildScene();
     engine.Step(1.0f / 30);
     for (auto _ : state) engine.Step(1.0f / 30);
+    // To look at what was measured: TARN_BENCH_SHOT=frame.png writes the last frame.
+    if (const char* shot = std::getenv("TARN_BENCH_SHOT"); shot && window)
+        eng::RenderSystem::CaptureScreenshot(shot);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    if (window && platform->renderer()) {
+        state.counters["worldCalls"] = platform->renderer()->lastCameraDrawCalls();
+        state.counters["layerCalls"] = platform->renderer()->lastLayerDrawCalls();
+    }
     platform.reset();
 }
 

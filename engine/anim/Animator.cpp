@@ -67,6 +67,7 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<const AnimatorContr
     m_Next = Clock{};
     m_Current = Clock{};
     ++m_Serial;
+    ResolveClips();
     if (!m_Controller) return;
     for (const auto& p : m_Controller->parameters())
         m_Params.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
@@ -161,7 +162,8 @@ AnimatorStateInfo Animator::InfoOf(const Clock& clock) const {
     info.tagName = s.tag;
     info.normalizedTime = clock.time;
     info.speed = s.speed;
-    info.length = s.speed != 0 ? s.length / std::fabs(s.speed) : s.length;
+    const float length = LengthOf(clock.state);
+    info.length = s.speed != 0 ? length / std::fabs(s.speed) : length;
     info.loop = s.loop;
     info.shortNameHash = StringToHash(s.name);
     info.fullPathHash = StringToHash(kLayerPrefix + s.name);
@@ -201,7 +203,7 @@ bool Animator::FireEvents(const Clock& clock, float from, bool includeFrom, floa
     const uint64_t serial = m_Serial;
     for (int pass = firstPass; pass <= lastPass; ++pass) {
         for (const AnimationEvent& e : s.events) {
-            const float at = float(pass) + e.time / s.length;
+            const float at = float(pass) + e.time / LengthOf(clock.state);
             if (at > to) break;  // events are sorted by time
             if (at < from || (at == from && !includeFrom)) continue;
             try {
@@ -222,7 +224,7 @@ bool Animator::Advance(Clock& clock, float deltaTime, float& before) {
     before = clock.time;
     const bool includeFrom = clock.fresh;
     clock.fresh = false;
-    clock.time += deltaTime * s.speed / s.length;
+    clock.time += deltaTime * s.speed / LengthOf(clock.state);
     return FireEvents(clock, before, includeFrom, clock.time);
 }
 
@@ -289,6 +291,8 @@ void Animator::Evaluate(float deltaTime) {
     const uint64_t serial = m_Serial;
     const bool wasFresh = m_Current.fresh;
     float before = 0.0f;
+    m_RootMotionDelta = Vector3();
+    const int stateBefore = m_Current.state;
     if (!Advance(m_Current, dt, before)) {
         if (!IsAlive() || !gameObject()->IsAlive()) return;
     } else if (m_Next.state >= 0) {
@@ -325,6 +329,10 @@ void Animator::Evaluate(float deltaTime) {
         if (take) TakeTransition(*take);
     }
     if (!m_Controller) return;
+    if (m_Current.state == stateBefore && m_Serial == serial)
+        MeasureRootMotion(m_Current.state, before, m_Current.time);
+    else
+        MeasureRootMotion(m_Current.state, 0.0f, m_Current.time);
     ApplyCurves();
     if (m_Controller && m_Controller->ikPass() && IsAlive()) RunIKPass();
 }
@@ -334,12 +342,6 @@ void Animator::Evaluate(float deltaTime) {
 namespace {
 
 using Property = AnimationBinding::Property;
-
-float ClipSeconds(const AnimatorState& s, float normalizedTime) {
-    float n = std::max(0.0f, normalizedTime);
-    n = s.loop ? n - std::floor(n) : std::min(n, 1.0f);
-    return n * s.length;
-}
 
 IColorTarget* ColorTargetOf(Transform* t) {
     for (Component* c : t->gameObject()->Components()) {
@@ -415,8 +417,9 @@ void SetProperty(Transform* t, Property p, float v) {
 
 void Animator::ApplyCurvesOf(const Clock& clock, float weight) {
     const AnimatorState& s = m_Controller->states()[size_t(clock.state)];
+    const float seconds = ClipSeconds(clock.state, clock.time);
+    if (const AnimationClip* clip = m_StateClips[size_t(clock.state)]) ApplyClip(*clip, seconds, weight);
     if (s.curves.empty()) return;
-    const float seconds = ClipSeconds(s, clock.time);
     for (const AnimationBinding& b : s.curves) {
         Transform* t = b.path.empty() ? transform() : transform()->Find(b.path);
         if (!t) {
@@ -430,6 +433,120 @@ void Animator::ApplyCurvesOf(const Clock& clock, float weight) {
         const float value = b.curve.Evaluate(seconds);
         SetProperty(t, b.property,
                     weight >= 1.0f ? value : Mathf::Lerp(GetProperty(t, b.property), value, weight));
+    }
+}
+
+void Animator::set_clips(std::vector<std::shared_ptr<const AnimationClip>> clips) {
+    m_Clips = std::move(clips);
+    m_ClipTargets.clear();
+    ResolveClips();
+}
+
+const AnimationClip* Animator::FindClip(const std::string& name) const {
+    for (const auto& c : m_Clips)
+        if (c && c->name == name) return c.get();
+    return nullptr;
+}
+
+const AnimationClip* Animator::currentClip() const {
+    if (!m_Controller || m_Current.state < 0 || size_t(m_Current.state) >= m_StateClips.size())
+        return nullptr;
+    return m_StateClips[size_t(m_Current.state)];
+}
+
+void Animator::ResolveClips() {
+    m_StateClips.clear();
+    if (!m_Controller) return;
+    for (const AnimatorState& s : m_Controller->states()) {
+        const AnimationClip* clip = s.clip.empty() ? nullptr : FindClip(s.clip);
+        // Clips come after the controller as often as before it: only a full set is checked.
+        if (!s.clip.empty() && !clip && !m_Clips.empty())
+            Log::Warning(Format("Animator: state \"{0}\" plays clip \"{1}\", which {2} does not have", s.name,
+                                s.clip, gameObject() ? gameObject()->name() : std::string()));
+        m_StateClips.push_back(clip);
+    }
+}
+
+float Animator::LengthOf(int state) const {
+    const AnimatorState& s = m_Controller->states()[size_t(state)];
+    if (!s.lengthGiven && size_t(state) < m_StateClips.size() && m_StateClips[size_t(state)] &&
+        m_StateClips[size_t(state)]->length > 0)
+        return m_StateClips[size_t(state)]->length;
+    return s.length;
+}
+
+float Animator::ClipSeconds(int state, float normalizedTime) const {
+    const AnimatorState& s = m_Controller->states()[size_t(state)];
+    float n = std::max(0.0f, normalizedTime);
+    n = s.loop ? n - std::floor(n) : std::min(n, 1.0f);
+    return n * LengthOf(state);
+}
+
+Vector3 Animator::RootPosition(const AnimationClip& clip, float seconds) const {
+    Vector3 p;
+    clip.SamplePosition(m_RootMotionNode, seconds, p);
+    return p;
+}
+
+void Animator::MeasureRootMotion(int state, float before, float now) {
+    if (state < 0 || size_t(state) >= m_StateClips.size() || !m_StateClips[size_t(state)]) return;
+    const AnimationClip& clip = *m_StateClips[size_t(state)];
+    if (!clip.Find(m_RootMotionNode, AnimationChannel::Target::Translation)) return;
+    const AnimatorState& s = m_Controller->states()[size_t(state)];
+    if (!s.loop) {
+        m_RootMotionDelta =
+            RootPosition(clip, ClipSeconds(state, now)) - RootPosition(clip, ClipSeconds(state, before));
+        return;
+    }
+    const float passes = std::floor(std::max(0.0f, now)) - std::floor(std::max(0.0f, before));
+    m_RootMotionDelta = RootPosition(clip, ClipSeconds(state, now)) -
+                        RootPosition(clip, ClipSeconds(state, before)) +
+                        (RootPosition(clip, LengthOf(state)) - RootPosition(clip, 0.0f)) * passes;
+}
+
+void Animator::ApplyClip(const AnimationClip& clip, float seconds, float weight) {
+    ClipTargets* cache = nullptr;
+    for (ClipTargets& ct : m_ClipTargets)
+        if (ct.clip == &clip) cache = &ct;
+    if (!cache) {
+        cache = &m_ClipTargets.emplace_back();
+        cache->clip = &clip;
+        cache->targets.resize(clip.channels.size());
+    }
+    for (size_t i = 0; i < clip.channels.size(); ++i) {
+        const AnimationChannel& c = clip.channels[i];
+        Transform* t = cache->targets[i].Get();
+        if (!t) {
+            t = transform()->Find(c.path);
+            cache->targets[i] = t;
+        }
+        if (!t) {
+            if (std::find(m_MissingPaths.begin(), m_MissingPaths.end(), c.path) == m_MissingPaths.end()) {
+                m_MissingPaths.push_back(c.path);
+                Log::Warning(Format("Animator: clip \"{0}\" moves \"{1}\", which {2} does not have",
+                                    clip.name, c.path, gameObject()->name()));
+            }
+            continue;
+        }
+        float v[4];
+        AnimationClip::Sample(c, seconds, v);
+        switch (c.target) {
+            case AnimationChannel::Target::Translation: {
+                const Vector3 p(v[0], v[1], v[2]);
+                t->set_localPosition(weight >= 1.0f ? p : Vector3::Lerp(t->localPosition(), p, weight));
+                break;
+            }
+            case AnimationChannel::Target::Rotation: {
+                const Quaternion q(v[0], v[1], v[2], v[3]);
+                t->set_localRotation(weight >= 1.0f ? q : Quaternion::Slerp(t->localRotation(), q, weight));
+                break;
+            }
+            case AnimationChannel::Target::Scale: {
+                const Vector3 p(v[0], v[1], v[2]);
+                t->set_localScale(weight >= 1.0f ? p : Vector3::Lerp(t->localScale(), p, weight));
+                break;
+            }
+        }
     }
 }
 

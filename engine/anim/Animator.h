@@ -3,8 +3,10 @@
 // and an IK pass lets behaviours set hand and look-at goals for the renderer. Evaluated once a frame
 // after Update and the coroutines, in scaled time. One layer (0).
 //
-// Skinned poses are not sampled here: a state is its clock, its events, its goals and the curves it
-// binds to values of the object and its children (a lure's "Root" bone, a HUD sprite's position).
+// A state is its clock, its events, its goals, the curves it binds to values of the object and its
+// children (a HUD sprite's position), and the model clip it names, whose node translation, rotation
+// and scale curves move the model's parts (rigid parts; no skinning). The clip's root-motion node
+// ("Root" unless set otherwise) tells how far it moved each frame.
 #pragma once
 
 #include <array>
@@ -12,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -60,6 +64,21 @@ class Animator : public Behaviour {
         return m_Controller;
     }
     void set_runtimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+
+    // The model's clips that states name ("clip" in the controller); a model's Instantiate gives them.
+    const std::vector<std::shared_ptr<const AnimationClip>>& clips() const { return m_Clips; }
+    void set_clips(std::vector<std::shared_ptr<const AnimationClip>> clips);
+    // The clip of that name, or null.
+    const AnimationClip* FindClip(const std::string& name) const;
+    // The clip the current state plays, or null.
+    const AnimationClip* currentClip() const;
+
+    // The node whose translation is the model's root motion, by its path below this object.
+    const std::string& rootMotionNode() const { return m_RootMotionNode; }
+    void set_rootMotionNode(const std::string& path) { m_RootMotionNode = path; }
+    // How far the current state's clip moved the root-motion node during the last frame (local to
+    // the node's parent; each pass of a looping clip crossed in the frame adds its whole travel).
+    const Vector3& rootMotionDelta() const { return m_RootMotionDelta; }
 
     // Playback rate of the whole machine (1 is normal; 0 holds it).
     float speed() const { return m_Speed; }
@@ -152,6 +171,12 @@ class Animator : public Behaviour {
     // cross-fade) on the object and its children.
     void ApplyCurves();
     void ApplyCurvesOf(const Clock& clock, float weight);
+    void ApplyClip(const AnimationClip& clip, float seconds, float weight);
+    void ResolveClips();
+    float LengthOf(int state) const;
+    float ClipSeconds(int state, float normalizedTime) const;
+    Vector3 RootPosition(const AnimationClip& clip, float seconds) const;
+    void MeasureRootMotion(int state, float before, float now);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<ParamValue> m_Params;
@@ -163,6 +188,16 @@ class Animator : public Behaviour {
     uint64_t m_Serial = 0;  // changes whenever the current state is replaced
     std::array<IKGoal, 4> m_Goals{};
     std::vector<std::string> m_MissingPaths;  // reported once each
+    std::vector<std::shared_ptr<const AnimationClip>> m_Clips;
+    std::vector<const AnimationClip*> m_StateClips;  // per controller state, null when none
+    // The objects a clip's channels move, found once per clip (by path) and again if one goes.
+    struct ClipTargets {
+        const AnimationClip* clip = nullptr;
+        std::vector<Ref<Transform>> targets;  // per channel
+    };
+    std::vector<ClipTargets> m_ClipTargets;
+    std::string m_RootMotionNode = "Root";
+    Vector3 m_RootMotionDelta;
     LookAt m_LookAt;
 };
 

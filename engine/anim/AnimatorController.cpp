@@ -192,6 +192,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
         AnimatorState state;
         state.name = name;
         state.tag = TextOr(s, "tag");
+        state.clip = TextOr(s, "clip");
+        state.lengthGiven = state.clip.empty() || s.contains("length");
         state.length = NumberOr(s, "length", 1.0f, where);
         if (state.length <= 0) {
             Log::Error(Format("{0}: length {1} is not above 0; 1 s is used", where, state.length));
@@ -208,7 +210,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
                     continue;
                 }
                 ev.time = NumberOr(e, "time", 0.0f, where);
-                if (ev.time < 0 || ev.time > state.length) {
+                // A clip's length is known once the model's clips are given; only negatives are wrong yet.
+                if (ev.time < 0 || (state.lengthGiven && ev.time > state.length)) {
                     const float clamped = std::clamp(ev.time, 0.0f, state.length);
                     Log::Error(Format("{0}: event {1} at {2} s lies outside the clip; moved to {3} s", where,
                                       ev.function, ev.time, clamped));

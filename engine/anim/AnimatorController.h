@@ -7,7 +7,7 @@
 //                   {"name": "Hit", "type": "trigger"} ],
 //   "defaultState": "Wait",          // the first state when left out
 //   "states": [
-//     { "name": "Wait", "length": 1.0, "loop": true, "speed": 1.0, "tag": "",
+//     { "name": "Wait", "length": 1.0, "loop": true, "speed": 1.0, "tag": "", "clip": "Wait",
 //       "events": [ {"time": 0.4, "function": "callPlaySe", "arg": "seReel"} ],   // arg: text, int or float
 //       "curves": [ {"path": "Root", "property": "localPosition.z", "keys": [[0, 0], [1, 0.4]]} ],
 //       "transitions": [ {"to": "Cast", "conditions": [ {"parameter": "IsCast", "mode": "if"} ],
@@ -20,6 +20,8 @@
 // "equals" / "notEqual" (int). Event times and transition durations are in seconds; exit times are
 // in normalised time of the state being left. Curve properties: localPosition, localScale and
 // localEulerAngles with .x/.y/.z, and color.r/g/b/a; keys as AnimationCurve::FromJson reads them.
+// "clip" names a clip of the animated model (Animator::set_clips): its node curves play with the
+// state, and a state that names a clip and leaves out "length" lasts as long as the clip.
 // Bad entries are dropped with a log line.
 #pragma once
 
@@ -93,7 +95,9 @@ struct AnimationBinding {
 struct AnimatorState {
     std::string name;
     std::string tag;
-    float length = 1.0f;  // seconds of the clip at speed 1
+    float length = 1.0f;      // seconds of the clip at speed 1
+    std::string clip;         // a model clip played with the state; "" for none
+    bool lengthGiven = true;  // false: the named clip's length is used
     bool loop = false;
     float speed = 1.0f;
     std::vector<AnimationEvent> events;  // by time

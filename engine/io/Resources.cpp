@@ -16,6 +16,7 @@ struct State {
     fs::path canonicalRoot;
     std::unordered_map<std::string, std::shared_ptr<const TextAsset>> texts;
     std::unordered_map<std::string, std::shared_ptr<const JsonAsset>> jsons;
+    std::unordered_map<std::string, std::shared_ptr<const void>> typed;  // "kind:path"
 };
 State& S() {
     static State s;
@@ -109,9 +110,24 @@ std::shared_ptr<const JsonAsset> Resources::LoadJson(const std::string& path, bo
     return asset;
 }
 
+std::shared_ptr<const void> Resources::Cached(const std::string& kind, const std::string& path) {
+    auto& typed = S().typed;
+    auto it = typed.find(kind + ":" + path);
+    return it == typed.end() ? nullptr : it->second;
+}
+
+void Resources::Cache(const std::string& kind, const std::string& path, std::shared_ptr<const void> asset) {
+    S().typed[kind + ":" + path] = std::move(asset);
+}
+
+std::optional<std::vector<uint8_t>> Resources::ReadBytes(const std::string& file) {
+    return Storage::ReadAllBytes(file);
+}
+
 void Resources::ClearCache() {
     S().texts.clear();
     S().jsons.clear();
+    S().typed.clear();
 }
 
 }  // namespace eng

@@ -1,12 +1,15 @@
 // Assets by path under the asset root, without extension: Resources::LoadText("Text/jp/title")
 // finds assets/Text/jp/title.txt. A missing asset is null with a log line; a path that would leave
-// the root is refused.
+// the root is refused. Typed assets load through Load<T>, whose specialisation each asset type's
+// loader defines: Load<Texture>("Texture/Sky/Sky00"), Load<ModelAsset>("boat/Boat00").
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +40,17 @@ class Resources {
     static std::shared_ptr<const TextAsset> LoadText(const std::string& path, bool logMissing = true);
     // JSON data assets (.json); a file that does not parse is null with a log line giving where.
     static std::shared_ptr<const JsonAsset> LoadJson(const std::string& path, bool logMissing = true);
+
+    // A typed asset by path, shared by every caller until ClearCache; null with one log line naming
+    // the path when it is missing or cannot be read.
+    template <class T>
+    static std::shared_ptr<const T> Load(const std::string& path, bool logMissing = true);
+
+    // The cache the typed loaders share, by kind of asset and path.
+    static std::shared_ptr<const void> Cached(const std::string& kind, const std::string& path);
+    static void Cache(const std::string& kind, const std::string& path, std::shared_ptr<const void> asset);
+    // The bytes of a file found by FindFile.
+    static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& file);
 
     static void ClearCache();
 };

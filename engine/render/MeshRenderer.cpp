@@ -21,7 +21,14 @@ Bounds MeshRenderer::LocalBounds() const {
 }
 
 GameObject* CreatePrimitive(PrimitiveType type) {
-    auto mesh = Mesh::CreatePrimitive(type);
+    // One mesh per kind of primitive, shared by every object made with it (as models share theirs),
+    // so the renderer can draw them together; MeshFilter::mesh() gives an object its own copy.
+    static std::weak_ptr<Mesh> shared[6];
+    std::shared_ptr<Mesh> mesh = shared[size_t(type)].lock();
+    if (!mesh) {
+        mesh = Mesh::CreatePrimitive(type);
+        shared[size_t(type)] = mesh;
+    }
     GameObject* go = GameObject::Create(mesh->name());
     go->AddComponent<MeshFilter>()->set_sharedMesh(mesh);
     go->AddComponent<MeshRenderer>()->set_sharedMaterial(Material::Create());

@@ -21,7 +21,7 @@ class MeshRenderer final : public Renderer, public IColorTarget {
     Bounds LocalBounds() const override;
 };
 
-// A new object with a MeshFilter holding the primitive's mesh and a MeshRenderer with a default
+// A new object with a MeshFilter holding the primitive's shared mesh and a MeshRenderer with a default
 // material, named after the primitive ("Cube", "Sphere", ...).
 GameObject* CreatePrimitive(PrimitiveType type);
 

@@ -1,5 +1,6 @@
-// Encodes an RGB picture as a PNG file: 8-bit truecolour, no interlace, the pixels in stored
-// (uncompressed) deflate blocks. Screenshots are rare and small enough that compression buys nothing.
+// Encodes an RGB picture as a PNG file (8-bit truecolour) through stb_image_write, whose filtered and
+// deflated rows make a screenshot a tenth of the size of stored ones; writing stays atomic through
+// Storage.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +18,6 @@ class PngWriter {
     static std::vector<uint8_t> Encode(const Image& image);
     // Encodes and writes atomically through Storage; false (with a log line) when it cannot.
     static bool Write(const std::string& path, const Image& image);
-
-    // The checksums of the format, for the encoder and its tests.
-    static uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0);
-    static uint32_t Adler32(const uint8_t* data, size_t size);
 };
 
 }  // namespace eng

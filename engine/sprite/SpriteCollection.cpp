@@ -65,6 +65,16 @@ bool ReadSprite(const nlohmann::json& j, SpriteDefinition& s) {
         !ReadNumber(j, "corner", look.cornerRadius) || !ReadText(j, "label", look.label) ||
         !ReadText(j, "glyph", look.glyph))
         return false;
+    if (!ReadText(j, "texture", look.texture)) return false;
+    if (const auto rect = j.find("rect"); rect != j.end()) {
+        if (look.texture.empty() || !rect->is_array() || rect->size() != 4) return false;
+        float* parts[4] = {&look.rectX, &look.rectY, &look.rectWidth, &look.rectHeight};
+        for (size_t i = 0; i < 4; ++i) {
+            if (!(*rect)[i].is_number()) return false;
+            *parts[i] = (*rect)[i].get<float>();
+        }
+        if (look.rectX < 0 || look.rectY < 0 || !(look.rectWidth > 0) || !(look.rectHeight > 0)) return false;
+    }
     if (const auto slice = j.find("slice"); slice != j.end()) {
         if (!slice->is_array() || slice->size() != 4) return false;
         float* borders[4] = {&s.sliceLeft, &s.sliceRight, &s.sliceTop, &s.sliceBottom};
@@ -115,7 +125,8 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::jso
         SpriteDefinition s;
         if (!ReadSprite(sprites[i], s)) {
             Log::Error(Format(
-                "Sprite collection {0}: entry {1} is not a sprite (name, size [w, h] > 0, look); skipped",
+                "Sprite collection {0}: entry {1} is not a sprite (name, size [w, h] > 0, look, texture rect "
+                "[x, y, w, h]); skipped",
                 name, i));
             continue;
         }

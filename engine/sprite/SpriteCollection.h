@@ -3,9 +3,14 @@
 // the renderer draws; collections may also hold frame-by-frame clips for animated sprites:
 //   {"sprites": [{"name": "e_star_on", "size": [48, 48], "fill": "#00000000", "border": "#ffffff",
 //                 "borderWidth": 2, "corner": 8, "label": "OK", "glyph": "★", "labelColor": "#ffd700",
-//                 "slice": [left, right, top, bottom]}],
+//                 "slice": [left, right, top, bottom]},
+//                {"name": "icon_bass", "size": [64, 64], "texture": "Texture/HUD/Icons", "rect": [0, 64, 64,
+//                64]}],
 //    "clips": [{"name": "fish_swim", "fps": 8, "wrap": "loop" | "once" | "pingpong", "frames": [names]}]}
-// Colours are "#rrggbb" or "#rrggbbaa"; everything but the name and the size may be left out.
+// Colours are "#rrggbb" or "#rrggbbaa"; everything but the name and the size may be left out. A
+// sprite with a "texture" shows that picture's "rect" (x, y, width, height in pixels from the
+// picture's top-left corner; the whole picture when left out), tinted by its fill, instead of the
+// simple look's box; its label and glyph are drawn over it.
 #pragma once
 
 #include <memory>
@@ -27,6 +32,10 @@ struct SpriteLook {
     std::string label;  // text drawn across the image
     std::string glyph;  // one symbol drawn in the middle (an arrow, a star)
     Color labelColor = Color::black();
+    // From an atlas: the picture's asset name and the part of it shown (pixels, from its top-left
+    // corner; width 0: the whole picture).
+    std::string texture;
+    float rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
 };
 
 struct SpriteDefinition {

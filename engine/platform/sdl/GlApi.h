@@ -30,6 +30,9 @@ namespace eng::sdl {
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                       \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                             \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                         \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)       \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)           \
+    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                     \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                             \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                       \
     X(PFNGLBINDBUFFERPROC, BindBuffer)                             \

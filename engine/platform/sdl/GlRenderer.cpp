@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -36,68 +37,111 @@ float FogVisible(float d) {
 }
 )";
 
-const char* const kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uModel; uniform mat4 uNormalMatrix; uniform mat4 uViewProj;
-out vec3 vWorld; out vec3 vNormal; out vec4 vColor;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProj * w;
-}
-)";
-
-const char* const kLitFragment = R"(
-in vec3 vWorld; in vec3 vNormal; in vec4 vColor;
-uniform vec4 uColor; uniform vec3 uAmbient; uniform vec3 uEye;
+// Lights shared by both stages: land and models are lit per vertex, which a software rasteriser
+// shades many times faster than per pixel and the low-poly look cannot tell apart; the water is
+// lit per pixel for its swells and glints. Each kind (WATER, TEXTURED) is a program of its own: a
+// software rasteriser runs both sides of a branch for every pixel.
+const char* const kLights = R"(
+uniform vec3 uAmbient; uniform vec3 uEye;
 uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
-uniform int uWater; uniform float uTime; uniform vec4 uWave; uniform vec3 uSky;
-uniform int uMatFog; uniform vec4 uMatFog0; uniform vec4 uMatFog1; uniform vec2 uMatFogRange;
-out vec4 oColor;
-void main() {
-    vec4 base = uColor * vColor;
-    vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    vec3 toEye = uEye - vWorld;
-    float dist = length(toEye);
-    vec3 V = toEye / max(dist, 1e-4);
-    if (uWater == 1) {
-        // Two crossing swells; WaveSpeed (x, y) speeds them up.
-        vec2 p = vWorld.xz;
-        float a = p.x * 0.9 + uTime * (0.8 + uWave.x);
-        float b = p.y * 1.3 + uTime * (0.6 + uWave.y);
-        n = normalize(n + vec3(0.07 * cos(a), 0.0, 0.07 * cos(b)));
-    }
+uniform int uWater;
+vec3 LightAt(vec3 world, vec3 n, vec3 V, out vec3 specular) {
     vec3 light = uAmbient;
-    vec3 spec = vec3(0.0);
+    specular = vec3(0.0);
     for (int i = 0; i < uLightCount; ++i) {
         vec3 L;
         float att = 1.0;
         if (uLightPos[i].w == 0.0) {
             L = -normalize(uLightPos[i].xyz);
         } else {
-            vec3 d = uLightPos[i].xyz - vWorld;
+            vec3 d = uLightPos[i].xyz - world;
             float ld = length(d);
             L = d / max(ld, 1e-4);
             att = clamp(1.0 - ld / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
             att *= att;
         }
         light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
-        if (uWater == 1) spec += uLightColor[i].rgb * pow(max(dot(n, normalize(L + V)), 0.0), 90.0) * att;
+        if (uWater == 1) specular += uLightColor[i].rgb * pow(max(dot(n, normalize(L + V)), 0.0), 90.0) * att;
     }
-    vec3 col = base.rgb * light;
-    if (uWater == 1) {
+    return light;
+}
+)";
+
+// Per instance: the model matrix (4-7), the normal matrix (8-10), the colour (11) and the main
+// texture's offset and scale (12); drawn in batches of the same mesh and look.
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iUvRect;
+uniform mat4 uViewProj;
+out vec3 vWorld; out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec3 vLight; out float vFog; out float vDist;
+void main() {
+    vec4 w = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColor = aColor * iColor;
+    vUv = aUv * iUvRect.zw + iUvRect.xy;
+    vec3 toEye = uEye - w.xyz;
+    vDist = length(toEye);
+    vFog = FogVisible(vDist);
+    vLight = vec3(0.0);
+#if !WATER
+    vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+    vec3 specular;
+    vLight = LightAt(w.xyz, n, toEye / max(vDist, 1e-4), specular);
+#endif
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vLight; in float vFog; in float vDist;
+uniform float uTime; uniform vec4 uWave; uniform vec3 uSky;
+uniform int uMatFog; uniform vec4 uMatFog0; uniform vec4 uMatFog1; uniform vec2 uMatFogRange;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+    vec4 base = vColor;
+#if TEXTURED
+    base *= texture(uTex, vUv);
+#endif
+    vec3 col;
+    float fog = vFog;
+#if WATER
+    {
+        vec3 n = length(vNormal) > 1e-4 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+        vec3 toEye = uEye - vWorld;
+        float dist = length(toEye);
+        vec3 V = toEye / max(dist, 1e-4);
+        // Two crossing swells; WaveSpeed (x, y) speeds them up.
+        vec2 p = vWorld.xz;
+        float a = p.x * 0.9 + uTime * (0.8 + uWave.x);
+        float b = p.y * 1.3 + uTime * (0.6 + uWave.y);
+        n = normalize(n + vec3(0.07 * cos(a), 0.0, 0.07 * cos(b)));
+        vec3 specular;
+        col = base.rgb * LightAt(vWorld, n, V, specular);
         float fresnel = pow(1.0 - max(dot(n, V), 0.0), 3.0);
-        col = mix(col, uSky, 0.15 + 0.6 * fresnel) + spec * 0.9;
+        col = mix(col, uSky, 0.15 + 0.6 * fresnel) + specular * 0.9;
+        fog = FogVisible(dist);
     }
+#else
+    col = base.rgb * vLight;
+#endif
     if (uMatFog == 1) {
-        float f = clamp((dist - uMatFogRange.x) / max(uMatFogRange.y - uMatFogRange.x, 1e-4), 0.0, 1.0);
+        float f = clamp((vDist - uMatFogRange.x) / max(uMatFogRange.y - uMatFogRange.x, 1e-4), 0.0, 1.0);
         col = mix(col, mix(uMatFog0.rgb, uMatFog1.rgb, f), f);
     }
-    col = mix(uFogColor.rgb, col, FogVisible(dist));
+    col = mix(uFogColor.rgb, col, fog);
     oColor = vec4(col, base.a);
 }
 )";
@@ -126,12 +170,23 @@ void main() {
 }
 )";
 
-std::string Fragment(const char* body) {
-    return std::string("#version 330 core\n") + kFog + body;
+// A stage of a program that draws in the world: the version line and the fog, then its body.
+std::string Stage(const std::string& body, const std::string& defines = "") {
+    return "#version 330 core\n" + defines + kFog + body;
 }
 
 bool IsTransparent(const Material* m) {
     return m && (m->renderQueue() >= 3000 || m->color().a < 0.999f);
+}
+
+// A box wholly outside one of the view's planes (a sphere test around it, cheap and safe).
+bool Outside(const Vector4 (&planes)[6], const Bounds& b) {
+    const float radius = b.extents.magnitude();
+    for (const Vector4& p : planes) {
+        const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+        if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w < -radius * len) return true;
+    }
+    return false;
 }
 
 Matrix4x4 ModelOf(const Transform* t) {
@@ -140,18 +195,21 @@ Matrix4x4 ModelOf(const Transform* t) {
 }  // namespace
 
 struct GlRenderer::Lit {
-    GLint model, normal, viewProj, color, ambient, eye, lightCount, lightPos, lightColor, water, time, wave,
-        sky, matFog, matFog0, matFog1, matFogRange;
+    GLint viewProj, ambient, eye, lightCount, lightPos, lightColor, water, time, wave, sky, matFog, matFog0,
+        matFog1, matFogRange, tex;
 };
+
+namespace {
+// Model matrix 16, normal matrix 9, colour 4, texture offset and scale 4.
+constexpr int kInstanceFloats = 33;
+constexpr GLuint kFirstInstanceAttribute = 4;
+}  // namespace
 
 GlRenderer::GlRenderer() : m_Painter(m_Fonts) {}
 
 GlRenderer::~GlRenderer() {
-    for (auto& [_, m] : m_Meshes) {
-        gl().DeleteVertexArrays(1, &m.vao);
-        gl().DeleteBuffers(1, &m.vbo);
-        gl().DeleteBuffers(1, &m.ibo);
-    }
+    for (auto& [_, m] : m_Meshes) FreeMesh(m);
+    if (m_InstanceVbo) gl().DeleteBuffers(1, &m_InstanceVbo);
     for (Target& t : m_Targets) {
         if (t.fbo) gl().DeleteFramebuffers(1, &t.fbo);
         if (t.color) gl().DeleteTextures(1, &t.color);
@@ -159,20 +217,33 @@ GlRenderer::~GlRenderer() {
     }
     if (m_ColorVbo) gl().DeleteBuffers(1, &m_ColorVbo);
     if (m_ColorVao) gl().DeleteVertexArrays(1, &m_ColorVao);
-    if (m_LitProgram) gl().DeleteProgram(m_LitProgram);
+    for (GLuint p : m_LitPrograms)
+        if (p) gl().DeleteProgram(p);
     if (m_ColorProgram) gl().DeleteProgram(m_ColorProgram);
 }
 
 bool GlRenderer::Init() {
-    m_LitProgram = BuildProgram("lit", kLitVertex, Fragment(kLitFragment));
-    m_ColorProgram = BuildProgram("color", kColorVertex, Fragment(kColorFragment));
-    if (!m_LitProgram || !m_ColorProgram) return false;
-    m_Lit = std::make_unique<Lit>();
-    auto loc = [this](const char* name) { return gl().GetUniformLocation(m_LitProgram, name); };
-    *m_Lit = Lit{loc("uModel"),   loc("uNormalMatrix"), loc("uViewProj"), loc("uColor"),      loc("uAmbient"),
-                 loc("uEye"),     loc("uLightCount"),   loc("uLightPos"), loc("uLightColor"), loc("uWater"),
-                 loc("uTime"),    loc("uWave"),         loc("uSky"),      loc("uMatFog"),     loc("uMatFog0"),
-                 loc("uMatFog1"), loc("uMatFogRange")};
+    m_Lits = std::make_unique<Lit[]>(4);
+    for (int kind = 0; kind < 4; ++kind) {
+        const bool water = kind & 2, textured = kind & 1;
+        const std::string defines = std::string("#define WATER ") + (water ? "1" : "0") +
+                                    "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
+        m_LitPrograms[kind] = BuildProgram(
+            water ? (textured ? "water textured" : "water") : (textured ? "lit textured" : "lit"),
+            Stage(std::string(kLights) + kLitVertex, defines),
+            Stage(std::string(kLights) + kLitFragment, defines));
+        if (!m_LitPrograms[kind]) return false;
+        const GLuint program = m_LitPrograms[kind];
+        auto loc = [program](const char* name) { return gl().GetUniformLocation(program, name); };
+        m_Lits[kind] =
+            Lit{loc("uViewProj"),   loc("uAmbient"), loc("uEye"),     loc("uLightCount"),  loc("uLightPos"),
+                loc("uLightColor"), loc("uWater"),   loc("uTime"),    loc("uWave"),        loc("uSky"),
+                loc("uMatFog"),     loc("uMatFog0"), loc("uMatFog1"), loc("uMatFogRange"), loc("uTex")};
+    }
+    m_ColorProgram = BuildProgram("color", kColorVertex, Stage(kColorFragment));
+    if (!m_ColorProgram) return false;
+    gl().GenBuffers(1, &m_InstanceVbo);
+    m_Instances.reserve(size_t(kInstanceFloats) * 256);
 
     gl().GenVertexArrays(1, &m_ColorVao);
     gl().GenBuffers(1, &m_ColorVbo);
@@ -192,7 +263,7 @@ bool GlRenderer::Init() {
 
     m_Fonts.Init();
     m_Painter.Init();
-    m_Layers = std::make_unique<ScreenLayers>(m_Painter);
+    m_Layers = std::make_unique<ScreenLayers>(m_Painter, m_Textures);
     return true;
 }
 
@@ -247,12 +318,16 @@ void GlRenderer::SetFrameUniforms(GLuint program, const Camera& camera) {
     gl().Uniform4f(gl().GetUniformLocation(program, "uFogColor"), fc.r, fc.g, fc.b, 1);
     gl().Uniform3f(gl().GetUniformLocation(program, "uFog"), RenderSettings::fogStartDistance(),
                    RenderSettings::fogEndDistance(), RenderSettings::fogDensity());
-    if (program != m_LitProgram) return;
+    const Lit* lit = nullptr;
+    for (int kind = 0; kind < 4; ++kind)
+        if (program == m_LitPrograms[kind]) lit = &m_Lits[kind];
+    if (!lit) return;
+    gl().Uniform1i(lit->water, program == m_LitPrograms[2] || program == m_LitPrograms[3] ? 1 : 0);
     const Color amb = RenderSettings::ambientSkyColor() * RenderSettings::ambientIntensity();
-    gl().Uniform3f(m_Lit->ambient, amb.r, amb.g, amb.b);
+    gl().Uniform3f(lit->ambient, amb.r, amb.g, amb.b);
     const Color sky = camera.backgroundColor();
-    gl().Uniform3f(m_Lit->sky, sky.r, sky.g, sky.b);
-    gl().Uniform1f(m_Lit->time, Time::time());
+    gl().Uniform3f(lit->sky, sky.r, sky.g, sky.b);
+    gl().Uniform1f(lit->time, Time::time());
 
     float pos[16] = {}, col[16] = {};
     int count = 0;
@@ -272,9 +347,9 @@ void GlRenderer::SetFrameUniforms(GLuint program, const Camera& camera) {
         col[count * 4 + 3] = l->range();
         ++count;
     }
-    gl().Uniform1i(m_Lit->lightCount, count);
-    gl().Uniform4fv(m_Lit->lightPos, 4, pos);
-    gl().Uniform4fv(m_Lit->lightColor, 4, col);
+    gl().Uniform1i(lit->lightCount, count);
+    gl().Uniform4fv(lit->lightPos, 4, pos);
+    gl().Uniform4fv(lit->lightColor, 4, col);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
@@ -310,16 +385,18 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     // Models come from both hands' conventions; drawing both faces keeps every one of them solid.
     gl().Disable(GL_CULL_FACE);
 
-    struct Item {
-        Renderer* renderer;
-        std::shared_ptr<Mesh> mesh;
-        bool water;
-        float distance;
-    };
-    std::vector<Item> transparent;
+    // The view's planes (from the combined matrix's rows), for skipping what lies outside it.
+    const Matrix4x4 vp = m_Proj * m_View;
+    Vector4 planes[6];
+    for (int i = 0; i < 3; ++i) {
+        planes[i * 2] = vp.GetRow(3) + vp.GetRow(i);
+        planes[i * 2 + 1] = vp.GetRow(3) - vp.GetRow(i);
+    }
+
+    m_Opaque.clear();
+    m_Transparent.clear();
     std::vector<const LineRenderer*> lines;
-    SetFrameUniforms(m_LitProgram, camera);
-    gl().Disable(GL_BLEND);
+    m_DrawCalls = 0;
     for (Renderer* r : renderers) {
         std::shared_ptr<Mesh> mesh;
         if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
@@ -331,21 +408,52 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
             continue;
         }
         if (!mesh || mesh->triangles().empty()) continue;
-        const bool water = r->gameObject()->CompareTag("Water");
-        const auto material = r->sharedMaterial();
-        if (water || IsTransparent(material.get())) {
-            transparent.push_back({r, mesh, water, (r->transform()->position() - m_Eye).sqrMagnitude()});
+        const Bounds wb = r->bounds();
+        if (Outside(planes, wb)) continue;
+        GpuMesh* g = Upload(mesh);
+        if (g->parts.size() == 1) {
+            AddPart(g->parts[0], wb, r, camera, h);
             continue;
         }
-        DrawMesh(*r, mesh, false);
+        const Matrix4x4 model = ModelOf(r->transform());
+        for (const GpuPart& part : g->parts) {
+            // The part's box through the model matrix: the centre moved, the extents by |M|.
+            Bounds pw;
+            pw.center = model.MultiplyPoint3x4(part.bounds.center);
+            const Vector3 e = part.bounds.extents;
+            for (int row = 0; row < 3; ++row)
+                pw.extents[row] = std::fabs(model(row, 0)) * e.x + std::fabs(model(row, 1)) * e.y +
+                                  std::fabs(model(row, 2)) * e.z;
+            if (!Outside(planes, pw)) AddPart(part, pw, r, camera, h);
+        }
     }
-    if (!transparent.empty()) {
-        std::stable_sort(transparent.begin(), transparent.end(),
-                         [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    for (bool& set : m_FrameSet) set = false;
+    m_Camera = &camera;
+    gl().Disable(GL_BLEND);
+    std::sort(m_Opaque.begin(), m_Opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.level != b.level) return a.level < b.level;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.fogMaterial != b.fogMaterial) return a.fogMaterial < b.fogMaterial;
+        // Near first within a batch: hidden pixels then fail the depth test before they are shaded.
+        return a.distance < b.distance;
+    });
+    for (size_t i = 0; i < m_Opaque.size();) {
+        size_t j = i + 1;
+        while (m_Batching && j < m_Opaque.size() && m_Opaque[j].level == m_Opaque[i].level &&
+               m_Opaque[j].texture == m_Opaque[i].texture &&
+               m_Opaque[j].fogMaterial == m_Opaque[i].fogMaterial)
+            ++j;
+        DrawBatch(&m_Opaque[i], &m_Opaque[j]);
+        i = j;
+    }
+    if (!m_Transparent.empty()) {
+        // Far to near, one at a time, so that each blends over what lies behind it.
+        std::stable_sort(m_Transparent.begin(), m_Transparent.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
         gl().Enable(GL_BLEND);
         gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         gl().DepthMask(GL_FALSE);
-        for (const Item& it : transparent) DrawMesh(*it.renderer, it.mesh, it.water);
+        for (const DrawItem& it : m_Transparent) DrawBatch(&it, &it + 1);
     }
 
     m_ColorVertices.clear();
@@ -356,17 +464,47 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     if (!m_ColorVertices.empty()) {
         SetFrameUniforms(m_ColorProgram, camera);
         DrawColorVertices(GL_TRIANGLES, false);
+        ++m_DrawCalls;
     }
     m_ColorVertices.clear();
     AddParticles(camera);
     if (!m_ColorVertices.empty()) {
         SetFrameUniforms(m_ColorProgram, camera);
         DrawColorVertices(GL_TRIANGLES, true);
+        ++m_DrawCalls;
     }
     gl().DepthMask(GL_TRUE);
     gl().Disable(GL_BLEND);
     gl().Disable(GL_DEPTH_TEST);
     gl().Disable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::AddPart(const GpuPart& part, const Bounds& world, Renderer* r, const Camera& camera,
+                         int viewHeight) {
+    const float radius = world.extents.magnitude();
+    const float distance = (world.center - m_Eye).magnitude();
+    int level = 0;
+    if (part.levelCount > 1) {
+        const float across =
+            camera.orthographic()
+                ? radius / std::max(1e-4f, camera.orthographicSize()) * float(viewHeight)
+                : MeshLod::ProjectedPixels(radius, distance, camera.fieldOfView(), float(viewHeight));
+        // The flatter a part is seen, the smaller its triangles: the shown area shrinks by the
+        // foreshortening, their side by its root.
+        level = MeshLod::Choose(across * std::sqrt(MeshLod::Foreshortening(world, m_Eye)), part.triangles,
+                                part.levelCount);
+    }
+    const Material* material = r->sharedMaterial().get();
+    const std::string texture = material ? material->mainTexture() : std::string();
+    const GLuint tex = texture.empty() ? 0 : m_Textures.Get(texture).id;
+    const bool water = r->gameObject()->CompareTag("Water");
+    const Material* fog = material && material->HasProperty("_FogEnd") ? material : nullptr;
+    const DrawItem item{
+        &part.levels[level], tex, fog || water ? material : nullptr, r, material, water, distance};
+    if (water || IsTransparent(material))
+        m_Transparent.push_back(item);
+    else
+        m_Opaque.push_back(item);
 }
 
 GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -375,24 +513,43 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     const auto& v = mesh->vertices();
     const auto& t = mesh->triangles();
     // A mesh's lists are only ever replaced whole, so their buffers tell a changed mesh.
-    if (g.vao && g.owner.lock() == mesh && g.vertexData == v.data() && g.vertexCount == v.size() &&
+    if (!g.parts.empty() && g.owner.lock() == mesh && g.vertexData == v.data() && g.vertexCount == v.size() &&
         g.indexData == t.data() && g.indexCount == t.size())
         return &g;
-    if (!g.vao) {
-        gl().GenVertexArrays(1, &g.vao);
-        gl().GenBuffers(1, &g.vbo);
-        gl().GenBuffers(1, &g.ibo);
-    }
     g.owner = mesh;
     g.vertexData = v.data();
     g.vertexCount = v.size();
     g.indexData = t.data();
     g.indexCount = t.size();
-    const auto& n = mesh->normals();
-    const auto& c = mesh->colors();
-    m_Scratch.resize(v.size() * 10);
+    for (GpuPart& p : g.parts)
+        for (GpuLevel& l : p.levels) FreeLevel(l);
+    g.parts.clear();
+    std::vector<MeshLod::Part> parts = MeshLod::Split(*mesh);
+    if (parts.empty()) {
+        g.parts.resize(1);
+        UploadPart(g.parts[0], *mesh, nullptr);
+    } else {
+        g.parts.resize(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) UploadPart(g.parts[i], *parts[i].mesh, &parts[i].locked);
+    }
+    return &g;
+}
+
+void GlRenderer::UploadLevel(GpuLevel& level, const Mesh& mesh) {
+    if (!level.vao) {
+        gl().GenVertexArrays(1, &level.vao);
+        gl().GenBuffers(1, &level.vbo);
+        gl().GenBuffers(1, &level.ibo);
+    }
+    const auto& v = mesh.vertices();
+    const auto& t = mesh.triangles();
+    const auto& n = mesh.normals();
+    const auto& c = mesh.colors();
+    const auto& uv = mesh.uv();
+    constexpr size_t kFloats = 12;
+    m_Scratch.resize(v.size() * kFloats);
     for (size_t i = 0; i < v.size(); ++i) {
-        float* o = &m_Scratch[i * 10];
+        float* o = &m_Scratch[i * kFloats];
         o[0] = v[i].x;
         o[1] = v[i].y;
         o[2] = v[i].z;
@@ -405,47 +562,122 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
         o[7] = cc.g;
         o[8] = cc.b;
         o[9] = cc.a;
+        const Vector2 tc = i < uv.size() ? uv[i] : Vector2(0, 0);
+        o[10] = tc.x;
+        o[11] = tc.y;
     }
-    gl().BindVertexArray(g.vao);
-    gl().BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    gl().BindVertexArray(level.vao);
+    gl().BindBuffer(GL_ARRAY_BUFFER, level.vbo);
     gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Scratch.size() * sizeof(float)), m_Scratch.data(),
                     GL_STATIC_DRAW);
-    const GLsizei stride = 10 * sizeof(float);
-    gl().EnableVertexAttribArray(0);
-    gl().VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    gl().EnableVertexAttribArray(1);
-    gl().VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    gl().EnableVertexAttribArray(2);
-    gl().VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    const GLsizei stride = GLsizei(kFloats * sizeof(float));
+    auto attrib = [](GLuint index, GLint count, GLsizei stride, size_t offset) {
+        gl().EnableVertexAttribArray(index);
+        gl().VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<void*>(offset * sizeof(float)));
+    };
+    attrib(0, 3, stride, 0);
+    attrib(1, 3, stride, 3);
+    attrib(2, 4, stride, 6);
+    attrib(3, 2, stride, 10);
+    // The instance attributes read the shared instance buffer, one step per instance.
+    gl().BindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
+    const GLsizei istride = GLsizei(kInstanceFloats * sizeof(float));
+    const GLint widths[] = {4, 4, 4, 4, 3, 3, 3, 4, 4};
+    size_t offset = 0;
+    for (GLuint i = 0; i < 9; ++i) {
+        attrib(kFirstInstanceAttribute + i, widths[i], istride, offset);
+        gl().VertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+        offset += size_t(widths[i]);
+    }
+    gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.ibo);
     gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(t.size() * sizeof(int)), t.data(), GL_STATIC_DRAW);
     gl().BindVertexArray(0);
-    return &g;
+    level.indexCount = GLsizei(t.size());
 }
 
-void GlRenderer::DrawMesh(Renderer& renderer, const std::shared_ptr<Mesh>& mesh, bool water) {
-    GpuMesh* g = Upload(mesh);
-    const Matrix4x4 model = ModelOf(renderer.transform());
+void GlRenderer::FreeLevel(GpuLevel& l) {
+    if (!l.vao) return;
+    gl().DeleteVertexArrays(1, &l.vao);
+    gl().DeleteBuffers(1, &l.vbo);
+    gl().DeleteBuffers(1, &l.ibo);
+    l = GpuLevel{};
+}
+
+void GlRenderer::UploadPart(GpuPart& part, const Mesh& mesh, const std::vector<bool>* locked) {
+    part.bounds = mesh.bounds();
+    part.triangles = int(mesh.triangles().size() / 3);
+    UploadLevel(part.levels[0], mesh);
+    part.levelCount = 1;
+    for (const std::shared_ptr<Mesh>& lod : MeshLod::Levels(mesh, locked))
+        UploadLevel(part.levels[part.levelCount++], *lod);
+}
+
+void GlRenderer::FreeMesh(GpuMesh& m) {
+    for (GpuPart& p : m.parts)
+        for (GpuLevel& l : p.levels) FreeLevel(l);
+    m.parts.clear();
+}
+
+void GlRenderer::AppendInstance(const DrawItem& item) {
+    const Matrix4x4 model = ModelOf(item.renderer->transform());
     const Matrix4x4 normal = model.inverse().transpose();
-    gl().UniformMatrix4fv(m_Lit->model, 1, GL_FALSE, model.m);
-    gl().UniformMatrix4fv(m_Lit->normal, 1, GL_FALSE, normal.m);
-    const auto material = renderer.sharedMaterial();
-    const Color c = material ? material->color() : Color::white();
-    gl().Uniform4f(m_Lit->color, c.r, c.g, c.b, c.a);
-    gl().Uniform1i(m_Lit->water, water ? 1 : 0);
+    const size_t at = m_Instances.size();
+    m_Instances.resize(at + kInstanceFloats);
+    float* o = &m_Instances[at];
+    std::copy(model.m, model.m + 16, o);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) o[16 + c * 3 + r] = normal.m[c * 4 + r];
+    const Color col = item.material ? item.material->color() : Color::white();
+    o[25] = col.r;
+    o[26] = col.g;
+    o[27] = col.b;
+    o[28] = col.a;
+    const Vector2 off = item.material ? item.material->mainTextureOffset() : Vector2(0, 0);
+    const Vector2 scale = item.material ? item.material->mainTextureScale() : Vector2(1, 1);
+    o[29] = off.x;
+    o[30] = off.y;
+    o[31] = scale.x;
+    o[32] = scale.y;
+}
+
+void GlRenderer::DrawBatch(const DrawItem* begin, const DrawItem* end) {
+    if (begin == end) return;
+    m_Instances.clear();
+    for (const DrawItem* it = begin; it != end; ++it) AppendInstance(*it);
+    const DrawItem& first = *begin;
+    const int kind = (first.water ? 2 : 0) + (first.texture ? 1 : 0);
+    if (!m_FrameSet[kind]) {
+        SetFrameUniforms(m_LitPrograms[kind], *m_Camera);
+        m_FrameSet[kind] = true;
+    } else {
+        gl().UseProgram(m_LitPrograms[kind]);
+    }
+    const Lit* lit = &m_Lits[kind];
+    const Material* material = first.fogMaterial;  // the look's own values, when it has any
     const Vector4 wave = material ? material->GetVector("WaveSpeed") : Vector4();
-    gl().Uniform4f(m_Lit->wave, wave.x, wave.y, wave.z, wave.w);
+    gl().Uniform4f(lit->wave, wave.x, wave.y, wave.z, wave.w);
     const bool matFog = material && material->HasProperty("_FogEnd");
-    gl().Uniform1i(m_Lit->matFog, matFog ? 1 : 0);
+    gl().Uniform1i(lit->matFog, matFog ? 1 : 0);
     if (matFog) {
         const Color f0 = material->GetColor("_FogColor0"), f1 = material->GetColor("_FogColor1");
-        gl().Uniform4f(m_Lit->matFog0, f0.r, f0.g, f0.b, f0.a);
-        gl().Uniform4f(m_Lit->matFog1, f1.r, f1.g, f1.b, f1.a);
-        gl().Uniform2f(m_Lit->matFogRange, material->GetFloat("_FogStart"), material->GetFloat("_FogEnd"));
+        gl().Uniform4f(lit->matFog0, f0.r, f0.g, f0.b, f0.a);
+        gl().Uniform4f(lit->matFog1, f1.r, f1.g, f1.b, f1.a);
+        gl().Uniform2f(lit->matFogRange, material->GetFloat("_FogStart"), material->GetFloat("_FogEnd"));
     }
-    gl().BindVertexArray(g->vao);
-    gl().DrawElements(GL_TRIANGLES, GLsizei(g->indexCount), GL_UNSIGNED_INT, nullptr);
+    if (first.texture) {
+        gl().ActiveTexture(GL_TEXTURE0);
+        gl().BindTexture(GL_TEXTURE_2D, first.texture);
+        gl().Uniform1i(lit->tex, 0);
+    }
+    gl().BindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
+    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Instances.size() * sizeof(float)), m_Instances.data(),
+                    GL_STREAM_DRAW);
+    gl().BindVertexArray(first.level->vao);
+    gl().DrawElementsInstanced(GL_TRIANGLES, first.level->indexCount, GL_UNSIGNED_INT, nullptr,
+                               GLsizei(end - begin));
     gl().BindVertexArray(0);
+    ++m_DrawCalls;
 }
 
 void GlRenderer::AddLine(const LineRenderer& line, const Vector3& eye, const Vector3& forward, bool ortho) {
@@ -530,9 +762,7 @@ void GlRenderer::EndFrame() {
     if (m_FrameNumber % 120 == 0) {
         for (auto it = m_Meshes.begin(); it != m_Meshes.end();) {
             if (m_FrameNumber - it->second.lastUsed > 120 || it->second.owner.expired()) {
-                gl().DeleteVertexArrays(1, &it->second.vao);
-                gl().DeleteBuffers(1, &it->second.vbo);
-                gl().DeleteBuffers(1, &it->second.ibo);
+                FreeMesh(it->second);
                 it = m_Meshes.erase(it);
             } else {
                 ++it;

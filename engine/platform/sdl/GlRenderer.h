@@ -1,25 +1,31 @@
 // The window's renderer on OpenGL 3.3 core. Each camera draws into an off-screen frame in depth order:
 // lit meshes with the fog and ambient colour of that moment, the water look for objects tagged
-// "Water", lines and particle billboards. After the cameras come the flat layers (ScreenLayers): the
-// 2D kit's sprites and text, the canvases, and, once the frame's GUI pass has run, the debug GUI
-// (painted by DebugGui).
-// Two frames are kept, so the last finished one can be read while the next is being drawn.
+// "Water", lines and particle billboards. Meshes outside the camera's view are skipped, meshes of
+// many triangles drawn small use a simpler level, and opaque meshes that share a mesh and look are
+// drawn in one instanced call, as software rasterisers pay dearly for each call and triangle. After the
+// cameras come the flat layers (ScreenLayers): the 2D kit's sprites and text, the canvases, and, once the
+// frame's GUI pass has run, the debug GUI (painted by DebugGui). Two frames are kept, so the last finished
+// one can be read while the next is being drawn.
 #pragma once
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
 #include "engine/platform/sdl/FontAtlas.h"
 #include "engine/platform/sdl/GlApi.h"
+#include "engine/platform/sdl/GlTextures.h"
 #include "engine/platform/sdl/Painter2D.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {
 class LineRenderer;
-}
+class Material;
+}  // namespace eng
 
 namespace eng::sdl {
 
@@ -44,6 +50,13 @@ class GlRenderer final : public IRenderer {
     void BlitToWindow(int windowWidth, int windowHeight);
 
     FontAtlas& fonts() { return m_Fonts; }
+    GlTextures& textures() { return m_Textures; }
+    // Off: every mesh is a draw call of its own, as a check on the batches (on by default).
+    void set_batching(bool on) { m_Batching = on; }
+    // Draw calls of the last camera drawn (batches of meshes, lines, particles), for tests.
+    int lastCameraDrawCalls() const { return m_DrawCalls; }
+    // Draw calls of the last frame's flat layers (sprites, text, canvases).
+    int lastLayerDrawCalls() const { return m_Painter.drawCalls(); }
     // The painter of the debug GUI (the window owns it); none: the GUI's calls are not drawn.
     void SetDebugGui(DebugGui* gui) { m_DebugGui = gui; }
 
@@ -52,13 +65,35 @@ class GlRenderer final : public IRenderer {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
     };
+    // A mesh's buffers, with simpler levels for meshes of many triangles (level 0 is the mesh).
+    struct GpuLevel {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    // A mesh of very many triangles is drawn in parts, each with its own bounds and levels.
+    struct GpuPart {
+        Bounds bounds;  // in the mesh's own space
+        GpuLevel levels[3];
+        int levelCount = 0;
+        int triangles = 0;
+    };
     struct GpuMesh {
         std::weak_ptr<Mesh> owner;
         const void* vertexData = nullptr;
         size_t vertexCount = 0, indexCount = 0;
         const void* indexData = nullptr;
-        GLuint vao = 0, vbo = 0, ibo = 0;
+        std::vector<GpuPart> parts;
         int lastUsed = 0;
+    };
+    // One renderer's draw: batched with the others of the same mesh level and look.
+    struct DrawItem {
+        const GpuLevel* level;
+        GLuint texture;
+        const Material* fogMaterial;  // a material with its own fog is a look of its own
+        Renderer* renderer;
+        const Material* material;
+        bool water;
+        float distance;
     };
     struct ColorVertex {
         float x, y, z;
@@ -69,8 +104,16 @@ class GlRenderer final : public IRenderer {
 
     void EnsureTarget(Target& t, int width, int height);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    void UploadLevel(GpuLevel& level, const Mesh& mesh);
+    void UploadPart(GpuPart& part, const Mesh& mesh, const std::vector<bool>* locked);
+    // Adds the draw of one part (in view) at the level its size on screen needs.
+    void AddPart(const GpuPart& part, const Bounds& world, Renderer* r, const Camera& camera, int viewHeight);
+    void FreeMesh(GpuMesh& mesh);
+    static void FreeLevel(GpuLevel& level);
     void SetFrameUniforms(GLuint program, const Camera& camera);
-    void DrawMesh(Renderer& renderer, const std::shared_ptr<Mesh>& mesh, bool water);
+    // Draws items [begin, end), which share their mesh level and look, in one instanced call.
+    void DrawBatch(const DrawItem* begin, const DrawItem* end);
+    void AppendInstance(const DrawItem& item);
     void AddLine(const LineRenderer& line, const Vector3& eye, const Vector3& forward, bool ortho);
     void AddParticles(const Camera& camera);
     void DrawColorVertices(GLenum mode, bool soft);
@@ -81,13 +124,23 @@ class GlRenderer final : public IRenderer {
     mutable bool m_GuiPending = false;
     int m_Width = 0, m_Height = 0;
     int m_FrameNumber = 0;
+    int m_DrawCalls = 0;
+    bool m_Batching = true;
 
-    GLuint m_LitProgram = 0, m_ColorProgram = 0;
-    std::unique_ptr<Lit> m_Lit;
+    // Lit programs by kind: plain, textured, water, textured water.
+    GLuint m_LitPrograms[4] = {};
+    std::unique_ptr<Lit[]> m_Lits;
+    bool m_FrameSet[4] = {};  // this camera's uniforms are in the program
+    const Camera* m_Camera = nullptr;
+    GLuint m_ColorProgram = 0;
     GLuint m_ColorVao = 0, m_ColorVbo = 0;
     std::vector<ColorVertex> m_ColorVertices;
     std::unordered_map<const Mesh*, GpuMesh> m_Meshes;
     std::vector<float> m_Scratch;
+    GLuint m_InstanceVbo = 0;
+    std::vector<float> m_Instances;  // per instance kInstanceFloats
+    std::vector<DrawItem> m_Opaque, m_Transparent;
+    GlTextures m_Textures;
 
     Matrix4x4 m_View, m_Proj;
     Vector3 m_Eye;

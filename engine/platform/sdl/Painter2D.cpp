@@ -27,9 +27,13 @@ void main() {
 )";
 const char* const kFragment = R"(#version 330 core
 in vec2 vLocal; in vec2 vHalf; in vec2 vShape; in vec2 vUv; in float vMode; in vec4 vFill; in vec4 vEdge;
-uniform sampler2D uAtlas;
+uniform sampler2D uAtlas; uniform sampler2D uImage;
 out vec4 oColor;
 void main() {
+    if (vMode > 1.5) {
+        oColor = vFill * texture(uImage, vUv);
+        return;
+    }
     if (vMode > 0.5) {
         oColor = vec4(vFill.rgb, vFill.a * texture(uAtlas, vUv).r);
         return;
@@ -68,6 +72,7 @@ void Painter2D::Init() {
     m_Program = BuildProgram("2d", kVertex, kFragment);
     m_ScreenLoc = gl().GetUniformLocation(m_Program, "uScreen");
     m_AtlasLoc = gl().GetUniformLocation(m_Program, "uAtlas");
+    m_ImageLoc = gl().GetUniformLocation(m_Program, "uImage");
     gl().GenVertexArrays(1, &m_Vao);
     gl().GenBuffers(1, &m_Vbo);
     gl().BindVertexArray(m_Vao);
@@ -98,6 +103,7 @@ void Painter2D::Begin(int width, int height) {
     m_Height = height;
     m_Vertices.clear();
     m_Clipping = false;
+    m_DrawCalls = 0;
     gl().Viewport(0, 0, width, height);
     gl().Disable(GL_DEPTH_TEST);
     gl().Disable(GL_SCISSOR_TEST);
@@ -127,13 +133,29 @@ void Painter2D::Quad(float x0, float y0, float x1, float y1, const Vertex& proto
 
 void Painter2D::DrawBox(const Box& box) {
     if (box.rect.width <= 0 || box.rect.height <= 0) return;
-    if (box.fill.a <= 0 && (box.border.a <= 0 || box.borderWidth <= 0)) return;
+    if (!box.texture && box.fill.a <= 0 && (box.border.a <= 0 || box.borderWidth <= 0)) return;
     Rect v = box.rect;
     if (box.visible.width > 0 || box.visible.height > 0) {
         v = Rect::MinMaxRect(
             std::max(box.rect.xMin(), box.visible.xMin()), std::max(box.rect.yMin(), box.visible.yMin()),
             std::min(box.rect.xMax(), box.visible.xMax()), std::min(box.rect.yMax(), box.visible.yMax()));
         if (v.width <= 0 || v.height <= 0) return;
+    }
+    if (box.texture) {
+        if (box.fill.a <= 0) return;
+        if (m_Image && m_Image != box.texture) Flush();
+        m_Image = box.texture;
+        Vertex p{};
+        p.mode = 2;
+        Pack(box.fill, p.fill);
+        // The visible part keeps its place in the picture.
+        auto u = [&](float x) { return box.u0 + (box.u1 - box.u0) * (x - box.rect.xMin()) / box.rect.width; };
+        auto w = [&](float y) {
+            return box.v0 + (box.v1 - box.v0) * (y - box.rect.yMin()) / box.rect.height;
+        };
+        Quad(v.xMin(), v.yMin(), v.xMax(), v.yMax(), p, 0, 0, u(v.xMin()), w(v.yMin()), u(v.xMax()),
+             w(v.yMax()));
+        return;
     }
     Vertex p{};
     p.hx = box.rect.width * 0.5f;
@@ -254,11 +276,13 @@ void Painter2D::ResetClip() {
 void Painter2D::Flush() {
     if (m_Vertices.empty() || !m_Program) {
         m_Vertices.clear();
+        m_Image = 0;
         return;
     }
     if (m_Clipping) {
         if (m_Clip.width <= 0 || m_Clip.height <= 0) {
             m_Vertices.clear();
+            m_Image = 0;
             return;
         }
         gl().Enable(GL_SCISSOR_TEST);
@@ -272,13 +296,21 @@ void Painter2D::Flush() {
     gl().ActiveTexture(GL_TEXTURE0);
     gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
     gl().Uniform1i(m_AtlasLoc, 0);
+    if (m_Image) {
+        gl().ActiveTexture(GL_TEXTURE1);
+        gl().BindTexture(GL_TEXTURE_2D, m_Image);
+        gl().ActiveTexture(GL_TEXTURE0);
+    }
+    gl().Uniform1i(m_ImageLoc, 1);
     gl().BindVertexArray(m_Vao);
     gl().BindBuffer(GL_ARRAY_BUFFER, m_Vbo);
     gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
                     GL_STREAM_DRAW);
     gl().DrawArrays(GL_TRIANGLES, 0, GLsizei(m_Vertices.size()));
+    ++m_DrawCalls;
     gl().BindVertexArray(0);
     m_Vertices.clear();
+    m_Image = 0;
 }
 
 void Painter2D::End() {

@@ -1,6 +1,7 @@
 // Draws the flat layers in screen pixels (origin lower left, y up): rounded boxes with a border,
-// computed per pixel so corners stay round at any size, and text from the glyph atlas. Everything
-// is batched in call order and sent in as few draws as the clipping allows.
+// computed per pixel so corners stay round at any size, pictures from sprite atlases, and text from
+// the glyph atlas. Everything is batched in call order and sent in as few draws as the clipping and
+// the change of atlas allow.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,10 @@ class Painter2D {
         Color border = Color::clear();
         float borderWidth = 0;
         float cornerRadius = 0;
+        // A picture instead of the filled shape: its texture, tinted by fill, with the texture
+        // coordinates at the rect's lower-left and upper-right corners.
+        GLuint texture = 0;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     };
     struct TextStyle {
         int pixelSize = 16;
@@ -47,6 +52,8 @@ class Painter2D {
     void SetClip(const Rect& clip);
     void ResetClip();
     void End();
+    // Draw calls between the last Begin and End.
+    int drawCalls() const { return m_DrawCalls; }
 
   private:
     struct Vertex {
@@ -55,7 +62,7 @@ class Painter2D {
         float hx, hy;  // half size of the shape
         float radius, border;
         float u, v;
-        float mode;  // 0 box, 1 glyph
+        float mode;  // 0 box, 1 glyph, 2 picture
         uint8_t fill[4];
         uint8_t edge[4];
     };
@@ -66,9 +73,11 @@ class Painter2D {
 
     FontAtlas& m_Fonts;
     GLuint m_Program = 0, m_Vao = 0, m_Vbo = 0;
-    GLint m_ScreenLoc = -1, m_AtlasLoc = -1;
+    GLint m_ScreenLoc = -1, m_AtlasLoc = -1, m_ImageLoc = -1;
+    GLuint m_Image = 0;  // the picture of the pending batch; another one starts a new batch
     std::vector<Vertex> m_Vertices;
     int m_Width = 0, m_Height = 0;
+    int m_DrawCalls = 0;
     bool m_Clipping = false;
     Rect m_Clip;
 };

@@ -81,6 +81,19 @@ void ScreenLayers::DrawLook(const SpriteLook& look, const Color& tint, const Rec
     box.border = look.border * tint;
     box.borderWidth = look.borderWidth * scale;
     box.cornerRadius = look.cornerRadius * scale;
+    if (!look.texture.empty()) {
+        // An atlas picture: tinted by the fill; the v axis of the uploaded picture runs bottom up.
+        const GlTextures::Entry& t = m_Textures.Get(look.texture);
+        if (t.id && fill) {
+            const float w = float(t.width), h = float(t.height);
+            const bool whole = look.rectWidth <= 0;
+            box.texture = t.id;
+            box.u0 = whole ? 0 : look.rectX / w;
+            box.u1 = whole ? 1 : (look.rectX + look.rectWidth) / w;
+            box.v0 = whole ? 0 : 1 - (look.rectY + look.rectHeight) / h;
+            box.v1 = whole ? 1 : 1 - look.rectY / h;
+        }
+    }
     m_Painter.DrawBox(box);
     const bool clipped =
         visible.width > 0 && (visible.width < rect.width - 0.5f || visible.height < rect.height - 0.5f);
@@ -282,9 +295,21 @@ void ScreenLayers::DrawCanvasTree(const ui::Canvas& root, Transform* node, float
                 } else {
                     m_Painter.DrawBox({screen, visible, c});
                 }
-            } else if (dynamic_cast<ui::RawImage*>(g)) {
-                // Textures are not loaded by the window yet: the image shows as its tint.
-                m_Painter.DrawBox({screen, screen, c});
+            } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
+                // Its picture tinted by its colour (uv from the lower left, as the picture's v runs
+                // bottom up once uploaded); without one, the tint alone.
+                Painter2D::Box box{screen, screen, c};
+                const GlTextures::Entry& t =
+                    raw->texture().empty() ? GlTextures::Entry{} : m_Textures.Get(raw->texture());
+                if (t.id) {
+                    const Rect uv = raw->uvRect();
+                    box.texture = t.id;
+                    box.u0 = uv.x;
+                    box.v0 = uv.y;
+                    box.u1 = uv.x + uv.width;
+                    box.v1 = uv.y + uv.height;
+                }
+                m_Painter.DrawBox(box);
             }
         }
     }

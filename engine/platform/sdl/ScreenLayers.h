@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/math/Rect.h"
+#include "engine/platform/sdl/GlTextures.h"
 #include "engine/platform/sdl/Painter2D.h"
 
 namespace eng {
@@ -24,7 +25,7 @@ namespace eng::sdl {
 
 class ScreenLayers {
   public:
-    explicit ScreenLayers(Painter2D& painter) : m_Painter(painter) {}
+    ScreenLayers(Painter2D& painter, GlTextures& textures) : m_Painter(painter), m_Textures(textures) {}
 
     void DrawSprites(int width, int height);
     void DrawCanvases(int width, int height);
@@ -40,6 +41,7 @@ class ScreenLayers {
     const SpriteDefinition* FindSprite(const std::string& name);
 
     Painter2D& m_Painter;
+    GlTextures& m_Textures;
     int m_Width = 0, m_Height = 0;
     std::unordered_map<std::string, bool> m_MissingLogged;
 };

@@ -7,6 +7,7 @@
 #include "engine/io/Storage.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -49,23 +50,13 @@ std::vector<Chunk> Chunks(const Bytes& png) {
     return out;
 }
 
-// Undoes a zlib stream made only of stored blocks.
-Bytes Unstore(const Bytes& z) {
-    EXPECT_EQ(z[0], 0x78);
-    EXPECT_EQ((z[0] * 256 + z[1]) % 31, 0);  // the header check
-    Bytes out;
-    size_t pos = 2;
-    for (bool last = false; !last;) {
-        last = z[pos] & 1;
-        EXPECT_EQ(z[pos] & 6, 0);  // stored
-        const size_t len = z[pos + 1] | (z[pos + 2] << 8);
-        const size_t nlen = z[pos + 3] | (z[pos + 4] << 8);
-        EXPECT_EQ(len ^ 0xFFFF, nlen);
-        out.insert(out.end(), z.begin() + long(pos) + 5, z.begin() + long(pos + 5 + len));
-        pos += 5 + len;
-    }
-    EXPECT_EQ(pos + 4, z.size());
-    return out;
+// The pixels of a PNG, decoded as the engine reads pictures: RGBA, top row first.
+Bytes Decode(const Bytes& png, int& width, int& height) {
+    auto texture = eng::Texture::FromEncoded("test", png);
+    if (!texture) return {};
+    width = texture->width();
+    height = texture->height();
+    return texture->pixels();
 }
 
 TEST(PngWriterTest, SignatureHeaderAndPixelsOfASmallPicture) {
@@ -75,40 +66,41 @@ TEST(PngWriterTest, SignatureHeaderAndPixelsOfASmallPicture) {
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(Bytes(png.begin(), png.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}));
     const auto chunks = Chunks(png);
-    ASSERT_EQ(chunks.size(), 3u);
+    ASSERT_GE(chunks.size(), 3u);
     EXPECT_EQ(chunks[0].type, "IHDR");
     // Width 1, height 2, depth 8, truecolour (2), deflate, filter set 0, no interlace.
     EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, 1, 0, 0, 0, 2, 8, 2, 0, 0, 0}));
-    EXPECT_EQ(chunks[1].type, "IDAT");
-    // Rows top first, each behind filter byte 0.
-    const Bytes raw = {0, 4, 5, 6, 0, 1, 2, 3};
-    EXPECT_EQ(Unstore(chunks[1].data), raw);
-    // Adler-32 of the raw rows: a = 1 + 21 = 22; b = 1 + 5 + 10 + 16 + 16 + 17 + 19 + 22 = 106.
-    EXPECT_EQ(BE32(chunks[1].data, chunks[1].data.size() - 4), (106u << 16) | 22u);
-    EXPECT_EQ(chunks[2].type, "IEND");
+    EXPECT_EQ(chunks.back().type, "IEND");
     EXPECT_EQ(Bytes(png.end() - 12, png.end()),
               (Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}));
+    // Rows top first in the file.
+    int w = 0, h = 0;
+    EXPECT_EQ(Decode(png, w, h), (Bytes{4, 5, 6, 255, 1, 2, 3, 255}));
+    EXPECT_EQ(w, 1);
+    EXPECT_EQ(h, 2);
 }
 
-TEST(PngWriterTest, ChecksumsOfKnownInputs) {
-    const std::string text = "123456789";
-    const auto* p = reinterpret_cast<const uint8_t*>(text.data());
-    EXPECT_EQ(eng::PngWriter::Crc32(p, text.size()), 0xCBF43926u);  // the standard check value
-    EXPECT_EQ(eng::PngWriter::Adler32(p, text.size()), 0x091E01DEu);
-    EXPECT_EQ(eng::PngWriter::Adler32(nullptr, 0), 1u);
-}
-
-TEST(PngWriterTest, ALargePictureSpansSeveralStoredBlocks) {
-    eng::Image image(200, 150);  // 150 rows of 601 bytes: 90150 bytes, two blocks
+TEST(PngWriterTest, ALargePictureComesBackPixelForPixel) {
+    eng::Image image(200, 150);
     for (size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = uint8_t(i * 7);
-    const auto chunks = Chunks(eng::PngWriter::Encode(image));
-    ASSERT_EQ(chunks.size(), 3u);
-    const Bytes raw = Unstore(chunks[1].data);
-    ASSERT_EQ(raw.size(), 150u * 601u);
-    EXPECT_EQ(chunks[1].data[2], 0);  // the first block is not the last
-    // Row 0 of the file is the picture's top row (149).
-    EXPECT_EQ(raw[0], 0);
-    EXPECT_EQ(raw[1], uint8_t(149 * 600 * 7));
+    const Bytes png = eng::PngWriter::Encode(image);
+    int w = 0, h = 0;
+    const Bytes rgba = Decode(png, w, h);
+    ASSERT_EQ(w, 200);
+    ASSERT_EQ(h, 150);
+    ASSERT_EQ(rgba.size(), 200u * 150u * 4u);
+    // File row r is the picture's row 149 - r.
+    size_t wrong = 0;
+    for (int r = 0; r < 150; ++r)
+        for (int x = 0; x < 200; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (rgba[(size_t(r) * 200 + size_t(x)) * 4 + size_t(c)] !=
+                    image.rgb[(size_t(149 - r) * 200 + size_t(x)) * 3 + size_t(c)])
+                    ++wrong;
+    EXPECT_EQ(wrong, 0u);
+    // Deflated: an even picture takes a small part of its 90000 bytes.
+    const Bytes flat = eng::PngWriter::Encode(eng::Image(200, 150));
+    EXPECT_LT(flat.size(), 2000u);
 }
 
 TEST(PngWriterTest, AnEmptyPictureGivesNoFile) {
