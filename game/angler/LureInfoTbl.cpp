@@ -16,13 +16,15 @@ bool CheckLure(int lureType, const char* what) {
 float LureInfoTbl::getLurePowerLv(int lureType, int levelIndex) const {
     if (!CheckLure(lureType, "getLurePowerLv")) return 0.0f;
     const LureInfo& info = m_LureInfo[size_t(lureType)];
-    return levelIndex <= 0 ? info.AppealPowerInit : info.AppealPowerInit + float(levelIndex) * info.AppealPowerAdd;
+    return levelIndex <= 0 ? info.AppealPowerInit
+                           : info.AppealPowerInit + float(levelIndex) * info.AppealPowerAdd;
 }
 
 float LureInfoTbl::getLureRangeLv(int lureType, int levelIndex) const {
     if (!CheckLure(lureType, "getLureRangeLv")) return 0.0f;
     const LureInfo& info = m_LureInfo[size_t(lureType)];
-    return levelIndex <= 0 ? info.AppealRangeInit : info.AppealRangeInit + float(levelIndex) * info.AppealRangeAdd;
+    return levelIndex <= 0 ? info.AppealRangeInit
+                           : info.AppealRangeInit + float(levelIndex) * info.AppealRangeAdd;
 }
 
 }  // namespace tarn

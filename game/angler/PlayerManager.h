@@ -21,8 +21,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     };
 
     eng::Ref<tarn::Player> m_Player;
-    eng::Ref<eng::GameObject> m_SummaryLure;        // the lure holder, with the LureAction
-    eng::Ref<eng::GameObject> m_CurrentEquipLure;   // the equipped lure model
+    eng::Ref<eng::GameObject> m_SummaryLure;           // the lure holder, with the LureAction
+    eng::Ref<eng::GameObject> m_CurrentEquipLure;      // the equipped lure model
     eng::Ref<eng::GameObject> m_CurrentEquipLureRoot;  // "Root" inside it
 
     tarn::Player* Player() const { return m_Player.Get(); }

@@ -49,7 +49,8 @@ bool FishEatFast() {
 // The first band j of 0..2 whose scaled edges hold d (both edges inclusive), or -1.
 int BandOf(const ActionEntry& entry, float scale, float d) {
     for (int j = 0; j < 3; ++j) {
-        if (scale * entry.DistanceRange[size_t(j)] <= d && d <= scale * entry.DistanceRange[size_t(j) + 1]) return j;
+        if (scale * entry.DistanceRange[size_t(j)] <= d && d <= scale * entry.DistanceRange[size_t(j) + 1])
+            return j;
     }
     return -1;
 }
@@ -238,7 +239,8 @@ void FishManager::addAppealPoint(float appealPoint) {
     const float above = float(level - 1) / 100.0f;
     const float correction[4] = {1.0f + MonsterCorrection * above, 1.0f + BigCorrection * above,
                                  1.0f + MiddleCorrection * above, 1.0f};
-    const int boosted = ItemManager::IsCreateAlive() ? ItemManager::Instance()->AppealBoosterTargetIndex : EmptySlot;
+    const int boosted =
+        ItemManager::IsCreateAlive() ? ItemManager::Instance()->AppealBoosterTargetIndex : EmptySlot;
     float kindFactor = 1.0f;
     if (FishEatFast()) kindFactor *= 10.0f;
     if (tutorial) kindFactor *= 100.0f;
@@ -249,7 +251,9 @@ void FishManager::addAppealPoint(float appealPoint) {
         const eng::Vector3 at = fish->transform()->position();
         const float d = eng::Vector3::Distance(lure.root, at);
         const int band = BandOf(*entry, scale, d);
-        mDistanceRate = tutorial ? 100.0f : band < 0 ? 0.0f : Tarn3Define::DistanceCoefficient[lure.bandType][band];
+        mDistanceRate = tutorial   ? 100.0f
+                        : band < 0 ? 0.0f
+                                   : Tarn3Define::DistanceCoefficient[lure.bandType][band];
         mHeightRangeRate = std::fabs(at.y - lure.root.y) <= entry->AppealHeightRange ? 3.0f : 1.0f;
         const int size = int(fish->m_SizeType);
         const float c = size >= 0 && size < 4 ? correction[size] : 1.0f;
@@ -325,7 +329,8 @@ void FishManager::nearFishSearch() {
                 Fish* fish = ref.Get();
                 if (!fish) continue;
                 StateCheck(fish, haveLure ? &lure : nullptr);
-                if (fish->mFishState == Fish::FishState::Noticed || fish->mFishState == Fish::FishState::Interest) {
+                if (fish->mFishState == Fish::FishState::Noticed ||
+                    fish->mFishState == Fish::FishState::Interest) {
                     found = fish;
                     break;
                 }
@@ -401,10 +406,12 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
             const auto& entry = static_cast<const BandList*>(lure->bands)->LureActionType.front();
             const int band = BandOf(entry, lure->range * lure->boost, d);
             const LureInfoTbl* info = m_LureInfoTbl ? m_LureInfoTbl.Get() : LureInfoTbl::Instance();
-            noticed = band >= 0 && info->m_NoticeProbability[size_t(band)] >= eng::Random::Range(0.0f, 100.0f);
+            noticed =
+                band >= 0 && info->m_NoticeProbability[size_t(band)] >= eng::Random::Range(0.0f, 100.0f);
         }
         if (m_NoticeProbabilityFlag) return;
-        if (noticed && (fish->m_SizeType != SchoolChild::SizeType::Monster || eatFast || MonsterByteProbability(fish))) {
+        if (noticed &&
+            (fish->m_SizeType != SchoolChild::SizeType::Monster || eatFast || MonsterByteProbability(fish))) {
             m_NoticeProbabilityFlag = true;
             fish->mFishState = Fish::FishState::Noticed;
             return;
@@ -414,7 +421,8 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
         return;
     }
     if (tutorial || eatFast || !lure) return;
-    const int boosted = ItemManager::IsCreateAlive() ? ItemManager::Instance()->AppealBoosterTargetIndex : EmptySlot;
+    const int boosted =
+        ItemManager::IsCreateAlive() ? ItemManager::Instance()->AppealBoosterTargetIndex : EmptySlot;
     if (a >= lure->power * O && int(fish->m_FishType) != boosted) {
         mIsFishSearch = true;
         mFishSelectPhase = FishSelectPhase::Init;
@@ -442,7 +450,8 @@ bool FishManager::MonsterByteProbability(const Fish* fish) const {
     if (PlayerManager::IsCreateAlive()) {
         if (const Player* player = PlayerManager::Instance()->Player()) {
             const int t = player->CurrentEquipBassLure;
-            if (t >= 0 && t < BassLure::LureTypeNum) level = GameManager::Instance()->PlayerData().getLureLv(t);
+            if (t >= 0 && t < BassLure::LureTypeNum)
+                level = GameManager::Instance()->PlayerData().getLureLv(t);
         }
     }
     // A lure not yet owned (level 0) rolls as level 1.

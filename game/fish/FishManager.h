@@ -129,8 +129,8 @@ class FishManager : public Singleton<FishManager> {
     const std::array<int, BigSearcherIconMax>& RandomIndex() const { return randomIndex; }
 
     // ---------------------------------------------------------------- editor references
-    eng::Ref<LureAction> m_LureAction;      // the player's lure action; the scene's when unset
-    eng::Ref<LureInfoTbl> m_LureInfoTbl;    // the lure tables; the scene's when unset
+    eng::Ref<LureAction> m_LureAction;    // the player's lure action; the scene's when unset
+    eng::Ref<LureInfoTbl> m_LureInfoTbl;  // the lure tables; the scene's when unset
     eng::Ref<SonarManager> m_SonarGUI;
     eng::Ref<WideSonarManager> m_WideSonarGUI;
     eng::Ref<eng::GameObject> m_CastPoint;  // the cast-point marker

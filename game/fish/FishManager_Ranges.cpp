@@ -37,7 +37,8 @@ void FishManager::fishActiveConfig() {
         return;
     }
     float limit = Tarn3Define::FishActiveDistance;
-    if (const DebugParams* debug = FishGameState::Debug()) limit += debug->isDebugFishingPointActiveDistance();
+    if (const DebugParams* debug = FishGameState::Debug())
+        limit += debug->isDebugFishingPointActiveDistance();
     const Fish* chosen = m_FightFishGameObject.Get();
     for (const auto& ref : mFishList) {
         Fish* fish = ref.Get();
@@ -67,7 +68,8 @@ void FishManager::SonarIconUpdate() {
     }
     std::sort(mFishDistInfoList.begin(), mFishDistInfoList.end(),
               [](const FishDistInfo& a, const FishDistInfo& b) { return a.dist < b.dist; });
-    const bool wide = ItemManager::IsCreateAlive() && ItemManager::Instance()->FlagCheck(Tarn3Define::ItemFlags[3]);
+    const bool wide =
+        ItemManager::IsCreateAlive() && ItemManager::Instance()->FlagCheck(Tarn3Define::ItemFlags[3]);
     SonarManager* normal = m_SonarGUI.Get();
     WideSonarManager* widePanel = m_WideSonarGUI.Get();
     Show(normal, !wide);
@@ -150,7 +152,8 @@ bool FishManager::checkFindFish(FishType type) const {
 
 int FishManager::checkFishBox() const {
     for (size_t i = 0; i < mFishList.size(); ++i)
-        if (const Fish* fish = mFishList[i].Get(); fish && !fish->mIsFished && fish->m_IsBoxFish) return int(i);
+        if (const Fish* fish = mFishList[i].Get(); fish && !fish->mIsFished && fish->m_IsBoxFish)
+            return int(i);
     return -1;
 }
 

@@ -148,7 +148,8 @@ void Fish::LureSearchTopWaterPhase() {
         const eng::Vector3 target = p + v * GameManager::Instance()->levitationLength;
         TurnToward(target);
         MoveByState();
-        if (eng::Vector3::Distance(transform()->position(), target) <= 0.25f && mPhase == Phase::LureSearchTopWater)
+        if (eng::Vector3::Distance(transform()->position(), target) <= 0.25f &&
+            mPhase == Phase::LureSearchTopWater)
             mPhase = Phase::LureSearch;
     } else {
         ReportNoLure();
@@ -173,11 +174,13 @@ void Fish::LateUpdate() {
     eng::GameObject* head = m_HeadBone.Get();
     eng::GameObject* jaw = m_JawBone.Get();
     if (head && jaw) {
-        mHeadBoneRotationX = eng::Mathf::Max(mHeadBoneRotationX + HeadRotationTbl[kind] * dt, HeadRotationTbl[kind]);
+        mHeadBoneRotationX =
+            eng::Mathf::Max(mHeadBoneRotationX + HeadRotationTbl[kind] * dt, HeadRotationTbl[kind]);
         setX(head, mHeadBoneRotationX);
     }
     if (jaw) {
-        mJawBoneRotationX = eng::Mathf::Min(mJawBoneRotationX + JawRotationTbl[kind] * dt, JawRotationTbl[kind]);
+        mJawBoneRotationX =
+            eng::Mathf::Min(mJawBoneRotationX + JawRotationTbl[kind] * dt, JawRotationTbl[kind]);
         setX(jaw, mJawBoneRotationX);
     }
 }
@@ -212,10 +215,12 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
 
     // The level bonus always starts from the values drawn at creation.
     const int lv = GameManager::Instance()->PlayerLV();
-    const float a = eng::Random::Range(
-        1.0f, eng::Mathf::Min(Tarn3Define::MaxWeightCorrectionNum, 1.0f + float(lv - 1) * Tarn3Define::WeightCorrectionNum));
-    const float b = eng::Random::Range(
-        1.0f, eng::Mathf::Min(Tarn3Define::MaxLengthCorrectionNum, 1.0f + float(lv - 1) * Tarn3Define::LengthCorrectionNum));
+    const float a =
+        eng::Random::Range(1.0f, eng::Mathf::Min(Tarn3Define::MaxWeightCorrectionNum,
+                                                 1.0f + float(lv - 1) * Tarn3Define::WeightCorrectionNum));
+    const float b =
+        eng::Random::Range(1.0f, eng::Mathf::Min(Tarn3Define::MaxLengthCorrectionNum,
+                                                 1.0f + float(lv - 1) * Tarn3Define::LengthCorrectionNum));
     mCentimeterSize = b * mSaveCentimeterSize;
     mWeight = a * mSaveWeight;
 
@@ -225,7 +230,8 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
             const MissionInfoTbl::MissionInfo mission = gm->GetMissionInformation();
             const float length = mission.KeeperSize_cm + eng::Random::Range(0.0f, 2.0f) - 1.0f;
             if (length > 0.0f) mCentimeterSize = length;
-            const float weight = float(mission.necessaryFishWeight) + eng::Random::Range(0.0f, 200.0f) - 100.0f;
+            const float weight =
+                float(mission.necessaryFishWeight) + eng::Random::Range(0.0f, 200.0f) - 100.0f;
             if (weight > 0.0f) mWeight = weight;
         }
         gm->FightFishWeight = mWeight;
@@ -239,7 +245,8 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
 
     hud->startFishOnMessage();
     SoundManager::Instance()->PlaySE("seFishhit");
-    if (lure) lure->transform()->set_localPosition(eng::Vector3(0.0f, 0.0f, -0.08f) * transform()->localScale().x);
+    if (lure)
+        lure->transform()->set_localPosition(eng::Vector3(0.0f, 0.0f, -0.08f) * transform()->localScale().x);
     mPhase = Phase::FightWait;
     fm->m_NoticeProbabilityFlag = false;
 }
@@ -308,7 +315,8 @@ void Fish::FightInitPhase() {
 void Fish::BiteDownWaitPhase() {
     eng::Transform* t = transform();
     const float dt = eng::Time::deltaTime();
-    if (t->position().y >= BiteCompPosY) t->set_position(t->position() + eng::Vector3(0.0f, -0.75f * dt, 0.0f));
+    if (t->position().y >= BiteCompPosY)
+        t->set_position(t->position() + eng::Vector3(0.0f, -0.75f * dt, 0.0f));
     mBiteDownWaitCount += 30.0f * dt;
     if (mBiteDownWaitCount >= Tarn3Define::BiteDownWaitMax) {
         mBiteDownWaitCount = 0.0f;

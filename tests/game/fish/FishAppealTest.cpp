@@ -17,23 +17,22 @@ TEST_F(FishAppealTest, DistanceBandsAndHeight) {
         float appeal;
     };
     const Case cases[] = {
-        {{1, 0, 0}, 30},       // band 0, same height: 1 × 3 × 10
-        {{2, 0, 0}, 30},       // the edge shared by bands 0 and 1 takes band 0
-        {{3, 0, 0}, 15},       // band 1
-        {{4, 0, 0}, 15},       // the edge between 1 and 2 takes band 1
-        {{5, 0, 0}, 7.5f},     // band 2
-        {{6, 0, 0}, 7.5f},     // the last edge still counts
-        {{6.5f, 0, 0}, 0},     // beyond the last edge: nothing
-        {{0, -1, 0}, 30},      // 1 m below: within the height range, still × 3
-        {{0, 1.5f, 0}, 10},    // 1.5 m above: band 0 without the height bonus
-        {{0, 0, 0}, 30},       // on the lure
+        {{1, 0, 0}, 30},     // band 0, same height: 1 × 3 × 10
+        {{2, 0, 0}, 30},     // the edge shared by bands 0 and 1 takes band 0
+        {{3, 0, 0}, 15},     // band 1
+        {{4, 0, 0}, 15},     // the edge between 1 and 2 takes band 1
+        {{5, 0, 0}, 7.5f},   // band 2
+        {{6, 0, 0}, 7.5f},   // the last edge still counts
+        {{6.5f, 0, 0}, 0},   // beyond the last edge: nothing
+        {{0, -1, 0}, 30},    // 1 m below: within the height range, still × 3
+        {{0, 1.5f, 0}, 10},  // 1.5 m above: band 0 without the height bonus
+        {{0, 0, 0}, 30},     // on the lure
     };
     std::vector<Fish*> fish;
     for (const Case& c : cases) fish.push_back(Bass(c.offset));
     Step();
     fm()->addAppealPoint(10);
-    for (size_t i = 0; i < fish.size(); ++i)
-        EXPECT_FLOAT_EQ(fish[i]->AppealPoint(), cases[i].appeal) << i;
+    for (size_t i = 0; i < fish.size(); ++i) EXPECT_FLOAT_EQ(fish[i]->AppealPoint(), cases[i].appeal) << i;
     EXPECT_FLOAT_EQ(player->AppealPoint, 10.0f);
     fm()->addAppealPoint(10);
     EXPECT_FLOAT_EQ(fish[0]->AppealPoint(), 60.0f);
@@ -47,7 +46,7 @@ TEST_F(FishAppealTest, LevelCorrectionBySizeClass) {
         float factor;
     };
     const Case cases[] = {
-        {1, S::Monster, 1}, {1, S::Big, 1},        {1, S::Middle, 1},       {1, S::Small, 1},
+        {1, S::Monster, 1},      {1, S::Big, 1},      {1, S::Middle, 1},      {1, S::Small, 1},
         {99, S::Monster, 3.94f}, {99, S::Big, 2.96f}, {99, S::Middle, 1.98f}, {99, S::Small, 1},
         {11, S::Monster, 1.3f},  {11, S::Big, 1.2f},  {11, S::Middle, 1.1f},
     };
@@ -162,8 +161,8 @@ TEST_F(FishAppealTest, MissingLureIsReportedOnceAndSkipped) {
     const Case cases[] = {
         {"no lure root", [&] { pm->m_CurrentEquipLureRoot = nullptr; },
          [&] { pm->m_CurrentEquipLureRoot = lureRoot; }, "no root object"},
-        {"bad lure type", [&] { player->CurrentEquipBassLure = 12; }, [&] { player->CurrentEquipBassLure = 2; },
-         "lure type 12"},
+        {"bad lure type", [&] { player->CurrentEquipBassLure = 12; },
+         [&] { player->CurrentEquipBassLure = 2; }, "lure type 12"},
         {"no bands", [&] { LureDistanceRangeTbl::Instance()->m_LureActionInitTbl[2].LureActionType.clear(); },
          [&] {
              LureDistanceRangeTbl::Instance()->m_LureActionInitTbl[2].LureActionType = {

@@ -25,7 +25,7 @@ class FishBiteTest : public test::RegistryFixture {
         Step();
         fish->AppealPoint(60);
         Floats({0});
-        Step(3);  // noticed; set going; its first step takes the scene's references
+        Step(3);               // noticed; set going; its first step takes the scene's references
         fish->AppealPoint(0);  // it stays noticed; no more rolls are drawn
         return fish;
     }
@@ -60,8 +60,8 @@ TEST_F(FishBiteTest, ApproachSpeedAndTurnRate) {
         const eng::Vector3 before = fish->transform()->position();
         Step();
         const float dt = eng::Time::deltaTime();
-        EXPECT_NEAR(eng::Quaternion::Angle(eng::Quaternion::identity(), fish->transform()->rotation()), 270.0f * dt,
-                    0.05f)
+        EXPECT_NEAR(eng::Quaternion::Angle(eng::Quaternion::identity(), fish->transform()->rotation()),
+                    270.0f * dt, 0.05f)
             << int(c.state);
         EXPECT_NEAR(eng::Vector3::Distance(before, fish->transform()->position()), c.speed * dt, 1e-4f)
             << int(c.state);
@@ -133,7 +133,7 @@ TEST_F(FishBiteTest, LevelBonusWeightDrawnFirst) {
     GameManager::Instance()->PlayerLV(50);
     Fish* fish = Engage();
     LureOnto(fish);
-    Ints({1});            // turns left after the hook set
+    Ints({1});              // turns left after the hook set
     Floats({1.1f, 1.05f});  // weight factor, then length factor
     ASSERT_TRUE(RunUntil([&] { return fm()->IsFighting(); }, 2.0f));
     EXPECT_FLOAT_EQ(fish->Weight(), 1100.0f);

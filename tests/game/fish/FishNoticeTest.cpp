@@ -142,14 +142,14 @@ TEST_F(FishNoticeTest, MonsterRowsAndColumns) {
         bool bites;
     };
     const Case cases[] = {
-        {900, 1, 60, true},      {900, 1, 60.5f, false},  // light, column 0: 60 %
-        {932, 1, 40, true},      {932, 1, 40.5f, false},  // the lower boundary is the middle row
-        {1064, 1, 40, true},                              // the upper boundary too
-        {1100, 1, 20, true},     {1100, 1, 20.5f, false},  // heavy, column 0: 20 %
-        {932, 4, 40, true},      {932, 4, 40.5f, false},   // level 4 rolls as level 1
-        {1100, 2, 40, true},     {1100, 5, 40.5f, false},  // column 1
-        {900, 3, 100, true},     {1100, 9, 60, true},      // column 2
-        {1100, 10, 20, true},    {1100, 10, 20.5f, false},
+        {900, 1, 60, true},   {900, 1, 60.5f, false},   // light, column 0: 60 %
+        {932, 1, 40, true},   {932, 1, 40.5f, false},   // the lower boundary is the middle row
+        {1064, 1, 40, true},                            // the upper boundary too
+        {1100, 1, 20, true},  {1100, 1, 20.5f, false},  // heavy, column 0: 20 %
+        {932, 4, 40, true},   {932, 4, 40.5f, false},   // level 4 rolls as level 1
+        {1100, 2, 40, true},  {1100, 5, 40.5f, false},  // column 1
+        {900, 3, 100, true},  {1100, 9, 60, true},      // column 2
+        {1100, 10, 20, true}, {1100, 10, 20.5f, false},
     };
     Fish* fish = Bass({1, 0, 0}, S::Monster);  // thresholds × 2: N 100, I 160, O 260
     Step();

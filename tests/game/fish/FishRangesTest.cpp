@@ -14,12 +14,14 @@ namespace {
 
 class FishRangesTest : public test::RegistryFixture {
   protected:
-    Fish* At(const eng::Vector3& at, const char* kind = "LargeMouthBass") { return AddFish(kind, S::Small, at); }
+    Fish* At(const eng::Vector3& at, const char* kind = "LargeMouthBass") {
+        return AddFish(kind, S::Small, at);
+    }
 };
 
 TEST_F(FishRangesTest, ActiveRangeAroundTheBoat) {
     boat->transform()->set_position({100, 0, 100});
-    Fish* edge = At({150, 0, 100});      // exactly 50 m
+    Fish* edge = At({150, 0, 100});  // exactly 50 m
     Fish* beyond = At({150.01f, 0, 100});
     Fish* chosen = At({300, 0, 100});
     Fish* landed = At({400, 0, 100});

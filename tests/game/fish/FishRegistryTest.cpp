@@ -19,8 +19,8 @@ TEST_F(FishRegistryTest, IndicesAndAbsentEntries) {
         int index;
         eng::GameObject* object;
     };
-    const Case cases[] = {{-1, nullptr}, {0, fish[0]->gameObject()}, {4, fish[4]->gameObject()}, {5, nullptr},
-                          {1000, nullptr}};
+    const Case cases[] = {
+        {-1, nullptr}, {0, fish[0]->gameObject()}, {4, fish[4]->gameObject()}, {5, nullptr}, {1000, nullptr}};
     for (const Case& c : cases) EXPECT_EQ(fm()->getFishGameObject(c.index), c.object) << c.index;
 
     // Two destroyed neighbours: both go in one purge, and the later fish move down by two.

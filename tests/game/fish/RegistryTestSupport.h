@@ -32,7 +32,8 @@ class RegistryFixture : public FishFixture {
     void SetUp() override {
         FishFixture::SetUp();
         // Every kind 1000 ± 200 g, 30 ± 5 cm.
-        FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath, UniformFishInfo(1000, 200, 30, 5));
+        FishAssetCache<FishInfoTbl::Table>::Provide(FishInfoTbl::DefaultPath,
+                                                    UniformFishInfo(1000, 200, 30, 5));
         Mode(GameManager::GameStatusNum::FreeFishing);
         GameManager::Instance()->PlayerLV(1);
         GameManager::Instance()->PlayerData().setLureLv(2, 1);
