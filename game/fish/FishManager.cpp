@@ -15,6 +15,7 @@
 #include "game/debug/DebugManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
+#include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/shop/ItemManager.h"
@@ -102,8 +103,8 @@ void FishManager::Update() {
         mFishActiveTimer = FishActiveCheckTime;
     }
     if (mSonarTimer <= 0.0f) {
-        if (StageCameraManager::IsCreateAlive() &&
-            StageCameraManager::Instance()->IsCameraActive(StageCameraManager::CameraType::BoatCamera))
+        if (SceneLookup<StageCameraManager>() &&
+            SceneLookup<StageCameraManager>()->IsCameraActive(StageCameraManager::CameraType::BoatCamera))
             SonarIconUpdate();
         mSonarTimer = SonarUpdateTime;
     }
@@ -169,7 +170,7 @@ void FishManager::StartFightFlagDownHitBox() {
 
 LureAction* FishManager::CurrentLureAction() const {
     if (LureAction* action = m_LureAction.Get()) return action;
-    if (PlayerManager::IsCreateAlive()) {
+    if (SceneLookup<PlayerManager>()) {
         if (eng::GameObject* holder = PlayerManager::Instance()->SummaryLure())
             if (auto* action = holder->GetComponent<LureAction>()) return action;
     }
@@ -177,7 +178,7 @@ LureAction* FishManager::CurrentLureAction() const {
 }
 
 bool FishManager::ReadLure(LureValues& out) {
-    PlayerManager* pm = PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+    PlayerManager* pm = SceneLookup<PlayerManager>();
     Player* player = pm ? pm->Player() : nullptr;
     if (!player) {
         ReportOnce(kNoPlayer, "there is no player; the lure's appeal is not spread");
@@ -211,15 +212,15 @@ bool FishManager::ReadLure(LureValues& out) {
     out.lureLevel = GameManager::Instance()->PlayerData().getLureLv(out.lureType);
     out.power = info->getLurePowerLv(out.lureType, out.lureLevel - 1);
     out.range = info->getLureRangeLv(out.lureType, out.lureLevel - 1);
-    out.boost = ItemManager::IsCreateAlive() ? ItemManager::Instance()->RangeUpBoosterCoefficient : 1.0f;
+    out.boost = SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->RangeUpBoosterCoefficient : 1.0f;
     out.root = root->transform()->position();
     return true;
 }
 
 void FishManager::addAppealPoint(float appealPoint) {
     if (mIsFighting) return;
-    if (StageFlow::IsCreateAlive() && !StageFlow::Instance()->IsTimeTimer()) return;
-    PlayerManager* pm = PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
+    PlayerManager* pm = SceneLookup<PlayerManager>();
     if (Player* player = pm ? pm->Player() : nullptr) player->AppealPoint += appealPoint;
 
     LureValues lure;
@@ -240,7 +241,7 @@ void FishManager::addAppealPoint(float appealPoint) {
     const float correction[4] = {1.0f + MonsterCorrection * above, 1.0f + BigCorrection * above,
                                  1.0f + MiddleCorrection * above, 1.0f};
     const int boosted =
-        ItemManager::IsCreateAlive() ? ItemManager::Instance()->AppealBoosterTargetIndex : EmptySlot;
+        SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->AppealBoosterTargetIndex : EmptySlot;
     float kindFactor = 1.0f;
     if (FishEatFast()) kindFactor *= 10.0f;
     if (tutorial) kindFactor *= 100.0f;
@@ -286,7 +287,7 @@ void FishManager::timeUpInit(bool flag) {
 }
 
 void FishManager::TutorialForcedMoveFish() {
-    if (!PlayerManager::IsCreateAlive()) return;
+    if (!SceneLookup<PlayerManager>()) return;
     const eng::Vector3 cast = PlayerManager::Instance()->CastingInfo().castPoint;
     for (const auto& ref : mFishList) {
         Fish* fish = ref.Get();
@@ -422,7 +423,7 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
     }
     if (tutorial || eatFast || !lure) return;
     const int boosted =
-        ItemManager::IsCreateAlive() ? ItemManager::Instance()->AppealBoosterTargetIndex : EmptySlot;
+        SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->AppealBoosterTargetIndex : EmptySlot;
     if (a >= lure->power * O && int(fish->m_FishType) != boosted) {
         mIsFishSearch = true;
         mFishSelectPhase = FishSelectPhase::Init;
@@ -447,7 +448,7 @@ bool FishManager::MonsterByteProbability(const Fish* fish) const {
     else if (w <= lo + Tarn3Define::SelectionMonsterMaxRate * span)
         row = Tarn3Define::MonsterS + 1;
     int level = 1;
-    if (PlayerManager::IsCreateAlive()) {
+    if (SceneLookup<PlayerManager>()) {
         if (const Player* player = PlayerManager::Instance()->Player()) {
             const int t = player->CurrentEquipBassLure;
             if (t >= 0 && t < BassLure::LureTypeNum)

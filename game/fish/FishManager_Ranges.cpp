@@ -9,6 +9,7 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishManager.h"
+#include "game/fish/SceneLookup.h"
 #include "game/outing/BoatManager.h"
 #include "game/outing/SonarManager.h"
 #include "game/outing/WideSonarManager.h"
@@ -19,7 +20,7 @@ namespace tarn {
 namespace {
 
 bool BoatPosition(eng::Vector3& out) {
-    if (!BoatManager::IsCreateAlive()) return false;
+    if (!SceneLookup<BoatManager>()) return false;
     out = BoatManager::Instance()->getPosition();
     return true;
 }
@@ -69,7 +70,7 @@ void FishManager::SonarIconUpdate() {
     std::sort(mFishDistInfoList.begin(), mFishDistInfoList.end(),
               [](const FishDistInfo& a, const FishDistInfo& b) { return a.dist < b.dist; });
     const bool wide =
-        ItemManager::IsCreateAlive() && ItemManager::Instance()->FlagCheck(Tarn3Define::ItemFlags[3]);
+        SceneLookup<ItemManager>() && SceneLookup<ItemManager>()->FlagCheck(Tarn3Define::ItemFlags[3]);
     SonarManager* normal = m_SonarGUI.Get();
     WideSonarManager* widePanel = m_WideSonarGUI.Get();
     Show(normal, !wide);
@@ -85,9 +86,9 @@ void FishManager::SonarIconUpdate() {
 
 void FishManager::ItemBassSearcher() {
     BigBassSearcherEffectOut();
-    const int kind = ItemManager::IsCreateAlive() ? ItemManager::Instance()->BigFishSearcherTargetIndex : -1;
+    const int kind = SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->BigFishSearcherTargetIndex : -1;
     eng::Vector3 from;
-    if (PlayerManager::IsCreateAlive() && PlayerManager::Instance()->Player())
+    if (SceneLookup<PlayerManager>() && SceneLookup<PlayerManager>()->Player())
         from = PlayerManager::Instance()->Player()->transform()->position();
     for (size_t i = 0; i < mFishList.size(); ++i) {
         const Fish* fish = mFishList[i].Get();
@@ -165,7 +166,7 @@ bool FishManager::checkFishBox(int index) const {
 
 int FishManager::checkFishBoxRange() const {
     const int first = checkFishBox();
-    if (first < 0 || !PlayerManager::IsCreateAlive()) return -1;
+    if (first < 0 || !SceneLookup<PlayerManager>()) return -1;
     const Player* player = PlayerManager::Instance()->Player();
     if (!player) return -1;
     const Fish* fish = mFishList[size_t(first)].Get();

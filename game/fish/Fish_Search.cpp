@@ -15,6 +15,7 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishGameState.h"
+#include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/sound/SoundManager.h"
@@ -24,7 +25,7 @@ namespace tarn {
 namespace {
 
 PlayerManager* Players() {
-    return PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+    return SceneLookup<PlayerManager>();
 }
 
 Player* ThePlayer() {
@@ -189,7 +190,7 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     FishManager* fm = FishManager::Instance();
     if (fm->mIsFighting) return;
     if (mFishState != FishState::Noticed && mFishState != FishState::Interest) return;
-    if (StageFlow::IsCreateAlive() && !StageFlow::Instance()->IsTimeTimer()) return;
+    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
     if (!other || !other->CompareTag("Lure") || mIsColliderHit) return;
 
     PlayerManager* pm = Players();
