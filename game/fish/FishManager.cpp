@@ -69,7 +69,7 @@ void FishManager::OnEnable() {
     mMoreBigSizeFishIndex.reserve(64);
 }
 
-void FishManager::ReportOnce(int what, const std::string& text) {
+void FishManager::ReportOnce(int what, const std::string& text) const {
     if (mReported & unsigned(what)) return;
     mReported |= unsigned(what);
     eng::Log::Error("FishManager: " + text);
@@ -86,7 +86,12 @@ Fish* FishManager::FightFishGameObject() const {
 }
 
 eng::GameObject* FishManager::getFishGameObject(int index) const {
-    if (index < 0 || index >= int(mFishList.size())) return nullptr;
+    if (index < 0 || index >= int(mFishList.size())) {
+        if (index != -1)
+            ReportOnce(kBadIndex, eng::Format("registry index {0} is outside the {1} fish", index,
+                                              int(mFishList.size())));
+        return nullptr;
+    }
     Fish* fish = mFishList[size_t(index)].Get();
     return fish ? fish->gameObject() : nullptr;
 }
@@ -159,6 +164,14 @@ bool FishManager::IsRampageFlag() const {
     for (const auto& ref : mFishList)
         if (const Fish* fish = ref.Get(); fish && fish->mRampageFlag) return true;
     return false;
+}
+
+void FishManager::ChangeFightFishAquaticMaterial() {
+    if (Fish* fish = HookedFish(m_FightFish.Get())) fish->ChangeAquaticMaterial();
+}
+
+void FishManager::ChangeFightFishUnderWaterMaterial() {
+    if (Fish* fish = HookedFish(m_FightFish.Get())) fish->ChangeUnderWaterMaterial();
 }
 
 void FishManager::StartFightFlagDownHitBox() {

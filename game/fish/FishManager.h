@@ -56,7 +56,8 @@ class FishManager : public Singleton<FishManager> {
     // Appends a fish (no duplicate check).
     void addFishList(Fish* fish);
     int getRegisterFishCount() const { return int(mFishList.size()); }
-    // The fish's object, or null for an index outside the registry or an absent entry.
+    // The fish's object, or null for an index outside the registry or an absent entry; an index
+    // other than -1 (none) outside the registry is reported once.
     eng::GameObject* getFishGameObject(int index) const;
     // Removes every entry whose fish no longer exists, keeping the order of the others.
     void NoneFishClear();
@@ -98,6 +99,9 @@ class FishManager : public Singleton<FishManager> {
     float getTensionGaugeValue() const;
     void setTensionGaugeValue(float value);
     bool IsRampageFlag() const;
+    // The hooked fish's above-water or underwater looks, as the active camera crosses the surface.
+    void ChangeFightFishAquaticMaterial();
+    void ChangeFightFishUnderWaterMaterial();
     // Clears every fish's inside-the-range-box flag.
     void StartFightFlagDownHitBox();
 
@@ -152,7 +156,7 @@ class FishManager : public Singleton<FishManager> {
     };
     bool ReadLure(LureValues& out);
     // Reports a fault once per kind of fault for the life of the manager.
-    void ReportOnce(int what, const std::string& text);
+    void ReportOnce(int what, const std::string& text) const;
     LureAction* CurrentLureAction() const;
     bool TargetLost();
     void StateCheck(Fish* fish, const LureValues* lure);
@@ -176,7 +180,7 @@ class FishManager : public Singleton<FishManager> {
     std::vector<int> mMoreBigSizeFishIndex;
     std::array<int, BigSearcherIconMax> randomIndex;
     eng::Ref<eng::GameObject> m_Summary;
-    unsigned mReported = 0;
+    mutable unsigned mReported = 0;
 };
 
 }  // namespace tarn

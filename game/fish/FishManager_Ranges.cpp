@@ -159,8 +159,8 @@ int FishManager::checkFishBox() const {
 }
 
 bool FishManager::checkFishBox(int index) const {
-    if (index < 0 || index >= int(mFishList.size())) return false;
-    const Fish* fish = mFishList[size_t(index)].Get();
+    eng::GameObject* go = getFishGameObject(index);
+    const Fish* fish = go ? mFishList[size_t(index)].Get() : nullptr;
     return fish && fish->m_IsBoxFish;
 }
 

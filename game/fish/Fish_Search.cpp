@@ -17,6 +17,9 @@
 #include "game/fish/FishGameState.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/hud/NpcGetFishIconGUI.h"
+#include "game/modes/MissionMoveGUI.h"
+#include "game/modes/SoloMissionGUI.h"
 #include "game/outing/StageFlow.h"
 #include "game/sound/SoundManager.h"
 
@@ -237,6 +240,18 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
         }
         gm->FightFishWeight = mWeight;
         gm->FightFishLength = mCentimeterSize;
+    }
+
+    // The goal displays make way for the fight.
+    const GameManager::GameStatusNum mode = FishGameState::Mode();
+    const bool mission = mode == GameManager::GameStatusNum::Mission;
+    const bool versus = mission && GameManager::Instance()->GetMissionInformation().missionType ==
+                                       GameManagerTypes::MissionType::VS_Mission;
+    if (versus || mode == GameManager::GameStatusNum::Tournament) {
+        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(false);
+        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(false);
+    } else if (mission) {
+        if (SoloMissionGUI* counter = SceneLookup<SoloMissionGUI>()) counter->HideSoloMissionUi(false);
     }
 
     if (pm) pm->getLureStateInfo().IsAction = false;

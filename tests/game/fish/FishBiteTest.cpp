@@ -7,6 +7,9 @@
 
 #include "engine/core/Random.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/hud/NpcGetFishIconGUI.h"
+#include "game/modes/MissionMoveGUI.h"
+#include "game/modes/SoloMissionGUI.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
 #include "game/sound/SoundManager.h"
@@ -116,6 +119,42 @@ TEST_F(FishBiteTest, RefusedBites) {
         EXPECT_NE(fish->FishPhase(), Phase::FightWait) << c.what;
         EXPECT_NE(fish->FishPhase(), Phase::FightInit) << c.what;
         EXPECT_EQ(fm()->FightFish(), nullptr) << c.what;
+        NextCast(fish);
+    }
+}
+
+TEST_F(FishBiteTest, GoalDisplaysMakeWayForTheFight) {
+    using Status = GameManager::GameStatusNum;
+    using MT = GameManagerTypes::MissionType;
+    struct Case {
+        const char* what;
+        Status mode;
+        MT missionType;
+        bool boardShown, iconsShown, counterShown;
+    };
+    const Case cases[] = {
+        {"free fishing", Status::FreeFishing, MT::Solo_Mission, true, true, true},
+        {"solo mission", Status::Mission, MT::Solo_Mission, true, true, false},
+        {"versus mission", Status::Mission, MT::VS_Mission, false, false, true},
+        {"tournament", Status::Tournament, MT::Solo_Mission, false, false, true},
+    };
+    auto* board = eng::GameObject::Create("MissionMoveGUI")->AddComponent<MissionMoveGUI>();
+    auto* icons = eng::GameObject::Create("NpcGetFishIconGUI")->AddComponent<NpcGetFishIconGUI>();
+    auto* counter = eng::GameObject::Create("SoloMissionGUI")->AddComponent<SoloMissionGUI>();
+    for (const Case& c : cases) {
+        board->RenderEnabled(true);
+        icons->HideSprite(true);
+        counter->HideSoloMissionUi(true);
+        MissionInfoTbl::MissionInfo row;
+        row.missionType = c.missionType;
+        MissionRow(row);
+        Mode(c.mode);
+        Fish* fish = Engage();
+        LureOnto(fish);
+        ASSERT_TRUE(RunUntil([&] { return fm()->IsFighting(); }, 2.0f)) << c.what;
+        EXPECT_EQ(board->IsShown(), c.boardShown) << c.what;
+        EXPECT_EQ(icons->IsShown(), c.iconsShown) << c.what;
+        EXPECT_EQ(counter->IsShown(), c.counterShown) << c.what;
         NextCast(fish);
     }
 }

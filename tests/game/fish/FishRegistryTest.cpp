@@ -21,7 +21,11 @@ TEST_F(FishRegistryTest, IndicesAndAbsentEntries) {
     };
     const Case cases[] = {
         {-1, nullptr}, {0, fish[0]->gameObject()}, {4, fish[4]->gameObject()}, {5, nullptr}, {1000, nullptr}};
+    eng::LogCapture log;
     for (const Case& c : cases) EXPECT_EQ(fm()->getFishGameObject(c.index), c.object) << c.index;
+    EXPECT_FALSE(fm()->checkFishBox(7));
+    // Two indices past the end and one more query: one report; -1 means none and is not one.
+    EXPECT_EQ(log.Count("outside the 5 fish"), 1u);
 
     // Two destroyed neighbours: both go in one purge, and the later fish move down by two.
     eng::Destroy(fish[1]->gameObject());
@@ -62,6 +66,8 @@ TEST_F(FishRegistryTest, HookedFishAccessorsWithoutAFish) {
     EXPECT_FLOAT_EQ(fm()->getFightFishMaxLife(), -1.0f);
     EXPECT_FLOAT_EQ(fm()->getTensionGaugeValue(), -1.0f);
     fm()->setTensionGaugeValue(10);
+    fm()->ChangeFightFishAquaticMaterial();
+    fm()->ChangeFightFishUnderWaterMaterial();
     EXPECT_EQ(fm()->getFightFishRoot(), nullptr);
     EXPECT_FALSE(fm()->IsRampageFlag());
 
@@ -73,6 +79,13 @@ TEST_F(FishRegistryTest, HookedFishAccessorsWithoutAFish) {
     EXPECT_FLOAT_EQ(fm()->getFightFishMaxLife(), fish->FishMaxtLife());
     ASSERT_NE(fm()->getFightFishRoot(), nullptr);
     EXPECT_EQ(fm()->getFightFishRoot()->name(), "Root");
+    // The camera going above the water swaps the hooked fish's looks, and back.
+    auto* renderer = fish->m_Renderer.Get();
+    const auto underwater = renderer->sharedMaterial();
+    fm()->ChangeFightFishAquaticMaterial();
+    EXPECT_EQ(renderer->sharedMaterial(), fish->m_AquaticMaterial);
+    fm()->ChangeFightFishUnderWaterMaterial();
+    EXPECT_EQ(renderer->sharedMaterial(), underwater);
     eng::Destroy(fish->gameObject());
     EXPECT_FLOAT_EQ(fm()->getFightFishCurrentLife(), -1.0f);
 }
