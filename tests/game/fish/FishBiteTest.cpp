@@ -239,6 +239,42 @@ TEST_F(FishBiteTest, DivingLureWithoutTheCameraDivesFirst) {
     EXPECT_GT(fish->transform()->position().y, Fish::BiteCompPosY - 0.1f);
 }
 
+TEST_F(FishBiteTest, MouthOpensNearTheLure) {
+    // A largemouth bass: head -10 and jaw 30 degrees a second, held at those angles.
+    struct Case {
+        bool head, jaw;
+    };
+    const Case cases[] = {{true, true}, {false, true}, {true, false}};
+    auto angleX = [](eng::GameObject* bone) {
+        const float x = bone->transform()->localEulerAngles().x;
+        return x > 180.0f ? x - 360.0f : x;
+    };
+    for (const Case& c : cases) {
+        Fish* fish = Bass({1, 0, 0});
+        eng::GameObject* head = eng::GameObject::Create("Head", fish->transform());
+        eng::GameObject* jaw = eng::GameObject::Create("Jaw", fish->transform());
+        if (c.head) fish->m_HeadBone = head;
+        if (c.jaw) fish->m_JawBone = jaw;
+        Step();
+        fish->AppealPoint(60);
+        Floats({0});
+        Step(3);
+        ASSERT_EQ(fish->FishPhase(), Phase::LureSearch);
+        fish->FishStateType(State::Normal);  // it holds its place 1 m from the lure
+        fish->AppealPoint(0);
+        const float head0 = angleX(head), jaw0 = angleX(jaw);
+        Step(5);
+        const float dt = eng::Time::deltaTime();
+        const bool headMoves = c.head && c.jaw;
+        EXPECT_NEAR(angleX(head), headMoves ? head0 - 10.0f * dt * 5 : 0.0f, 1e-3f) << c.head << c.jaw;
+        EXPECT_NEAR(angleX(jaw), c.jaw ? jaw0 + 30.0f * dt * 5 : 0.0f, 1e-3f) << c.head << c.jaw;
+        Step(40);
+        EXPECT_NEAR(angleX(head), headMoves ? -10.0f : 0.0f, 1e-3f) << c.head << c.jaw;
+        EXPECT_NEAR(angleX(jaw), c.jaw ? 30.0f : 0.0f, 1e-3f) << c.head << c.jaw;
+        NextCast(fish);
+    }
+}
+
 TEST_F(FishBiteTest, SearchGivesUpWhenANewChoiceOpens) {
     Fish* fish = Engage();
     fm()->IsFishSearch(true);
