@@ -33,7 +33,11 @@ enum Fault : unsigned {
     kBadIndex = 1u << 5,
     kTargetLost = 1u << 6,
     kNoBoat = 1u << 7,
+    kBadLureLevel = 1u << 8,
 };
+
+// A lure level is 0 (not owned) or 1 to 10.
+constexpr int kMaxLureLevel = 10;
 
 using ActionEntry = LureDistanceRangeTbl::LureDistanceRange;
 using BandList = LureDistanceRangeTbl::LureActionInitTbl;
@@ -223,6 +227,11 @@ bool FishManager::ReadLure(LureValues& out) {
     out.bands = bands;
     const LureInfoTbl* info = m_LureInfoTbl ? m_LureInfoTbl.Get() : LureInfoTbl::Instance();
     out.lureLevel = GameManager::Instance()->PlayerData().getLureLv(out.lureType);
+    if (out.lureLevel < 0 || out.lureLevel > kMaxLureLevel) {
+        ReportOnce(kBadLureLevel,
+                   eng::Format("lure {0} has level {1}; level 1 is used", out.lureType, out.lureLevel));
+        out.lureLevel = 1;
+    }
     out.power = info->getLurePowerLv(out.lureType, out.lureLevel - 1);
     out.range = info->getLureRangeLv(out.lureType, out.lureLevel - 1);
     out.boost = SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->RangeUpBoosterCoefficient : 1.0f;
@@ -437,7 +446,8 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
     if (tutorial || eatFast || !lure) return;
     const int boosted =
         SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->AppealBoosterTargetIndex : EmptySlot;
-    if (a >= lure->power * O && int(fish->m_FishType) != boosted) {
+    // An appeal at or below N never costs interest, even from a lure whose power is below 1.
+    if (a >= O && a >= lure->power * O && int(fish->m_FishType) != boosted) {
         mIsFishSearch = true;
         mFishSelectPhase = FishSelectPhase::Init;
         fish->mLossTime = 5.0f + eng::Random::Range(1.0f, 3.0f);

@@ -71,6 +71,30 @@ TEST_F(FishNoticeTest, BetweenOAndPowerTimesONothingHappens) {
     EXPECT_EQ(fish->FishStateType(), State::LossInterest);
 }
 
+TEST_F(FishNoticeTest, WeakLureLosesNoInterestAtLowAppeal) {
+    // Power 0.5: P × O = 65 lies below N; an appeal at or below N still changes nothing.
+    for (auto& l : LureInfoTbl::Instance()->m_LureInfo) l.AppealPowerInit = 0.5f;
+    Fish* fish = Bass({1, 0, 0});
+    Step();
+    Check(fish, 40);
+    EXPECT_EQ(fish->FishStateType(), State::Normal);
+    EXPECT_FALSE(fm()->IsFishSearch());
+    Floats({1});
+    Check(fish, 130);
+    EXPECT_EQ(fish->FishStateType(), State::LossInterest);
+}
+
+TEST_F(FishNoticeTest, LureLevelOutsideItsRangeIsReportedAndTakenAsOne) {
+    GameManager::Instance()->PlayerData().setLureLv(2, 57);
+    Fish* fish = Bass({1, 0, 0});
+    Step();
+    eng::LogCapture log;
+    fm()->addAppealPoint(10);
+    fm()->addAppealPoint(10);
+    EXPECT_FLOAT_EQ(fish->AppealPoint(), 60.0f);  // power 1 as at level 1
+    EXPECT_EQ(log.Count("has level 57"), 1u);
+}
+
 TEST_F(FishNoticeTest, AppealUpKindNeverLosesInterest) {
     items()->AppealBoosterTargetIndex = int(FishManager::FishType::LargeMouthBass);
     Fish* fish = Bass({1, 0, 0});
