@@ -21,7 +21,6 @@
 namespace tarn {
 
 class FishAnimController;
-struct CastingInfo;
 
 class Fish : public eng::Behaviour {
   public:
@@ -295,7 +294,6 @@ class Fish : public eng::Behaviour {
     float mRampageTimer = 0.0f;
     // search and bite
     eng::Ref<eng::GameObject> uLure, uBendingRodBone;
-    CastingInfo* mCastingInfo = nullptr;
     bool mIsFightWaitMoveRandom = false;
     eng::Quaternion mFishQuaternion;
     float mFightWaitRotateDamping = 0.0f;

@@ -24,18 +24,6 @@ namespace tarn {
 
 namespace {
 
-enum Fault : unsigned {
-    kNoPlayer = 1u << 0,
-    kNoLureRoot = 1u << 1,
-    kBadLureType = 1u << 2,
-    kNoLureAction = 1u << 3,
-    kNoBands = 1u << 4,
-    kBadIndex = 1u << 5,
-    kTargetLost = 1u << 6,
-    kNoBoat = 1u << 7,
-    kBadLureLevel = 1u << 8,
-};
-
 // A lure level is 0 (not owned) or 1 to 10.
 constexpr int kMaxLureLevel = 10;
 
@@ -62,6 +50,13 @@ int BandOf(const ActionEntry& entry, float scale, float d) {
 
 }  // namespace
 
+struct FishManager::LureValues {
+    float power = 0.0f, range = 0.0f, boost = 1.0f;
+    int lureType = 0, lureLevel = 1, bandType = 0;
+    eng::Vector3 root;
+    const BandList* bands = nullptr;  // the band list of the lure action's type
+};
+
 FishManager::FishManager() {
     mFishList.reserve(512);
     mFishDistInfoList.reserve(512);
@@ -73,9 +68,9 @@ void FishManager::OnEnable() {
     mMoreBigSizeFishIndex.reserve(64);
 }
 
-void FishManager::ReportOnce(int what, const std::string& text) const {
-    if (mReported & unsigned(what)) return;
-    mReported |= unsigned(what);
+void FishManager::ReportOnce(unsigned what, const std::string& text) const {
+    if (mReported & what) return;
+    mReported |= what;
     eng::Log::Error("FishManager: " + text);
 }
 
@@ -247,7 +242,7 @@ void FishManager::addAppealPoint(float appealPoint) {
 
     LureValues lure;
     if (!ReadLure(lure)) return;
-    const auto& list = static_cast<const BandList*>(lure.bands)->LureActionType;
+    const auto& list = lure.bands->LureActionType;
     const BassLure::ActionType running = CurrentLureAction()->getCurrentLureAction();
     const ActionEntry* entry = &list.front();
     for (const ActionEntry& e : list) {
@@ -426,7 +421,7 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
             noticed = true;
         } else {
             const float d = eng::Vector3::Distance(lure->root, fish->transform()->position());
-            const auto& entry = static_cast<const BandList*>(lure->bands)->LureActionType.front();
+            const auto& entry = lure->bands->LureActionType.front();
             const int band = BandOf(entry, lure->range * lure->boost, d);
             const LureInfoTbl* info = m_LureInfoTbl ? m_LureInfoTbl.Get() : LureInfoTbl::Instance();
             noticed =

@@ -147,16 +147,23 @@ class FishManager : public Singleton<FishManager> {
     // The fish write the fight's shared fields themselves, as the bite and the fight run.
     friend class Fish;
 
-    // The lure values of one emission or state check; false (reported once) when the lure is missing.
-    struct LureValues {
-        float power = 0.0f, range = 0.0f, boost = 1.0f;
-        int lureType = 0, lureLevel = 1, bandType = 0;
-        eng::Vector3 root;
-        const void* bands = nullptr;  // the lure type's band list
+    // The kinds of fault reported once each.
+    enum Fault : unsigned {
+        kNoPlayer = 1u << 0,
+        kNoLureRoot = 1u << 1,
+        kBadLureType = 1u << 2,
+        kNoLureAction = 1u << 3,
+        kNoBands = 1u << 4,
+        kBadIndex = 1u << 5,
+        kTargetLost = 1u << 6,
+        kNoBoat = 1u << 7,
+        kBadLureLevel = 1u << 8,
     };
+    // The lure values of one emission or state check; false (reported once) when the lure is missing.
+    struct LureValues;
     bool ReadLure(LureValues& out);
     // Reports a fault once per kind of fault for the life of the manager.
-    void ReportOnce(int what, const std::string& text) const;
+    void ReportOnce(unsigned what, const std::string& text) const;
     LureAction* CurrentLureAction() const;
     bool TargetLost();
     void StateCheck(Fish* fish, const LureValues* lure);

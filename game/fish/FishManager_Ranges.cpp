@@ -34,7 +34,7 @@ void Show(eng::Behaviour* panel, bool shown) {
 void FishManager::fishActiveConfig() {
     eng::Vector3 p;
     if (!BoatPosition(p)) {
-        ReportOnce(1u << 7, "there is no boat; the fish's active range is not updated");
+        ReportOnce(kNoBoat, "there is no boat; the fish's active range is not updated");
         return;
     }
     float limit = Tarn3Define::FishActiveDistance;
@@ -53,7 +53,7 @@ void FishManager::SonarIconUpdate() {
     if (FishGameState::Mode() == GameManager::GameStatusNum::Preview) return;
     eng::Vector3 p;
     if (!BoatPosition(p)) {
-        ReportOnce(1u << 7, "there is no boat; the sonar is not updated");
+        ReportOnce(kNoBoat, "there is no boat; the sonar is not updated");
         return;
     }
     mFishDistInfoList.clear();

@@ -86,7 +86,6 @@ void Fish::InitPhase() {
     uLure = pm ? pm->SummaryLure() : nullptr;
     Player* player = pm ? pm->Player() : nullptr;
     uBendingRodBone = player ? player->getBendingRod() : nullptr;
-    mCastingInfo = pm ? &pm->CastingInfo() : nullptr;
     mPhase = TopWaterLure() ? Phase::LureSearchTopWater : Phase::LureSearch;
 }
 
