@@ -14,6 +14,8 @@
 #include "game/fish/SchoolController.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/outing/LakeBottom.h"
+#include "game/outing/SonarManager.h"
+#include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
 #include "game/sound/SoundManager.h"
 #include "tests/game/fish/RegistryTestSupport.h"
@@ -135,6 +137,11 @@ TEST_F(OneCastToBite, ExactlyOneFishBitesAndTheFightBegins) {
     player->transform()->set_position({centre.x, 1, centre.z - 10});
     LureAt(centre + eng::Vector3(10, 2, 0));
     lure->AddComponent<AppealEmitter>();
+    // The boat camera is on, so the sonar panel follows the fish on its countdown.
+    auto* sonar = eng::GameObject::Create("Sonar")->AddComponent<SonarManager>();
+    fm()->m_SonarGUI = sonar;
+    auto* boatCamera = eng::GameObject::Create("BoatCamera")->AddComponent<StageCameraManager>();
+    StageCameraManager::Instance()->RegisterCamera(StageCameraManager::CameraType::BoatCamera, boatCamera);
 
     // Until the bite: at most one fish goes for the lure at a time, and it moves as a noticed fish.
     // Once it has swum a few frames, the retrieve brings the lure past its mouth.
@@ -209,6 +216,22 @@ TEST_F(OneCastToBite, ExactlyOneFishBitesAndTheFightBegins) {
         "hud.setVisibleTensionGauge(true) bgm=fight se=hit",
     };
     EXPECT_EQ(Calls(), expectedCalls);
+
+    // The sonar shows the 25 nearest fish (or all of them), nearest first by whole metres.
+    EXPECT_NE(sonar->icon(0).fishIndex, -1);
+    fm()->SonarIconUpdate();
+    const eng::Vector3 from = boat->getPosition();
+    const int shown = std::min(25, count);
+    int last = 0;
+    for (int s = 0; s < shown; ++s) {
+        const int index = sonar->icon(s).fishIndex;
+        ASSERT_GE(index, 0) << s;
+        ASSERT_LT(index, count) << s;
+        const int metres =
+            int(eng::Vector3::Distance(fm()->getFishGameObject(index)->transform()->position(), from));
+        EXPECT_GE(metres, last) << s;
+        last = metres;
+    }
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
