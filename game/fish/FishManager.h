@@ -130,6 +130,8 @@ class FishManager : public Singleton<FishManager> {
     bool checkFishBox(int index) const;
     int checkFishBoxRange() const;
     int checkLenghFindFish(float len) const;
+    // The last fish, in registry order, whose forward ray of rayDist meets the range box's layer.
+    int checkRayFindFish(float rayDist) const;
     const std::array<int, BigSearcherIconMax>& RandomIndex() const { return randomIndex; }
 
     // ---------------------------------------------------------------- editor references

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/device/AppInfo.h"
@@ -184,6 +185,18 @@ int FishManager::checkLenghFindFish(float len) const {
             return int(i);
     }
     return -1;
+}
+
+int FishManager::checkRayFindFish(float rayDist) const {
+    const int mask = eng::LayerMask::GetMask({"FishBox"});
+    int found = -1;
+    for (size_t i = 0; i < mFishList.size(); ++i) {
+        const Fish* fish = mFishList[i].Get();
+        if (!fish || fish->mIsFished) continue;
+        const eng::Transform* t = fish->transform();
+        if (eng::Physics::Raycast(t->position(), t->forward(), rayDist, mask)) found = int(i);
+    }
+    return found;
 }
 
 }  // namespace tarn

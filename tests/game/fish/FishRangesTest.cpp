@@ -170,6 +170,15 @@ TEST_F(FishRangesTest, RangeBoxQueries) {
     fm()->m_CastPoint = marker;
     EXPECT_EQ(fm()->checkLenghFindFish(1.0f), 0);
     EXPECT_EQ(fm()->checkLenghFindFish(0.5f), -1);
+
+    // Rays along the fish's facing (+z) toward a range box 2 m ahead of two of them.
+    auto* box = eng::GameObject::Create("FishRangeBox");
+    box->set_layer(eng::LayerMask::NameToLayer("FishBox"));
+    box->AddComponent<eng::BoxCollider>()->set_size({16, 2, 1});
+    box->transform()->set_position({6, -1, 2});
+    close->IsFished(false);
+    EXPECT_EQ(fm()->checkRayFindFish(3.0f), 2);  // the close and the far fish hit; the far one is later
+    EXPECT_EQ(fm()->checkRayFindFish(1.0f), -1);
     (void)outside;
 }
 
