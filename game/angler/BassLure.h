@@ -6,7 +6,8 @@ namespace tarn {
 
 class BassLure {
   public:
-    // Types 0 and 1 are top-water lures.
+    // Types 0 and 1 are top-water lures; the type indexes every per-lure table.
+    static constexpr int LureTypeNum = 10;
     enum class LureType {
         PencilBait = 0,
         DoublesViviShah = 1,

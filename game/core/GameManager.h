@@ -374,6 +374,10 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     }
     const ::tarn::FishLightTbl* getFishLightTbl() const { return mFishLightTbl.get(); }
     ::tarn::LureActionInitTbl getLureDistanceRangeTbl(int lureType) const;
+    // Sets the table as the editor would; tests hand in their own bands this way.
+    void setLureDistanceRangeTbl(std::shared_ptr<const ::tarn::LureDistanceRangeTbl> table) {
+        mLureDistanceRangeTbl = std::move(table);
+    }
 
     // ---------------------------------------------------------------- shared state and services
     // True when the game language is English.
