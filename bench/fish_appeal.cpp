@@ -3,8 +3,11 @@
 // that run on their countdowns. Microseconds per frame each.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Storage.h"
 #include "game/angler/LureAction.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
@@ -33,6 +36,8 @@ struct Outing {
     tarn::FishManager* fm = nullptr;
 
     Outing() {
+        // The game manager saves at its first launch: into the temporary folder, not the working one.
+        eng::Storage::SetDataFolder(std::filesystem::temp_directory_path() / "tarn_bench_fish_appeal");
         // The schools' depth draws reseed from the clock: a clock that ticks the same way every run.
         tarn::Utility::SetClock([n = 0]() mutable { return 36000000 + 7 * n++; });
         tarn::GameManager* gm = tarn::GameManager::Instance();
