@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
+#include "engine/io/StorageWriter.h"
 
 namespace eng {
 
@@ -30,6 +31,8 @@ Engine::Engine(const EngineConfig& config) : m_Config(config) {
 Engine::~Engine() {
     World::Clear();
     SceneManager::Reset();
+    // The last save reaches the disk before the engine is gone.
+    StorageWriter::Shutdown();
     if (s_Current == this) s_Current = nullptr;
 }
 
@@ -61,6 +64,7 @@ void Engine::Step(float realDelta) {
     RunHooks(Phase::EndOfFrame);
     World::FlushDestroyed();
     SceneManager::Update();
+    StorageWriter::ReportFailures();
 }
 
 void Engine::RunFrames(int frames) {
@@ -100,9 +104,12 @@ void Engine::RunHooks(Phase phase) {
 
 void Engine::SendApplicationPause(bool paused) {
     World::SendApplicationPause(paused);
+    // A paused application may be killed without another word: its saves must be on disk first.
+    if (paused) StorageWriter::WaitAll();
 }
 void Engine::SendApplicationQuit() {
     World::SendApplicationQuit();
+    StorageWriter::WaitAll();
 }
 
 }  // namespace eng
