@@ -2,13 +2,11 @@
 
 #include <cerrno>
 
-#include <unistd.h>
-
 #include "engine/io/StorageWriter.h"
 
 namespace tarn::test {
 
-FaultyFileSystem::FaultyFileSystem() {
+FaultyFileSystem::FaultyFileSystem(bool realSyncs) : m_RealSyncs(realSyncs) {
     eng::StorageWriter::WaitAll();
     m_Previous = eng::StorageFileSystem::Install(this);
 }
@@ -34,6 +32,15 @@ void FaultyFileSystem::FailFrom(Call call, int n, int error) {
     m_Error = error;
 }
 
+void FaultyFileSystem::FailOnPath(Call call, const std::string& part, int error) {
+    std::lock_guard lock(m_Mutex);
+    m_Call = call;
+    m_FailAt = 0;
+    m_FailOn = false;
+    m_PathPart = part;
+    m_Error = error;
+}
+
 void FaultyFileSystem::CrashAt(int n) {
     std::lock_guard lock(m_Mutex);
     m_CrashAt = n;
@@ -43,6 +50,7 @@ void FaultyFileSystem::Clear() {
     std::lock_guard lock(m_Mutex);
     m_FailAt = 0;
     m_FailOn = false;
+    m_PathPart.clear();
     m_Error = 0;
     m_CrashAt = 0;
     m_Calls = 0;
@@ -65,7 +73,13 @@ bool FaultyFileSystem::Triggered() const {
     return m_Triggered;
 }
 
-int FaultyFileSystem::Check(Call call) {
+std::string FaultyFileSystem::PathOf(int fd) const {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_Open.find(fd);
+    return it == m_Open.end() ? std::string() : it->second;
+}
+
+int FaultyFileSystem::Check(Call call, const std::string& path) {
     std::lock_guard lock(m_Mutex);
     ++m_Calls;
     const int nth = ++m_CallsOf[size_t(call)];
@@ -73,54 +87,62 @@ int FaultyFileSystem::Check(Call call) {
         m_Triggered = true;
         return -EIO;
     }
-    if (m_FailAt > 0 && call == m_Call && (nth == m_FailAt || (m_FailOn && nth > m_FailAt))) {
-        m_Triggered = true;
-        return -m_Error;
-    }
-    return 0;
+    if (call != m_Call || m_Error == 0) return 0;
+    const bool hit = !m_PathPart.empty() ? path.find(m_PathPart) != std::string::npos
+                                         : nth == m_FailAt || (m_FailOn && nth > m_FailAt);
+    if (!hit) return 0;
+    m_Triggered = true;
+    return -m_Error;
 }
 
 int FaultyFileSystem::Open(const std::string& path, int flags, int mode) {
-    if (int e = Check(Call::Open)) return e;
-    return StorageFileSystem::Open(path, flags, mode);
+    if (int e = Check(Call::Open, path)) return e;
+    const int fd = StorageFileSystem::Open(path, flags, mode);
+    if (fd >= 0) {
+        std::lock_guard lock(m_Mutex);
+        m_Open[fd] = path;
+    }
+    return fd;
 }
 
 int64_t FaultyFileSystem::Size(int fd) {
-    if (int e = Check(Call::Stat)) return e;
+    if (int e = Check(Call::Stat, PathOf(fd))) return e;
     return StorageFileSystem::Size(fd);
 }
 
 ssize_t FaultyFileSystem::Read(int fd, void* buffer, size_t size) {
-    if (int e = Check(Call::Read)) return e;
+    if (int e = Check(Call::Read, PathOf(fd))) return e;
     return StorageFileSystem::Read(fd, buffer, size);
 }
 
 ssize_t FaultyFileSystem::Write(int fd, const void* data, size_t size) {
-    if (int e = Check(Call::Write)) return e;
+    if (int e = Check(Call::Write, PathOf(fd))) return e;
     return StorageFileSystem::Write(fd, data, size);
 }
 
 int FaultyFileSystem::Sync(int fd, bool folder) {
-    if (int e = Check(Call::Sync)) return e;
-    return StorageFileSystem::Sync(fd, folder);
+    if (int e = Check(Call::Sync, PathOf(fd))) return e;
+    return m_RealSyncs ? StorageFileSystem::Sync(fd, folder) : 0;
 }
 
 int FaultyFileSystem::Close(int fd) {
-    // The descriptor is freed even when the close "fails", as on Linux; nothing may leak.
-    if (int e = Check(Call::Close)) {
-        ::close(fd);
-        return e;
+    const int e = Check(Call::Close, PathOf(fd));
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Open.erase(fd);
     }
-    return StorageFileSystem::Close(fd);
+    // The descriptor is freed even when the close "fails", as on Linux; nothing may leak.
+    const int r = StorageFileSystem::Close(fd);
+    return e ? e : r;
 }
 
 int FaultyFileSystem::Rename(const std::string& from, const std::string& to, bool replace) {
-    if (int e = Check(Call::Rename)) return e;
+    if (int e = Check(Call::Rename, from + "\n" + to)) return e;
     return StorageFileSystem::Rename(from, to, replace);
 }
 
 int FaultyFileSystem::Remove(const std::string& path) {
-    if (int e = Check(Call::Remove)) return e;
+    if (int e = Check(Call::Remove, path)) return e;
     return StorageFileSystem::Remove(path);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -15,14 +16,18 @@ class FaultyFileSystem : public eng::StorageFileSystem {
   public:
     static constexpr int CallKinds = 8;
 
-    // Installs itself for as long as it lives.
-    FaultyFileSystem();
+    // Installs itself for as long as it lives. Without real syncs a flush is counted (and can fail)
+    // but not made: the many runs of a fault test need no durability, only the order of calls.
+    explicit FaultyFileSystem(bool realSyncs = true);
     ~FaultyFileSystem() override;
 
     // Fails call number `n` of kind `call` with `error`; the calls after it go through.
     void FailAt(Call call, int n, int error);
     // Fails every call of kind `call` with `error` from call number `n` on.
     void FailFrom(Call call, int n, int error);
+    // Fails every call of kind `call` on a path that contains `part` (calls on a descriptor count
+    // with the path it was opened with; a rename with either of its paths).
+    void FailOnPath(Call call, const std::string& part, int error);
     // Every call from number `n` (of all kinds) on fails with EIO and changes nothing.
     void CrashAt(int n);
     void Clear();
@@ -42,10 +47,12 @@ class FaultyFileSystem : public eng::StorageFileSystem {
 
   private:
     // 0 to make the call, or the -errno to return instead.
-    int Check(Call call);
+    int Check(Call call, const std::string& path);
+    std::string PathOf(int fd) const;
 
     mutable std::mutex m_Mutex;
     eng::StorageFileSystem* m_Previous = nullptr;
+    bool m_RealSyncs = true;
     Call m_Call = Call::Open;
     int m_FailAt = 0;
     bool m_FailOn = false;  // every call of the kind from m_FailAt on
@@ -54,6 +61,8 @@ class FaultyFileSystem : public eng::StorageFileSystem {
     int m_Calls = 0;
     std::array<int, CallKinds> m_CallsOf{};
     bool m_Triggered = false;
+    std::string m_PathPart;
+    std::map<int, std::string> m_Open;  // descriptor -> path
 };
 
 }  // namespace tarn::test
