@@ -32,22 +32,26 @@ std::string Join(const std::string& folder, std::string_view name) {
     return folder + "/" + std::string(name);
 }
 
+// Creates (or empties) the file and writes all of it; 0 or the errno of the first failure. The
+// descriptor stays open (when one was made) for the flush.
+int OpenAndWrite(StorageFileSystem& sys, const std::string& path, const uint8_t* data, size_t size, int& fd) {
+    fd = sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return -fd;
+    while (size > 0) {
+        const ssize_t n = sys.Write(fd, data, size);
+        if (n < 0) return int(-n);
+        if (n == 0) return EIO;
+        data += n;
+        size -= size_t(n);
+    }
+    return 0;
+}
+
 // 0 or the errno of the first failure; the file is closed either way.
 int WriteAndSync(StorageFileSystem& sys, const std::string& path, const uint8_t* data, size_t size) {
-    const int fd = sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return -fd;
-    int error = 0;
-    while (size > 0 && error == 0) {
-        const ssize_t n = sys.Write(fd, data, size);
-        if (n < 0) {
-            error = int(-n);
-        } else if (n == 0) {
-            error = EIO;
-        } else {
-            data += n;
-            size -= size_t(n);
-        }
-    }
+    int fd = -1;
+    int error = OpenAndWrite(sys, path, data, size, fd);
+    if (fd < 0) return error;
     if (error == 0) {
         if (int r = sys.Sync(fd, false); r < 0) error = -r;
     }
@@ -329,13 +333,33 @@ bool Storage::Commit(const std::string& folder, const std::vector<File>& files, 
         }
 
         StorageFileSystem& sys = StorageFileSystem::Current();
-        for (size_t i = 0; i < files.size(); ++i) {
-            const std::string path = Join(folder, files[i].name + std::string(NewSuffix));
-            if (int e = WriteAndSync(sys, path, files[i].bytes.data(), files[i].bytes.size()); e != 0) {
-                DropNewFiles(sys, folder, files, i + 1);
-                error = "cannot write " + path + ": " + eng::Reason(e);
-                return false;
+        // All files are written before any is flushed: the first flush then carries most of the
+        // others' blocks in the same journal commit, and the later ones find little left to do.
+        std::vector<int> fds(files.size(), -1);
+        int failed = 0;
+        size_t at = 0;
+        for (; at < files.size() && failed == 0; ++at) {
+            const std::string path = Join(folder, files[at].name + std::string(NewSuffix));
+            failed = OpenAndWrite(sys, path, files[at].bytes.data(), files[at].bytes.size(), fds[at]);
+        }
+        for (size_t i = 0; i < at && failed == 0; ++i) {
+            if (int r = sys.Sync(fds[i], false); r < 0) {
+                failed = -r;
+                at = i + 1;
             }
+        }
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (fds[i] < 0) continue;
+            if (int r = sys.Close(fds[i]); r < 0 && failed == 0) {
+                failed = -r;
+                at = i + 1;
+            }
+        }
+        if (failed != 0) {
+            DropNewFiles(sys, folder, files, files.size());
+            const std::string path = Join(folder, files[at - 1].name + std::string(NewSuffix));
+            error = "cannot write " + path + ": " + eng::Reason(failed);
+            return false;
         }
         if (files.size() == 1) {
             // One file needs no record: its rename is the commit.
