@@ -261,23 +261,28 @@ std::optional<std::string> Storage::ReadAllText(const std::string& path) {
 // --- writing one file -----------------------------------------------------------------------------
 
 bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    StorageFileSystem& sys = StorageFileSystem::Current();
-    const std::string tmp = path + ".tmp";
-    int error = WriteAndSync(sys, tmp, bytes.data(), bytes.size());
-    if (error == 0) {
-        if (int r = sys.Rename(tmp, path, true); r < 0) error = -r;
-    }
-    if (error != 0) {
-        sys.Remove(tmp);
-        Log::Error("cannot write " + path + ": " + eng::Reason(error));
+    try {
+        StorageFileSystem& sys = StorageFileSystem::Current();
+        const std::string tmp = path + ".tmp";
+        int error = WriteAndSync(sys, tmp, bytes.data(), bytes.size());
+        if (error == 0) {
+            if (int r = sys.Rename(tmp, path, true); r < 0) error = -r;
+        }
+        if (error != 0) {
+            sys.Remove(tmp);
+            Log::Error("cannot write " + path + ": " + eng::Reason(error));
+            return false;
+        }
+        // The rename only lasts through a power cut once the folder itself is on disk.
+        if (int e = SyncFolder(sys, FolderOf(path)); e != 0) {
+            Log::Error("cannot flush the folder of " + path + ": " + eng::Reason(e));
+            return false;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        Log::Error("cannot write " + path + ": out of memory");
         return false;
     }
-    // The rename only lasts through a power cut once the folder itself is on disk.
-    if (int e = SyncFolder(sys, FolderOf(path)); e != 0) {
-        Log::Error("cannot flush the folder of " + path + ": " + eng::Reason(e));
-        return false;
-    }
-    return true;
 }
 
 bool Storage::WriteAllText(const std::string& path, const std::string& text) {

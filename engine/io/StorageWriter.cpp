@@ -76,26 +76,60 @@ void Run(State& s) {
 StorageWriter::Ticket StorageWriter::Submit(std::string folder, std::vector<Storage::File> files) {
     State& s = S();
     ReportFailures();
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
     const Ticket ticket = s.next++;
-    if (!s.queue.empty() && s.queue.back().folder == folder) {
-        Job& pending = s.queue.back();
-        for (auto& f : files) {
-            auto same = std::find_if(pending.files.begin(), pending.files.end(),
-                                     [&](const Storage::File& p) { return p.name == f.name; });
-            if (same != pending.files.end()) {
-                same->bytes = std::move(f.bytes);
-            } else {
-                pending.files.push_back(std::move(f));
+    try {
+        if (!s.queue.empty() && s.queue.back().folder == folder) {
+            Job& pending = s.queue.back();
+            // Room first, so that a failure leaves the pending set as it was, never half merged.
+            pending.tickets.reserve(pending.tickets.size() + 1);
+            pending.files.reserve(pending.files.size() + files.size());
+            for (auto& f : files) {
+                auto same = std::find_if(pending.files.begin(), pending.files.end(),
+                                         [&](const Storage::File& p) { return p.name == f.name; });
+                if (same != pending.files.end()) {
+                    same->bytes = std::move(f.bytes);
+                } else {
+                    pending.files.push_back(std::move(f));
+                }
             }
+            pending.tickets.push_back(ticket);
+        } else {
+            Job job;
+            job.folder = std::move(folder);
+            job.tickets.push_back(ticket);
+            job.files = std::move(files);
+            s.queue.push_back(std::move(job));
         }
-        pending.tickets.push_back(ticket);
-    } else {
-        s.queue.push_back(Job{std::move(folder), std::move(files), {ticket}});
+    } catch (const std::bad_alloc&) {
+        s.failed.insert(ticket);
+        s.finished = std::max(s.finished, ticket);
+        lock.unlock();
+        Log::Error("save failed: out of memory");
+        return ticket;
     }
     if (!s.thread.joinable()) {
-        s.stop = false;
-        s.thread = std::thread(Run, std::ref(s));
+        try {
+            s.stop = false;
+            s.thread = std::thread(Run, std::ref(s));
+        } catch (const std::exception& e) {
+            // No thread to be had: the saves are still made, here and now, in order.
+            std::deque<Job> work;
+            work.swap(s.queue);
+            lock.unlock();
+            Log::Error(std::string("the writer thread cannot start (") + e.what() +
+                       "); saving on this thread");
+            for (Job& job : work) {
+                std::string error;
+                const bool ok = Storage::Commit(job.folder, job.files, error);
+                lock.lock();
+                if (!ok) s.failed.insert(job.tickets.begin(), job.tickets.end());
+                s.finished = std::max(s.finished, job.tickets.back());
+                lock.unlock();
+                if (!ok) Log::Error("save failed: " + error);
+            }
+            return ticket;
+        }
     }
     s.wake.notify_one();
     return ticket;

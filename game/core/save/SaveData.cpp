@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <iterator>
+#include <new>
 #include <optional>
 
 #include "engine/core/Format.h"
@@ -190,14 +191,21 @@ SaveData::ReadOutcome SaveData::ReadRecord(std::string_view name, std::unique_pt
         return ReadOutcome::Held;
     }
     std::string reason;
-    if (file.status == Status::TooLarge) {
-        reason = eng::Format("{0} bytes, more than any record takes", file.size);
-    } else if (std::vector<uint8_t> plain; OpenEncrypted(file.bytes, plain, reason)) {
-        auto record = std::make_unique<R>();
-        if (SaveDataPacker::Unpack(plain.data(), plain.size(), *record, reason)) {
-            slot = std::move(record);
-            return ReadOutcome::Loaded;
+    try {
+        if (file.status == Status::TooLarge) {
+            reason = eng::Format("{0} bytes, more than any record takes", file.size);
+        } else if (std::vector<uint8_t> plain; OpenEncrypted(file.bytes, plain, reason)) {
+            auto record = std::make_unique<R>();
+            if (SaveDataPacker::Unpack(plain.data(), plain.size(), *record, reason)) {
+                slot = std::move(record);
+                return ReadOutcome::Loaded;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        // The machine's fault, not the file's: it stays as it is.
+        eng::Log::Error(eng::Format("{0} cannot be read (out of memory): {1}", name, kLeftAlone));
+        m_Held[index] = true;
+        return ReadOutcome::Held;
     }
     if (!KeepAside(name, reason)) return ReadOutcome::Held;
     slot.reset();
@@ -251,20 +259,25 @@ bool SaveData::WriteRecord(std::string_view name, const R* record) {
         eng::Log::Error(eng::Format("{0} not saved: the save key setting is unavailable", name));
         return false;
     }
-    const std::vector<uint8_t> plain = SaveDataPacker::Pack(*record);
-    std::string iv;
-    std::vector<uint8_t> cipher;
-    if (!SaveData::EncryptAes(plain, iv, cipher)) {
-        eng::Log::Error(eng::Format("{0} not saved: it could not be encrypted", name));
+    try {
+        const std::vector<uint8_t> plain = SaveDataPacker::Pack(*record);
+        std::string iv;
+        std::vector<uint8_t> cipher;
+        if (!SaveData::EncryptAes(plain, iv, cipher)) {
+            eng::Log::Error(eng::Format("{0} not saved: it could not be encrypted", name));
+            return false;
+        }
+        std::vector<uint8_t> file;
+        file.reserve(8 + iv.size() + cipher.size());
+        PutLE32(file, uint32_t(iv.size()));
+        file.insert(file.end(), iv.begin(), iv.end());
+        PutLE32(file, uint32_t(cipher.size()));
+        file.insert(file.end(), cipher.begin(), cipher.end());
+        return Queue(name, std::move(file));
+    } catch (const std::bad_alloc&) {
+        eng::Log::Error(eng::Format("{0} not saved: out of memory", name));
         return false;
     }
-    std::vector<uint8_t> file;
-    file.reserve(8 + iv.size() + cipher.size());
-    PutLE32(file, uint32_t(iv.size()));
-    file.insert(file.end(), iv.begin(), iv.end());
-    PutLE32(file, uint32_t(cipher.size()));
-    file.insert(file.end(), cipher.begin(), cipher.end());
-    return Queue(name, std::move(file));
 }
 
 bool SaveData::Queue(std::string_view name, std::vector<uint8_t> bytes) {
