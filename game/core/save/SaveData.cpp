@@ -373,6 +373,10 @@ void SaveData::DeleteData() {
         eng::Log::Error("the save files are not deleted: they do not open with the save key setting");
         return;
     }
+    // A save cut short earlier is settled first, so that none of its files comes back later.
+    std::vector<std::string> names(std::begin(kFileNames), std::end(kFileNames));
+    if (std::string note; !eng::Storage::Recover(Common::GetDocumentPath(), names, note))
+        eng::Log::Error(note);
     for (std::string_view name :
          {SystemDataName, PlayerDataName, FishDataName, MissionDataName, TournamentDataName, EventDataName,
           NiftyCloudDataName, CorseReleaseDataName, CommonSaveDataName}) {

@@ -313,6 +313,40 @@ TEST_F(SaveFaults, AnInterruptedSaveThatCannotBeFinishedTouchesNothing) {
     EXPECT_EQ(Snapshot(m_Dir.Path()), before);
 }
 
+TEST_F(SaveFaults, ASaveCutShortAfterItsRecordIsFinishedByTheNextSaveOrLaunch) {
+    SaveData store;
+    Prepare(store);
+    {
+        FaultyFileSystem faulty;
+        faulty.FailOnPath(Call::Rename, "mission.dat.new", EIO);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.WaitForSave());
+    }
+    // Three files were replaced before the failure; the record lets the rest follow.
+    EXPECT_TRUE(FileExists("save.commit"));
+    EXPECT_EQ(Launch(), "new");
+    ExpectNoLeftovers();
+    ExpectOthersUntouched();
+}
+
+TEST_F(SaveFaults, DeletingTheDataSettlesACutShortSaveFirst) {
+    SaveData store;
+    Prepare(store);
+    {
+        FaultyFileSystem faulty;
+        faulty.FailOnPath(Call::Rename, "mission.dat.new", EIO);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.WaitForSave());
+    }
+    store.DeleteData();
+    for (auto name : kAllNames) EXPECT_FALSE(FileExists(name)) << name;
+    ExpectNoLeftovers();
+    SaveData fresh;
+    fresh.Load();
+    EXPECT_EQ(fresh.playerData->Money(), 0);  // nothing of the cut-short save comes back
+    ExpectOthersUntouched();
+}
+
 // --- damaged files -------------------------------------------------------------------------------
 
 TEST_F(SaveFaults, EachDamageIsKeptUnderANewNameBeforeTheRecordIsReplaced) {
