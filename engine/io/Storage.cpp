@@ -387,8 +387,10 @@ bool Storage::Commit(const std::string& folder, const std::vector<File>& files, 
         // The record and every ".new" name must be on disk before any rename can be.
         if (e == 0) e = SyncFolder(sys, folder);
         if (e != 0) {
-            sys.Remove(record);
-            DropNewFiles(sys, folder, files, files.size());
+            // A record that stays might be whole: then the new files must all stay too, for the next
+            // launch to finish the save rather than mix it with the old files.
+            if (int r = sys.Remove(record); r == 0 || r == -ENOENT)
+                DropNewFiles(sys, folder, files, files.size());
             error = "cannot write " + record + ": " + eng::Reason(e);
             return false;
         }

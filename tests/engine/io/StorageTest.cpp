@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include <fcntl.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageWriter.h"
@@ -189,14 +191,15 @@ TEST(Storage, ACommitRefusesNamesOutsideItsFolder) {
 // A kill at every step of a commit: the disk then holds what the steps before it did. The next
 // launch's recovery must leave all three files old or all new, and the other file as it was.
 TEST(Storage, AKillAtAnyStepOfACommitLeavesAllOldOrAllNew) {
+    tarn::test::FaultyFileSystem faulty(/*realSyncs=*/false);
     int steps = 0;
     {
         tarn::test::TempDir dir;
         Prepare(dir);
-        tarn::test::FaultyFileSystem counter;
+        faulty.Clear();
         std::string error;
         ASSERT_TRUE(Storage::Commit(dir.Path(), Generation("new"), error));
-        steps = counter.Calls();
+        steps = faulty.Calls();
     }
     // Three files of four calls each (open, write, sync, close), the record, the folder flushes,
     // the renames and the record's removal: far more than a handful.
@@ -205,13 +208,13 @@ TEST(Storage, AKillAtAnyStepOfACommitLeavesAllOldOrAllNew) {
     for (int n = 1; n <= steps + 1; ++n) {
         SCOPED_TRACE("killed at call " + std::to_string(n));
         tarn::test::TempDir dir;
+        faulty.Clear();
         Prepare(dir);
-        {
-            tarn::test::FaultyFileSystem faulty;
-            faulty.CrashAt(n);
-            std::string error;
-            EXPECT_EQ(Storage::Commit(dir.Path(), Generation("new"), error), n > steps);
-        }
+        faulty.Clear();
+        faulty.CrashAt(n);
+        std::string error;
+        EXPECT_EQ(Storage::Commit(dir.Path(), Generation("new"), error), n > steps);
+        faulty.Clear();
         std::string note;
         ASSERT_TRUE(Storage::Recover(dir.Path(), Names(), note)) << note;
         const std::string gen = WhichGeneration(dir.Path());
@@ -233,29 +236,29 @@ TEST(Storage, EveryFailingCallOfACommitIsReportedAndTheNextCommitLands) {
     const Call kCalls[] = {Call::Open, Call::Stat,  Call::Read,   Call::Write,
                            Call::Sync, Call::Close, Call::Rename, Call::Remove};
     const int kErrors[] = {EIO, ENOSPC, EACCES, EROFS, EDQUOT};
+    tarn::test::FaultyFileSystem faulty(/*realSyncs=*/false);
+    std::map<int, int> counts;
+    {
+        tarn::test::TempDir dir;
+        Prepare(dir);
+        faulty.Clear();
+        std::string error;
+        ASSERT_TRUE(Storage::Commit(dir.Path(), Generation("new"), error));
+        for (Call call : kCalls) counts[int(call)] = faulty.CallsOf(call);
+    }
     for (Call call : kCalls) {
-        int count = 0;
-        {
-            tarn::test::TempDir dir;
-            Prepare(dir);
-            tarn::test::FaultyFileSystem counter;
-            std::string error;
-            ASSERT_TRUE(Storage::Commit(dir.Path(), Generation("new"), error));
-            count = counter.CallsOf(call);
-        }
         for (int error : kErrors) {
-            for (int n = 1; n <= count; ++n) {
+            for (int n = 1; n <= counts[int(call)]; ++n) {
                 SCOPED_TRACE("call kind " + std::to_string(int(call)) + " #" + std::to_string(n) + ": " +
                              std::strerror(error));
                 tarn::test::TempDir dir;
+                faulty.Clear();
                 Prepare(dir);
+                faulty.Clear();
+                faulty.FailAt(call, n, error);
                 std::string message;
-                bool ok;
-                {
-                    tarn::test::FaultyFileSystem faulty;
-                    faulty.FailAt(call, n, error);
-                    ok = Storage::Commit(dir.Path(), Generation("new"), message);
-                }
+                const bool ok = Storage::Commit(dir.Path(), Generation("new"), message);
+                faulty.Clear();
                 if (!ok) {
                     EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
                     EXPECT_NE(message.find(dir.Path()), std::string::npos) << message;
@@ -271,6 +274,50 @@ TEST(Storage, EveryFailingCallOfACommitIsReportedAndTheNextCommitLands) {
             }
         }
     }
+}
+
+// Faults at once: the record reaches the disk whole but its close reports an error, and it cannot
+// be removed afterwards. The new files must then stay, so that the next launch finishes the
+// save instead of mixing it with the old files.
+TEST(Storage, AFailedCommitWhoseRecordCannotBeRemovedKeepsItsNewFiles) {
+    class StuckRecord : public eng::StorageFileSystem {
+      public:
+        int Open(const std::string& path, int flags, int mode) override {
+            const int fd = StorageFileSystem::Open(path, flags, mode);
+            if (fd >= 0 && IsRecord(path) && (flags & O_WRONLY)) m_Record = fd;
+            return fd;
+        }
+        int Close(int fd) override {
+            const int r = StorageFileSystem::Close(fd);
+            if (fd != m_Record) return r;
+            m_Record = -1;
+            return -EIO;
+        }
+        // The record and one of the new files cannot be removed: dropping the others would mix.
+        int Remove(const std::string& path) override {
+            const bool stuck = IsRecord(path) || path.find("b.dat.new") != std::string::npos;
+            return stuck ? -EIO : StorageFileSystem::Remove(path);
+        }
+
+      private:
+        static bool IsRecord(const std::string& path) {
+            return path.size() >= 11 && path.compare(path.size() - 11, 11, "save.commit") == 0;
+        }
+        int m_Record = -1;
+    };
+    tarn::test::TempDir dir;
+    Prepare(dir);
+    StuckRecord stuck;
+    eng::StorageWriter::WaitAll();
+    auto* previous = eng::StorageFileSystem::Install(&stuck);
+    std::string error;
+    EXPECT_FALSE(Storage::Commit(dir.Path(), Generation("new"), error));
+    eng::StorageFileSystem::Install(previous);
+    EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+    std::string note;
+    ASSERT_TRUE(Storage::Recover(dir.Path(), Names(), note)) << note;
+    EXPECT_EQ(WhichGeneration(dir.Path()), "new");
+    EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "prefs.json"}));
 }
 
 TEST(Storage, RecoveryFinishesAWholeRecordAndUndoesAnythingElse) {
