@@ -135,6 +135,12 @@ struct LinkRecorder {
     SaveData* store = nullptr;
     std::vector<std::string> debugLines;
 
+    LinkRecorder() = default;
+    LinkRecorder(const LinkRecorder&) = delete;
+    LinkRecorder& operator=(const LinkRecorder&) = delete;
+    // The hooks point into this recorder: they must not outlive it.
+    ~LinkRecorder() { SaveDataLink::Reset(); }
+
     void Install() {
         SaveDataLink::Install({[this] { ++saves; }, [this] { ++eventUpdates; },
                                [this] { return tournamentNum; }, [this] { return store; },
