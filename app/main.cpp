@@ -20,6 +20,8 @@
 #include "engine/io/Storage.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/save/SaveData.h"
+#include "game/core/save/SaveDataLink.h"
 #include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -100,11 +102,18 @@ int main(int argc, char** argv) {
         }
     }
     // A clean exit (quit, frame limit, closed window) saves as the game does when it is sent to the
-    // background.
+    // background, and waits for that save to reach the disk. A run whose progress did not reach it,
+    // or whose screenshot was not written, ends with 1 so that a script or CI run sees it.
+    int status = 0;
     engine.SendApplicationPause(true);
+    if (tarn::SaveData* store = tarn::SaveDataLink::Store(); store && !store->WaitForSave()) {
+        std::fprintf(stderr, "tarn: the final save was not written (the log above says why)\n");
+        status = 1;
+    }
     if (!cl->screenshot.empty() && !eng::RenderSystem::CaptureScreenshot(cl->screenshot)) {
         std::fprintf(stderr, "tarn: cannot write the screenshot %s\n", cl->screenshot.c_str());
+        status = 1;
     }
     if (window) window->Close();
-    return 0;
+    return status;
 }

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
+#include "engine/io/StorageWriter.h"
 
 namespace eng {
 
@@ -56,6 +57,8 @@ void Engine::EndRun() {
     DestroyRunStates();
     m_Hooks.clear();
     Resources::ClearCache();  // the run's assets go with it
+    // The last save reaches the disk before the engine is gone.
+    StorageWriter::Shutdown();
 }
 
 size_t Engine::NextRunStateType() {
@@ -108,6 +111,7 @@ void Engine::Step(float realDelta) {
     RunHooks(Phase::EndOfFrame);
     World::FlushDestroyed();
     SceneManager::Update();
+    StorageWriter::ReportFailures();
 }
 
 void Engine::RunFrames(int frames) {
@@ -147,9 +151,12 @@ void Engine::RunHooks(Phase phase) {
 
 void Engine::SendApplicationPause(bool paused) {
     World::SendApplicationPause(paused);
+    // A paused application may be killed without another word: its saves must be on disk first.
+    if (paused) StorageWriter::WaitAll();
 }
 void Engine::SendApplicationQuit() {
     World::SendApplicationQuit();
+    StorageWriter::WaitAll();
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <exception>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -91,12 +93,20 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
-    auto text = Storage::ReadAllText(file);
-    if (!text) {
-        error = "cannot read the script " + file;
+    // A script is a few lines typed by hand; anything near the limit is not one.
+    constexpr size_t kLimit = size_t(16) << 20;
+    Storage::ReadResult read = Storage::ReadFile(file, kLimit);
+    if (!read.ok()) {
+        error = "cannot read the script " + file + ": " +
+                (read.error == EISDIR ? std::string("it is a folder, not a file") : read.Reason());
         return std::nullopt;
     }
-    return Parse(*text, error);
+    try {
+        return Parse(std::string(read.bytes.begin(), read.bytes.end()), error);
+    } catch (const std::exception& e) {
+        error = "cannot read the script " + file + ": " + e.what();
+        return std::nullopt;
+    }
 }
 
 void InputScript::Attach(Engine& engine) {

@@ -1,5 +1,6 @@
 #include "engine/io/Resources.h"
 
+#include <exception>
 #include <filesystem>
 #include <unordered_map>
 
@@ -48,66 +49,83 @@ bool Resources::IsSafePath(const std::string& path) {
 
 std::optional<std::string> Resources::FindFile(const std::string& path,
                                                std::initializer_list<const char*> extensions) {
-    State& s = S();
-    if (!IsSafePath(path)) {
-        Log::Error("Resource path refused: " + path);
-        return std::nullopt;
-    }
-    for (const char* ext : extensions) {
-        fs::path candidate = fs::path(s.root) / (path + ext);
-        std::error_code ec;
-        if (!fs::is_regular_file(candidate, ec)) continue;
-        // A link inside the asset folder must not lead out of it either.
-        fs::path real = fs::weakly_canonical(candidate, ec);
-        auto rel = real.lexically_relative(s.canonicalRoot);
-        if (ec || rel.empty() || *rel.begin() == "..") {
+    try {
+        State& s = S();
+        if (!IsSafePath(path)) {
             Log::Error("Resource path refused: " + path);
             return std::nullopt;
         }
-        return candidate.string();
+        for (const char* ext : extensions) {
+            fs::path candidate = fs::path(s.root) / (path + ext);
+            std::error_code ec;
+            if (!fs::is_regular_file(candidate, ec)) continue;
+            // A link inside the asset folder must not lead out of it either.
+            fs::path real = fs::weakly_canonical(candidate, ec);
+            auto rel = real.lexically_relative(s.canonicalRoot);
+            if (ec || rel.empty() || *rel.begin() == "..") {
+                Log::Error("Resource path refused: " + path);
+                return std::nullopt;
+            }
+            return candidate.string();
+        }
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        Log::Error("Resource could not be looked up: " + path + " (" + e.what() + ")");
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path, bool logMissing) {
-    State& s = S();
-    if (auto it = s.texts.find(path); it != s.texts.end()) return it->second;
-    auto file = FindFile(path, {".txt", ".json", ".bytes", ""});
-    if (!file) {
-        if (logMissing) Log::Warning("Resource not found: " + path);
+    // Only memory can run out here; an asset that cannot be held is one that cannot be read.
+    try {
+        State& s = S();
+        if (auto it = s.texts.find(path); it != s.texts.end()) return it->second;
+        auto file = FindFile(path, {".txt", ".json", ".bytes", ""});
+        if (!file) {
+            if (logMissing) Log::Warning("Resource not found: " + path);
+            return nullptr;
+        }
+        Storage::ReadResult read = Storage::ReadFile(*file);
+        if (!read.ok()) {
+            Log::Error("Resource could not be read: " + path + " (" + read.Reason() + ")");
+            return nullptr;
+        }
+        auto asset =
+            std::make_shared<TextAsset>(TextAsset{path, std::string(read.bytes.begin(), read.bytes.end())});
+        s.texts[path] = asset;
+        return asset;
+    } catch (const std::exception& e) {
+        Log::Error("Resource could not be read: " + path + " (" + e.what() + ")");
         return nullptr;
     }
-    auto text = Storage::ReadAllText(*file);
-    if (!text) {
-        Log::Error("Resource could not be read: " + path);
-        return nullptr;
-    }
-    auto asset = std::make_shared<TextAsset>(TextAsset{path, std::move(*text)});
-    s.texts[path] = asset;
-    return asset;
 }
 
 std::shared_ptr<const JsonAsset> Resources::LoadJson(const std::string& path, bool logMissing) {
-    State& s = S();
-    if (auto it = s.jsons.find(path); it != s.jsons.end()) return it->second;
-    auto file = FindFile(path, {".json"});
-    if (!file) {
-        if (logMissing) Log::Warning("Resource not found: " + path);
+    try {
+        State& s = S();
+        if (auto it = s.jsons.find(path); it != s.jsons.end()) return it->second;
+        auto file = FindFile(path, {".json"});
+        if (!file) {
+            if (logMissing) Log::Warning("Resource not found: " + path);
+            return nullptr;
+        }
+        Storage::ReadResult read = Storage::ReadFile(*file);
+        if (!read.ok()) {
+            Log::Error("Resource could not be read: " + path + " (" + read.Reason() + ")");
+            return nullptr;
+        }
+        nlohmann::json json = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
+        if (json.is_discarded()) {
+            Log::Error("Resource is not valid JSON: " + path);
+            return nullptr;
+        }
+        auto asset = std::make_shared<JsonAsset>(JsonAsset{path, std::move(json)});
+        s.jsons[path] = asset;
+        return asset;
+    } catch (const std::exception& e) {
+        Log::Error("Resource could not be read: " + path + " (" + e.what() + ")");
         return nullptr;
     }
-    auto text = Storage::ReadAllText(*file);
-    if (!text) {
-        Log::Error("Resource could not be read: " + path);
-        return nullptr;
-    }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("Resource is not valid JSON: " + path);
-        return nullptr;
-    }
-    auto asset = std::make_shared<JsonAsset>(JsonAsset{path, std::move(json)});
-    s.jsons[path] = asset;
-    return asset;
 }
 
 std::shared_ptr<const void> Resources::Cached(const std::string& kind, const std::string& path) {

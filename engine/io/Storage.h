@@ -1,10 +1,12 @@
-// The player's data folder and the file operations the save store needs. Writes are atomic:
-// the bytes go to "<name>.tmp", are flushed and then renamed over the file.
+// The player's data folder and the file operations the game needs. Nothing here throws: every
+// failure comes back with the system's reason. Writes never tear a file: a single file goes through
+// "<name>.tmp" and a rename; a set of files goes through a commit that lands all of them or none.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -18,35 +20,59 @@ class Storage {
     // The default folder of a desktop user: $XDG_DATA_HOME/tarn, else ~/.local/share/tarn.
     static std::string DefaultDataFolder();
 
+    // What reading a whole file found. Only Missing means the file is not there; Failed is a file
+    // that is there but could not be read (no permission, an I/O error, a folder, no memory).
+    struct ReadResult {
+        enum class Status { Ok, Missing, Failed, TooLarge };
+        Status status = Status::Failed;
+        int error = 0;     // errno of Failed (and of Missing: ENOENT)
+        int64_t size = 0;  // the file's size, for TooLarge
+        std::vector<uint8_t> bytes;
+
+        bool ok() const { return status == Status::Ok; }
+        // The system's reason ("Permission denied"), or the size that was too large.
+        std::string Reason() const;
+    };
+    // Larger files are refused unread: no asset or script of the game comes near it.
+    static constexpr size_t DefaultReadLimit = size_t(256) << 20;
+
     // Paths below are absolute or relative to the working directory, as given.
     static bool Exists(const std::string& path);
+    static ReadResult ReadFile(const std::string& path, size_t limit = DefaultReadLimit);
     static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
-    // Writes through "<path>.tmp" and a rename; on failure the old file is untouched.
+    // Writes through "<path>.tmp", flushes it, renames it over the file and flushes the folder; on
+    // failure the old file is untouched and the log names the file and the reason.
     static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool WriteAllText(const std::string& path, const std::string& text);
     static bool Delete(const std::string& path);
-    // Moves a file aside (over any earlier file of that name); used to keep damaged saves.
+    // Moves a file over any earlier file of that name.
     static bool Rename(const std::string& from, const std::string& to);
+    // Moves a damaged file aside under the first free name of "<path>.corrupt", "<path>.corrupt.1",
+    // "<path>.corrupt.2", ..., never over an earlier kept copy. False (with the reason) when it
+    // could not be moved; the file is then where it was.
+    static bool KeepAside(const std::string& path, std::string& keptAs, std::string& error);
 
-    // While a batch is open, WriteAllBytes only writes "<name>.tmp"; Commit flushes them all to disk
-    // at once and then renames each over its file. Every file stays atomic, and saving many files
-    // costs one flush instead of one per file.
-    class WriteBatch {
-      public:
-        WriteBatch();
-        ~WriteBatch();
-        WriteBatch(const WriteBatch&) = delete;
-        WriteBatch& operator=(const WriteBatch&) = delete;
-        // False when the flush or a rename failed (each failure is logged). Runs once.
-        bool Commit();
-
-      private:
-        friend class Storage;
-        std::vector<std::pair<std::string, std::string>> m_Pending;  // tmp, final
-        WriteBatch* m_Outer = nullptr;
-        bool m_Done = false;
+    // --- commits: several files of one folder replaced all together or not at all ---------------
+    //
+    // Each file is written and flushed as "<name>.new" beside its old one; then the commit record
+    // (the list of names) is written and flushed, and the folder flushed; then each "<name>.new" is
+    // renamed over its file, the folder flushed again and the record removed. A launch after a kill
+    // finishes the renames when the record is there and whole, and drops the ".new" files when not.
+    struct File {
+        std::string name;  // a plain file name inside the folder
+        std::vector<uint8_t> bytes;
     };
+    static constexpr std::string_view NewSuffix = ".new";
+    static constexpr std::string_view CommitRecordName = "save.commit";
+
+    // `folder` is a folder path ("" for the working directory, a trailing "/" allowed). False, with
+    // the file and the system's reason in `error`, when the files could not all be replaced: the
+    // old files are then all still in place, or the record is left for the next launch to finish.
+    static bool Commit(const std::string& folder, const std::vector<File>& files, std::string& error);
+    // Finishes or undoes a commit that was cut short in `folder`; `names` are the files its commits
+    // may hold (their stray ".new" files are removed). `note` tells what was done, or why it failed.
+    static bool Recover(const std::string& folder, const std::vector<std::string>& names, std::string& note);
 };
 
 }  // namespace eng

@@ -50,3 +50,25 @@ run(0 --headless --seed 7 --frames 60 --data-dir "${WORK}/a" --script "${FIXTURE
 if(NOT first STREQUAL LAST_OUTPUT)
   message(FATAL_ERROR "two runs with one seed and script differ:\n${first}\n---\n${LAST_OUTPUT}")
 endif()
+
+# A script that names a folder is refused like any unreadable script.
+run(2 --headless --script "${WORK}")
+expect_output("it is a folder")
+
+# A run whose final save could not be written says why and ends with 1; so does a failed screenshot.
+file(WRITE "${WORK}/not-a-folder" "")
+run(1 --headless --frames 30 --data-dir "${WORK}/not-a-folder")
+expect_output("Not a directory")
+expect_output("the final save was not written")
+file(MAKE_DIRECTORY "${WORK}/blocked/player.dat.new")
+run(1 --headless --frames 30 --data-dir "${WORK}/blocked")
+expect_output("save failed: cannot write ${WORK}/blocked/player.dat.new: Is a directory")
+foreach(name system player fish mission tournament event corseRelease cloudpack common)
+  if(EXISTS "${WORK}/blocked/${name}.dat")
+    message(FATAL_ERROR "a save that could not write player.dat still wrote ${name}.dat")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}/blocked/player.dat.new")
+run(0 --headless --frames 30 --data-dir "${WORK}/blocked")
+run(1 --headless --frames 5 --data-dir "${WORK}/data" --screenshot "${WORK}/no-such-folder/shot.png")
+expect_output("cannot write ${WORK}/no-such-folder/shot.png: No such file or directory")

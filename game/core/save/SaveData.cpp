@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <ctime>
+#include <iterator>
+#include <new>
+#include <optional>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Storage.h"
+#include "engine/io/StorageWriter.h"
 #include "game/core/Common.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveCrypto.h"
@@ -27,7 +31,10 @@ namespace tarn {
 
 namespace {
 
-enum class ReadOutcome { Loaded, Missing, Damaged, NoKey };
+constexpr std::string_view kFileNames[] = {
+    SaveData::SystemDataName,       SaveData::PlayerDataName,     SaveData::FishDataName,
+    SaveData::MissionDataName,      SaveData::TournamentDataName, SaveData::EventDataName,
+    SaveData::CorseReleaseDataName, SaveData::NiftyCloudDataName, SaveData::CommonSaveDataName};
 
 void PutLE32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
@@ -53,7 +60,8 @@ bool IsUtf8(std::string_view s) {
 
 // The encrypted layout: IV length (always 16), IV text, cipher length, cipher. Both lengths are
 // checked against the file before anything is read behind them.
-bool OpenEncrypted(const std::vector<uint8_t>& file, std::vector<uint8_t>& plain, std::string& reason) {
+bool SplitEncrypted(const std::vector<uint8_t>& file, std::string& iv, std::vector<uint8_t>& cipher,
+                    std::string& reason) {
     if (file.size() < 4) {
         reason = eng::Format("only {0} bytes", file.size());
         return false;
@@ -77,13 +85,20 @@ bool OpenEncrypted(const std::vector<uint8_t>& file, std::vector<uint8_t>& plain
         reason = eng::Format("a cipher of {0} bytes with {1} left", cipherLength, file.size() - cipherAt);
         return false;
     }
-    const std::string iv(reinterpret_cast<const char*>(file.data() + 4), size_t(ivLength));
+    iv.assign(reinterpret_cast<const char*>(file.data() + 4), size_t(ivLength));
     if (!IsUtf8(iv)) {
         reason = "an IV that is not a text";
         return false;
     }
-    const std::vector<uint8_t> cipher(file.begin() + std::ptrdiff_t(cipherAt),
-                                      file.begin() + std::ptrdiff_t(cipherAt) + cipherLength);
+    cipher.assign(file.begin() + std::ptrdiff_t(cipherAt),
+                  file.begin() + std::ptrdiff_t(cipherAt) + cipherLength);
+    return true;
+}
+
+bool OpenEncrypted(const std::vector<uint8_t>& file, std::vector<uint8_t>& plain, std::string& reason) {
+    std::string iv;
+    std::vector<uint8_t> cipher;
+    if (!SplitEncrypted(file, iv, cipher, reason)) return false;
     if (!SaveData::DecryptAes(cipher, iv, plain)) {
         reason = "it does not decrypt with the save key";
         return false;
@@ -91,63 +106,43 @@ bool OpenEncrypted(const std::vector<uint8_t>& file, std::vector<uint8_t>& plain
     return true;
 }
 
-void KeepAside(std::string_view name, const std::string& reason) {
-    const std::string path = SaveData::PathOf(name);
-    eng::Storage::Rename(path, path + ".corrupt");
-    eng::Log::Error(
-        eng::Format("{0} could not be read ({1}); kept as {0}.corrupt and started afresh", name, reason));
-}
-
+// Whether an encrypted file opens as the record R: decrypted with the key and unpacked.
 template <class R>
-ReadOutcome ReadRecord(std::string_view name, std::unique_ptr<R>& slot) {
-    const std::string path = SaveData::PathOf(name);
-    if (!eng::Storage::Exists(path)) return ReadOutcome::Missing;
-    if (!SaveSettings::HasKey()) {
-        // Without the key nothing can be told about the file, so it is left exactly as it is.
-        eng::Log::Error(eng::Format("{0} is left unread: the save key setting is unavailable", name));
-        return ReadOutcome::NoKey;
-    }
-    std::string reason = "it cannot be opened";
+bool OpensAs(const std::vector<uint8_t>& file) {
     std::vector<uint8_t> plain;
-    if (auto bytes = eng::Storage::ReadAllBytes(path); bytes && OpenEncrypted(*bytes, plain, reason)) {
-        auto record = std::make_unique<R>();
-        if (SaveDataPacker::Unpack(plain.data(), plain.size(), *record, reason, name)) {
-            slot = std::move(record);
-            return ReadOutcome::Loaded;
-        }
-    }
-    KeepAside(name, reason);
-    slot.reset();
-    return ReadOutcome::Damaged;
+    std::string reason;
+    if (!OpenEncrypted(file, plain, reason)) return false;
+    R record;
+    return SaveDataPacker::Unpack(plain.data(), plain.size(), record, reason);
 }
 
-template <class R>
-bool WriteRecord(std::string_view name, const R* record) {
-    if (!record) {
-        eng::Log::Error(eng::Format("{0} not saved: its record has not been loaded", name));
-        return false;
-    }
-    if (!SaveSettings::HasKey()) {
-        eng::Log::Error(eng::Format("{0} not saved: the save key setting is unavailable", name));
-        return false;
-    }
-    const std::vector<uint8_t> plain = SaveDataPacker::Pack(*record);
-    std::string iv;
-    std::vector<uint8_t> cipher;
-    if (!SaveData::EncryptAes(plain, iv, cipher)) {
-        eng::Log::Error(eng::Format("{0} not saved: it could not be encrypted", name));
-        return false;
-    }
-    std::vector<uint8_t> file;
-    file.reserve(8 + iv.size() + cipher.size());
-    PutLE32(file, uint32_t(iv.size()));
-    file.insert(file.end(), iv.begin(), iv.end());
-    PutLE32(file, uint32_t(cipher.size()));
-    file.insert(file.end(), cipher.begin(), cipher.end());
-    return eng::Storage::WriteAllBytes(SaveData::PathOf(name), file);
+bool Opens(std::string_view name, const std::vector<uint8_t>& file) {
+    if (name == SaveData::SystemDataName) return OpensAs<SaveData::SystemData>(file);
+    if (name == SaveData::PlayerDataName) return OpensAs<SaveData::PlayerData>(file);
+    if (name == SaveData::MissionDataName) return OpensAs<SaveData::MissionData>(file);
+    if (name == SaveData::TournamentDataName) return OpensAs<SaveData::TournamentData>(file);
+    if (name == SaveData::EventDataName) return OpensAs<SaveData::EventData>(file);
+    if (name == SaveData::CorseReleaseDataName) return OpensAs<SaveData::CourseRelease>(file);
+    if (name == SaveData::NiftyCloudDataName) return OpensAs<SaveData::NiftyCloudData>(file);
+    if (name == SaveData::CommonSaveDataName) return OpensAs<SaveData::CommonSaveData>(file);
+    return false;
 }
+
+size_t ReadLimit(std::string_view name) {
+    // One byte over the fish file's size is enough to tell that it is not exactly that size.
+    return name == SaveData::FishDataName ? SaveData::FishData::FileSize + 1
+                                          : SaveData::MaxEncryptedFileBytes;
+}
+
+const char* const kLeftAlone = "it is left as it is, and this run starts it afresh without saving over it";
 
 }  // namespace
+
+// What Load read of the nine files before any of them is judged.
+struct SaveData::Reading {
+    std::array<std::optional<eng::Storage::ReadResult>, FileCount> files;
+    bool holdAll = false;  // an interrupted save could not be finished: touch nothing
+};
 
 SaveData::SaveData() = default;
 SaveData::~SaveData() = default;
@@ -156,9 +151,172 @@ std::string SaveData::PathOf(std::string_view fileName) {
     return Common::GetDocumentPath() + std::string(fileName);
 }
 
+size_t SaveData::IndexOf(std::string_view name) {
+    for (size_t i = 0; i < FileCount; ++i) {
+        if (kFileNames[i] == name) return i;
+    }
+    return 0;
+}
+
+template <class R>
+SaveData::ReadOutcome SaveData::ReadRecord(std::string_view name, std::unique_ptr<R>& slot) {
+    const size_t index = IndexOf(name);
+    m_Held[index] = false;
+    if (m_Reading && m_Reading->holdAll) {
+        m_Held[index] = true;
+        return ReadOutcome::Held;
+    }
+    eng::Storage::ReadResult file;
+    if (m_Reading && m_Reading->files[index]) {
+        file = std::move(*m_Reading->files[index]);
+        m_Reading->files[index].reset();
+    } else {
+        file = eng::Storage::ReadFile(PathOf(name), ReadLimit(name));
+    }
+    using Status = eng::Storage::ReadResult::Status;
+    if (file.status == Status::Missing) return ReadOutcome::Missing;
+    if (file.status == Status::Failed) {
+        eng::Log::Error(eng::Format("{0} cannot be read ({1}): {2}", name, file.Reason(), kLeftAlone));
+        m_Held[index] = true;
+        return ReadOutcome::Held;
+    }
+    if (!SaveSettings::HasKey()) {
+        // Without the key nothing can be told about the file, so it is left exactly as it is.
+        eng::Log::Error(eng::Format("{0} is left unread: the save key setting is unavailable", name));
+        m_Held[index] = true;
+        return ReadOutcome::Held;
+    }
+    if (m_KeyMismatch) {
+        m_Held[index] = true;  // said once for all files
+        return ReadOutcome::Held;
+    }
+    std::string reason;
+    try {
+        if (file.status == Status::TooLarge) {
+            reason = eng::Format("{0} bytes, more than any record takes", file.size);
+        } else if (std::vector<uint8_t> plain; OpenEncrypted(file.bytes, plain, reason)) {
+            auto record = std::make_unique<R>();
+            if (SaveDataPacker::Unpack(plain.data(), plain.size(), *record, reason, name)) {
+                slot = std::move(record);
+                return ReadOutcome::Loaded;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        // The machine's fault, not the file's: it stays as it is.
+        eng::Log::Error(eng::Format("{0} cannot be read (out of memory): {1}", name, kLeftAlone));
+        m_Held[index] = true;
+        return ReadOutcome::Held;
+    }
+    if (!KeepAside(name, reason)) return ReadOutcome::Held;
+    slot.reset();
+    return ReadOutcome::Damaged;
+}
+
+bool SaveData::KeepAside(std::string_view name, const std::string& reason) {
+    const std::string path = PathOf(name);
+    std::string keptAs, error;
+    if (eng::Storage::KeepAside(path, keptAs, error)) {
+        eng::Log::Error(eng::Format("{0} could not be read ({1}); kept as {2} and started afresh", name,
+                                    reason, std::string(name) + keptAs.substr(path.size())));
+        return true;
+    }
+    eng::Log::Error(eng::Format("{0} could not be read ({1}) and could not be kept aside ({2}): {3}", name,
+                                reason, error, kLeftAlone));
+    m_Held[IndexOf(name)] = true;
+    return false;
+}
+
+void SaveData::FindWrongKey() {
+    // Files whose layout is sound but that do not open: all of them means the key differs from the
+    // one that wrote them, not that every file broke at once. One such file alone is damage.
+    int sound = 0, opened = 0;
+    for (size_t i = 0; i < FileCount; ++i) {
+        const auto& file = m_Reading->files[i];
+        if (kFileNames[i] == FishDataName || !file || !file->ok()) continue;
+        std::string iv, reason;
+        std::vector<uint8_t> cipher;
+        if (!SplitEncrypted(file->bytes, iv, cipher, reason)) continue;
+        ++sound;
+        if (Opens(kFileNames[i], file->bytes)) ++opened;
+    }
+    if (sound >= 2 && opened == 0) {
+        m_KeyMismatch = true;
+        eng::Log::Error(eng::Format(
+            "none of the {0} save files opens with the save key setting: the key is not the one that wrote "
+            "them, so every file is left as it is and nothing is saved during this run",
+            sound));
+    }
+}
+
+template <class R>
+bool SaveData::WriteRecord(std::string_view name, const R* record) {
+    if (!record) {
+        eng::Log::Error(eng::Format("{0} not saved: its record has not been loaded", name));
+        return false;
+    }
+    if (m_KeyMismatch || m_Held[IndexOf(name)]) return false;  // said once, at load
+    if (!SaveSettings::HasKey()) {
+        eng::Log::Error(eng::Format("{0} not saved: the save key setting is unavailable", name));
+        return false;
+    }
+    try {
+        const std::vector<uint8_t> plain = SaveDataPacker::Pack(*record);
+        std::string iv;
+        std::vector<uint8_t> cipher;
+        if (!SaveData::EncryptAes(plain, iv, cipher)) {
+            eng::Log::Error(eng::Format("{0} not saved: it could not be encrypted", name));
+            return false;
+        }
+        std::vector<uint8_t> file;
+        file.reserve(8 + iv.size() + cipher.size());
+        PutLE32(file, uint32_t(iv.size()));
+        file.insert(file.end(), iv.begin(), iv.end());
+        PutLE32(file, uint32_t(cipher.size()));
+        file.insert(file.end(), cipher.begin(), cipher.end());
+        return Queue(name, std::move(file));
+    } catch (const std::bad_alloc&) {
+        eng::Log::Error(eng::Format("{0} not saved: out of memory", name));
+        return false;
+    }
+}
+
+bool SaveData::Queue(std::string_view name, std::vector<uint8_t> bytes) {
+    if (m_Batch) {
+        m_Batch->emplace_back(std::string(name), std::move(bytes));
+        return true;
+    }
+    std::vector<eng::Storage::File> files;
+    files.push_back({std::string(name), std::move(bytes)});
+    m_LastTicket = eng::StorageWriter::Submit(Common::GetDocumentPath(), std::move(files));
+    m_LastIncomplete = false;
+    return true;
+}
+
 // --- the whole store ------------------------------------------------------------------------------
 
 void SaveData::Load() {
+    // A save still on its way lands first, and one cut short by a kill is finished or undone.
+    eng::StorageWriter::WaitAll();
+    m_Held.fill(false);
+    m_KeyMismatch = false;
+    m_Reading = std::make_unique<Reading>();
+    std::vector<std::string> names(std::begin(kFileNames), std::end(kFileNames));
+    if (std::string note; !eng::Storage::Recover(Common::GetDocumentPath(), names, note)) {
+        eng::Log::Error(note + ": the save files are left as they are, and nothing is saved during this run");
+        m_Reading->holdAll = true;
+    } else if (!note.empty()) {
+        eng::Log::Warning(note);
+    }
+    if (!m_Reading->holdAll) {
+        for (size_t i = 0; i < FileCount; ++i) {
+            m_Reading->files[i] = eng::Storage::ReadFile(PathOf(kFileNames[i]), ReadLimit(kFileNames[i]));
+        }
+        if (SaveSettings::HasKey()) FindWrongKey();
+    }
+
+    // The first-run records of missing files go to disk together, before the game starts.
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> batch;
+    m_Batch = &batch;
     LoadSystemData();
     LoadPlayerData();
     LoadFishData();
@@ -168,10 +326,21 @@ void SaveData::Load() {
     LoadCorseReleaseData();
     LoadNiftyCloudData();
     LoadCommonData();
+    m_Batch = nullptr;
+    m_Reading.reset();
+    if (!batch.empty()) {
+        std::vector<eng::Storage::File> files;
+        for (auto& [name, bytes] : batch) files.push_back({std::move(name), std::move(bytes)});
+        m_LastTicket = eng::StorageWriter::Submit(Common::GetDocumentPath(), std::move(files));
+        m_LastIncomplete = false;
+        eng::StorageWriter::Wait(m_LastTicket);
+    }
 }
 
 bool SaveData::Save() {
-    eng::Storage::WriteBatch batch;  // nine atomic files, one flush
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> batch;
+    auto* outer = m_Batch;
+    if (!outer) m_Batch = &batch;
     bool ok = SaveSystemData();
     ok = SavePlayerData() && ok;
     ok = SaveFishData() && ok;
@@ -181,10 +350,33 @@ bool SaveData::Save() {
     ok = SaveCorseReleaseData() && ok;
     ok = SaveNiftyCloudData() && ok;
     ok = SaveCommonData() && ok;
-    return batch.Commit() && ok;
+    if (outer) return ok;  // part of a larger commit
+    m_Batch = nullptr;
+    if (!batch.empty()) {
+        std::vector<eng::Storage::File> files;
+        files.reserve(batch.size());
+        for (auto& [name, bytes] : batch) files.push_back({std::move(name), std::move(bytes)});
+        m_LastTicket = eng::StorageWriter::Submit(Common::GetDocumentPath(), std::move(files));
+    }
+    m_LastIncomplete = !ok;
+    return ok;
+}
+
+bool SaveData::WaitForSave() {
+    const bool landed = eng::StorageWriter::Wait(m_LastTicket);
+    return landed && !m_LastIncomplete;
 }
 
 void SaveData::DeleteData() {
+    eng::StorageWriter::WaitAll();
+    if (m_KeyMismatch) {
+        eng::Log::Error("the save files are not deleted: they do not open with the save key setting");
+        return;
+    }
+    // A save cut short earlier is settled first, so that none of its files comes back later.
+    std::vector<std::string> names(std::begin(kFileNames), std::end(kFileNames));
+    if (std::string note; !eng::Storage::Recover(Common::GetDocumentPath(), names, note))
+        eng::Log::Error(note);
     for (std::string_view name :
          {SystemDataName, PlayerDataName, FishDataName, MissionDataName, TournamentDataName, EventDataName,
           NiftyCloudDataName, CorseReleaseDataName, CommonSaveDataName}) {
@@ -225,17 +417,32 @@ void SaveData::LoadPlayerData() {
 }
 
 void SaveData::LoadFishData() {
-    const std::string path = PathOf(FishDataName);
-    if (eng::Storage::Exists(path)) {
-        auto bytes = eng::Storage::ReadAllBytes(path);
-        if (bytes && bytes->size() == FishData::FileSize) {
-            if (!fishData) fishData = std::make_unique<FishData>();
-            fishData->Load(*bytes);
-            return;
-        }
-        KeepAside(FishDataName,
-                  bytes ? eng::Format("{0} bytes where {1} belong", bytes->size(), FishData::FileSize)
-                        : std::string("it cannot be opened"));
+    // The fish file is raw: the key plays no part, so it loads even when the others cannot.
+    const size_t index = IndexOf(FishDataName);
+    m_Held[index] = false;
+    eng::Storage::ReadResult file;
+    if (m_Reading && m_Reading->holdAll) {
+        m_Held[index] = true;
+        file.status = eng::Storage::ReadResult::Status::Missing;
+    } else if (m_Reading && m_Reading->files[index]) {
+        file = std::move(*m_Reading->files[index]);
+        m_Reading->files[index].reset();
+    } else {
+        file = eng::Storage::ReadFile(PathOf(FishDataName), ReadLimit(FishDataName));
+    }
+    using Status = eng::Storage::ReadResult::Status;
+    if (file.ok() && file.bytes.size() == FishData::FileSize) {
+        if (!fishData) fishData = std::make_unique<FishData>();
+        fishData->Load(file.bytes);
+        return;
+    }
+    if (file.status == Status::Failed) {
+        eng::Log::Error(
+            eng::Format("{0} cannot be read ({1}): {2}", FishDataName, file.Reason(), kLeftAlone));
+        m_Held[index] = true;
+    } else if (file.status != Status::Missing) {
+        const size_t size = file.ok() ? file.bytes.size() : size_t(file.size);
+        KeepAside(FishDataName, eng::Format("{0} bytes where {1} belong", size, FishData::FileSize));
     }
     fishData = std::make_unique<FishData>();
     SaveFishData();
@@ -316,9 +523,10 @@ bool SaveData::SaveCommonData() {
 
 bool SaveData::SaveFishData() {
     if (!fishData) fishData = std::make_unique<FishData>();
+    if (m_KeyMismatch || m_Held[IndexOf(FishDataName)]) return false;
     std::vector<uint8_t> bytes;
     fishData->Save(bytes);
-    return eng::Storage::WriteAllBytes(PathOf(FishDataName), bytes);
+    return Queue(FishDataName, std::move(bytes));
 }
 
 // --- cipher and random texts ----------------------------------------------------------------------

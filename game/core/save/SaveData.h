@@ -1,9 +1,13 @@
 // The store of all persistent progress: nine records, one file each in the player's data folder.
 // Eight files hold an AES-256-CBC cipher of the record packed as a MessagePack map; the fish record
-// is kept raw. Loading never stops at a bad file: it is kept aside as "<name>.corrupt", logged and
-// replaced by its first-run record, and the other files load as usual.
+// is kept raw. Loading never stops at a bad file and never loses one: a damaged file is kept aside
+// ("<name>.corrupt", then numbered) before its first-run record replaces it; a file that cannot be
+// read, or files that do not open with the save key, are left as they are and never saved over.
+// A save packs and encrypts on the game thread and hands the bytes to the writer thread, which
+// replaces the files all together or not at all.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,8 +64,14 @@ class SaveData {
     // All nine files, in the order system, player, fish, mission, tournament, event, course release,
     // backend ids, common. A missing or damaged file gets its first-run record.
     void Load();
-    // All nine files in the same order; false when any write failed (each failure is logged).
+    // All nine files in the same order, as one commit off the game thread. False when a file was not
+    // handed over (its record missing, the key missing or wrong, a file left unread at load).
     bool Save();
+    // Waits until the latest save of this store is on disk; false when it failed (the log says why)
+    // or did not hand over every file it meant to write.
+    bool WaitForSave();
+    // True once a load found files that do not open with the save key: nothing is saved this run.
+    bool SavingBlocked() const { return m_KeyMismatch; }
     // Deletes the nine files where present; the records in memory are left alone.
     void DeleteData();
     // A new system record with its constructor values.
@@ -106,6 +116,33 @@ class SaveData {
 
     // Where a save file lives: the game's document folder (Common.GetDocumentPath) and the name.
     static std::string PathOf(std::string_view fileName);
+
+    // The largest encrypted file any record can make, with room to spare; a larger file is damage.
+    static constexpr size_t MaxEncryptedFileBytes = size_t(1) << 20;
+
+  private:
+    struct Reading;
+    // Loaded; no file; damaged and kept aside (the first-run record replaces it); held (left as it
+    // is: the first-run record runs in memory only).
+    enum class ReadOutcome { Loaded, Missing, Damaged, Held };
+    static constexpr size_t FileCount = 9;
+    static size_t IndexOf(std::string_view name);
+    template <class R>
+    ReadOutcome ReadRecord(std::string_view name, std::unique_ptr<R>& slot);
+    template <class R>
+    bool WriteRecord(std::string_view name, const R* record);
+    bool Queue(std::string_view name, std::vector<uint8_t> bytes);
+    bool KeepAside(std::string_view name, const std::string& reason);
+    void FindWrongKey();
+
+    // Files this run must not write: left unread at load, or a damaged one that could not be kept.
+    std::array<bool, FileCount> m_Held{};
+    bool m_KeyMismatch = false;
+    // While Load or Save runs, the files they write gather here and go to disk as one commit.
+    std::unique_ptr<Reading> m_Reading;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>>* m_Batch = nullptr;
+    uint64_t m_LastTicket = 0;
+    bool m_LastIncomplete = false;
 };
 
 }  // namespace tarn

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -33,6 +34,24 @@ TEST(InputScriptParse, BadLinesNameTheirLine) {
     ASSERT_TRUE(ok) << error;
     ASSERT_EQ(ok->Commands().size(), 3u);
     EXPECT_EQ(ok->Commands()[0].arg, "hello world") << "commands run in time order";
+}
+
+TEST(InputScriptLoad, AFileThatIsNotAScriptSaysWhy) {
+    tarn::test::TempDir dir;
+    struct Case {
+        std::string file;
+        std::string error;
+    };
+    const Case kCases[] = {
+        {dir.Path(), "cannot read the script " + dir.Path() + ": it is a folder, not a file"},
+        {dir.File("none.txt"),
+         "cannot read the script " + dir.File("none.txt") + ": No such file or directory"},
+    };
+    for (const auto& c : kCases) {
+        std::string error;
+        EXPECT_FALSE(eng::InputScript::Load(c.file, error)) << c.file;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 class ScriptPlayback : public tarn::test::EngineFixture {};

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -51,6 +54,26 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
     }
     EXPECT_EQ(log.Count("refused"), 4u);
     EXPECT_TRUE(eng::Resources::IsSafePath("Text/en/../en/title"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, AnAssetThatCannotBeReadIsNullWithTheSystemsReason) {
+    eng::LogCapture log;
+    {
+        tarn::test::FaultyFileSystem faulty;
+        faulty.FailFrom(eng::StorageFileSystem::Call::Read, 1, EIO);
+        EXPECT_EQ(eng::Resources::LoadText("Text/en/title"), nullptr);
+        EXPECT_EQ(eng::Resources::LoadJson("Data/AppInfo"), nullptr);
+    }
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error,
+                     std::string("Resource could not be read: Text/en/title (") + std::strerror(EIO)));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Resource could not be read: Data/AppInfo"));
+    // Nothing was cached from the failure: once the disk reads again, so does the asset.
+    ASSERT_TRUE(eng::Resources::LoadText("Text/en/title"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/host/DeviceInfo.h"
 #include "engine/host/Host.h"
 #include "engine/io/Storage.h"
+#include "engine/io/StorageWriter.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -40,7 +41,9 @@ class Launch {
     std::unique_ptr<eng::Engine> engine;
 };
 
+// The files once every save handed to the writer thread has landed.
 std::map<std::string, std::vector<uint8_t>> ReadAll(const tarn::test::TempDir& dir) {
+    eng::StorageWriter::WaitAll();
     std::map<std::string, std::vector<uint8_t>> files;
     for (const char* name : kFiles) {
         if (auto bytes = eng::Storage::ReadAllBytes(dir.File(name))) files[name] = *bytes;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -288,22 +289,36 @@ TEST_F(SaveStoreFiles, AnInterruptedWriteLeavesTheOldFile) {
     store.Load();
     store.missionData->setStarNum(CourseType::CircleLake, 0, 2);
     ASSERT_TRUE(store.Save());
-    const Bytes before = ReadFile(SaveData::MissionDataName);
+    std::vector<Bytes> before;
+    for (auto name : kAllNames) before.push_back(ReadFile(name));
 
-    // The temporary file cannot be made, as when the disk fails mid-write.
-    std::filesystem::create_directory(PathOf("mission.dat.tmp"));
+    // The new copy cannot be made, as when the disk fails mid-write.
+    std::filesystem::create_directory(PathOf("mission.dat.new"));
     store.missionData->setStarNum(CourseType::CircleLake, 1, 3);
+    store.playerData->Money(500);
     eng::LogCapture log;
-    EXPECT_FALSE(store.SaveMissionData());
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "mission.dat"));
-    EXPECT_EQ(ReadFile(SaveData::MissionDataName), before);
-    std::filesystem::remove(PathOf("mission.dat.tmp"));
+    EXPECT_TRUE(store.SaveMissionData());  // handed to the writer
+    EXPECT_FALSE(store.WaitForSave());
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.WaitForSave());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, PathOf("mission.dat.new") + ": " + std::strerror(EISDIR)));
+    // None of the nine changed: the save is all or nothing.
+    for (size_t i = 0; i < std::size(kAllNames); ++i)
+        EXPECT_EQ(ReadFile(kAllNames[i]), before[i]) << kAllNames[i];
+    std::filesystem::remove(PathOf("mission.dat.new"));
 
     SaveData again;
     again.Load();
     EXPECT_EQ(again.missionData->getStarNum(CourseType::CircleLake, 0), 2);
     EXPECT_EQ(again.missionData->getStarNum(CourseType::CircleLake, 1), 0);
+    EXPECT_EQ(again.playerData->Money(), 0);
+    // The next save tries again.
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.WaitForSave());
+    SaveData third;
+    third.Load();
+    EXPECT_EQ(third.missionData->getStarNum(CourseType::CircleLake, 1), 3);
+    EXPECT_EQ(third.playerData->Money(), 500);
 }
 
 TEST_F(SaveStoreFiles, SavingBeforeLoadingWritesNothing) {
@@ -373,6 +388,7 @@ TEST_F(SaveStoreFiles, ADamagedFileIsKeptAsideAndReplacedWhileTheOthersLoad) {
         TempDir dir;
         eng::Storage::SetDataFolder(dir.Path());
         ASSERT_TRUE(good.Save());
+        ASSERT_TRUE(good.WaitForSave());
         const std::string path = dir.File(std::string(c.file));
         ASSERT_TRUE(eng::Storage::WriteAllBytes(path, c.bytes));
 

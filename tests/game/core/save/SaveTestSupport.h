@@ -14,6 +14,7 @@
 #include "engine/io/MsgPack.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
+#include "engine/io/StorageWriter.h"
 #include "game/core/save/SaveCrypto.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
@@ -106,6 +107,7 @@ class SaveFixture : public ::testing::Test {
         ASSERT_TRUE(SaveSettings::HasKey()) << "the save settings asset must hold the key";
     }
     void TearDown() override {
+        eng::StorageWriter::WaitAll();
         SaveDataLink::Reset();
         NCMBEventManager::SetEventCourseDay(0);
         eng::Random::SetSource(nullptr);
@@ -113,14 +115,20 @@ class SaveFixture : public ::testing::Test {
     }
 
     std::string PathOf(std::string_view name) const { return m_Dir.File(std::string(name)); }
+    // The files as the disk holds them once every save handed to the writer has landed.
     Bytes ReadFile(std::string_view name) const {
+        eng::StorageWriter::WaitAll();
         auto bytes = eng::Storage::ReadAllBytes(PathOf(name));
         return bytes ? *bytes : Bytes{};
     }
     void WriteFile(std::string_view name, const Bytes& bytes) const {
+        eng::StorageWriter::WaitAll();
         ASSERT_TRUE(eng::Storage::WriteAllBytes(PathOf(name), bytes));
     }
-    bool FileExists(std::string_view name) const { return eng::Storage::Exists(PathOf(name)); }
+    bool FileExists(std::string_view name) const {
+        eng::StorageWriter::WaitAll();
+        return eng::Storage::Exists(PathOf(name));
+    }
 
     // Installs a scripted generator and returns it (owned by the engine).
     eng::ScriptedRandom& Script() {
@@ -142,7 +150,10 @@ struct LinkRecorder {
     SaveData* store = nullptr;
     std::vector<std::string> debugLines;
 
-    // The hooks point into this recorder: they go with it.
+    LinkRecorder() = default;
+    LinkRecorder(const LinkRecorder&) = delete;
+    LinkRecorder& operator=(const LinkRecorder&) = delete;
+    // The hooks point into this recorder: they must not outlive it.
     ~LinkRecorder() { SaveDataLink::Reset(); }
 
     void Install() {
