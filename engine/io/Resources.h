@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -17,10 +17,8 @@ struct TextAsset {
     std::string text;
 };
 
-struct JsonAsset {
-    std::string path;
-    nlohmann::json json;
-};
+// Defined in JsonAsset.h, so only the files that read a document pay for the full JSON header.
+struct JsonAsset;
 
 class Resources {
   public:

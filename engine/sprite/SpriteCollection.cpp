@@ -6,6 +6,7 @@
 #include "engine/core/EngineBinding.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/io/JsonAsset.h"
 #include "engine/io/Resources.h"
 
 namespace eng {

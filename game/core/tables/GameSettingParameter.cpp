@@ -1,5 +1,7 @@
 #include "game/core/tables/GameSettingParameter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "game/core/tables/TableJsonReader.h"
 
