@@ -10,6 +10,9 @@ set(TARN_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,und
 if(TARN_SANITIZE)
   add_compile_options(-fsanitize=${TARN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TARN_SANITIZE})
+  # The instrumentation makes g++ report "may be used uninitialized" inside the standard library's
+  # std::function and regex code; the ordinary build still checks the project's code for it.
+  add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 # lld links the test binaries in a fraction of the time of the default linker; gdb reads its output.
