@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "tests/game/sound/SoundTestSupport.h"
 
 namespace {
@@ -119,26 +120,27 @@ TEST_F(Effects, ACueWithItsOwnSoundObjectPlaysAFrameLaterAndCleansUp) {
     sound->SEVolume(0.5f);
     ASSERT_TRUE(sound->PlaySE("seLong"));
     ASSERT_TRUE(sound->PlaySE("seOwn", 0.2f));
-    eng::GameObject* own = sound->CurrentSeObject(1);
-    ASSERT_NE(own, nullptr);
+    // A handle, not a raw pointer: the object is freed once it goes.
+    eng::Ref<eng::GameObject> own = sound->CurrentSeObject(1);
+    ASSERT_NE(own.Get(), nullptr);
     EXPECT_EQ(Playing(), "10000000");
     Step();
     EXPECT_EQ(Playing(), "11000000");
     EXPECT_EQ(ClipName(sound->SESource(1)), "SE/short");
     EXPECT_FLOAT_EQ(sound->SESource(1)->volume(), 0.5f);  // the effect volume, not × 0.2
-    EXPECT_TRUE(eng::IsAlive(own));
+    EXPECT_NE(own.Get(), nullptr);
     // When the channel has played out, the object goes.
-    ASSERT_TRUE(RunUntil([&] { return !eng::IsAlive(own); }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return own.Get() == nullptr; }, 1.0f));
     EXPECT_EQ(sound->CurrentSeObject(1), nullptr);
     EXPECT_EQ(Playing(), "10000000");
 }
 
 TEST_F(Effects, AnOwnSoundObjectWithoutASourcePlaysNothingAndGoes) {
     ASSERT_TRUE(sound->PlaySE("seOwnNoSource"));
-    eng::GameObject* own = sound->CurrentSeObject(0);
-    ASSERT_NE(own, nullptr);
+    eng::Ref<eng::GameObject> own = sound->CurrentSeObject(0);
+    ASSERT_NE(own.Get(), nullptr);
     Step(2);
-    EXPECT_FALSE(eng::IsAlive(own));
+    EXPECT_EQ(own.Get(), nullptr);
     EXPECT_EQ(Playing(), "00000000");
 }
 

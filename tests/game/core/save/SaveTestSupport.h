@@ -127,6 +127,9 @@ struct LinkRecorder {
     SaveData* store = nullptr;
     std::vector<std::string> debugLines;
 
+    // The hooks point at this recorder, so they go with it.
+    ~LinkRecorder() { SaveDataLink::Reset(); }
+
     void Install() {
         SaveDataLink::Install({[this] { ++saves; }, [this] { ++eventUpdates; },
                                [this] { return tournamentNum; }, [this] { return store; },
