@@ -18,11 +18,33 @@
 #include "engine/host/Host.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/scenes/GameScenes.h"
+#if TARN_WITH_SDL
+#include "engine/platform/sdl/SdlPlatform.h"
+#endif
+
+namespace {
+#if TARN_WITH_SDL
+using Window = eng::sdl::SdlPlatform;
+#else
+// Built without the SDL packages (-DTARN_WITH_SDL=OFF): no window opens; --headless runs as always.
+struct Window {
+    struct Options {
+        int width = 0;
+        int height = 0;
+    };
+    bool Open(const Options&) {
+        std::fputs("tarn: this build has no window front end\n", stderr);
+        return false;
+    }
+    bool closed() const { return true; }
+    void Close() {}
+};
+#endif
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -64,10 +86,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarn: there is no scene \"%s\"\n", start.c_str());
         return 2;
     }
-    std::unique_ptr<eng::sdl::SdlPlatform> window;
+    std::unique_ptr<Window> window;
     if (!cl->headless) {
-        window = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
+        window = std::make_unique<Window>();
+        Window::Options options;
         options.width = cl->width;
         options.height = cl->height;
         if (!window->Open(options)) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/io/JsonAsset.h"
 #include "engine/io/Resources.h"
 
 namespace eng {

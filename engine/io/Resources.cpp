@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonAsset.h"
 #include "engine/io/Storage.h"
 
 namespace eng {

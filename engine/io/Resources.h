@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -20,10 +20,8 @@ struct TextAsset {
     std::string text;
 };
 
-struct JsonAsset {
-    std::string path;
-    nlohmann::json json;
-};
+// Defined in JsonAsset.h, so only the files that read a document pay for the full JSON header.
+struct JsonAsset;
 
 class Resources {
   public:

@@ -1,6 +1,7 @@
 #include "game/debug/DebugParams.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Format.h"

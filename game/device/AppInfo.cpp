@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/JsonAsset.h"
 #include "engine/io/Resources.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/ads/AdMobInterstitialManager.h"

@@ -1,5 +1,7 @@
 #include "game/fish/FishLifeGaugeTbl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "game/core/tables/DesignerTable.h"
 

@@ -1,6 +1,8 @@
 #include "game/fish/FishPlacement.h"
 #include "game/core/tables/DesignerTable.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

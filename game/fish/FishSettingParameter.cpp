@@ -1,5 +1,7 @@
 #include "game/fish/FishSettingParameter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"

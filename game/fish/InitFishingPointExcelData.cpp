@@ -1,6 +1,7 @@
 #include "game/fish/InitFishingPointExcelData.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

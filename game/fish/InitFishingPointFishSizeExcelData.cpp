@@ -1,5 +1,7 @@
 #include "game/fish/InitFishingPointFishSizeExcelData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/tables/DesignerTable.h"

@@ -1,5 +1,7 @@
 #include "game/outing/LakeBottom.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/core/tables/TableJsonReader.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/JsonAsset.h"
 #include "engine/io/Resources.h"
 
 namespace tarn {

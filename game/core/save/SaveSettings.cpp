@@ -1,6 +1,7 @@
 #include "game/core/save/SaveSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonAsset.h"
 #include "engine/io/Resources.h"
 
 namespace tarn {

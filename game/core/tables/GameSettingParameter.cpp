@@ -1,5 +1,7 @@
 #include "game/core/tables/GameSettingParameter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/tables/TableJsonReader.h"
 
 namespace tarn {

@@ -1,5 +1,7 @@
 #include "game/core/tables/SettingBoatParamPositionTbl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/Tarn3Define.h"

@@ -1,5 +1,7 @@
 #include "game/core/tables/ShopInfoTbl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+// The key-value list reader below is a template over parsed JSON, so it needs the whole type.
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"

@@ -18,13 +18,13 @@ using eng::AvatarIKGoal;
 using eng::GameObject;
 
 // Takes the animation events of the fixture controller.
-class Receiver : public eng::Behaviour {
+class AnimEventReceiver : public eng::Behaviour {
   public:
     std::vector<std::string> calls;
     void OnHalf() { calls.push_back("OnHalf"); }
     void AnimatorReceiveCastThrowEnd(const std::string& arg) { calls.push_back("CastThrowEnd " + arg); }
     void OnSpin(int n) { calls.push_back("OnSpin " + std::to_string(n)); }
-    TARN_METHODS(Receiver, OnHalf, AnimatorReceiveCastThrowEnd, OnSpin);
+    TARN_METHODS(AnimEventReceiver, OnHalf, AnimatorReceiveCastThrowEnd, OnSpin);
 };
 
 class RightHand : public eng::Behaviour, public eng::IAnimatorIK {
@@ -46,13 +46,13 @@ class AnimatorTest : public tarn::test::EngineFixture {
   protected:
     GameObject* go = nullptr;
     Animator* animator = nullptr;
-    Receiver* receiver = nullptr;
+    AnimEventReceiver* receiver = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();
         eng::Resources::SetRoot(TARN_TEST_FIXTURES);
         go = GameObject::Create("angler");
         animator = go->AddComponent<Animator>();
-        receiver = go->AddComponent<Receiver>();
+        receiver = go->AddComponent<AnimEventReceiver>();
         animator->set_runtimeAnimatorController(AnimatorController::LoadController("anim/Angler"));
         ASSERT_NE(animator->runtimeAnimatorController(), nullptr);
     }

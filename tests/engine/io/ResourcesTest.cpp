@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonAsset.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
 #include "tests/support/FaultyFileSystem.h"

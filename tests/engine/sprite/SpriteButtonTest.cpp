@@ -21,12 +21,12 @@ using eng::Vector2;
 using eng::Vector3;
 using Ev = SpriteButton::Event;
 
-class Receiver : public eng::Behaviour {
+class ButtonReceiver : public eng::Behaviour {
   public:
     std::vector<std::string> calls;
     void TouchOkButton() { calls.push_back("TouchOkButton"); }
     void OkReleased() { calls.push_back("OkReleased"); }
-    TARN_METHODS(Receiver, TouchOkButton, OkReleased);
+    TARN_METHODS(ButtonReceiver, TouchOkButton, OkReleased);
 };
 
 // A 1280 x 720 screen, the 2D camera at the origin (one unit a pixel), and a 112 x 112 button at
@@ -45,7 +45,7 @@ class SpriteButtons : public tarn::test::EngineFixture {
         button = go->AddComponent<SpriteButton>();
         for (Ev e : {Ev::Down, Ev::Up, Ev::AutoFire, Ev::Pressed})
             button->AddHandler(e, [this, e](SpriteButton*) { events.push_back(e); });
-        receiver = GameObject::Create("Screen")->AddComponent<Receiver>();
+        receiver = GameObject::Create("Screen")->AddComponent<ButtonReceiver>();
     }
     void TearDown() override {
         SpriteButton::SetPressCheck(nullptr);
@@ -57,7 +57,7 @@ class SpriteButtons : public tarn::test::EngineFixture {
     eng::SpriteCamera* camera = nullptr;
     eng::BoxCollider* box = nullptr;
     SpriteButton* button = nullptr;
-    Receiver* receiver = nullptr;
+    ButtonReceiver* receiver = nullptr;
     std::vector<Ev> events;
 };
 

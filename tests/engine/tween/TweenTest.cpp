@@ -22,14 +22,14 @@ using eng::TweenArgs;
 using eng::Vector3;
 
 // Records the messages it receives by name, with the frame they came in.
-class Receiver : public eng::Behaviour {
+class TweenReceiver : public eng::Behaviour {
   public:
     std::vector<std::string> calls;
     void Done() { calls.push_back("Done@" + std::to_string(eng::Time::frameCount())); }
     void DoneWith(const std::string& arg) { calls.push_back("DoneWith " + arg); }
     void Started() { calls.push_back("Started@" + std::to_string(eng::Time::frameCount())); }
     void UpdateFade(float alpha) { calls.push_back("UpdateFade " + std::to_string(alpha)); }
-    TARN_METHODS(Receiver, Done, DoneWith, Started, UpdateFade);
+    TARN_METHODS(TweenReceiver, Done, DoneWith, Started, UpdateFade);
 };
 
 class Tint : public eng::Behaviour, public eng::IColorTarget {
@@ -46,12 +46,12 @@ class TweenTest : public tarn::test::EngineFixture {
   protected:
     GameObject* go = nullptr;
     GameObject* target = nullptr;
-    Receiver* receiver = nullptr;
+    TweenReceiver* receiver = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();
         go = GameObject::Create("tweened");
         target = GameObject::Create("target");
-        receiver = target->AddComponent<Receiver>();
+        receiver = target->AddComponent<TweenReceiver>();
         Step();
     }
     void Quarter(int frames = 1) {
@@ -175,7 +175,7 @@ TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValuesAreTakenAfterIt) {
 TEST_F(TweenTest, RealTimeTweensRunUnderTimeScaleZeroAndZeroTimeDeliversAtOnce) {
     eng::Time::set_timeScale(0);
     GameObject* filter = GameObject::Create("filter");
-    filter->AddComponent<Receiver>();
+    filter->AddComponent<TweenReceiver>();
     GameObject* scaled = GameObject::Create("scaled");
     Tween::MoveTo(scaled, Vector3(1, 0, 0), {.time = 0.5f});
     Tween::MoveTo(go, Vector3(1, 0, 0),
@@ -184,7 +184,7 @@ TEST_F(TweenTest, RealTimeTweensRunUnderTimeScaleZeroAndZeroTimeDeliversAtOnce) 
     // 0.8 (1 - 2^-10).
     Tween::ValueTo(filter, 0.0f, 0.8f, {.time = 0, .ignoreTimeScale = true, .onUpdate = "UpdateFade"});
     Quarter();
-    EXPECT_EQ(filter->GetComponent<Receiver>()->calls,
+    EXPECT_EQ(filter->GetComponent<TweenReceiver>()->calls,
               std::vector<std::string>{"UpdateFade " + std::to_string(0.8f * (1.0f - 1.0f / 1024.0f))});
     Quarter(2);
     EXPECT_EQ(go->transform()->position().x, 1.0f);
@@ -268,7 +268,7 @@ TEST_F(TweenTest, PauseHoldsEveryTweenDelayIncludedUntilResumed) {
 TEST_F(TweenTest, CallbacksByNameGoToTheTargetWithTheirParameters) {
     eng::LogCapture log;
     GameObject* other = GameObject::Create("other");
-    Receiver* own = other->AddComponent<Receiver>();
+    TweenReceiver* own = other->AddComponent<TweenReceiver>();
     Tween::MoveTo(
         go, Vector3(1, 0, 0),
         {.time = 0.25f, .onComplete = "DoneWith", .onCompleteTarget = target, .onCompleteParams = "seven"});
@@ -287,7 +287,7 @@ TEST_F(TweenTest, DestroyedTargetsAndObjectsEndSilently) {
     eng::LogCapture log;
     GameObject* doomed = GameObject::Create("doomed");
     GameObject* listener = GameObject::Create("listener");
-    listener->AddComponent<Receiver>();
+    listener->AddComponent<TweenReceiver>();
     Tween::MoveTo(doomed, Vector3(1, 0, 0), {.time = 0.5f, .onComplete = "Done", .onCompleteTarget = target});
     Tween::MoveTo(go, Vector3(1, 0, 0), {.time = 0.5f, .onComplete = "Done", .onCompleteTarget = listener});
     Quarter();

@@ -9,7 +9,7 @@ namespace {
 
 using eng::Vector3;
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
+void ExpectPositionNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-3);
     EXPECT_NEAR(a.y, b.y, 1e-3);
     EXPECT_NEAR(a.z, b.z, 1e-3);
@@ -43,12 +43,12 @@ TEST_F(Compliance, FollowsOnlyTheChosenAxes) {
     follower->set_PosZ(true);
     follower->set_RotZ(true);
     Step();
-    ExpectNear(follower->transform()->position(), {5, 3, 7});
+    ExpectPositionNear(follower->transform()->position(), {5, 3, 7});
     EXPECT_NEAR(follower->transform()->eulerAngles().z, 30, 1e-2);
     EXPECT_NEAR(follower->transform()->eulerAngles().x, 0, 1e-2);
     boat->transform()->set_position({-2, 1, 4});
     Step();
-    ExpectNear(follower->transform()->position(), {-2, 3, 4});
+    ExpectPositionNear(follower->transform()->position(), {-2, 3, 4});
 }
 
 TEST_F(Compliance, TakesTheHeightOfTheGroundOfItsLayerBelowTheFollowedObject) {
@@ -69,7 +69,7 @@ TEST_F(Compliance, LocalModeWithoutFlagsKeepsTheLocalPose) {
     follower->set_IsLocal(true);
     follower->transform()->set_localEulerAngles({0, 45, 0});
     Step(3);
-    ExpectNear(follower->transform()->localPosition(), {0, 3, 0});
+    ExpectPositionNear(follower->transform()->localPosition(), {0, 3, 0});
     EXPECT_NEAR(follower->transform()->localEulerAngles().y, 45, 1e-2);
 }
 

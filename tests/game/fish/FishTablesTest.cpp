@@ -1,6 +1,7 @@
 // The fish designer tables: the shipped assets load without a fault line, and bad values are
 // reported and made safe where they come in.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "game/core/tables/DesignerTable.h"

@@ -26,7 +26,7 @@ class Language : public tarn::test::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        eng::Resources::SetRoot(std::string(TARN_TEST_FIXTURES) + "/text");
+        eng::Resources::SetRoot(TARN_TEST_FIXTURES "/text");
         UseDevice("en");
     }
     void TearDown() override {

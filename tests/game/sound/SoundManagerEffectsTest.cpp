@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "tests/game/sound/SoundTestSupport.h"
 
 namespace {

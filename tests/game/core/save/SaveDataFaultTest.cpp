@@ -35,7 +35,7 @@ using namespace tarn;
 using namespace tarn::test;
 using Call = eng::StorageFileSystem::Call;
 
-const std::string_view kAllNames[] = {
+const std::string_view kFaultFileNames[] = {
     SaveData::SystemDataName,       SaveData::PlayerDataName,     SaveData::FishDataName,
     SaveData::MissionDataName,      SaveData::TournamentDataName, SaveData::EventDataName,
     SaveData::CorseReleaseDataName, SaveData::NiftyCloudDataName, SaveData::CommonSaveDataName};
@@ -339,7 +339,7 @@ TEST_F(SaveFaults, DeletingTheDataSettlesACutShortSaveFirst) {
         EXPECT_FALSE(store.WaitForSave());
     }
     store.DeleteData();
-    for (auto name : kAllNames) EXPECT_FALSE(FileExists(name)) << name;
+    for (auto name : kFaultFileNames) EXPECT_FALSE(FileExists(name)) << name;
     ExpectNoLeftovers();
     SaveData fresh;
     fresh.Load();
@@ -428,7 +428,7 @@ TEST_F(SaveFaults, FilesOfAnotherKeyAreAllLeftAsTheyAreAndNothingIsSaved) {
         Prepare(first);
     }
     // The same records encrypted with a key that is not the setting's.
-    for (std::string_view name : kAllNames) {
+    for (std::string_view name : kFaultFileNames) {
         if (name == SaveData::FishDataName) continue;
         WriteFile(name, EncryptedFile(DecryptFile(ReadFile(name)), otherKey));
     }
