@@ -4,7 +4,7 @@
 //     the ground and each other reported to a behaviour on every sphere).
 //   BM_StepWithRays: both together, as a busy outing's step would see them (each ray first checks
 //     every collider for moves: auto sync); BM_StepWithRaysNoAutoSync without that check.
-// Times are per iteration (1,000 rays, or one step), in microseconds.
+// Times are per iteration (1,000 rays, or one step), in microseconds, and per ray or per sphere.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -93,6 +93,11 @@ std::vector<eng::Vector3> RayOrigins() {
     return out;
 }
 
+void PerUnit(benchmark::State& state, const char* name, int units) {
+    state.counters[name] = benchmark::Counter(
+        double(units), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 int CastAll(const std::vector<eng::Vector3>& origins) {
     int hits = 0;
     eng::RaycastHit hit;
@@ -111,6 +116,7 @@ void BM_GroundRays(benchmark::State& state) {
     engine.Step(0.02f);
     for (auto _ : state) benchmark::DoNotOptimize(CastAll(origins));
     state.counters["rays"] = kRays;
+    PerUnit(state, "per_ray", kRays);
 }
 BENCHMARK(BM_GroundRays)->Unit(benchmark::kMicrosecond);
 
@@ -121,6 +127,7 @@ void BM_MovingTriggers(benchmark::State& state) {
     engine.Step(0.02f);
     for (auto _ : state) engine.Step(0.02f);  // exactly one fixed step per frame
     state.counters["spheres"] = kSpheres;
+    PerUnit(state, "per_sphere", kSpheres);
 }
 BENCHMARK(BM_MovingTriggers)->Unit(benchmark::kMicrosecond);
 
@@ -134,6 +141,9 @@ void BM_StepWithRays(benchmark::State& state) {
         engine.Step(0.02f);
         benchmark::DoNotOptimize(CastAll(origins));
     }
+    state.counters["spheres"] = kSpheres;
+    state.counters["rays"] = kRays;
+    PerUnit(state, "per_ray", kRays);
 }
 BENCHMARK(BM_StepWithRays)->Unit(benchmark::kMicrosecond);
 
@@ -150,6 +160,9 @@ void BM_StepWithRaysNoAutoSync(benchmark::State& state) {
         engine.Step(0.02f);
         benchmark::DoNotOptimize(CastAll(origins));
     }
+    state.counters["spheres"] = kSpheres;
+    state.counters["rays"] = kRays;
+    PerUnit(state, "per_ray", kRays);
 }
 BENCHMARK(BM_StepWithRaysNoAutoSync)->Unit(benchmark::kMicrosecond);
 

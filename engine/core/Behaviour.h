@@ -15,6 +15,8 @@ namespace eng {
 class Collider;
 class Collision;
 class Scene;
+struct CoroutineEntry;
+struct InvokeEntry;
 
 // Identifies a started coroutine, for StopCoroutine. 0 is none.
 using CoroutineId = uint64_t;
@@ -75,11 +77,15 @@ class Behaviour : public Component {
 
   private:
     friend class World;
+    friend struct WorldLinks;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_EnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_Retired = false;       // its last callbacks ran
+    // What it has running, so stopping them takes no search.
+    CoroutineEntry* m_Coroutines = nullptr;
+    InvokeEntry* m_Invokes = nullptr;
 };
 
 enum CallbackBits : uint32_t {

@@ -77,6 +77,8 @@ class World {
     static void StopCoroutine(Behaviour* owner, uint64_t id);
     static void StopCoroutines(Behaviour* owner, const std::string* method);
     static size_t RunningCoroutines(const Behaviour* owner);
+    // A background load finished: the coroutines awaiting it resume in the next coroutine pass.
+    static void OnAsyncDone(AsyncOperation& op);
 
     // Delayed calls ------------------------------------------------------------------------
     static void Invoke(Behaviour* owner, const std::string& method, float delay, float repeat);
