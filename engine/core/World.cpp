@@ -181,6 +181,7 @@ struct State {
     bool callingInvokes = false;
 
     std::vector<Message> messages;
+    std::vector<Transform*> changed;  // marked since the last TakeChanged
 };
 
 State& S() {
@@ -444,6 +445,23 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+void World::MarkChanged(Transform* t) {
+    ++s_ChangeStamp;
+    if (!t || t->m_Marked) return;
+    t->m_Marked = true;
+    S().changed.push_back(t);
+}
+
+void World::MarkChanged(GameObject* go) {
+    MarkChanged(go ? go->transform() : nullptr);
+}
+
+void World::TakeChanged(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(S().changed);
+    for (Transform* t : out) t->m_Marked = false;
+}
+
 void World::MarkDestroyed(Object* o) {
     o->m_Destroyed = true;
 }
@@ -535,6 +553,7 @@ void World::Destroy(Object* object, bool immediate) {
     State& s = S();
     MarkChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkChanged(go);
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);
         for (GameObject* o : subtree) {
@@ -546,6 +565,7 @@ void World::Destroy(Object* object, bool immediate) {
             Log::Error("Destroying the transform of " + c->gameObject()->name() + " is not allowed");
             return;
         }
+        MarkChanged(c->gameObject());
         MarkDestroyed(c);
     }
     s.destroyQueue.push_back(object);
@@ -613,6 +633,12 @@ void World::FlushDestroyed() {
                     std::remove_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }),
                     owned.end());
             }
+        }
+        if (!s.changed.empty()) {
+            auto& c = s.changed;
+            c.erase(
+                std::remove_if(c.begin(), c.end(), [](Transform* t) { return t->gameObject()->m_Flushed; }),
+                c.end());
         }
         std::sort(parents.begin(), parents.end());
         parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
@@ -936,6 +962,7 @@ void World::Clear() {
     s.destroyQueue.clear();
     s.delayedDestroys.clear();
     s.messages.clear();
+    s.changed.clear();
 }
 
 // Coroutines ----------------------------------------------------------------------------------

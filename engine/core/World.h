@@ -18,6 +18,7 @@ class Behaviour;
 class Component;
 class GameObject;
 class Scene;
+class Transform;
 struct MethodEntry;
 
 class World {
@@ -26,6 +27,12 @@ class World {
     // components added, enabled or destroyed. Queries re-read the scene only when it moved on.
     static uint64_t ChangeStamp() { return s_ChangeStamp; }
     static void MarkChanged() { ++s_ChangeStamp; }
+    // The same for one object and its children: their transforms, hierarchy, activation, layer or
+    // colliders. Physics queries re-read only the objects marked since they last looked.
+    static void MarkChanged(Transform* transform);
+    static void MarkChanged(GameObject* object);
+    // The transforms marked since the last call (objects freed since are left out); clears the marks.
+    static void TakeChanged(std::vector<Transform*>& out);
 
     // Objects -------------------------------------------------------------------------------
     static GameObject* NewGameObject(const std::string& name);

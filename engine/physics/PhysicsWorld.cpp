@@ -149,6 +149,7 @@ void PhysicsWorld::Register(Collider* c) {
     c->m_Proxy = p.get();
     c->m_Order = m_NextOrder++;
     c->m_WorldEpoch = CurrentEpoch();
+    m_Fresh.push_back(p.get());
     m_ColliderProxies.push_back(std::move(p));
 }
 
@@ -157,9 +158,15 @@ void PhysicsWorld::Unregister(Collider* c) {
     if (!p) return;
     RemoveStandalone(*p);
     if (p->owner) DetachCompound(*p->owner);
-    for (auto& bp : m_BodyProxies) {
-        auto& next = bp->nextMembers;
-        next.erase(std::remove(next.begin(), next.end(), p), next.end());
+    // Lists of next members are rebuilt by each sync before they are read; they may keep it till then.
+    if (p->indexedGo) {
+        auto it = m_ByObject.find(p->indexedGo);
+        if (it != m_ByObject.end()) {
+            auto& list = it->second;
+            list.erase(std::remove(list.begin(), list.end(), p), list.end());
+            if (list.empty()) m_ByObject.erase(it);
+        }
+        p->indexedGo = nullptr;
     }
     p->object.reset();
     p->shape.reset();
@@ -177,6 +184,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
     rb->m_WorldEpoch = CurrentEpoch();
     m_BodyProxies.push_back(std::move(bp));
     m_BodiesChanged = true;
+    m_NeedFullSync = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
@@ -192,6 +200,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
     rb->m_Proxy = nullptr;
     ++m_DeadBodies;
     m_BodiesChanged = true;
+    m_NeedFullSync = true;
 }
 
 // -------------------------------------------------------------------------------------------
@@ -346,6 +355,10 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
 void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     Collider* c = p.collider;
     GameObject* go = c->gameObject();
+    if (!p.indexedGo && go) {
+        m_ByObject[go].push_back(&p);
+        p.indexedGo = go;
+    }
     // Queries check every collider: a placed one on a root object that has not changed at all is
     // let through with a few reads of its own transform.
     if (!forStep && p.inWorld && p.go) {
@@ -575,6 +588,11 @@ void PhysicsWorld::SyncBody(BodyProxy& bp, bool forStep, float dt) {
 }
 
 void PhysicsWorld::Sync(bool forStep, float dt) {
+    // Everything is read again: the marks of changed objects and the list of new colliders are spent.
+    World::TakeChanged(m_Changed);
+    m_Changed.clear();
+    m_Fresh.clear();
+    m_NeedFullSync = false;
     if (m_DeadColliders > 0) {
         auto& v = m_ColliderProxies;
         v.erase(std::remove_if(v.begin(), v.end(), [](const auto& p) { return p->collider == nullptr; }),
@@ -621,10 +639,60 @@ Rigidbody* PhysicsWorld::FindAttached(const GameObject* go) const {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    // Nothing in the scene moved since the last look: the world is as the scene left it.
-    if (!autoSyncTransforms || m_SyncedStamp == World::ChangeStamp()) return;
+    if (!autoSyncTransforms) return;
+    World::TakeChanged(m_Changed);
+    // Nothing in the scene changed since the last look: the world is as the scene left it.
+    if (m_Changed.empty() && m_Fresh.empty() && !m_NeedFullSync) return;
+    if (!m_NeedFullSync && SyncChanged()) return;
     Sync(false, Time::fixedDeltaTime());
-    m_SyncedStamp = World::ChangeStamp();
+}
+
+bool PhysicsWorld::HasBody(const GameObject* go) const {
+    auto it = std::lower_bound(m_BodyOf.begin(), m_BodyOf.end(), go,
+                               [](const auto& entry, const GameObject* key) { return entry.first < key; });
+    return it != m_BodyOf.end() && it->first == go;
+}
+
+// Colliders of a changed object and its children; false when a rigid body is among them (its members
+// and pose are worked out by the whole sync).
+bool PhysicsWorld::GatherChanged(const Transform* t, uint64_t serial) {
+    const GameObject* go = t->gameObject();
+    if (!m_BodyOf.empty() && HasBody(go)) return false;
+    auto it = m_ByObject.find(go);
+    if (it != m_ByObject.end()) {
+        for (ColliderProxy* p : it->second) {
+            if (p->owner || p->attached) return false;
+            if (p->syncSerial == serial) continue;
+            p->syncSerial = serial;
+            m_ToSync.push_back(p);
+        }
+    }
+    for (const Transform* child : t->Children()) {
+        if (!GatherChanged(child, serial)) return false;
+    }
+    return true;
+}
+
+bool PhysicsWorld::SyncChanged() {
+    const uint64_t serial = ++m_SyncSerial;
+    m_ToSync.clear();
+    for (ColliderProxy* p : m_Fresh) {
+        if (!p->collider) continue;
+        const GameObject* go = p->collider->gameObject();
+        if (!go) return false;
+        // A new collider under a body joins its compound: the whole sync does that.
+        if (FindAttached(go)) return false;
+        p->syncSerial = serial;
+        m_ToSync.push_back(p);
+    }
+    for (const Transform* t : m_Changed) {
+        if (!GatherChanged(t, serial)) return false;
+    }
+    for (ColliderProxy* p : m_ToSync) SyncCollider(*p, false);
+    m_ToSync.clear();
+    m_Fresh.clear();
+    m_Changed.clear();
+    return true;
 }
 
 void PhysicsWorld::WriteBack() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -71,6 +72,9 @@ struct ColliderProxy {
     Rigidbody* attached = nullptr;
     bool attachedKnown = false;
     bool wanted = false;  // should be in the world after this sync
+
+    const GameObject* indexedGo = nullptr;  // the object it is listed under for query syncs
+    uint64_t syncSerial = 0;                // the query sync that last took it
 };
 
 // What the world keeps for one rigid body.
@@ -112,14 +116,14 @@ class PhysicsWorld {
     void Step(float dt);
     // Brings the Bullet objects up to date with the scene.
     void Sync(bool forStep, float dt);
-    // The sync a query makes first (when auto sync is on).
+    // The sync a query makes first (when auto sync is on): only the objects marked as changed since
+    // the last sync, and new colliders; a change that touches a rigid body syncs everything.
     void SyncForQuery();
 
     // Settings of this world.
     Vector3 gravity = Vector3(0, -9.81f, 0);
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = true;
-    uint64_t m_SyncedStamp = 0;      // the scene's change stamp at the last sync for a query
     uint32_t ignoreMatrix[32] = {};  // bit j of row i: layers i and j do not touch
     std::string layerNames[32];
 
@@ -170,6 +174,10 @@ class PhysicsWorld {
     enum class Event { Enter, Stay, Exit };
 
     void SyncCollider(ColliderProxy& p, bool forStep);
+    // The query sync of the changed objects alone; false when it needs the whole sync instead.
+    bool SyncChanged();
+    bool GatherChanged(const Transform* t, uint64_t serial);
+    bool HasBody(const GameObject* go) const;
     // The live body on the object or its nearest parent, from the table of registered bodies.
     Rigidbody* FindAttached(const GameObject* go) const;
     void RebuildBodyTable();
@@ -207,6 +215,15 @@ class PhysicsWorld {
     std::vector<std::pair<const GameObject*, Rigidbody*>> m_BodyOf;  // sorted by object
     bool m_BodiesChanged = true;
     uint64_t m_NextOrder = 1;
+
+    // What query syncs read: colliders by object, colliders made since the last sync, the changed
+    // transforms taken from the scene.
+    std::unordered_map<const GameObject*, std::vector<ColliderProxy*>> m_ByObject;
+    std::vector<ColliderProxy*> m_Fresh;
+    std::vector<Transform*> m_Changed;
+    std::vector<ColliderProxy*> m_ToSync;
+    uint64_t m_SyncSerial = 0;
+    bool m_NeedFullSync = true;  // bodies came or went since the last whole sync
 
     std::vector<PointRecord> m_Points;
     std::vector<PairRecord> m_Pairs, m_PrevPairs;
