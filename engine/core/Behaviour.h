@@ -93,6 +93,8 @@ enum CallbackBits : uint32_t {
     kCallUpdate = 1u << 1,
     kCallLateUpdate = 1u << 2,
     kCallOnGUI = 1u << 3,
+    kCallTrigger =
+        1u << 4,  // any of the trigger handlers: contacts of triggers are only worked out when heard
 };
 
 // Which per-frame callbacks T overrides: an inherited member has the base's member-pointer type.
@@ -108,6 +110,10 @@ constexpr uint32_t CallbackMaskOf() {
         if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>)
             mask |= kCallLateUpdate;
         if (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>) mask |= kCallOnGUI;
+        if (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Behaviour::OnTriggerEnter)> ||
+            !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Behaviour::OnTriggerStay)> ||
+            !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Behaviour::OnTriggerExit)>)
+            mask |= kCallTrigger;
         return mask;
     }
 }

@@ -49,6 +49,14 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Whether trigger contacts of a collider on this object reach anyone.
+bool HasTriggerHandlers(const GameObject* go) {
+    for (const Component* c : go->Components()) {
+        if ((c->CallbackMask() & kCallTrigger) && c->IsAlive()) return true;
+    }
+    return false;
+}
+
 bool IsConvex(Collider::Kind k) {
     return k == Collider::Kind::Box || k == Collider::Kind::Sphere || k == Collider::Kind::Capsule;
 }
@@ -208,6 +216,23 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
 void PhysicsWorld::RemoveStandalone(ColliderProxy& p) {
     if (p.object && p.inWorld) m_World->removeCollisionObject(p.object.get());
     p.inWorld = false;
+    UnlistFromLayer(p);
+}
+
+void PhysicsWorld::ListOnLayer(ColliderProxy& p) {
+    auto& list = m_OnLayer[p.layer & 31];
+    p.listedLayer = p.layer & 31;
+    p.listedIndex = list.size();
+    list.push_back(&p);
+}
+
+void PhysicsWorld::UnlistFromLayer(ColliderProxy& p) {
+    if (p.listedLayer < 0) return;
+    auto& list = m_OnLayer[p.listedLayer];
+    list[p.listedIndex] = list.back();
+    list[p.listedIndex]->listedIndex = p.listedIndex;
+    list.pop_back();
+    p.listedLayer = -1;
 }
 
 void PhysicsWorld::RemoveBody(BodyProxy& bp) {
@@ -217,6 +242,7 @@ void PhysicsWorld::RemoveBody(BodyProxy& bp) {
         bp.body->m_AngularVelocity = FromBt(bp.rigid->getAngularVelocity());
         if (!bp.kinematicInWorld) bp.body->m_Sleeping = bp.rigid->getActivationState() == ISLAND_SLEEPING;
         m_World->removeRigidBody(bp.rigid.get());
+        --m_BodiesInWorld;
     }
     bp.inWorld = false;
 }
@@ -350,6 +376,10 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
     } else if (moved) {
         m_World->updateSingleAabb(p.object.get());
     }
+    if (p.listedLayer != (p.layer & 31)) {
+        UnlistFromLayer(p);
+        ListOnLayer(p);
+    }
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
@@ -393,6 +423,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     if (rb && !rb->IsAlive()) rb = FindAttached(go);
     p.attached = rb;
     p.attachedKnown = true;
+    p.heard =
+        HasTriggerHandlers(go) || (rb && rb->gameObject() != go && HasTriggerHandlers(rb->gameObject()));
     const bool member = rb && rb->m_Proxy && !p.trigger && IsConvex(c->kind());
     if (member) {
         RemoveStandalone(p);
@@ -509,6 +541,7 @@ void PhysicsWorld::SyncBody(BodyProxy& bp, bool forStep, float dt) {
         bp.lastPos = tpos;
         bp.lastRot = trot;
         m_World->addRigidBody(bp.rigid.get(), -1, -1);
+        ++m_BodiesInWorld;
         bp.inWorld = true;
         bp.kinematicInWorld = rb->m_IsKinematic;
         bp.rebuild = false;
@@ -743,6 +776,7 @@ bool PhysicsWorld::ShouldTouch(const btCollisionObject* a, const btCollisionObje
         bool valid = false;
         int layer = 0;
         bool trigger = false;
+        bool heard = true;  // a body stands for colliders of several objects: taken as heard
         const Rigidbody* rb = nullptr;
     };
     auto info = [](const btCollisionObject* o) {
@@ -752,6 +786,7 @@ bool PhysicsWorld::ShouldTouch(const btCollisionObject* a, const btCollisionObje
             i.valid = p->collider != nullptr;
             i.layer = p->layer;
             i.trigger = p->trigger;
+            i.heard = p->heard;
             i.rb = p->attached;
         } else if (o->getUserIndex() == kBodyTag) {
             const auto* bp = static_cast<const BodyProxy*>(o->getUserPointer());
@@ -768,6 +803,8 @@ bool PhysicsWorld::ShouldTouch(const btCollisionObject* a, const btCollisionObje
     // Two static colliders never touch; a trigger or a body on either side is needed.
     if (!ia.trigger && !ib.trigger && !ia.rb && !ib.rb) return false;
     if ((ia.rb && !ia.rb->m_DetectCollisions) || (ib.rb && !ib.rb->m_DetectCollisions)) return false;
+    // A trigger pushes nothing: when neither side has a handler its contact is not worked out at all.
+    if ((ia.trigger || ib.trigger) && !ia.heard && !ib.heard) return false;
     return true;
 }
 

@@ -72,7 +72,10 @@ struct ColliderProxy {
     Rigidbody* attached = nullptr;
     bool attachedKnown = false;
     bool wanted = false;  // should be in the world after this sync
+    bool heard = true;    // a behaviour on its object (or its body's) has trigger handlers
 
+    int listedLayer = -1;  // the layer list of standalone objects it is in (rays with few on their mask)
+    size_t listedIndex = 0;
     const GameObject* indexedGo = nullptr;  // the object it is listed under for query syncs
     uint64_t syncSerial = 0;                // the query sync that last took it
 };
@@ -196,6 +199,12 @@ class PhysicsWorld {
                 btVector3& normal) const;
     bool ClipToWorld(const Vector3& origin, const Vector3& dir, float maxDistance, float pad, float& t0,
                      float& t1) const;
+    // A ray through the objects on the mask's layers one by one, when they are few: walking the whole
+    // tree (every fish's trigger) costs more. False when the tree is the cheaper way.
+    bool RayTestFew(const btVector3& from, const btVector3& to, int mask,
+                    btCollisionWorld::RayResultCallback& cb) const;
+    void ListOnLayer(ColliderProxy& p);
+    void UnlistFromLayer(ColliderProxy& p);
     void WriteBack();
     void GatherContacts();
     void DeliverContacts();
@@ -220,6 +229,8 @@ class PhysicsWorld {
     // transforms taken from the scene.
     std::unordered_map<const GameObject*, std::vector<ColliderProxy*>> m_ByObject;
     std::vector<ColliderProxy*> m_Fresh;
+    std::vector<ColliderProxy*> m_OnLayer[32];  // standalone objects in the world, by layer
+    size_t m_BodiesInWorld = 0;
     std::vector<Transform*> m_Changed;
     std::vector<ColliderProxy*> m_ToSync;
     uint64_t m_SyncSerial = 0;
