@@ -1,6 +1,10 @@
 // The engine's store of live objects and the passes over them: callbacks in creation order,
 // coroutines, delayed calls, destruction at the end of the frame. One world exists per process; the
 // Engine resets it when it is created and destroyed.
+// Coroutines are kept in queues by what they wait for (next frame, end of frame, fixed step, timed
+// waits by due time, polled conditions; an awaited coroutine or load wakes its waiter), so a pass
+// touches only those whose wait may be over; each behaviour lists its own coroutines and delayed
+// calls, so destroying it stops them without a search.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +28,7 @@ struct MethodEntry;
 class World {
   public:
     // Counts changes that can move or reshape what physics sees: transforms, activation, layers,
-    // components added, enabled or destroyed. Queries re-read the scene only when it moved on.
+    // components added, enabled or destroyed.
     static uint64_t ChangeStamp() { return s_ChangeStamp; }
     static void MarkChanged() { ++s_ChangeStamp; }
     // The same for one object and its children: their transforms, hierarchy, activation, layer or
