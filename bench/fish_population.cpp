@@ -21,7 +21,9 @@ constexpr int kCourse = 4;
 
 // Times of day (milliseconds) whose populations run from 25 fish to 207, the largest found in a
 // scan of the day.
-#define TARN_POPULATIONS ->Arg(53000)->Arg(163000)->Arg(8000)->Arg(25000)->Arg(2000)
+void Populations(benchmark::internal::Benchmark* b) {
+    for (int clock : {53000, 163000, 8000, 25000, 2000}) b->Arg(clock);
+}
 
 void Prepare(int64_t clock) {
     tarn::Utility::SetClock([clock] { return int(clock); });
@@ -58,7 +60,7 @@ void BM_GeneratePopulation(benchmark::State& state) {
     tarn::Utility::SetClock(nullptr);
     PerFish(state, fish);
 }
-BENCHMARK(BM_GeneratePopulation) TARN_POPULATIONS->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GeneratePopulation)->Apply(Populations)->Unit(benchmark::kMicrosecond);
 
 void BM_SchoolsSwimOneFrame(benchmark::State& state) {
     eng::Engine engine;
@@ -70,6 +72,6 @@ void BM_SchoolsSwimOneFrame(benchmark::State& state) {
     tarn::Utility::SetClock(nullptr);
     PerFish(state, tarn::FishManager::Instance()->FishCount());
 }
-BENCHMARK(BM_SchoolsSwimOneFrame) TARN_POPULATIONS->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchoolsSwimOneFrame)->Apply(Populations)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
