@@ -1031,10 +1031,12 @@ void World::StopCoroutines(Behaviour* owner, const std::string* method) {
 }
 
 size_t World::RunningCoroutines(const Behaviour* owner) {
-    if (!IsAlive(owner)) return 0;
+    // A check for tests and tools, which may ask about a behaviour already freed: pointers are only
+    // compared, never followed.
     size_t n = 0;
-    for (CoroutineEntry* e = WorldLinks::Coroutines(const_cast<Behaviour*>(owner)); e; e = e->nextOfOwner)
-        n += e->dead ? 0 : 1;
+    for (const CoroutineEntry& e : S().coroutinePool) {
+        if (e.id && !e.dead && e.owner == owner && e.owner->IsAlive()) ++n;
+    }
     return n;
 }
 

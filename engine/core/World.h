@@ -87,6 +87,7 @@ class World {
     static uint64_t StartChildCoroutine(Coroutine::Handle handle, uint64_t* outParentWaits);
     static void StopCoroutine(Behaviour* owner, uint64_t id);
     static void StopCoroutines(Behaviour* owner, const std::string* method);
+    // How many coroutines of the behaviour are running (it walks them all: for tests and tools).
     static size_t RunningCoroutines(const Behaviour* owner);
     // A background load finished: the coroutines awaiting it resume in the next coroutine pass.
     static void OnAsyncDone(AsyncOperation& op);
