@@ -1,10 +1,13 @@
 // Physics on a course-sized ground: 257 × 257 cells of 1 m as a height field.
 //   BM_GroundRays: 1,000 down rays of unlimited length against the ground layer.
-//   BM_MovingTriggers: one fixed step with 500 trigger spheres that move every step (contacts with
-//     the ground and each other reported to a behaviour on every sphere).
+//   BM_MovingTriggers: one fixed step with 500 trigger spheres that move every step, on the default
+//     layer over the "Ground" layer with the game's collision matrix, and nothing listening for their
+//     contacts (as the fish's triggers).
+//   BM_MovingTriggersHeard: the same with a behaviour on every sphere that hears its contacts with the
+//     ground and each other.
 //   BM_StepWithRays: both together, as a busy outing's step would see them (each ray first checks
 //     every collider for moves: auto sync); BM_StepWithRaysNoAutoSync without that check.
-// Times are per iteration (1,000 rays, or one step), in microseconds.
+// Times are per iteration (1,000 rays, or one step), in microseconds, and per ray or per sphere.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -68,7 +71,7 @@ class Mover : public eng::Behaviour {
     }
 };
 
-void BuildSpheres() {
+void BuildSpheres(bool heard) {
     Lcg rng;
     auto* mover = eng::GameObject::Create("Mover")->AddComponent<Mover>();
     for (int i = 0; i < kSpheres; ++i) {
@@ -79,7 +82,7 @@ void BuildSpheres() {
         auto* s = go->AddComponent<eng::SphereCollider>();
         s->set_radius(0.5f);
         s->set_isTrigger(true);
-        go->AddComponent<Counter>();
+        if (heard) go->AddComponent<Counter>();
         mover->spheres.push_back(go->transform());
         mover->centres.push_back(centre);
     }
@@ -91,6 +94,11 @@ std::vector<eng::Vector3> RayOrigins() {
     std::vector<eng::Vector3> out;
     for (int i = 0; i < kRays; ++i) out.emplace_back(rng.Next() * kCells, 0.0f, rng.Next() * kCells);
     return out;
+}
+
+void PerUnit(benchmark::State& state, const char* name, int units) {
+    state.counters[name] = benchmark::Counter(
+        double(units), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 int CastAll(const std::vector<eng::Vector3>& origins) {
@@ -111,29 +119,41 @@ void BM_GroundRays(benchmark::State& state) {
     engine.Step(0.02f);
     for (auto _ : state) benchmark::DoNotOptimize(CastAll(origins));
     state.counters["rays"] = kRays;
+    PerUnit(state, "per_ray", kRays);
 }
 BENCHMARK(BM_GroundRays)->Unit(benchmark::kMicrosecond);
 
-void BM_MovingTriggers(benchmark::State& state) {
+void MovingTriggers(benchmark::State& state, bool heard) {
     eng::Engine engine;
     BuildCourse();
-    BuildSpheres();
+    BuildSpheres(heard);
     engine.Step(0.02f);
     for (auto _ : state) engine.Step(0.02f);  // exactly one fixed step per frame
     state.counters["spheres"] = kSpheres;
+    PerUnit(state, "per_sphere", kSpheres);
+}
+void BM_MovingTriggers(benchmark::State& state) {
+    MovingTriggers(state, false);
 }
 BENCHMARK(BM_MovingTriggers)->Unit(benchmark::kMicrosecond);
+void BM_MovingTriggersHeard(benchmark::State& state) {
+    MovingTriggers(state, true);
+}
+BENCHMARK(BM_MovingTriggersHeard)->Unit(benchmark::kMicrosecond);
 
 void BM_StepWithRays(benchmark::State& state) {
     eng::Engine engine;
     BuildCourse();
-    BuildSpheres();
+    BuildSpheres(true);
     const auto origins = RayOrigins();
     engine.Step(0.02f);
     for (auto _ : state) {
         engine.Step(0.02f);
         benchmark::DoNotOptimize(CastAll(origins));
     }
+    state.counters["spheres"] = kSpheres;
+    state.counters["rays"] = kRays;
+    PerUnit(state, "per_ray", kRays);
 }
 BENCHMARK(BM_StepWithRays)->Unit(benchmark::kMicrosecond);
 
@@ -142,7 +162,7 @@ BENCHMARK(BM_StepWithRays)->Unit(benchmark::kMicrosecond);
 void BM_StepWithRaysNoAutoSync(benchmark::State& state) {
     eng::Engine engine;
     BuildCourse();
-    BuildSpheres();
+    BuildSpheres(true);
     const auto origins = RayOrigins();
     eng::Physics::set_autoSyncTransforms(false);
     engine.Step(0.02f);
@@ -150,6 +170,9 @@ void BM_StepWithRaysNoAutoSync(benchmark::State& state) {
         engine.Step(0.02f);
         benchmark::DoNotOptimize(CastAll(origins));
     }
+    state.counters["spheres"] = kSpheres;
+    state.counters["rays"] = kRays;
+    PerUnit(state, "per_ray", kRays);
 }
 BENCHMARK(BM_StepWithRaysNoAutoSync)->Unit(benchmark::kMicrosecond);
 

@@ -15,6 +15,8 @@ namespace eng {
 class Collider;
 class Collision;
 class Scene;
+struct CoroutineEntry;
+struct InvokeEntry;
 
 // Identifies a started coroutine, for StopCoroutine. 0 is none.
 using CoroutineId = uint64_t;
@@ -75,11 +77,15 @@ class Behaviour : public Component {
 
   private:
     friend class World;
+    friend struct WorldLinks;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_EnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_Retired = false;       // its last callbacks ran
+    // What it has running, so stopping them takes no search.
+    CoroutineEntry* m_Coroutines = nullptr;
+    InvokeEntry* m_Invokes = nullptr;
 };
 
 enum CallbackBits : uint32_t {
@@ -87,6 +93,8 @@ enum CallbackBits : uint32_t {
     kCallUpdate = 1u << 1,
     kCallLateUpdate = 1u << 2,
     kCallOnGUI = 1u << 3,
+    kCallTrigger =
+        1u << 4,  // any of the trigger handlers: contacts of triggers are only worked out when heard
 };
 
 // Which per-frame callbacks T overrides: an inherited member has the base's member-pointer type.
@@ -102,6 +110,10 @@ constexpr uint32_t CallbackMaskOf() {
         if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>)
             mask |= kCallLateUpdate;
         if (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>) mask |= kCallOnGUI;
+        if (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Behaviour::OnTriggerEnter)> ||
+            !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Behaviour::OnTriggerStay)> ||
+            !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Behaviour::OnTriggerExit)>)
+            mask |= kCallTrigger;
         return mask;
     }
 }

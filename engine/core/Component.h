@@ -35,6 +35,9 @@ class Component : public Object {
     void SendMessage(const std::string& method, const std::string& arg, bool requireReceiver = true) const;
     void BroadcastMessage(const std::string& method, bool requireReceiver = true) const;
 
+    // The callbacks its class overrides (CallbackBits), found when it was added.
+    uint32_t CallbackMask() const { return m_CallbackMask; }
+
   protected:
     Component() = default;
 

@@ -29,10 +29,11 @@ struct CoroutineWait {
     };
     CoroutineWait() = default;
     explicit CoroutineWait(Kind k) : kind(k) {}
+    // What every resume reads comes first: a frame's first cache lines serve the scheduler.
     Kind kind = Kind::None;
-    double until = 0;  // Seconds: scaled time; SecondsRealtime: real time
-    std::function<bool()> predicate;
+    double until = 0;    // Seconds: scaled time; SecondsRealtime: real time
     uint64_t child = 0;  // Child: scheduler id of the awaited coroutine
+    std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> async;
 };
 
@@ -77,7 +78,8 @@ namespace detail {
 template <CoroutineWait::Kind K>
 struct SimpleWait {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Handle h) const { h.promise().wait = CoroutineWait{K}; }
+    // The scheduler cleared the rest of the wait before resuming.
+    void await_suspend(Coroutine::Handle h) const { h.promise().wait.kind = K; }
     void await_resume() const noexcept {}
 };
 }  // namespace detail

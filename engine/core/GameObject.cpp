@@ -28,12 +28,12 @@ void GameObject::set_layer(int layer) {
         return;
     }
     m_Layer = layer;
-    World::MarkChanged();
+    World::MarkChanged(this);
 }
 
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active || !IsAlive()) return;
-    World::MarkChanged();
+    World::MarkChanged(this);
     m_ActiveSelf = active;
     const Transform* p = m_Transform->parent();
     const bool parentActive = !p || p->gameObject()->activeInHierarchy();

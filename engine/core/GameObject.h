@@ -113,13 +113,15 @@ class GameObject final : public Object {
     }
     bool Deliver(const std::string& method, const std::string& arg);
 
+    // The flags the passes read first, next to the object's own.
+    int m_Layer = 0;
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+    bool m_Flushed = false;  // its memory goes in the destroy flush under way
     Transform* m_Transform = nullptr;
     std::vector<Component*> m_Components;  // owned; [0] is the transform
     std::vector<std::unique_ptr<Component>> m_Owned;
     std::string m_Tag = "Untagged";
-    int m_Layer = 0;
-    bool m_ActiveSelf = true;
-    bool m_ActiveInHierarchy = true;
     Scene* m_Scene = nullptr;  // roots only; children take their root's
 };
 

@@ -32,15 +32,16 @@ class Object {
     // a game script.
     bool IsEngineType() const;
 
-  protected:
-    std::string m_Name;
-
   private:
     friend class World;
+    // The flags every pass reads sit at the front, in the object's first cache line.
     uint32_t m_Slot = 0;
     uint32_t m_Generation = 0;
     int m_InstanceId = 0;
     bool m_Destroyed = false;
+
+  protected:
+    std::string m_Name;
 };
 
 // The liveness table behind Ref: one slot per live object, a generation that changes when the slot

@@ -139,6 +139,7 @@ void SceneManager::Update() {
         Activate(op->m_Scene);
         op->m_Progress = 1.0f;
         op->m_Done = true;
+        World::OnAsyncDone(*op);
     }
 }
 

@@ -3,6 +3,7 @@
 // OnSceneLoaded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,10 +49,13 @@ class AsyncOperation {
 
   private:
     friend class SceneManager;
+    friend class World;
+    friend struct WorldLinks;
     std::string m_Scene;
     float m_Progress = 0;
     bool m_Done = false;
     int m_FramesLoading = 0;
+    std::vector<uint64_t> m_Waiters;  // coroutines awaiting it, woken when it is done
 };
 inline AsyncOperation::Awaiter WaitFor(std::shared_ptr<AsyncOperation> op) {
     return {std::move(op)};

@@ -21,7 +21,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& p) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
-    World::MarkChanged();
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -30,7 +30,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& q) {
     m_LocalRotation = (m_Parent ? Quaternion::Inverse(m_Parent->rotation()) * q : q).normalized();
-    World::MarkChanged();
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -186,7 +186,7 @@ void Transform::RemoveChild(Transform* child) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent) return;
-    World::MarkChanged();
+    Changed();
     if (parent && parent->IsChildOf(this)) {
         Log::Error("Cannot parent " + gameObject()->name() + " under its own child " +
                    parent->gameObject()->name());

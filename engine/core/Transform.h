@@ -28,22 +28,22 @@ class Transform final : public Component {
     const Vector3& localPosition() const { return m_LocalPosition; }
     void set_localPosition(const Vector3& p) {
         m_LocalPosition = p;
-        World::MarkChanged();
+        Changed();
     }
     const Quaternion& localRotation() const { return m_LocalRotation; }
     void set_localRotation(const Quaternion& q) {
         m_LocalRotation = q.normalized();
-        World::MarkChanged();
+        Changed();
     }
     Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
     void set_localEulerAngles(const Vector3& e) {
         m_LocalRotation = Quaternion::Euler(e);
-        World::MarkChanged();
+        Changed();
     }
     const Vector3& localScale() const { return m_LocalScale; }
     void set_localScale(const Vector3& s) {
         m_LocalScale = s;
-        World::MarkChanged();
+        Changed();
     }
 
     // Axes in world space; setting one turns the object so that axis points that way.
@@ -91,12 +91,19 @@ class Transform final : public Component {
     friend class World;
     Transform() = default;
     void RemoveChild(Transform* child);
+    void Changed() {
+        if (m_Marked)
+            World::MarkChanged();
+        else
+            World::MarkChanged(this);
+    }
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation = Quaternion::identity();
     Vector3 m_LocalScale = Vector3(1, 1, 1);
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    bool m_Marked = false;  // in the world's list of changed transforms
 };
 
 }  // namespace eng

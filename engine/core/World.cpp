@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <exception>
 #include <unordered_map>
 
@@ -13,29 +15,125 @@
 
 namespace eng {
 
-namespace {
+// Engine-internal access to a behaviour's lists of coroutines and delayed calls.
+struct WorldLinks {
+    static CoroutineEntry*& Coroutines(Behaviour* b) { return b->m_Coroutines; }
+    static InvokeEntry*& Invokes(Behaviour* b) { return b->m_Invokes; }
+    static std::vector<uint64_t>& Waiters(AsyncOperation& op) { return op.m_Waiters; }
+};
 
-struct CoEntry {
-    uint64_t id = 0;
-    Ref<Behaviour> owner;
+// One started coroutine. Entries sit in a pool whose addresses never move; a slot is reused once its
+// coroutine has been swept, so whatever holds an entry across frames holds its id too (CoRef).
+struct CoroutineEntry {
+    uint64_t id = 0;  // start order; 0 marks a free slot
+    Behaviour* owner = nullptr;
     Coroutine::Handle handle;
     std::string method;
-    uint64_t waiter = 0;  // the coroutine awaiting this one
+    CoroutineEntry* waiter = nullptr;  // the coroutine awaiting this one (with its id)
+    uint64_t waiterId = 0;
+    CoroutineEntry* awaited = nullptr;  // the coroutine this one awaits (with its id)
+    uint64_t awaitedId = 0;
+    CoroutineEntry* prevOfOwner = nullptr;  // the owner's list of running coroutines
+    CoroutineEntry* nextOfOwner = nullptr;
     int suspendFrame = 0;
-    uint64_t suspendSeq = 0;
+    uint8_t parked = 0;  // the timed queue holding it, for that queue's count
     bool dead = false;
     bool running = false;
 };
 
+// One delayed call, in a pool like the coroutines. seq changes each time it is scheduled, so a
+// queue slot left behind by a cancelled or rescheduled call is told apart.
 struct InvokeEntry {
-    Ref<Behaviour> owner;
+    Behaviour* owner = nullptr;
     std::string method;
     const MethodEntry* entry = nullptr;
     double due = 0;
     float repeat = -1;
-    uint64_t seq = 0;
+    uint64_t seq = 0;  // 0 marks a free slot
     bool dead = false;
+    InvokeEntry* prevOfOwner = nullptr;
+    InvokeEntry* nextOfOwner = nullptr;
 };
+
+namespace {
+
+struct CoRef {
+    CoroutineEntry* e;
+    uint64_t id;
+    bool Live() const { return e->id == id && !e->dead; }
+};
+
+// Coroutines resumed by one pass, kept in start order: entries mostly arrive in that order, and a
+// queue that did not is sorted once when it is taken.
+struct CoQueue {
+    std::vector<CoRef> items;
+    uint64_t lastId = 0;
+    bool sorted = true;
+    void Push(CoroutineEntry* e) {
+        if (e->id < lastId) sorted = false;
+        lastId = e->id;
+        items.push_back({e, e->id});
+    }
+    // Moves the queue into out (emptied first), in start order.
+    void Take(std::vector<CoRef>& out) {
+        out.clear();
+        out.swap(items);
+        if (!sorted)
+            std::sort(out.begin(), out.end(), [](const CoRef& a, const CoRef& b) { return a.id < b.id; });
+        sorted = true;
+        lastId = 0;
+    }
+};
+
+enum Parked : uint8_t { kNotParked = 0, kParkedScaled = 1, kParkedRealtime = 2 };
+
+// Timed waits by due time, earliest on top. live counts the entries still waiting in it: slots of
+// stopped coroutines stay behind until they come due, or until they outnumber the live ones.
+struct TimedQueue {
+    struct Item {
+        double until;
+        uint64_t id;
+        CoroutineEntry* e;
+    };
+    std::vector<Item> heap;
+    size_t live = 0;
+    static bool Later(const Item& a, const Item& b) {
+        return a.until != b.until ? a.until > b.until : a.id > b.id;
+    }
+    void Push(double until, CoroutineEntry* e) {
+        if (heap.size() >= 64 && heap.size() > 2 * live) {
+            heap.erase(std::remove_if(heap.begin(), heap.end(),
+                                      [](const Item& i) { return i.e->id != i.id || i.e->dead; }),
+                       heap.end());
+            std::make_heap(heap.begin(), heap.end(), Later);
+        }
+        heap.push_back({until, e->id, e});
+        std::push_heap(heap.begin(), heap.end(), Later);
+        ++live;
+    }
+    // Moves the waits due at now into out, dropping the slots of stopped coroutines.
+    void TakeDue(double now, std::vector<CoRef>& out) {
+        while (!heap.empty() && heap.front().until <= now) {
+            const Item top = heap.front();
+            std::pop_heap(heap.begin(), heap.end(), Later);
+            heap.pop_back();
+            if (top.e->id != top.id || top.e->dead) continue;
+            top.e->parked = kNotParked;
+            --live;
+            out.push_back({top.e, top.id});
+        }
+    }
+};
+
+struct InvokeItem {
+    double due;
+    uint64_t seq;
+    InvokeEntry* e;
+    bool Live() const { return e->seq == seq && !e->dead; }
+};
+bool InvokeLater(const InvokeItem& a, const InvokeItem& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
 
 struct DelayedDestroy {
     Ref<Object> object;
@@ -58,16 +156,32 @@ struct State {
     int buildDepth = 0;
     std::vector<DelayedDestroy> delayedDestroys;
 
-    std::vector<std::unique_ptr<CoEntry>> coroutines;
-    std::unordered_map<uint64_t, CoEntry*> coroutineById;
+    // Coroutines, kept by what they wait for.
+    std::deque<CoroutineEntry> coroutinePool;
+    std::vector<CoroutineEntry*> freeCoroutines;
+    std::unordered_map<uint64_t, CoroutineEntry*> coroutineById;
     uint64_t nextCoroutineId = 1;
-    uint64_t suspendSeq = 0;
-    CoEntry* current = nullptr;
+    CoroutineEntry* current = nullptr;
+    CoQueue nextFrame, endOfFrame, fixedUpdate, polled;
+    TimedQueue scaled, realtime;
+    std::vector<CoroutineEntry*> graveyard;  // ended or stopped, their frames not yet destroyed
+    bool sweeping = false;
+    // Scratch lists of the passes (kept to reuse their memory).
+    std::vector<CoRef> passNext, passTimed, passPolled, passWaits, stopList;
+    std::vector<CoroutineEntry*> sweepList;
 
-    std::vector<InvokeEntry> invokes;
+    // Delayed calls: a heap by due time, then by order of scheduling.
+    std::deque<InvokeEntry> invokePool;
+    std::vector<InvokeEntry*> freeInvokes;
+    std::vector<InvokeItem> invokeHeap;
+    std::vector<InvokeItem> invokeDue;
+    std::vector<InvokeEntry*> invokeGraveyard;
+    size_t liveInvokes = 0;
     uint64_t invokeSeq = 0;
+    bool callingInvokes = false;
 
     std::vector<Message> messages;
+    std::vector<Transform*> changed;  // marked since the last TakeChanged
 };
 
 State& S() {
@@ -79,89 +193,238 @@ bool Runnable(const Behaviour* b) {
     return b->IsAlive() && b->isActiveAndEnabled();
 }
 
-void KillCoroutine(CoEntry* e) {
-    if (e->dead) return;
-    e->dead = true;
-    for (auto& other : S().coroutines) {
-        if (!other->dead && other->waiter == e->id) KillCoroutine(other.get());
-    }
-}
+// Coroutine entries ----------------------------------------------------------------------------
 
-void SweepCoroutines() {
-    auto& list = S().coroutines;
-    for (auto& e : list) {
-        if (e->dead && !e->running && e->handle) {
-            S().coroutineById.erase(e->id);
-            e->handle.destroy();
-            e->handle = {};
-        }
-    }
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return !e->handle; }),
-               list.end());
-}
-
-void Resume(CoEntry* e);
-
-void Finish(CoEntry* e) {
-    e->dead = true;
-    if (e->waiter) {
-        auto it = S().coroutineById.find(e->waiter);
-        if (it != S().coroutineById.end() && !it->second->dead && it->second->owner) Resume(it->second);
-    }
-}
-
-void Resume(CoEntry* e) {
+CoroutineEntry* NewCoroutine(Behaviour* owner, Coroutine::Handle handle, const std::string& method) {
     State& s = S();
-    CoEntry* previous = s.current;
+    CoroutineEntry* e;
+    if (!s.freeCoroutines.empty()) {
+        e = s.freeCoroutines.back();
+        s.freeCoroutines.pop_back();
+    } else {
+        e = &s.coroutinePool.emplace_back();
+    }
+    e->id = s.nextCoroutineId++;
+    e->owner = owner;
+    e->handle = handle;
+    e->method = method;
+    CoroutineEntry*& head = WorldLinks::Coroutines(owner);
+    e->prevOfOwner = nullptr;
+    e->nextOfOwner = head;
+    if (head) head->prevOfOwner = e;
+    head = e;
+    s.coroutineById[e->id] = e;
+    return e;
+}
+
+void UnlinkFromOwner(CoroutineEntry* e) {
+    if (e->prevOfOwner)
+        e->prevOfOwner->nextOfOwner = e->nextOfOwner;
+    else if (e->owner && WorldLinks::Coroutines(e->owner) == e)
+        WorldLinks::Coroutines(e->owner) = e->nextOfOwner;
+    if (e->nextOfOwner) e->nextOfOwner->prevOfOwner = e->prevOfOwner;
+    e->prevOfOwner = e->nextOfOwner = nullptr;
+}
+
+void ReleaseCoroutine(CoroutineEntry* e) {
+    State& s = S();
+    s.coroutineById.erase(e->id);
+    e->id = 0;
+    e->owner = nullptr;
+    e->handle = {};
+    e->method.clear();
+    e->waiter = e->awaited = nullptr;
+    e->waiterId = e->awaitedId = 0;
+    e->prevOfOwner = e->nextOfOwner = nullptr;
+    e->parked = kNotParked;
+    e->dead = e->running = false;
+    s.freeCoroutines.push_back(e);
+}
+
+// Destroys the frames of ended and stopped coroutines (not of one still on the resume stack).
+void SweepCoroutines() {
+    State& s = S();
+    if (s.sweeping || s.graveyard.empty()) return;
+    s.sweeping = true;
+    s.sweepList.clear();
+    s.sweepList.swap(s.graveyard);
+    for (CoroutineEntry* e : s.sweepList) {
+        if (e->running) {
+            s.graveyard.push_back(e);
+            continue;
+        }
+        // A frame's locals may run code as they go: the entry is free only afterwards.
+        if (e->handle) e->handle.destroy();
+        e->handle = {};
+        ReleaseCoroutine(e);
+    }
+    s.sweepList.clear();
+    s.sweeping = false;
+}
+
+void Unpark(CoroutineEntry* e) {
+    State& s = S();
+    if (e->parked == kParkedScaled) --s.scaled.live;
+    if (e->parked == kParkedRealtime) --s.realtime.live;
+    e->parked = kNotParked;
+}
+
+void Bury(CoroutineEntry* e) {
+    e->dead = true;
+    UnlinkFromOwner(e);
+    Unpark(e);
+    S().graveyard.push_back(e);
+}
+
+// Stops a coroutine and the ones it awaits, nested.
+void KillCoroutine(CoroutineEntry* e) {
+    while (e && !e->dead) {
+        CoroutineEntry* awaited = e->awaited && e->awaited->id == e->awaitedId ? e->awaited : nullptr;
+        Bury(e);
+        e = awaited;
+    }
+}
+
+void Resume(CoroutineEntry* e);
+
+// Where a suspended coroutine waits until its wait is over.
+void Park(CoroutineEntry* e) {
+    State& s = S();
+    CoroutineWait& w = e->handle.promise().wait;
+    switch (w.kind) {
+        case CoroutineWait::Kind::None:
+        case CoroutineWait::Kind::NextFrame:
+            s.nextFrame.Push(e);
+            break;
+        case CoroutineWait::Kind::EndOfFrame:
+            s.endOfFrame.Push(e);
+            break;
+        case CoroutineWait::Kind::FixedUpdate:
+            s.fixedUpdate.Push(e);
+            break;
+        case CoroutineWait::Kind::Seconds:
+            e->parked = kParkedScaled;
+            s.scaled.Push(w.until, e);
+            break;
+        case CoroutineWait::Kind::SecondsRealtime:
+            e->parked = kParkedRealtime;
+            s.realtime.Push(w.until, e);
+            break;
+        case CoroutineWait::Kind::Until:
+        case CoroutineWait::Kind::While:
+            s.polled.Push(e);
+            break;
+        case CoroutineWait::Kind::Async:
+            if (!w.async || w.async->isDone())
+                s.nextFrame.Push(e);
+            else
+                WorldLinks::Waiters(*w.async).push_back(e->id);
+            break;
+        case CoroutineWait::Kind::Child:
+            break;  // the awaited coroutine resumes it when it ends
+    }
+}
+
+void Finish(CoroutineEntry* e) {
+    CoroutineEntry* waiter = e->waiter && e->waiter->id == e->waiterId ? e->waiter : nullptr;
+    Bury(e);
+    if (waiter && !waiter->dead && waiter->awaited == e && waiter->owner->IsAlive()) {
+        waiter->awaited = nullptr;
+        waiter->awaitedId = 0;
+        Resume(waiter);
+    }
+}
+
+void Resume(CoroutineEntry* e) {
+    State& s = S();
+    CoroutineEntry* previous = s.current;
     s.current = e;
     e->running = true;
     CoroutineWait& wait = e->handle.promise().wait;
+    switch (wait.kind) {
+        case CoroutineWait::Kind::Until:
+        case CoroutineWait::Kind::While:
+            wait.predicate = nullptr;
+            break;
+        case CoroutineWait::Kind::Async:
+            wait.async.reset();
+            break;
+        default:
+            break;
+    }
     wait.kind = CoroutineWait::Kind::None;
-    if (wait.predicate) wait.predicate = nullptr;
-    if (wait.async) wait.async.reset();
     e->handle.resume();
     e->running = false;
     s.current = previous;
     e->suspendFrame = Time::frameCount();
-    e->suspendSeq = ++s.suspendSeq;
-    if (e->handle.done()) Finish(e);
+    if (e->dead) return;  // stopped while it ran: the sweep takes it
+    if (e->handle.done())
+        Finish(e);
+    else
+        Park(e);
 }
 
-bool WaitOver(CoEntry* e) {
-    const CoroutineWait& w = e->handle.promise().wait;
-    if (e->suspendFrame >= Time::frameCount()) return false;
-    switch (w.kind) {
-        case CoroutineWait::Kind::NextFrame:
-        case CoroutineWait::Kind::None:
-            return true;
-        case CoroutineWait::Kind::Seconds:
-            return Time::timeAsDouble() >= w.until;
-        case CoroutineWait::Kind::SecondsRealtime:
-            return Time::realtimeAsDouble() >= w.until;
-        case CoroutineWait::Kind::Until:
-            return w.predicate && w.predicate();
-        case CoroutineWait::Kind::While:
-            return !w.predicate || !w.predicate();
-        case CoroutineWait::Kind::Async:
-            return !w.async || w.async->isDone();
-        default:
-            return false;
-    }
-}
-
-void RunWaitsOfKind(CoroutineWait::Kind kind) {
+// Resumes the coroutines of one queue (fixed-step and end-of-frame waits), in start order; those that
+// wait again join the next pass.
+void RunQueue(CoQueue& queue) {
     State& s = S();
-    const uint64_t before = s.suspendSeq;
-    for (size_t i = 0; i < s.coroutines.size(); ++i) {
-        CoEntry* e = s.coroutines[i].get();
-        if (e->dead || e->running) continue;
-        if (!e->owner) {
-            KillCoroutine(e);
+    auto& list = s.passWaits;
+    queue.Take(list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const CoRef r = list[i];
+        if (!r.Live()) continue;
+        if (!r.e->owner->IsAlive()) {
+            KillCoroutine(r.e);
             continue;
         }
-        if (e->handle.promise().wait.kind == kind && e->suspendSeq <= before) Resume(e);
+        Resume(r.e);
     }
+    list.clear();
     SweepCoroutines();
+}
+
+// Invoke entries -----------------------------------------------------------------------------------
+
+void ReleaseInvoke(InvokeEntry* e) {
+    e->owner = nullptr;
+    e->method.clear();
+    e->entry = nullptr;
+    e->seq = 0;
+    e->dead = false;
+    e->prevOfOwner = e->nextOfOwner = nullptr;
+    S().freeInvokes.push_back(e);
+}
+
+void KillInvoke(InvokeEntry* e) {
+    State& s = S();
+    if (e->dead) return;
+    e->dead = true;
+    --s.liveInvokes;
+    Behaviour* owner = e->owner;
+    if (e->prevOfOwner)
+        e->prevOfOwner->nextOfOwner = e->nextOfOwner;
+    else
+        WorldLinks::Invokes(owner) = e->nextOfOwner;
+    if (e->nextOfOwner) e->nextOfOwner->prevOfOwner = e->prevOfOwner;
+    e->prevOfOwner = e->nextOfOwner = nullptr;
+    // A call under way still reads its entry.
+    if (s.callingInvokes)
+        s.invokeGraveyard.push_back(e);
+    else
+        ReleaseInvoke(e);
+}
+
+void ScheduleInvoke(InvokeEntry* e) {
+    State& s = S();
+    auto& heap = s.invokeHeap;
+    if (heap.size() >= 64 && heap.size() > 2 * s.liveInvokes) {
+        heap.erase(std::remove_if(heap.begin(), heap.end(), [](const InvokeItem& i) { return !i.Live(); }),
+                   heap.end());
+        std::make_heap(heap.begin(), heap.end(), InvokeLater);
+    }
+    e->seq = ++s.invokeSeq;
+    heap.push_back({e->due, e->seq, e});
+    std::push_heap(heap.begin(), heap.end(), InvokeLater);
 }
 
 void RemoveFromLists(State& s) {
@@ -181,6 +444,23 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 
 }  // namespace
+
+void World::MarkChanged(Transform* t) {
+    ++s_ChangeStamp;
+    if (!t || t->m_Marked) return;
+    t->m_Marked = true;
+    S().changed.push_back(t);
+}
+
+void World::MarkChanged(GameObject* go) {
+    MarkChanged(go ? go->transform() : nullptr);
+}
+
+void World::TakeChanged(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(S().changed);
+    for (Transform* t : out) t->m_Marked = false;
+}
 
 void World::MarkDestroyed(Object* o) {
     o->m_Destroyed = true;
@@ -273,6 +553,7 @@ void World::Destroy(Object* object, bool immediate) {
     State& s = S();
     MarkChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkChanged(go);
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);
         for (GameObject* o : subtree) {
@@ -284,6 +565,7 @@ void World::Destroy(Object* object, bool immediate) {
             Log::Error("Destroying the transform of " + c->gameObject()->name() + " is not allowed");
             return;
         }
+        MarkChanged(c->gameObject());
         MarkDestroyed(c);
     }
     s.destroyQueue.push_back(object);
@@ -309,31 +591,41 @@ void World::FlushDestroyed() {
                 s.delayedDestroys.push_back(d);
         }
     }
+    std::vector<GameObject*> subtree, parents;
     while (!s.destroyQueue.empty()) {
         std::vector<Object*> queue;
         queue.swap(s.destroyQueue);
-        // Callbacks first (they may destroy more: those join the next round).
+        // Callbacks first (they may destroy more: those join the next round, and only the objects
+        // retired in this round are freed in it).
+        subtree.clear();
         for (Object* o : queue) {
             if (auto* go = dynamic_cast<GameObject*>(o)) {
-                std::vector<GameObject*> subtree;
+                const size_t first = subtree.size();
                 CollectSubtree(go, subtree);
-                for (GameObject* g : subtree)
-                    for (Component* c : g->m_Components) Retire(c);
+                for (size_t i = first; i < subtree.size(); ++i) {
+                    subtree[i]->m_Flushed = true;
+                    for (Component* c : subtree[i]->m_Components) Retire(c);
+                }
             } else {
                 Retire(static_cast<Component*>(o));
             }
         }
         RemoveFromLists(s);
         SweepCoroutines();
-        // Then the memory: components first, then whole objects.
+        // Then the memory: components first, then whole objects. Objects leave their parents'
+        // lists in one pass per parent.
+        parents.clear();
         for (Object* o : queue) {
             if (dynamic_cast<GameObject*>(o)) {
                 auto* go = static_cast<GameObject*>(o);
-                if (Transform* p = go->transform()->parent()) p->RemoveChild(go->transform());
+                if (Transform* p = go->transform()->parent()) {
+                    if (!p->gameObject()->m_Flushed) parents.push_back(p->gameObject());
+                }
                 go->transform()->m_Parent = nullptr;
             } else {
                 auto* c = static_cast<Component*>(o);
                 GameObject* owner = c->gameObject();
+                if (owner->m_Flushed) continue;  // goes with its object
                 auto& comps = owner->m_Components;
                 comps.erase(std::remove(comps.begin(), comps.end(), c), comps.end());
                 auto& owned = owner->m_Owned;
@@ -342,8 +634,22 @@ void World::FlushDestroyed() {
                     owned.end());
             }
         }
+        if (!s.changed.empty()) {
+            auto& c = s.changed;
+            c.erase(
+                std::remove_if(c.begin(), c.end(), [](Transform* t) { return t->gameObject()->m_Flushed; }),
+                c.end());
+        }
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (GameObject* p : parents) {
+            auto& children = p->transform()->m_Children;
+            children.erase(std::remove_if(children.begin(), children.end(),
+                                          [](Transform* t) { return t->gameObject()->m_Flushed; }),
+                           children.end());
+        }
         s.objects.erase(
-            std::remove_if(s.objects.begin(), s.objects.end(), [](const auto& o) { return !o->IsAlive(); }),
+            std::remove_if(s.objects.begin(), s.objects.end(), [](const auto& o) { return o->m_Flushed; }),
             s.objects.end());
     }
 }
@@ -441,10 +747,23 @@ void World::RunStarts() {
 }
 
 namespace {
+// The passes walk objects scattered over the heap: asking for the memory of the ones a few steps
+// ahead keeps a long list from waiting on each in turn.
+constexpr size_t kAhead = 16;
+
+// The cache lines of the first bytes of an object (which need not start on a line).
+inline void Prefetch(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+    __builtin_prefetch(c + bytes - 1);
+}
+
 template <typename F>
 void RunList(std::vector<Behaviour*>& list, const char* what, F&& call) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) Prefetch(list[i + 2 * kAhead], 128);
+        if (i + kAhead < n) Prefetch(list[i + kAhead]->gameObject(), 64);
         Behaviour* b = list[i];
         if (!b->Started() || !Runnable(b)) continue;
         Guard(b, what, [&] { call(b); });
@@ -468,57 +787,106 @@ void World::RunOnGUI() {
 void World::RunCoroutines() {
     State& s = S();
     // Delayed calls that are due, earliest first; those scheduled by these calls wait for the next frame.
-    if (!s.invokes.empty()) {
+    if (!s.invokeHeap.empty() && s.invokeHeap.front().due <= Time::timeAsDouble()) {
         const double now = Time::timeAsDouble();
-        const uint64_t seqLimit = s.invokeSeq;
-        std::vector<size_t> due;
-        for (size_t i = 0; i < s.invokes.size(); ++i) {
-            const auto& e = s.invokes[i];
-            if (!e.dead && e.seq <= seqLimit && e.due <= now) due.push_back(i);
+        auto& heap = s.invokeHeap;
+        auto& due = s.invokeDue;
+        due.clear();
+        while (!heap.empty() && heap.front().due <= now) {
+            const InvokeItem top = heap.front();
+            std::pop_heap(heap.begin(), heap.end(), InvokeLater);
+            heap.pop_back();
+            if (top.Live()) due.push_back(top);
         }
-        std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-            const auto& x = s.invokes[a];
-            const auto& y = s.invokes[b];
-            return x.due != y.due ? x.due < y.due : x.seq < y.seq;
-        });
-        for (size_t i : due) {
-            InvokeEntry& e = s.invokes[i];
-            if (e.dead) continue;
-            Behaviour* owner = e.owner.Get();
-            if (!owner) {
-                e.dead = true;
+        s.callingInvokes = true;
+        for (const InvokeItem& item : due) {
+            if (!item.Live()) continue;  // cancelled by an earlier call
+            InvokeEntry& e = *item.e;
+            Behaviour* owner = e.owner;
+            if (!owner->IsAlive()) {
+                KillInvoke(&e);
                 continue;
             }
             const MethodEntry* method = e.entry;
             if (e.repeat > 0) {
                 e.due += e.repeat;
-                e.seq = ++s.invokeSeq;
+                ScheduleInvoke(&e);
             } else {
-                e.dead = true;
+                KillInvoke(&e);
             }
             Guard(owner, e.method.c_str(), [&] { method->Call(owner); });
         }
-        s.invokes.erase(
-            std::remove_if(s.invokes.begin(), s.invokes.end(), [](const InvokeEntry& e) { return e.dead; }),
-            s.invokes.end());
+        s.callingInvokes = false;
+        due.clear();
+        for (InvokeEntry* e : s.invokeGraveyard) ReleaseInvoke(e);
+        s.invokeGraveyard.clear();
     }
-    for (size_t i = 0; i < s.coroutines.size(); ++i) {
-        CoEntry* e = s.coroutines[i].get();
-        if (e->dead || e->running) continue;
-        if (!e->owner) {
+
+    // Coroutines whose wait is over, in start order: the next-frame queue, the timed waits that came
+    // due and the polled conditions, merged. A wait begun in this frame is over from the next one.
+    const int frame = Time::frameCount();
+    auto& next = s.passNext;
+    auto& timed = s.passTimed;
+    auto& polled = s.passPolled;
+    s.nextFrame.Take(next);
+    timed.clear();
+    s.scaled.TakeDue(Time::timeAsDouble(), timed);
+    s.realtime.TakeDue(Time::realtimeAsDouble(), timed);
+    std::sort(timed.begin(), timed.end(), [](const CoRef& a, const CoRef& b) { return a.id < b.id; });
+    s.polled.Take(polled);
+    size_t in = 0, it = 0, ip = 0;
+    for (;;) {
+        if (in + 2 * kAhead < next.size()) Prefetch(next[in + 2 * kAhead].e, sizeof(CoroutineEntry));
+        if (in + kAhead < next.size()) {
+            const CoroutineEntry* ahead = next[in + kAhead].e;
+            if (ahead->owner) Prefetch(ahead->owner, 128);
+            if (ahead->handle) Prefetch(ahead->handle.address(), 128);
+        }
+        uint64_t best = UINT64_MAX;
+        int from = -1;
+        if (in < next.size() && next[in].id < best) best = next[in].id, from = 0;
+        if (it < timed.size() && timed[it].id < best) best = timed[it].id, from = 1;
+        if (ip < polled.size() && polled[ip].id < best) best = polled[ip].id, from = 2;
+        if (from < 0) break;
+        const CoRef r = from == 0 ? next[in++] : from == 1 ? timed[it++] : polled[ip++];
+        if (!r.Live()) continue;
+        CoroutineEntry* e = r.e;
+        if (!e->owner->IsAlive()) {
             KillCoroutine(e);
             continue;
         }
-        if (WaitOver(e)) Resume(e);
+        if (e->suspendFrame >= frame) {
+            if (from == 0)
+                s.nextFrame.Push(e);
+            else if (from == 1)
+                Park(e);
+            else
+                s.polled.Push(e);
+            continue;
+        }
+        if (from == 2) {
+            const CoroutineWait& w = e->handle.promise().wait;
+            const bool over = w.kind == CoroutineWait::Kind::Until ? (w.predicate && w.predicate())
+                                                                   : (!w.predicate || !w.predicate());
+            if (!r.Live()) continue;  // the condition stopped it
+            if (!over) {
+                s.polled.Push(e);
+                continue;
+            }
+        }
+        Resume(e);
     }
+    next.clear();
+    timed.clear();
+    polled.clear();
     SweepCoroutines();
 }
 
 void World::RunFixedWaits() {
-    RunWaitsOfKind(CoroutineWait::Kind::FixedUpdate);
+    RunQueue(S().fixedUpdate);
 }
 void World::RunEndOfFrame() {
-    RunWaitsOfKind(CoroutineWait::Kind::EndOfFrame);
+    RunQueue(S().endOfFrame);
 }
 
 void World::RunDeferredMessages() {
@@ -563,8 +931,27 @@ void World::Clear() {
         if (o->IsAlive() && !o->transform()->parent()) Destroy(o.get(), false);
     }
     FlushDestroyed();
-    for (auto& e : s.coroutines) KillCoroutine(e.get());
+    // Every owner stopped its coroutines as it went; anything left has no owner to unlink from.
+    for (CoroutineEntry& e : s.coroutinePool) {
+        if (!e.id || e.dead) continue;
+        e.owner = nullptr;
+        e.prevOfOwner = e.nextOfOwner = nullptr;
+        KillCoroutine(&e);
+    }
+    s.current = nullptr;
     SweepCoroutines();
+    s.nextFrame = {};
+    s.endOfFrame = {};
+    s.fixedUpdate = {};
+    s.polled = {};
+    s.scaled = {};
+    s.realtime = {};
+    s.invokeHeap.clear();
+    s.freeInvokes.clear();
+    for (InvokeEntry& e : s.invokePool) {
+        ReleaseInvoke(&e);  // owners are gone: their lists are not touched
+    }
+    s.liveInvokes = 0;
     s.objects.clear();
     s.behaviours.clear();
     s.fixedList.clear();
@@ -574,9 +961,8 @@ void World::Clear() {
     s.pendingStart.clear();
     s.destroyQueue.clear();
     s.delayedDestroys.clear();
-    s.invokes.clear();
     s.messages.clear();
-    s.current = nullptr;
+    s.changed.clear();
 }
 
 // Coroutines ----------------------------------------------------------------------------------
@@ -589,22 +975,16 @@ uint64_t World::StartCoroutine(Behaviour* owner, Coroutine coroutine, const std:
         return 0;
     }
     State& s = S();
-    auto entry = std::make_unique<CoEntry>();
-    entry->id = s.nextCoroutineId++;
-    entry->owner = owner;
-    entry->handle = coroutine.Release();
-    entry->method = method;
-    CoEntry* raw = entry.get();
-    s.coroutineById[raw->id] = raw;
-    s.coroutines.push_back(std::move(entry));
-    const uint64_t id = raw->id;
-    Resume(raw);  // runs to its first wait, as a call would
+    CoroutineEntry* e = NewCoroutine(owner, coroutine.Release(), method);
+    const uint64_t id = e->id;
+    Resume(e);  // runs to its first wait, as a call would
+    if (!s.current) SweepCoroutines();
     return id;
 }
 
 uint64_t World::StartChildCoroutine(Coroutine::Handle handle, uint64_t* outParentWaits) {
     State& s = S();
-    CoEntry* parent = s.current;
+    CoroutineEntry* parent = s.current;
     if (!parent) {
         // Awaited outside a running coroutine: run it as a coroutine of nobody, to completion.
         while (!handle.done()) handle.resume();
@@ -612,44 +992,66 @@ uint64_t World::StartChildCoroutine(Coroutine::Handle handle, uint64_t* outParen
         *outParentWaits = 0;
         return 0;
     }
-    auto entry = std::make_unique<CoEntry>();
-    entry->id = s.nextCoroutineId++;
-    entry->owner = parent->owner;
-    entry->handle = handle;
-    entry->waiter = 0;  // set below once it is known to suspend
-    CoEntry* raw = entry.get();
-    s.coroutineById[raw->id] = raw;
-    s.coroutines.push_back(std::move(entry));
-    Resume(raw);
-    if (raw->handle.done()) {
+    CoroutineEntry* e = NewCoroutine(parent->owner, handle, {});
+    const uint64_t id = e->id;
+    Resume(e);
+    if (e->id == id && e->handle.done()) {
         *outParentWaits = 0;
-        return raw->id;
+        return id;
     }
-    raw->waiter = parent->id;
+    e->waiter = parent;
+    e->waiterId = parent->id;
+    parent->awaited = e;
+    parent->awaitedId = id;
     *outParentWaits = 1;
-    return raw->id;
+    return id;
 }
 
 void World::StopCoroutine(Behaviour* owner, uint64_t id) {
     auto it = S().coroutineById.find(id);
-    if (it == S().coroutineById.end() || it->second->owner.Get() != owner) return;
+    if (it == S().coroutineById.end() || it->second->owner != owner || it->second->dead) return;
     KillCoroutine(it->second);
     if (!S().current) SweepCoroutines();
 }
 
 void World::StopCoroutines(Behaviour* owner, const std::string* method) {
-    for (auto& e : S().coroutines) {
-        if (e->dead || e->owner.Get() != owner) continue;
-        if (method && e->method != *method) continue;
-        KillCoroutine(e.get());
+    State& s = S();
+    if (!owner) return;
+    // Stopping one may stop the next in the list too (a coroutine it awaits): list them first.
+    auto& list = s.stopList;
+    list.clear();
+    for (CoroutineEntry* e = WorldLinks::Coroutines(owner); e; e = e->nextOfOwner) {
+        if (!method || e->method == *method) list.push_back({e, e->id});
     }
-    if (!S().current) SweepCoroutines();
+    for (const CoRef& r : list) {
+        if (r.Live()) KillCoroutine(r.e);
+    }
+    list.clear();
+    if (!s.current) SweepCoroutines();
 }
 
 size_t World::RunningCoroutines(const Behaviour* owner) {
+    // A check for tests and tools, which may ask about a behaviour already freed: pointers are only
+    // compared, never followed.
     size_t n = 0;
-    for (auto& e : S().coroutines) n += (!e->dead && e->owner.Get() == owner) ? 1 : 0;
+    for (const CoroutineEntry& e : S().coroutinePool) {
+        if (e.id && !e.dead && e.owner == owner && e.owner->IsAlive()) ++n;
+    }
     return n;
+}
+
+void World::OnAsyncDone(AsyncOperation& op) {
+    State& s = S();
+    std::vector<uint64_t> waiters;
+    waiters.swap(op.m_Waiters);
+    for (uint64_t id : waiters) {
+        auto it = s.coroutineById.find(id);
+        if (it == s.coroutineById.end()) continue;
+        CoroutineEntry* e = it->second;
+        const CoroutineWait& w = e->handle.promise().wait;
+        if (!e->dead && !e->running && w.kind == CoroutineWait::Kind::Async && w.async.get() == &op)
+            s.nextFrame.Push(e);
+    }
 }
 
 // Delayed calls -------------------------------------------------------------------------------
@@ -660,20 +1062,43 @@ void World::Invoke(Behaviour* owner, const std::string& method, float delay, flo
         Log::Error("Trying to Invoke method: " + owner->TypeName() + "." + method + " couldn't be called.");
         return;
     }
+    if (!owner->IsAlive()) return;  // a destroyed behaviour's call would never run
     State& s = S();
-    s.invokes.push_back(
-        {Ref<Behaviour>(owner), method, entry, Time::timeAsDouble() + delay, repeat, ++s.invokeSeq, false});
+    InvokeEntry* e;
+    if (!s.freeInvokes.empty()) {
+        e = s.freeInvokes.back();
+        s.freeInvokes.pop_back();
+    } else {
+        e = &s.invokePool.emplace_back();
+    }
+    e->owner = owner;
+    e->method = method;
+    e->entry = entry;
+    e->due = Time::timeAsDouble() + delay;
+    e->repeat = repeat;
+    e->dead = false;
+    InvokeEntry*& head = WorldLinks::Invokes(owner);
+    e->prevOfOwner = nullptr;
+    e->nextOfOwner = head;
+    if (head) head->prevOfOwner = e;
+    head = e;
+    ++s.liveInvokes;
+    ScheduleInvoke(e);
 }
 
 void World::CancelInvoke(Behaviour* owner, const std::string* method) {
-    for (auto& e : S().invokes) {
-        if (e.owner.Get() == owner && (!method || e.method == *method)) e.dead = true;
+    if (!owner) return;
+    for (InvokeEntry* e = WorldLinks::Invokes(owner); e;) {
+        InvokeEntry* next = e->nextOfOwner;
+        if (!method || e->method == *method) KillInvoke(e);
+        e = next;
     }
 }
 
 bool World::IsInvoking(const Behaviour* owner, const std::string* method) {
-    for (const auto& e : S().invokes) {
-        if (!e.dead && e.owner.Get() == owner && (!method || e.method == *method)) return true;
+    if (!IsAlive(owner)) return false;
+    for (InvokeEntry* e = WorldLinks::Invokes(const_cast<Behaviour*>(owner)); e; e = e->nextOfOwner) {
+        if (!e->dead && (!method || e->method == *method)) return true;
     }
     return false;
 }

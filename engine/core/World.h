@@ -1,6 +1,10 @@
 // The engine's store of live objects and the passes over them: callbacks in creation order,
 // coroutines, delayed calls, destruction at the end of the frame. One world exists per process; the
 // Engine resets it when it is created and destroyed.
+// Coroutines are kept in queues by what they wait for (next frame, end of frame, fixed step, timed
+// waits by due time, polled conditions; an awaited coroutine or load wakes its waiter), so a pass
+// touches only those whose wait may be over; each behaviour lists its own coroutines and delayed
+// calls, so destroying it stops them without a search.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +22,21 @@ class Behaviour;
 class Component;
 class GameObject;
 class Scene;
+class Transform;
 struct MethodEntry;
 
 class World {
   public:
     // Counts changes that can move or reshape what physics sees: transforms, activation, layers,
-    // components added, enabled or destroyed. Queries re-read the scene only when it moved on.
+    // components added, enabled or destroyed.
     static uint64_t ChangeStamp() { return s_ChangeStamp; }
     static void MarkChanged() { ++s_ChangeStamp; }
+    // The same for one object and its children: their transforms, hierarchy, activation, layer or
+    // colliders. Physics queries re-read only the objects marked since they last looked.
+    static void MarkChanged(Transform* transform);
+    static void MarkChanged(GameObject* object);
+    // The transforms marked since the last call (objects freed since are left out); clears the marks.
+    static void TakeChanged(std::vector<Transform*>& out);
 
     // Objects -------------------------------------------------------------------------------
     static GameObject* NewGameObject(const std::string& name);
@@ -76,7 +87,10 @@ class World {
     static uint64_t StartChildCoroutine(Coroutine::Handle handle, uint64_t* outParentWaits);
     static void StopCoroutine(Behaviour* owner, uint64_t id);
     static void StopCoroutines(Behaviour* owner, const std::string* method);
+    // How many coroutines of the behaviour are running (it walks them all: for tests and tools).
     static size_t RunningCoroutines(const Behaviour* owner);
+    // A background load finished: the coroutines awaiting it resume in the next coroutine pass.
+    static void OnAsyncDone(AsyncOperation& op);
 
     // Delayed calls ------------------------------------------------------------------------
     static void Invoke(Behaviour* owner, const std::string& method, float delay, float repeat);

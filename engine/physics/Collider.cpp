@@ -29,7 +29,7 @@ Collider::~Collider() {
 }
 
 void Collider::set_isTrigger(bool trigger) {
-    World::MarkChanged();
+    Changed();
     m_IsTrigger = trigger;
 }
 
@@ -80,12 +80,12 @@ bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastH
 // -------------------------------------------------------------------------------------------
 
 void BoxCollider::set_center(const Vector3& c) {
-    World::MarkChanged();
+    Changed();
     m_Center = c;
     ShapeChanged();
 }
 void BoxCollider::set_size(const Vector3& s) {
-    World::MarkChanged();
+    Changed();
     m_Size = s;
     ShapeChanged();
 }
@@ -96,12 +96,12 @@ void BoxCollider::LocalBox(Vector3& lo, Vector3& hi) const {
 }
 
 void SphereCollider::set_center(const Vector3& c) {
-    World::MarkChanged();
+    Changed();
     m_Center = c;
     ShapeChanged();
 }
 void SphereCollider::set_radius(float r) {
-    World::MarkChanged();
+    Changed();
     if (!std::isfinite(r) || r < 0) {
         Log::Error(Format("SphereCollider radius must be 0 or more: {0}", r));
         return;
@@ -115,12 +115,12 @@ void SphereCollider::LocalBox(Vector3& lo, Vector3& hi) const {
 }
 
 void CapsuleCollider::set_center(const Vector3& c) {
-    World::MarkChanged();
+    Changed();
     m_Center = c;
     ShapeChanged();
 }
 void CapsuleCollider::set_radius(float r) {
-    World::MarkChanged();
+    Changed();
     if (!std::isfinite(r) || r < 0) {
         Log::Error(Format("CapsuleCollider radius must be 0 or more: {0}", r));
         return;
@@ -129,7 +129,7 @@ void CapsuleCollider::set_radius(float r) {
     ShapeChanged();
 }
 void CapsuleCollider::set_height(float h) {
-    World::MarkChanged();
+    Changed();
     if (!std::isfinite(h) || h < 0) {
         Log::Error(Format("CapsuleCollider height must be 0 or more: {0}", h));
         return;
@@ -138,7 +138,7 @@ void CapsuleCollider::set_height(float h) {
     ShapeChanged();
 }
 void CapsuleCollider::set_direction(int axis) {
-    World::MarkChanged();
+    Changed();
     if (axis < 0 || axis > 2) {
         Log::Error(Format("CapsuleCollider direction must be 0, 1 or 2: {0}", axis));
         return;
@@ -154,7 +154,7 @@ void CapsuleCollider::LocalBox(Vector3& lo, Vector3& hi) const {
 }
 
 bool HeightFieldCollider::SetHeights(int rows, int columns, float cellSize, std::vector<float> heights) {
-    World::MarkChanged();
+    Changed();
     if (rows < 2 || columns < 2 || !(cellSize > 0) || !std::isfinite(cellSize) ||
         heights.size() != size_t(rows) * size_t(columns)) {
         Log::Error(Format(
@@ -189,7 +189,7 @@ float HeightFieldCollider::GetHeight(int row, int column) const {
 }
 
 void HeightFieldCollider::set_origin(const Vector3& o) {
-    World::MarkChanged();
+    Changed();
     m_Origin = o;
     ShapeChanged();
 }
@@ -201,7 +201,7 @@ void HeightFieldCollider::LocalBox(Vector3& lo, Vector3& hi) const {
 }
 
 bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indices) {
-    World::MarkChanged();
+    Changed();
     if (indices.size() % 3 != 0) {
         Log::Error(Format("MeshCollider {0}: {1} indices do not make whole triangles; the old mesh is kept",
                           Who(this), indices.size()));

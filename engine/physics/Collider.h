@@ -30,7 +30,7 @@ class Collider : public Component {
     bool enabled() const { return m_Enabled; }
     void set_enabled(bool enabled) {
         m_Enabled = enabled;
-        World::MarkChanged();
+        Changed();
     }
     bool isTrigger() const { return m_IsTrigger; }
     void set_isTrigger(bool trigger);
@@ -51,6 +51,8 @@ class Collider : public Component {
   protected:
     explicit Collider(Kind kind);
     void ShapeChanged() { ++m_ShapeVersion; }
+    // Tells the queries to read this collider again.
+    void Changed() { World::MarkChanged(gameObject()); }
     // The shape's box in the collider's own space (unscaled), for bounds.
     virtual void LocalBox(Vector3& lo, Vector3& hi) const = 0;
 

@@ -219,6 +219,37 @@ bool PhysicsWorld::ClipToWorld(const Vector3& origin, const Vector3& dir, float 
     return t1 > t0;
 }
 
+bool PhysicsWorld::RayTestFew(const btVector3& from, const btVector3& to, int mask,
+                              btCollisionWorld::RayResultCallback& cb) const {
+    constexpr size_t kFew = 8;
+    size_t count = m_BodiesInWorld;
+    for (int layer = 0; layer < 32 && count <= kFew; ++layer) {
+        if (mask & (1 << layer)) count += m_OnLayer[layer].size();
+    }
+    if (count > kFew) return false;
+    const btTransform fromXf(btQuaternion::getIdentity(), from), toXf(btQuaternion::getIdentity(), to);
+    // As the tree's walk does for each object the ray's box meets.
+    auto test = [&](btCollisionObject* o) {
+        btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!proxy || cb.m_closestHitFraction == 0) return;
+        btScalar param = 1;
+        btVector3 normal;
+        if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, param, normal)) return;
+        if (!cb.needsCollision(proxy)) return;
+        btCollisionWorld::rayTestSingle(fromXf, toXf, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+    };
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!(mask & (1 << layer))) continue;
+        for (const ColliderProxy* p : m_OnLayer[layer]) test(p->object.get());
+    }
+    if (m_BodiesInWorld > 0) {
+        for (const auto& bp : m_BodyProxies) {
+            if (bp->inWorld && bp->rigid) test(bp->rigid.get());
+        }
+    }
+    return true;
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, int mask, QueryTriggerInteraction triggers) {
     SyncForQuery();
@@ -230,7 +261,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     t0 -= kBackOff;
     const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
     RayHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, t1, t0, t1, false);
-    m_World->rayTest(from, to, cb);
+    if (!RayTestFew(from, to, mask, cb)) m_World->rayTest(from, to, cb);
     if (cb.hits.empty()) return false;
     const RayHits::Hit& best = cb.hits[0];
     float distance = float(best.t);
@@ -253,7 +284,7 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     t0 -= kBackOff;
     const btVector3 from = ToBt(origin + dir * t0), to = ToBt(origin + dir * t1);
     RayHits cb(Filter{mask, HitsTriggers(triggers)}, origin, dir, t1, t0, t1, true);
-    m_World->rayTest(from, to, cb);
+    if (!RayTestFew(from, to, mask, cb)) m_World->rayTest(from, to, cb);
     auto& hits = cb.hits;
     // One hit per collider (a mesh reports every triangle it crosses): the nearest.
     std::sort(hits.begin(), hits.end(), [](const RayHits::Hit& a, const RayHits::Hit& b) {

@@ -59,6 +59,14 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Whether trigger contacts of a collider on this object reach anyone.
+bool HasTriggerHandlers(const GameObject* go) {
+    for (const Component* c : go->Components()) {
+        if ((c->CallbackMask() & kCallTrigger) && c->IsAlive()) return true;
+    }
+    return false;
+}
+
 bool IsConvex(Collider::Kind k) {
     return k == Collider::Kind::Box || k == Collider::Kind::Sphere || k == Collider::Kind::Capsule;
 }
@@ -156,6 +164,7 @@ void PhysicsWorld::Register(Collider* c) {
     c->m_Proxy = p.get();
     c->m_Order = m_NextOrder++;
     c->m_WorldEpoch = CurrentEpoch();
+    m_Fresh.push_back(p.get());
     m_ColliderProxies.push_back(std::move(p));
 }
 
@@ -164,9 +173,15 @@ void PhysicsWorld::Unregister(Collider* c) {
     if (!p) return;
     RemoveStandalone(*p);
     if (p->owner) DetachCompound(*p->owner);
-    for (auto& bp : m_BodyProxies) {
-        auto& next = bp->nextMembers;
-        next.erase(std::remove(next.begin(), next.end(), p), next.end());
+    // Lists of next members are rebuilt by each sync before they are read; they may keep it till then.
+    if (p->indexedGo) {
+        auto it = m_ByObject.find(p->indexedGo);
+        if (it != m_ByObject.end()) {
+            auto& list = it->second;
+            list.erase(std::remove(list.begin(), list.end(), p), list.end());
+            if (list.empty()) m_ByObject.erase(it);
+        }
+        p->indexedGo = nullptr;
     }
     p->object.reset();
     p->shape.reset();
@@ -184,6 +199,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
     rb->m_WorldEpoch = CurrentEpoch();
     m_BodyProxies.push_back(std::move(bp));
     m_BodiesChanged = true;
+    m_NeedFullSync = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
@@ -199,6 +215,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
     rb->m_Proxy = nullptr;
     ++m_DeadBodies;
     m_BodiesChanged = true;
+    m_NeedFullSync = true;
 }
 
 // -------------------------------------------------------------------------------------------
@@ -206,6 +223,23 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
 void PhysicsWorld::RemoveStandalone(ColliderProxy& p) {
     if (p.object && p.inWorld) m_World->removeCollisionObject(p.object.get());
     p.inWorld = false;
+    UnlistFromLayer(p);
+}
+
+void PhysicsWorld::ListOnLayer(ColliderProxy& p) {
+    auto& list = m_OnLayer[p.layer & 31];
+    p.listedLayer = p.layer & 31;
+    p.listedIndex = list.size();
+    list.push_back(&p);
+}
+
+void PhysicsWorld::UnlistFromLayer(ColliderProxy& p) {
+    if (p.listedLayer < 0) return;
+    auto& list = m_OnLayer[p.listedLayer];
+    list[p.listedIndex] = list.back();
+    list[p.listedIndex]->listedIndex = p.listedIndex;
+    list.pop_back();
+    p.listedLayer = -1;
 }
 
 void PhysicsWorld::RemoveBody(BodyProxy& bp) {
@@ -215,6 +249,7 @@ void PhysicsWorld::RemoveBody(BodyProxy& bp) {
         bp.body->m_AngularVelocity = FromBt(bp.rigid->getAngularVelocity());
         if (!bp.kinematicInWorld) bp.body->m_Sleeping = bp.rigid->getActivationState() == ISLAND_SLEEPING;
         m_World->removeRigidBody(bp.rigid.get());
+        --m_BodiesInWorld;
     }
     bp.inWorld = false;
 }
@@ -348,11 +383,19 @@ void PhysicsWorld::PlaceStandalone(ColliderProxy& p, bool force) {
     } else if (moved) {
         m_World->updateSingleAabb(p.object.get());
     }
+    if (p.listedLayer != (p.layer & 31)) {
+        UnlistFromLayer(p);
+        ListOnLayer(p);
+    }
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     Collider* c = p.collider;
     GameObject* go = c->gameObject();
+    if (!p.indexedGo && go) {
+        m_ByObject[go].push_back(&p);
+        p.indexedGo = go;
+    }
     // Queries check every collider: a placed one on a root object that has not changed at all is
     // let through with a few reads of its own transform.
     if (!forStep && p.inWorld && p.go) {
@@ -387,6 +430,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     if (rb && !rb->IsAlive()) rb = FindAttached(go);
     p.attached = rb;
     p.attachedKnown = true;
+    p.heard =
+        HasTriggerHandlers(go) || (rb && rb->gameObject() != go && HasTriggerHandlers(rb->gameObject()));
     const bool member = rb && rb->m_Proxy && !p.trigger && IsConvex(c->kind());
     if (member) {
         RemoveStandalone(p);
@@ -503,6 +548,7 @@ void PhysicsWorld::SyncBody(BodyProxy& bp, bool forStep, float dt) {
         bp.lastPos = tpos;
         bp.lastRot = trot;
         m_World->addRigidBody(bp.rigid.get(), -1, -1);
+        ++m_BodiesInWorld;
         bp.inWorld = true;
         bp.kinematicInWorld = rb->m_IsKinematic;
         bp.rebuild = false;
@@ -582,6 +628,11 @@ void PhysicsWorld::SyncBody(BodyProxy& bp, bool forStep, float dt) {
 }
 
 void PhysicsWorld::Sync(bool forStep, float dt) {
+    // Everything is read again: the marks of changed objects and the list of new colliders are spent.
+    World::TakeChanged(m_Changed);
+    m_Changed.clear();
+    m_Fresh.clear();
+    m_NeedFullSync = false;
     if (m_DeadColliders > 0) {
         auto& v = m_ColliderProxies;
         v.erase(std::remove_if(v.begin(), v.end(), [](const auto& p) { return p->collider == nullptr; }),
@@ -628,10 +679,60 @@ Rigidbody* PhysicsWorld::FindAttached(const GameObject* go) const {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    // Nothing in the scene moved since the last look: the world is as the scene left it.
-    if (!autoSyncTransforms || m_SyncedStamp == World::ChangeStamp()) return;
+    if (!autoSyncTransforms) return;
+    World::TakeChanged(m_Changed);
+    // Nothing in the scene changed since the last look: the world is as the scene left it.
+    if (m_Changed.empty() && m_Fresh.empty() && !m_NeedFullSync) return;
+    if (!m_NeedFullSync && SyncChanged()) return;
     Sync(false, Time::fixedDeltaTime());
-    m_SyncedStamp = World::ChangeStamp();
+}
+
+bool PhysicsWorld::HasBody(const GameObject* go) const {
+    auto it = std::lower_bound(m_BodyOf.begin(), m_BodyOf.end(), go,
+                               [](const auto& entry, const GameObject* key) { return entry.first < key; });
+    return it != m_BodyOf.end() && it->first == go;
+}
+
+// Colliders of a changed object and its children; false when a rigid body is among them (its members
+// and pose are worked out by the whole sync).
+bool PhysicsWorld::GatherChanged(const Transform* t, uint64_t serial) {
+    const GameObject* go = t->gameObject();
+    if (!m_BodyOf.empty() && HasBody(go)) return false;
+    auto it = m_ByObject.find(go);
+    if (it != m_ByObject.end()) {
+        for (ColliderProxy* p : it->second) {
+            if (p->owner || p->attached) return false;
+            if (p->syncSerial == serial) continue;
+            p->syncSerial = serial;
+            m_ToSync.push_back(p);
+        }
+    }
+    for (const Transform* child : t->Children()) {
+        if (!GatherChanged(child, serial)) return false;
+    }
+    return true;
+}
+
+bool PhysicsWorld::SyncChanged() {
+    const uint64_t serial = ++m_SyncSerial;
+    m_ToSync.clear();
+    for (ColliderProxy* p : m_Fresh) {
+        if (!p->collider) continue;
+        const GameObject* go = p->collider->gameObject();
+        if (!go) return false;
+        // A new collider under a body joins its compound: the whole sync does that.
+        if (FindAttached(go)) return false;
+        p->syncSerial = serial;
+        m_ToSync.push_back(p);
+    }
+    for (const Transform* t : m_Changed) {
+        if (!GatherChanged(t, serial)) return false;
+    }
+    for (ColliderProxy* p : m_ToSync) SyncCollider(*p, false);
+    m_ToSync.clear();
+    m_Fresh.clear();
+    m_Changed.clear();
+    return true;
 }
 
 void PhysicsWorld::WriteBack() {
@@ -682,6 +783,7 @@ bool PhysicsWorld::ShouldTouch(const btCollisionObject* a, const btCollisionObje
         bool valid = false;
         int layer = 0;
         bool trigger = false;
+        bool heard = true;  // a body stands for colliders of several objects: taken as heard
         const Rigidbody* rb = nullptr;
     };
     auto info = [](const btCollisionObject* o) {
@@ -691,6 +793,7 @@ bool PhysicsWorld::ShouldTouch(const btCollisionObject* a, const btCollisionObje
             i.valid = p->collider != nullptr;
             i.layer = p->layer;
             i.trigger = p->trigger;
+            i.heard = p->heard;
             i.rb = p->attached;
         } else if (o->getUserIndex() == kBodyTag) {
             const auto* bp = static_cast<const BodyProxy*>(o->getUserPointer());
@@ -707,6 +810,8 @@ bool PhysicsWorld::ShouldTouch(const btCollisionObject* a, const btCollisionObje
     // Two static colliders never touch; a trigger or a body on either side is needed.
     if (!ia.trigger && !ib.trigger && !ia.rb && !ib.rb) return false;
     if ((ia.rb && !ia.rb->m_DetectCollisions) || (ib.rb && !ib.rb->m_DetectCollisions)) return false;
+    // A trigger pushes nothing: when neither side has a handler its contact is not worked out at all.
+    if ((ia.trigger || ib.trigger) && !ia.heard && !ib.heard) return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -71,6 +72,12 @@ struct ColliderProxy {
     Rigidbody* attached = nullptr;
     bool attachedKnown = false;
     bool wanted = false;  // should be in the world after this sync
+    bool heard = true;    // a behaviour on its object (or its body's) has trigger handlers
+
+    int listedLayer = -1;  // the layer list of standalone objects it is in (rays with few on their mask)
+    size_t listedIndex = 0;
+    const GameObject* indexedGo = nullptr;  // the object it is listed under for query syncs
+    uint64_t syncSerial = 0;                // the query sync that last took it
 };
 
 // What the world keeps for one rigid body.
@@ -112,14 +119,14 @@ class PhysicsWorld {
     void Step(float dt);
     // Brings the Bullet objects up to date with the scene.
     void Sync(bool forStep, float dt);
-    // The sync a query makes first (when auto sync is on).
+    // The sync a query makes first (when auto sync is on): only the objects marked as changed since
+    // the last sync, and new colliders; a change that touches a rigid body syncs everything.
     void SyncForQuery();
 
     // Settings of this world.
     Vector3 gravity = Vector3(0, -9.81f, 0);
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = true;
-    uint64_t m_SyncedStamp = 0;      // the scene's change stamp at the last sync for a query
     uint32_t ignoreMatrix[32] = {};  // bit j of row i: layers i and j do not touch
     std::string layerNames[32];
 
@@ -170,6 +177,10 @@ class PhysicsWorld {
     enum class Event { Enter, Stay, Exit };
 
     void SyncCollider(ColliderProxy& p, bool forStep);
+    // The query sync of the changed objects alone; false when it needs the whole sync instead.
+    bool SyncChanged();
+    bool GatherChanged(const Transform* t, uint64_t serial);
+    bool HasBody(const GameObject* go) const;
     // The live body on the object or its nearest parent, from the table of registered bodies.
     Rigidbody* FindAttached(const GameObject* go) const;
     void RebuildBodyTable();
@@ -188,6 +199,12 @@ class PhysicsWorld {
                 btVector3& normal) const;
     bool ClipToWorld(const Vector3& origin, const Vector3& dir, float maxDistance, float pad, float& t0,
                      float& t1) const;
+    // A ray through the objects on the mask's layers one by one, when they are few: walking the whole
+    // tree (every fish's trigger) costs more. False when the tree is the cheaper way.
+    bool RayTestFew(const btVector3& from, const btVector3& to, int mask,
+                    btCollisionWorld::RayResultCallback& cb) const;
+    void ListOnLayer(ColliderProxy& p);
+    void UnlistFromLayer(ColliderProxy& p);
     void WriteBack();
     void GatherContacts();
     void DeliverContacts();
@@ -207,6 +224,17 @@ class PhysicsWorld {
     std::vector<std::pair<const GameObject*, Rigidbody*>> m_BodyOf;  // sorted by object
     bool m_BodiesChanged = true;
     uint64_t m_NextOrder = 1;
+
+    // What query syncs read: colliders by object, colliders made since the last sync, the changed
+    // transforms taken from the scene.
+    std::unordered_map<const GameObject*, std::vector<ColliderProxy*>> m_ByObject;
+    std::vector<ColliderProxy*> m_Fresh;
+    std::vector<ColliderProxy*> m_OnLayer[32];  // standalone objects in the world, by layer
+    size_t m_BodiesInWorld = 0;
+    std::vector<Transform*> m_Changed;
+    std::vector<ColliderProxy*> m_ToSync;
+    uint64_t m_SyncSerial = 0;
+    bool m_NeedFullSync = true;  // bodies came or went since the last whole sync
 
     std::vector<PointRecord> m_Points;
     std::vector<PairRecord> m_Pairs, m_PrevPairs;

@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -114,6 +116,126 @@ TEST_F(InvokeCoroutine, CoroutinesStopWithTheirBehaviourOrObject) {
     eng::Destroy(caller->gameObject());
     Step(5);
     EXPECT_EQ(eng::World::RunningCoroutines(caller), 0u);
+}
+
+// Coroutines are kept by what they wait for, but one pass still resumes them in start order, and a
+// condition is read at its turn (after those started before it have run).
+TEST_F(InvokeCoroutine, OnePassResumesInStartOrderWhateverTheWait) {
+    std::vector<std::string> order;
+    bool flag = false;
+    struct Host : eng::Behaviour {};
+    auto* host = eng::GameObject::Create("host")->AddComponent<Host>();
+    auto until = [&]() -> eng::Coroutine {
+        co_await eng::WaitUntil{[&] { return flag; }};
+        order.push_back("until@" + std::to_string(eng::Time::frameCount()));
+    };
+    auto seconds = [&]() -> eng::Coroutine {
+        co_await eng::WaitForSeconds{0.0f};
+        order.push_back("seconds@" + std::to_string(eng::Time::frameCount()));
+    };
+    auto next = [&]() -> eng::Coroutine {
+        co_await eng::NextFrame{};
+        flag = true;
+        order.push_back("next@" + std::to_string(eng::Time::frameCount()));
+    };
+    auto real = [&]() -> eng::Coroutine {
+        co_await eng::WaitForSecondsRealtime{0.0f};
+        order.push_back("real@" + std::to_string(eng::Time::frameCount()));
+    };
+    auto late = [&]() -> eng::Coroutine {
+        co_await eng::WaitWhile{[&] { return !flag; }};
+        order.push_back("while@" + std::to_string(eng::Time::frameCount()));
+    };
+    host->StartCoroutine(until());
+    host->StartCoroutine(seconds());
+    host->StartCoroutine(next());
+    host->StartCoroutine(real());
+    host->StartCoroutine(late());
+    Step();  // frame 2: the first one's condition is read before the third sets the flag
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"seconds@2", "next@2", "real@2", "while@2", "until@3"}));
+}
+
+TEST_F(InvokeCoroutine, StoppingACoroutineStopsTheOneItAwaits) {
+    int inner = 0, outer = 0;
+    struct Host : eng::Behaviour {};
+    auto* host = eng::GameObject::Create("host")->AddComponent<Host>();
+    auto child = [&]() -> eng::Coroutine {
+        for (;;) {
+            ++inner;
+            co_await eng::NextFrame{};
+        }
+    };
+    auto parent = [&]() -> eng::Coroutine {
+        co_await child();
+        ++outer;
+    };
+    const eng::CoroutineId id = host->StartCoroutine(parent());
+    EXPECT_EQ(eng::World::RunningCoroutines(host), 2u);
+    Step(2);
+    EXPECT_EQ(inner, 3);
+    host->StopCoroutine(id);
+    EXPECT_EQ(eng::World::RunningCoroutines(host), 0u);
+    // A coroutine started after them (it may take a freed slot) runs untouched.
+    int other = 0;
+    auto loop = [&]() -> eng::Coroutine {
+        for (;;) {
+            ++other;
+            co_await eng::NextFrame{};
+        }
+    };
+    host->StartCoroutine(loop());
+    Step(2);
+    EXPECT_EQ(inner, 3);
+    EXPECT_EQ(outer, 0);
+    EXPECT_EQ(other, 3);
+}
+
+TEST_F(InvokeCoroutine, AwaitedLoadResumesInTheFrameAfterItsActivation) {
+    eng::SceneManager::RegisterScene("Next", [](eng::Scene&) {});
+    struct Keeper : eng::Behaviour {};
+    auto* keeper = eng::GameObject::Create("keeper")->AddComponent<Keeper>();
+    eng::DontDestroyOnLoad(keeper->gameObject());
+    auto op = eng::SceneManager::LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    int resumed = 0, doneAt = 0;
+    auto body = [&]() -> eng::Coroutine {
+        co_await eng::WaitFor(op);
+        resumed = eng::Time::frameCount();
+    };
+    keeper->StartCoroutine(body());
+    Step(3);  // frames 2..4: held at 0.9
+    EXPECT_EQ(resumed, 0);
+    op->allowSceneActivation = true;
+    Step();  // frame 5 activates it at its end
+    doneAt = eng::Time::frameCount();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(resumed, 0);
+    Step();
+    EXPECT_EQ(resumed, doneAt + 1);
+}
+
+struct Pair : eng::Behaviour {
+    std::vector<std::string>* calls = nullptr;
+    void First() {
+        calls->push_back("First");
+        CancelInvoke("Second");
+    }
+    void Second() { calls->push_back("Second"); }
+    TARN_METHODS(Pair, First, Second);
+};
+
+TEST_F(InvokeCoroutine, DelayedCallsCancelledFromAnotherCallDoNotRun) {
+    std::vector<std::string> calls;
+    auto* p = eng::GameObject::Create("pair")->AddComponent<Pair>();
+    p->calls = &calls;
+    // Both come due in the third frame, the earlier first; its cancel reaches the later one.
+    p->Invoke("Second", 0.06f);
+    p->Invoke("First", 0.05f);
+    p->InvokeRepeating("Second", 0.2f, 0.1f);
+    Step(10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"First"}));
+    EXPECT_FALSE(p->IsInvoking());
 }
 
 TEST_F(InvokeCoroutine, WaitUntilChecksEachFrameFromTheNext) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -144,6 +145,42 @@ TEST_F(Lifecycle, AChildDestroyedWithItsParentInOneFrameHearsOnDestroyOnce) {
     Step();
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "C.OnDestroy"), 1);
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "P.OnDestroy"), 1);
+}
+
+// OnDestroy may destroy other objects: they get their own last callbacks in the same flush, and a
+// sibling destroyed so leaves its live parent's children.
+class DestroysOnDestroy : public eng::Behaviour {
+  public:
+    std::vector<eng::Ref<eng::GameObject>> others;
+    void OnDestroy() override {
+        g_Log.push_back("A.OnDestroy");
+        for (auto& o : others)
+            if (o) eng::Destroy(o.Get());
+    }
+};
+
+TEST_F(Lifecycle, ObjectsDestroyedByOnDestroyGoInTheSameFlush) {
+    auto* a = eng::GameObject::Create("A")->AddComponent<DestroysOnDestroy>();
+    Named* b = Make("B");
+    Named* bChild = Make("BChild");
+    bChild->transform()->SetParent(b->transform());
+    auto* parent = eng::GameObject::Create("parent");
+    Named* sibling = Make("S");
+    Named* stays = Make("T");
+    sibling->transform()->SetParent(parent->transform());
+    stays->transform()->SetParent(parent->transform());
+    a->others = {b->gameObject(), sibling->gameObject()};
+    Step();
+    g_Log.clear();
+    eng::Destroy(a->gameObject());
+    eng::World::FlushDestroyed();
+    EXPECT_EQ(g_Log,
+              (std::vector<std::string>{"A.OnDestroy", "B.OnDestroy", "BChild.OnDestroy", "S.OnDestroy"}));
+    EXPECT_EQ(eng::World::ObjectCount(), 2u);  // parent and T
+    ASSERT_EQ(parent->transform()->childCount(), 1);
+    EXPECT_EQ(parent->transform()->GetChild(0), stays->transform());
+    Step();
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "T.Update"), 1);
 }
 
 TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {

@@ -59,6 +59,32 @@ TEST_F(ContactTest, TriggerStaysEveryFixedStepAndEntersAndExitsOnce) {
     EXPECT_EQ(CountOf(log, "zone enter ball"), 1u);
 }
 
+// Triggers that nobody hears are not worked out; a handler added later hears the contact from the
+// next step on, on its own object or on its body's.
+TEST_F(ContactTest, UnheardTriggerIsHeardOnceAHandlerArrives) {
+    eng::GameObject* ground = MakeBox("ground", {0, 0, 0}, {10, 1, 10}, 8);
+    eng::GameObject* fish = MakeSphere("fish", {0, 0.5f, 0}, 0.3f, true);
+    Step(3);
+    EXPECT_TRUE(log.empty());
+    Listen(fish);
+    Step(1);
+    EXPECT_EQ(CountOf(log, "fish enter ground"), 1u);
+
+    log.clear();
+    eng::GameObject* boat = eng::GameObject::Create("boat");
+    boat->transform()->set_position({3, 0.5f, 0});
+    boat->AddComponent<eng::Rigidbody>()->set_isKinematic(true);
+    eng::GameObject* hull = MakeSphere("hull", {3, 0.5f, 0}, 0.3f, true);
+    hull->transform()->SetParent(boat->transform());
+    Step(2);
+    EXPECT_EQ(CountOf(log, "boat enter ground"), 0u);
+    Listen(boat);
+    Step(1);
+    EXPECT_EQ(CountOf(log, "boat enter ground"), 1u) << "the body's object hears its child trigger";
+    EXPECT_EQ(CountOf(log, "ground enter fish"), 0u);
+    (void)ground;
+}
+
 TEST_F(ContactTest, DisabledOrDeactivatedColliderGivesItsExit) {
     eng::GameObject* zone = MakeSphere("zone", {0, 0, 0}, 1, true);
     Listen(zone);

@@ -180,6 +180,71 @@ TEST_F(RaycastTest, CollidersFollowTheirTransformsAtOnce) {
     EXPECT_NEAR(hit.distance, 20.0f - 4.0f * std::sqrt(2.0f), 1e-3f);
 }
 
+// Queries re-read only what changed since the last one: a change above a collider must reach it.
+TEST_F(RaycastTest, ChildCollidersFollowWhatIsDoneToTheirParentsAtOnce) {
+    eng::GameObject* parent = eng::GameObject::Create("parent");
+    eng::GameObject* child = MakeBox("child", {0, 0, 10}, {2, 2, 2});
+    child->transform()->SetParent(parent->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    Step(1);
+    // The parent moves 5 forward: the child's face is at 14.
+    parent->transform()->set_position({0, 0, 5});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 14.0f, 1e-4f);
+    // Scaled twice about the parent's origin: the child's centre goes to 5 + 2 × 10 = 25, half size 2.
+    parent->transform()->set_localScale({2, 2, 2});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 23.0f, 1e-4f);
+    // A grandparent deactivated hides it; activated again, it is back.
+    eng::GameObject* grand = eng::GameObject::Create("grand");
+    parent->transform()->SetParent(grand->transform());
+    grand->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    grand->SetActive(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject(), child);
+    // The parent destroyed takes the child out of the world before the end of the frame.
+    eng::Destroy(parent);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(RaycastTest, ColliderMadeUnderAnInactiveParentIsHitOnceActivated) {
+    eng::GameObject* parent = eng::GameObject::Create("parent");
+    parent->SetActive(false);
+    eng::GameObject* child = eng::GameObject::Create("child", parent->transform());
+    child->transform()->set_localPosition({0, 0, 10});
+    child->AddComponent<eng::SphereCollider>()->set_radius(1.0f);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    parent->SetActive(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    // A layer changed on the child alone counts too.
+    child->set_layer(9);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 0));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9));
+}
+
+// A mask with few objects on its layers tests them one by one; the answers are the tree's.
+TEST_F(RaycastTest, RayOnAFewObjectLayerAmongManyOthers) {
+    for (int i = 0; i < 40; ++i) MakeSphere("crowd", {0, 0, 3.0f + float(i)}, 0.25f, true);
+    MakeBox("near", {0, 0, 20}, {2, 2, 2}, 9);
+    MakeBox("far", {0, 0, 30}, {2, 2, 2}, 9);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 9));
+    EXPECT_EQ(hit.gameObject()->name(), "near");
+    EXPECT_NEAR(hit.distance, 19.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 18.0f, 1 << 9));
+    const auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, eng::Mathf::Infinity, 1 << 9);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].gameObject()->name(), "far");
+    // The crowd's own layer goes through the tree: the first sphere's surface at 2.75.
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, eng::Mathf::Infinity, 1 << 0));
+    EXPECT_NEAR(hit.distance, 2.75f, 1e-4f);
+}
+
 TEST_F(RaycastTest, RotatedBoxWithCentreOffset) {
     // A unit box centred 3 along the object's x axis; the object is turned 90 degrees about y.
     eng::GameObject* go = eng::GameObject::Create("turned");
