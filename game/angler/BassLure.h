@@ -20,6 +20,7 @@ class BassLure {
         CurlyTail = 9,
         Num = 10
     };
+    static constexpr int LureTypeNum = int(LureType::Num);
     enum class ActionType {
         None = 0,
         LeeRingAndPause = 1,

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/fish/FishInfoTbl.h"
@@ -177,6 +178,18 @@ class Fish : public eng::Behaviour {
 
     void Awake() override;
     void Start() override;
+    // The phase machine: the search for the lure and the first frames after the bite.
+    void Update() override;
+    // Opens the mouth near the lure, after the frame's movement.
+    void LateUpdate() override;
+    // The bite, on first contact with the lure.
+    void OnTriggerEnter(eng::Collider* other) override;
+    // Inside the cast point's range box while the contact lasts.
+    void OnTriggerStay(eng::Collider* other) override;
+    void OnTriggerExit(eng::Collider* other) override;
+
+    // Gives up the search: back to phase Wait and to the school.
+    void searchSuspended();
 
     // Draws the fish's weight, life, thresholds, length and scale, in that order of draws.
     void settingPhysicalFitness();
@@ -241,6 +254,21 @@ class Fish : public eng::Behaviour {
     void ChangeUnderWaterMaterial();
 
   private:
+    friend class FishManager;
+
+    void InitPhase();
+    void LureSearchPhase();
+    void LureSearchTopWaterPhase();
+    void FightWaitPhase();
+    void FightInitPhase();
+    void BiteDownWaitPhase();
+    // Turns toward a point by at most RotSpeed degrees a second.
+    void TurnToward(const eng::Vector3& point);
+    // Moves by the attention state; a fish that lost interest goes back to its school.
+    void MoveByState();
+    void DrawFightSpeed();
+    void ReportNoLure();
+
     // identity and size
     SchoolChild::SizeType m_SizeType = SchoolChild::SizeType::Monster;
     float mWeight = 0.0f, mCentimeterSize = 0.0f, mSaveWeight = 0.0f, mSaveCentimeterSize = 0.0f;
@@ -262,6 +290,17 @@ class Fish : public eng::Behaviour {
     int mCurrentPoint = 0, mPreviewTargetPoint = 0;
     eng::Ref<eng::GameObject> mTargetPointGameObject;
     bool isFight = false, mIsColliderHit = false, mIsFished = false;
+    bool mRampageFlag = false;
+    float mRampageTimer = 0.0f;
+    // search and bite
+    eng::Ref<eng::GameObject> uLure, uBendingRodBone;
+    bool mIsFightWaitMoveRandom = false;
+    eng::Quaternion mFishQuaternion;
+    float mFightWaitRotateDamping = 0.0f;
+    float mBiteDownWaitCount = 0.0f;
+    float mHeadBoneRotationX = 0.0f, mJawBoneRotationX = 0.0f;
+    float m_WaitVibrationTime = 0.0f;
+    bool mReportedNoLure = false;
     // scene references
     eng::Ref<FishAnimController> m_AnimController;
     eng::Ref<eng::Behaviour> mUnderFightCamera, mFishJumpCamera, mFightCamera;

@@ -1,0 +1,30 @@
+// The lure's state machine on the lure holder. For now what the fish call: the lure's type, the
+// action it runs and the switch to following a hooked fish; the states come with the angler code.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "game/angler/BassLure.h"
+
+namespace tarn {
+
+class LureAction : public eng::Behaviour {
+  public:
+    enum class BassLureState { InputButtonWait = 0, FishingInit };
+
+    int BassLureType() const { return mBassLureType; }
+    void BassLureType(int type) { mBassLureType = type; }
+    BassLure::ActionType getCurrentLureAction() const { return mCurrentAction; }
+    void setCurrentLureAction(BassLure::ActionType action) { mCurrentAction = action; }
+    BassLureState LureState() const { return mLureState; }
+
+    // The lure follows the hooked fish.
+    virtual void fishingLureAction() { mLureState = BassLureState::FishingInit; }
+    virtual void setLureStateInputWait() { mLureState = BassLureState::InputButtonWait; }
+
+  private:
+    int mBassLureType = 2;
+    BassLure::ActionType mCurrentAction = BassLure::ActionType::None;
+    BassLureState mLureState = BassLureState::InputButtonWait;
+};
+
+}  // namespace tarn

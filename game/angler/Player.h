@@ -1,0 +1,39 @@
+// The player angler of the fishing scene. For now the members the fish read and write (the running
+// appeal, the equipped lure, the phase, the boat position); the angler's phases come with its code.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace tarn {
+
+class Player : public eng::Behaviour {
+  public:
+    enum class Phase { CastPoint = 4, CastHold = 5, CastThrow = 6, WaitRitriave = 7 };
+
+    // The appeal the lure has given off since the cast.
+    float AppealPoint = 0.0f;
+    // The equipped lure type, 0 to 9; types 0 and 1 float on the surface.
+    int CurrentEquipBassLure = 2;
+    Phase CurrentPhase = Phase::WaitRitriave;
+    // The registry index of the fish chosen with the target camera, -1 for none.
+    int TargetFishNum = -1;
+    eng::Ref<eng::GameObject> m_BendingRod;
+
+    // The top of the boat at the water surface.
+    eng::Vector3 GetBoatPos() const {
+        eng::Vector3 p = transform()->position();
+        return {p.x, 0.0f, p.z};
+    }
+    eng::GameObject* getBendingRod() const { return m_BendingRod.Get(); }
+    // The reel's touch collider and the rod buttons' colliders.
+    virtual void FightButtonCollisionActive(bool active) { mFightButtonsActive = active; }
+    bool FightButtonsActive() const { return mFightButtonsActive; }
+
+  private:
+    bool mFightButtonsActive = false;
+};
+
+}  // namespace tarn

@@ -1,0 +1,18 @@
+// The standings board of versus missions and tournaments. For now its show and hide; the board
+// itself comes with the mission screens.
+#pragma once
+
+#include "game/core/Singleton.h"
+
+namespace tarn {
+
+class MissionMoveGUI : public Singleton<MissionMoveGUI> {
+  public:
+    virtual void RenderEnabled(bool valFlag) { mShown = valFlag; }
+    bool IsShown() const { return mShown; }
+
+  private:
+    bool mShown = true;
+};
+
+}  // namespace tarn

@@ -1,0 +1,15 @@
+// The outing's boat. For now its position, from which the fish's active range and the sonar measure;
+// the boat's driving comes with the outing code.
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "game/core/Singleton.h"
+
+namespace tarn {
+
+class BoatManager : public Singleton<BoatManager> {
+  public:
+    eng::Vector3 getPosition() const { return transform()->position(); }
+};
+
+}  // namespace tarn
