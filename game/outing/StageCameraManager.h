@@ -80,6 +80,9 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     eng::GameObject* GetFishJumpCamera() const;
     CameraBase* GetFishJumpCamera_CameraBase() const { return GetCameraBase(CameraType::FishJumpCamera); }
 
+    // Whether the last change was to a camera under the water.
+    bool IsUnderWaterView() const { return mIsUnderWaterCamera; }
+
     bool IsFullScreen = false;
 
     // Makes exactly one camera active (with its companion), swapping the fight fish's materials

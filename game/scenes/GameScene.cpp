@@ -15,6 +15,7 @@
 #include "game/hud/GUIBase.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/modes/MissionManager.h"
+#include "game/outing/BoatManager.h"
 #include "game/outing/CameraBase.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
@@ -128,6 +129,7 @@ void GameScene::Build(eng::Scene&) {
     // The angler's boat at its start; the angler sits in it.
     eng::GameObject* boat = eng::GameObject::Create("Boat");
     boat->transform()->set_position(BoatStart);
+    boat->AddComponent<BoatManager>();
     if (auto model = eng::Resources::Load<eng::ModelAsset>(OutingAssetPaths::BoatModel))
         model->Instantiate(boat->transform());
     eng::GameObject* angler = eng::GameObject::Create("Player", boat->transform());
