@@ -10,9 +10,6 @@ namespace tarn {
 class CameraBase : public eng::Behaviour {
   public:
     bool m_IsUnderWaterCamera = false;
-    // The slot a scene camera registers in when it starts (-1: registered by its maker).
-    int m_RegisterSlot = -1;
-    void Start() override;
     bool IsUnderWaterCamera() const { return m_IsUnderWaterCamera; }
 
     virtual void UpdateImmediately() {}

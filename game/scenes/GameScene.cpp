@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -59,8 +60,8 @@ void BuildCameras(StageCameraManager* manager, eng::Transform* boat) {
         }
         eng::GameObject* go = eng::GameObject::Create(kCameraNames[i], root);
         eng::Camera* view = AddViewCamera(go);
-        auto* camera = go->AddComponent<CameraBase>();
-        camera->m_RegisterSlot = i;
+        // Registered as it is made: a camera the scene starts hidden would never reach a start step.
+        manager->RegisterCamera(type, go->AddComponent<CameraBase>());
         if (type == CameraType::CastPointCamera) manager->mCastPointCamera = view;
         if (type == CameraType::AnotherWindowCamera || type == CameraType::CastPointCamera ||
             type == CameraType::FishViewCamera) {
@@ -148,6 +149,8 @@ void GameScene::Build(eng::Scene&) {
     flow->m_SkyTexture = sky;
     flow->CreateOuting();
 
+    // As in an authored scene, the manager wakes with its panels set.
+    eng::BuildScope scope;
     BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
 }
 

@@ -9,6 +9,7 @@
 #include "game/debug/DebugManager.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/outing/PreviewGameManager.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "tests/support/GameSceneFixture.h"
@@ -61,11 +62,22 @@ class OutingFixture : public GameSceneFixture {
         g->m_TournamentDataTbl.rows = {day};
         g->SetTournamentData(0, 0);
     }
-    // Loads "Game" with the record set and runs its first frame.
+    // Goes to "Game" the way the menus do (fade-out, held load) and runs the outing's first frame.
     void Enter() {
         log.reset();  // the old capture gives the sink back first
         log = std::make_unique<eng::LogCapture>();
-        eng::SceneManager::LoadSceneImmediate("Game");
+        // As a player would, wait for the last change, its owed fade-in and its fades to be over.
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const bool owed = InGameGUIManager::IsCreateAlive() && hud()->IsNotEndLoading();
+                return !owed && !gm()->IsSceneChanging() &&
+                       eng::Tween::Count(Fade::Instance()->gameObject()) == 0;
+            },
+            4.0f));
+        // From one outing to the next the scene's name stays: the old flow going tells the change.
+        eng::Ref<StageFlow> old = StageFlow::IsCreateAlive() ? StageFlow::Instance() : nullptr;
+        gm()->LoadNextScene("Game");
+        ASSERT_TRUE(RunUntil([&] { return !old && ActiveScene() == "Game"; }, 4.0f)) << Dump();
         EnableDebugLog();
         Step();
     }
@@ -77,6 +89,13 @@ class OutingFixture : public GameSceneFixture {
     void RunFor(float seconds) {
         const double end = Now() + seconds;
         while (Now() < end - 1e-6) Step();
+    }
+
+    std::string Dump() const {
+        std::string text;
+        if (log)
+            for (const auto& line : log->Lines()) text += line.text + "\n";
+        return text;
     }
 
     std::unique_ptr<eng::LogCapture> log;
