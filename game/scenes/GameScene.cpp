@@ -59,16 +59,19 @@ void BuildCameras(StageCameraManager* manager, eng::Transform* boat) {
             continue;
         }
         eng::GameObject* go = eng::GameObject::Create(kCameraNames[i], root);
-        eng::Camera* view = AddViewCamera(go);
+        // The boat's and the landing's companion views draw nothing of their own yet: the main
+        // camera's picture is the whole screen.
+        if (type != CameraType::AnotherWindowCamera && type != CameraType::FishViewCamera) {
+            eng::Camera* view = AddViewCamera(go);
+            if (type == CameraType::CastPointCamera) {
+                manager->mCastPointCamera = view;
+                // A picture in the corner above the main view.
+                view->set_rect({0.70f, 0.70f, 0.28f, 0.28f});
+                view->set_depth(1.0f);
+            }
+        }
         // Registered as it is made: a camera the scene starts hidden would never reach a start step.
         manager->RegisterCamera(type, go->AddComponent<CameraBase>());
-        if (type == CameraType::CastPointCamera) manager->mCastPointCamera = view;
-        if (type == CameraType::AnotherWindowCamera || type == CameraType::CastPointCamera ||
-            type == CameraType::FishViewCamera) {
-            // Companion views: a small picture in the corner above the main view.
-            view->set_rect({0.70f, 0.70f, 0.28f, 0.28f});
-            view->set_depth(1.0f);
-        }
         if (type == CameraType::BoatCamera) {
             go->transform()->set_position(boat->position() + GameScene::BoatCameraOffset);
             go->transform()->set_eulerAngles({GameScene::BoatCameraPitch, 0.0f, 0.0f});
@@ -114,10 +117,11 @@ void GameScene::Build(eng::Scene&) {
     eng::RenderSettings::set_fogStartDistance(FogStart);
     eng::RenderSettings::set_fogEndDistance(FogEnd);
     eng::RenderSettings::set_fogColor(kHorizon);
-    eng::RenderSettings::set_ambientLight(eng::Color(0.55f, 0.58f, 0.62f, 1.0f));
+    eng::RenderSettings::set_ambientLight(eng::Color(0.45f, 0.48f, 0.52f, 1.0f));
     auto* sun = eng::GameObject::Create("Directional Light")->AddComponent<eng::Light>();
     sun->set_type(eng::LightType::Directional);
     sun->set_color(eng::Color(1.0f, 0.96f, 0.88f, 1.0f));
+    sun->set_intensity(0.85f);  // with the ambient, white seats stay short of clipping
     sun->transform()->set_eulerAngles({45.0f, 30.0f, 0.0f});
 
     eng::MeshRenderer* sky = nullptr;
