@@ -140,7 +140,7 @@ void GameScene::Build(eng::Scene&) {
     eng::GameObject* angler = eng::GameObject::Create("Player", boat->transform());
     auto* player = angler->AddComponent<Player>();
     auto* players = eng::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-    players->m_Player = player;
+    players->RegisterPlayer(player);
 
     eng::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
     auto* cameras = eng::GameObject::Create("StageCameraManager")->AddComponent<StageCameraManager>();
