@@ -111,6 +111,13 @@ void GameScene::Build(eng::Scene&) {
     eng::GameObject* gui = eng::GameObject::Create("GUICamera");
     gui->AddComponent<eng::SpriteCamera>();
     AddPersistentManagers();
+    // An outing started straight from the command line has no mode chosen by the menus: free fishing
+    // on the first course.
+    GameManager* gm = GameManager::Instance();
+    if (gm->GameStatus() == GameManager::GameStatusNum::Title) {
+        gm->GameStatus(GameManager::GameStatusNum::FreeFishing);
+        gm->setCourseType(CourseType::ThunderLake);
+    }
 
     eng::RenderSettings::set_fog(true);
     eng::RenderSettings::set_fogMode(eng::FogMode::Linear);

@@ -61,3 +61,18 @@ TEST_F(OutingModes, EachModeRunsThreeGameMinutes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OutingModes, AnOutingStartedWithoutAModeIsFreeFishingOnTheFirstCourse) {
+    Record(Status::FreeFishing, 9, 30, Weather::Sunny, tarn::CourseType::RedRiver);
+    gm()->GameStatus(Status::Title);  // as `--start-scene Game` finds it
+    Enter();
+    EXPECT_EQ(gm()->GameStatus(), Status::FreeFishing);
+    EXPECT_EQ(gm()->getCourseType(), tarn::CourseType::ThunderLake);
+    EXPECT_EQ(StageFlow::PlacementName(), "ThunderLake");
+    EXPECT_EQ(flow()->getTimeIndex(), 3);  // the free-fishing record's 9:30
+    EXPECT_EQ(int(flow()->getTimesCountTimer()), 30);
+}
+
+}  // namespace
