@@ -13,9 +13,10 @@ struct GameScene {
     static constexpr eng::Vector3 BoatStart{0.0f, 0.0f, 0.0f};
     static constexpr eng::Vector3 BoatCameraOffset{0.0f, 3.2f, -8.0f};
     static constexpr float BoatCameraPitch = 8.0f;  // degrees down
-    // Linear fog: the boat camera sees about 150 m, the far shore fades rather than cuts.
-    static constexpr float FogStart = 60.0f;
-    static constexpr float FogEnd = 260.0f;
+    // Linear fog: the boat camera sees well past 150 m, the far shore (up to about 250 m away) fades
+    // rather than cuts.
+    static constexpr float FogStart = 80.0f;
+    static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
 };

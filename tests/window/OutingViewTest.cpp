@@ -12,8 +12,9 @@ namespace {
 bool Sky(eng::Color32 c) {
     return c.b > 170 && c.b >= c.r + 15 && c.b >= c.g;
 }
+// Slate blue to teal by course, darker than the sky.
 bool Water(eng::Color32 c) {
-    return c.g >= c.r + 30 && c.b >= c.r + 30;
+    return c.b >= c.r + 30 && c.g >= c.r + 10 && c.b < 200;
 }
 bool Shore(eng::Color32 c) {
     return c.g > c.r && c.g > c.b;
@@ -31,7 +32,10 @@ TEST_F(OutingView, TheCourseFromTheBoatsStart) {
     // The upper fifth is sky wherever one looks.
     for (int x : {20, 160, 300}) EXPECT_TRUE(Sky(At(frame, x, 225))) << "sky at " << x;
     // The lower left and right are open water (the boat sits in the middle).
-    for (int x : {30, 290}) EXPECT_TRUE(Water(At(frame, x, 40))) << "water at " << x;
+    for (int x : {30, 290}) {
+        const eng::Color32 c = At(frame, x, 40);
+        EXPECT_TRUE(Water(c)) << "water at " << x << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    }
     // The horizon band carries the green shore: a good share of its pixels are green.
     int green = 0;
     for (int y = 148; y <= 160; y += 4)
