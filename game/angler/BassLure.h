@@ -6,8 +6,7 @@ namespace tarn {
 
 class BassLure {
   public:
-    // Types 0 and 1 are top-water lures; the type indexes every per-lure table.
-    static constexpr int LureTypeNum = 10;
+    // Types 0 and 1 are top-water lures.
     enum class LureType {
         PencilBait = 0,
         DoublesViviShah = 1,
@@ -21,6 +20,7 @@ class BassLure {
         CurlyTail = 9,
         Num = 10
     };
+    static constexpr int LureTypeNum = int(LureType::Num);
     enum class ActionType {
         None = 0,
         LeeRingAndPause = 1,

@@ -61,4 +61,11 @@ LureActionInitTbl LureDistanceRangeTbl::getLureActionInitTbl(int lureType) const
     return m_LureActionInitTbl[size_t(lureType)];
 }
 
+const LureActionInitTbl* LureDistanceRangeTbl::getLureDistanceRangeTbl(int lureType) const {
+    if (lureType >= 0 && lureType < int(m_LureActionInitTbl.size()))
+        return &m_LureActionInitTbl[size_t(lureType)];
+    eng::Log::Error(eng::Format("LureDistanceRangeTbl: lure type {0} is not 0 to 9", lureType));
+    return nullptr;
+}
+
 }  // namespace tarn

@@ -43,6 +43,8 @@ class LureDistanceRangeTbl {
 
     // A copy of the row of a lure type; a type outside the table is an error line and the fallback row.
     LureActionInitTbl getLureActionInitTbl(int lureType) const;
+    // The row itself, for the per-frame readers; null, with an error line, outside the table.
+    const LureActionInitTbl* getLureDistanceRangeTbl(int lureType) const;
 
     // Ten rows; every row has an entry; bands strictly ascending from 0, heights not negative;
     // a bad row is an error line and its lure falls back to one entry of bands 0, 1/3, 2/3, 1.

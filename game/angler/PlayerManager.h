@@ -1,11 +1,15 @@
 // The fishing scene's angler manager: the player, the lure holder and the equipped lure, the cast and
-// line records. For now what the fish read; the rig is built with the angler code.
+// line records, the reel-tap combo and the outing's catch log with its aggregates (keepers only).
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/angler/CastingInfo.h"
 #include "game/angler/Player.h"
+#include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
 
 namespace tarn {
@@ -20,18 +24,75 @@ class PlayerManager : public Singleton<PlayerManager> {
         int mode = 0;
     };
 
+    // One landed fish of the outing.
+    struct PlayerGetFishList {
+        FishType fishType = FishType::LargeMouthBass;
+        int scale = 0;
+        float weight = 0;  // grams
+        float length = 0;  // centimetres
+        int hourTime = 6;
+        int minuteTime = 0;
+        bool smallOrMore = false;  // a keeper: the only entries the aggregates count
+        bool designationKind = false;
+        float gameTime = 0;
+    };
+    static constexpr int MaxLoopTop3 = 3;
+    static constexpr int FishKindNum = 13;
+
     eng::Ref<tarn::Player> m_Player;
     eng::Ref<eng::GameObject> m_SummaryLure;           // the lure holder, with the LureAction
     eng::Ref<eng::GameObject> m_CurrentEquipLure;      // the equipped lure model
     eng::Ref<eng::GameObject> m_CurrentEquipLureRoot;  // "Root" inside it
 
     tarn::Player* Player() const { return m_Player.Get(); }
+    // The angler exists and its object is active: the outing may begin.
+    bool isCompletePreparation() const {
+        tarn::Player* player = m_Player.Get();
+        return player && player->gameObject()->activeInHierarchy();
+    }
     eng::GameObject* SummaryLure() const { return m_SummaryLure.Get(); }
     eng::GameObject* CurrentEquipLure() const { return m_CurrentEquipLure.Get(); }
     eng::GameObject* CurrentEquipLureRoot() const { return m_CurrentEquipLureRoot.Get(); }
     tarn::CastingInfo& CastingInfo() { return mCastingInfo; }
     LureStateInfo& getLureStateInfo() { return mLureStateInfo; }
     LineInfo& getLineInfo() { return mLineInfo; }
+
+    // Registers the angler once (a second or null one is ignored) and starts an empty catch log.
+    void RegisterPlayer(tarn::Player* player);
+
+    // --- the catch log ---
+    // Appends, then sorts newest first.
+    void SetGetFish(const PlayerGetFishList& entry);
+    // Sorted newest first; the live list.
+    std::vector<PlayerGetFishList>& getFishList();
+    void sortFishLog();
+    // Marks a kind 0..12 as caught this outing; another value is only a debug line.
+    void setFishKind(int type);
+    // Whether a fish of this kind is the one the mode asks for (either bass for a bass tournament).
+    static bool IsDesignationKind(FishType type);
+
+    int getFishNum() const;
+    int getFishNum(float valWeight) const;
+    int getFishNum(FishType type) const;
+    int getFishNum(FishType type, float valWeight) const;
+    float getTotalWeight() const;
+    float getTotalWeight(FishType type) const;
+    int getFishKindNum() const;
+    float getMaxWeight() const;
+    float getMaxWeight(FishType type) const;
+    float getMaxLength() const;
+    float getMaxLength(FishType type) const;
+    float getMaxWeightOfLength() const;
+    float getMaxWeightOfLength(FishType type) const;
+    float getTournamentMaxWeight() const { return getMaxWeight(); }
+    float getTournamentMaxWeight(FishType type) const { return getMaxWeight(type); }
+    float getTournamentMaxLength() const { return getMaxLength(); }
+    float getTournamentMaxLength(FishType type) const { return getMaxLength(type); }
+    float getTournamentMaxWeightOfLength() const { return getMaxWeightOfLength(); }
+    float getTournamentMaxWeightOfLength(FishType type) const { return getMaxWeightOfLength(type); }
+    // The three heaviest keepers' sum; leaves the log heaviest first until the next time sort.
+    float getTournamentTotalWeightTop3();
+    float getTournamentTotalWeightTop3(FishType type);
 
     void AddCombo() {
         if (mComboNum < 99) ++mComboNum;
@@ -40,6 +101,9 @@ class PlayerManager : public Singleton<PlayerManager> {
     int ComboNum() const { return mComboNum; }
 
   private:
+    float Top3(const FishType* type);
+    std::vector<PlayerGetFishList> mPlayerGetFishList;
+    std::array<bool, FishKindNum> mGetFishKindFlag{};
     tarn::CastingInfo mCastingInfo;
     LureStateInfo mLureStateInfo;
     LineInfo mLineInfo;

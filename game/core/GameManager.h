@@ -356,7 +356,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     std::shared_ptr<const ::tarn::FishLifeGaugeTbl> mFishLifeGaugeTbl;
     std::shared_ptr<const ::tarn::CameraSettingParamTbl> mCameraSettingParamTbl;
     std::shared_ptr<const ::tarn::FishLightTbl> mFishLightTbl;
-    std::shared_ptr<const ::tarn::LureDistanceRangeTbl> mLureDistanceRangeTbl;
+    // The fish read the bands every frame through a pointer; a copy of its own, which a test may edit.
+    std::shared_ptr<::tarn::LureDistanceRangeTbl> mLureDistanceRangeTbl;
     // Reads every one of them from assets/Data.
     void LoadEditorTables();
     // The rival table of tournament n (0..9); null, with an error line, outside them.
@@ -374,10 +375,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     }
     const ::tarn::FishLightTbl* getFishLightTbl() const { return mFishLightTbl.get(); }
     ::tarn::LureActionInitTbl getLureDistanceRangeTbl(int lureType) const;
-    // Sets the table as the editor would; tests hand in their own bands this way.
-    void setLureDistanceRangeTbl(std::shared_ptr<const ::tarn::LureDistanceRangeTbl> table) {
-        mLureDistanceRangeTbl = std::move(table);
-    }
+    // The loaded bands (the fallback rows when the file could not be read).
+    ::tarn::LureDistanceRangeTbl& LureDistanceRange();
 
     // ---------------------------------------------------------------- shared state and services
     // True when the game language is English.
@@ -447,6 +446,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
 
     // Flags and values by which one screen tells a later one what to show.
     bool LoadFishPlacementEnd = false;
+    // Set when an outing starts: its network error dialogs may be drawn.
+    bool DrawErrorMessageFlag = false;
     bool IsEventDataUpdate = false;
     bool AllCoinPresentFlag = false, PersonCoinPresentFlag = false, CoinPresentFlag = false;
     int ReceiveDataTakeoverSendState = 0;

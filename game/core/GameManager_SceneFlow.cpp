@@ -133,7 +133,8 @@ void GameManager::LoadGameScene() {
 void GameManager::LoadGameToTitle() {
     if (RefuseSceneChange("LoadGameToTitle")) return;
     if (mIsGetNiftyTimeFlag || DebugModeOn()) NCMBEventManager::Instance()->GetNiftyTime();
-    InGameGUIManager::Instance()->RetrieveGUIDrawFlag(false);
+    // Only an outing has a screen manager; leaving another scene makes none.
+    if (InGameGUIManager::IsCreateAlive()) InGameGUIManager::Instance()->RetrieveGUIDrawFlag(false);
     mMissionRanking.fill(-1);
     mMissionRankingOld.fill(-1);
     mMissionFishNumList.clear();

@@ -40,7 +40,8 @@ void GameManager::LoadEditorTables() {
     mFishLifeGaugeTbl = LoadSharedTable<::tarn::FishLifeGaugeTbl>();
     mCameraSettingParamTbl = LoadSharedTable<CameraSettingParamTbl>();
     mFishLightTbl = LoadSharedTable<FishLightTbl>();
-    mLureDistanceRangeTbl = LoadSharedTable<LureDistanceRangeTbl>();
+    if (auto bands = LoadSharedTable<LureDistanceRangeTbl>())
+        mLureDistanceRangeTbl = std::make_shared<LureDistanceRangeTbl>(*bands);
 }
 
 const TournamentNpcDataTbl* GameManager::GetTournamentNpcDataTbl(int n) const {
@@ -71,6 +72,11 @@ eng::GameObject* GameManager::getNpcPlaceTable() {
 LureActionInitTbl GameManager::getLureDistanceRangeTbl(int lureType) const {
     return mLureDistanceRangeTbl ? mLureDistanceRangeTbl->getLureActionInitTbl(lureType)
                                  : LureDistanceRangeTbl().getLureActionInitTbl(lureType);
+}
+
+LureDistanceRangeTbl& GameManager::LureDistanceRange() {
+    if (!mLureDistanceRangeTbl) mLureDistanceRangeTbl = std::make_shared<LureDistanceRangeTbl>();
+    return *mLureDistanceRangeTbl;
 }
 
 }  // namespace tarn

@@ -54,7 +54,7 @@ struct FishManager::LureValues {
     float power = 0.0f, range = 0.0f, boost = 1.0f;
     int lureType = 0, lureLevel = 1, bandType = 0;
     eng::Vector3 root;
-    BandList bands;  // the band list of the lure action's type
+    const BandList* bands = nullptr;  // the band list of the lure action's type
 };
 
 FishManager::FishManager() {
@@ -212,14 +212,14 @@ bool FishManager::ReadLure(LureValues& out) {
         return false;
     }
     out.bandType = action->BassLureType();
+    const BandList* bands = nullptr;
     if (out.bandType >= 0 && out.bandType < BassLure::LureTypeNum)
-        out.bands = GameManager::Instance()->getLureDistanceRangeTbl(out.bandType);
-    else
-        out.bands.LureActionType.clear();
-    if (out.bands.LureActionType.empty()) {
+        bands = GameManager::Instance()->LureDistanceRange().getLureDistanceRangeTbl(out.bandType);
+    if (!bands || bands->LureActionType.empty()) {
         ReportOnce(kNoBands, eng::Format("lure type {0} has no distance bands", out.bandType));
         return false;
     }
+    out.bands = bands;
     const LureInfoTbl* info = m_LureInfoTbl ? m_LureInfoTbl.Get() : LureInfoTbl::Instance();
     out.lureLevel = GameManager::Instance()->PlayerData().getLureLv(out.lureType);
     if (out.lureLevel < 0 || out.lureLevel > kMaxLureLevel) {
@@ -242,7 +242,7 @@ void FishManager::addAppealPoint(float appealPoint) {
 
     LureValues lure;
     if (!ReadLure(lure)) return;
-    const auto& list = lure.bands.LureActionType;
+    const auto& list = lure.bands->LureActionType;
     const BassLure::ActionType running = CurrentLureAction()->getCurrentLureAction();
     const ActionEntry* entry = &list.front();
     for (const ActionEntry& e : list) {
@@ -421,7 +421,7 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
             noticed = true;
         } else {
             const float d = eng::Vector3::Distance(lure->root, fish->transform()->position());
-            const auto& entry = lure->bands.LureActionType.front();
+            const auto& entry = lure->bands->LureActionType.front();
             const int band = BandOf(entry, lure->range * lure->boost, d);
             const LureInfoTbl* info = m_LureInfoTbl ? m_LureInfoTbl.Get() : LureInfoTbl::Instance();
             noticed =

@@ -108,6 +108,15 @@ void BuildSchool(TableJsonReader& r, const nlohmann::json& s, const nlohmann::js
     school->_updateDivisor = v.Int("updateDivisor", school->_updateDivisor, 1, 10);
     if (Has(s, "bubbles") && r.Bool(s, at, "bubbles")) {
         auto* ps = go->AddComponent<eng::ParticleSystem>();
+        // Small bubbles that rise and burst within a second, made only where members ask for them.
+        ps->emission().enabled = false;
+        ps->main().startLifetime = 1.2f;
+        ps->main().startSpeed = 0.4f;
+        ps->main().startSize = 0.04f;
+        ps->main().gravityModifier = -0.05f;
+        ps->main().startColor = eng::Color(0.85f, 0.95f, 1.0f, 0.7f);
+        ps->main().simulationSpace = eng::ParticleSystemSimulationSpace::World;
+        ps->main().maxParticles = 64;
         auto* bubbles = go->AddComponent<SchoolBubbles>();
         bubbles->_bubbleParticles = ps;
         bubbles->_emitEverySecond =

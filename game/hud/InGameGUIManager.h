@@ -1,33 +1,78 @@
-// The fishing scene's screen manager. For now the retrieve-panel flag that the way back to the menu
-// clears, and the panel switches of the bite; the panels come with the HUD code.
+// The fishing scene's screen manager: its panel set, of which one is open at a time, the switches
+// between steering, casting, retrieving, fighting and landing, and the outing's first fade-in,
+// owed until the fish placement has arrived.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
+#include "game/hud/GUIBase.h"
 
 namespace tarn {
 
 class InGameGUIManager : public Singleton<InGameGUIManager> {
   public:
+    // Scene references: the panels in scene order (the first is the one the outing starts on).
+    std::vector<eng::Ref<GUIBase>> guiArray;
+    eng::Ref<eng::GameObject> m_EquipWindow, m_PauseButton, m_BoatMoveGUI, mFightGUI, m_MissionStartFilter,
+        m_MissionStartGUI, m_RodEvaluation;
+
     bool RetrieveGUIDrawFlag() const { return mRetrieveGUIDrawFlag; }
     void RetrieveGUIDrawFlag(bool draw) { mRetrieveGUIDrawFlag = draw; }
 
+    // Closes every panel in order, then opens `gui`: the open panel switched to closes and reopens.
+    void CnageGUI(GUIBase* gui);
+    void ChangeBoatMoveGUI();
+    void ChangeCastingGUI();
+    void ChangeRetrieveGUI();
     // Opens the fight panel, closing the others.
-    virtual void ChangeFightGUI() { mFightGUI = true; }
+    virtual void ChangeFightGUI();
+    void ChangeLandingGUI();
+    void CloseGUI();
+    // The panel open now, or null.
+    GUIBase* OpenGUI() const;
+
     // Hides both button sets.
     virtual void hideButton() { mButtonsShown = false; }
     virtual void startFishOnMessage() { mFishOnMessage = true; }
     virtual void setVisibleTensionGauge(bool isVisible) { mTensionGaugeVisible = isVisible; }
+    // The mission's fade-in completion: shows the mission start panel.
+    void GameStartFadeInComp();
 
-    bool IsFightGUI() const { return mFightGUI; }
+    bool IsFightGUI() const { return mIsFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }
     bool IsTensionGaugeVisible() const { return mTensionGaugeVisible; }
+    bool IsNotEndLoading() const { return mNotEndLoading; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 
   private:
+    template <class T>
+    T* Find() const {
+        for (const auto& ref : guiArray)
+            if (GUIBase* gui = ref.Get())
+                if (T* found = gui->gameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    template <class T>
+    void SwitchTo() {
+        if (T* gui = Find<T>()) CnageGUI(gui);
+    }
+    void FadeInOuting(bool owed);
+
     bool mRetrieveGUIDrawFlag = false;
-    bool mFightGUI = false;
+    bool mIsFightGUI = false;
     bool mButtonsShown = true;
     bool mFishOnMessage = false;
     bool mTensionGaugeVisible = false;
+    bool mNotEndLoading = false;
+
+    TARN_METHODS(InGameGUIManager, GameStartFadeInComp);
 };
 
 }  // namespace tarn

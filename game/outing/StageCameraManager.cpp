@@ -1,27 +1,147 @@
 #include "game/outing/StageCameraManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/GameManager.h"
+#include "game/debug/DebugManager.h"
+#include "game/fish/FishLightTbl.h"
+#include "game/fish/FishManager.h"
+#include "game/outing/CameraSettingParamTbl.h"
 
 namespace tarn {
 
-void StageCameraManager::RegisterCamera(CameraType type, eng::Behaviour* camera) {
-    const int i = int(type);
-    if (i >= 0 && i < int(CameraType::Num)) m_Cameras[i] = camera;
+namespace {
+int SlotOf(StageCameraManager::CameraType type) {
+    return int(type);
+}
+bool InRange(int i) {
+    return i >= 0 && i < StageCameraManager::CameraNum;
+}
+}  // namespace
+
+void StageCameraManager::RegisterCamera(CameraType type, CameraBase* camera) {
+    const int i = SlotOf(type);
+    if (!InRange(i) || !camera || mCamera[size_t(i)]) return;
+    mCamera[size_t(i)] = camera;
+    if (type == CameraType::PlayerCamera || type == CameraType::FishHitCamera ||
+        type == CameraType::FightCamera)
+        camera->SetActive(false);
 }
 
-eng::Behaviour* StageCameraManager::GetCameraBase(CameraType type) const {
-    const int i = int(type);
-    return i >= 0 && i < int(CameraType::Num) ? m_Cameras[i].Get() : nullptr;
+bool StageCameraManager::isCompletePreparation() const {
+    for (const auto& camera : mCamera)
+        if (!camera) return false;
+    return true;
+}
+
+CameraBase* StageCameraManager::GetCameraBase(CameraType type) const {
+    const int i = SlotOf(type);
+    return InRange(i) ? mCamera[size_t(i)].Get() : nullptr;
 }
 
 bool StageCameraManager::IsCameraActive(CameraType type) const {
-    eng::Behaviour* camera = GetCameraBase(type);
+    CameraBase* camera = GetCameraBase(type);
     return camera && camera->gameObject()->activeSelf();
 }
 
+bool StageCameraManager::ActiveAndEnabled(CameraType type) const {
+    CameraBase* camera = GetCameraBase(type);
+    return camera && camera->isActiveAndEnabled();
+}
+
+void StageCameraManager::UpdateImmediately(CameraType type) {
+    if (CameraBase* camera = GetCameraBase(type)) camera->UpdateImmediately();
+}
+
+void StageCameraManager::cameraSwing(CameraType type) {
+    if (CameraBase* camera = GetCameraBase(type)) camera->cameraSwing();
+}
+
+void StageCameraManager::SurfaceAndUnderCameraRotationReset(float rotation) {
+    if (CameraBase* camera = GetCameraBase(CameraType::UnderwaterFightCamera))
+        camera->ResetRotation(rotation);
+    if (CameraBase* camera = GetCameraBase(CameraType::FightCamera)) camera->ResetRotation(rotation);
+}
+
+eng::GameObject* StageCameraManager::UnderwaterFightCamera() const {
+    eng::GameObject* go = m_UnderwaterFightCamera.Get();
+    return go && go->activeSelf() ? go : nullptr;
+}
+
+eng::GameObject* StageCameraManager::GetFishJumpCamera() const {
+    CameraBase* camera = GetCameraBase(CameraType::FishJumpCamera);
+    return camera ? camera->gameObject() : nullptr;
+}
+
 void StageCameraManager::ChangeCamera(CameraType type) {
-    for (int i = 0; i < int(CameraType::Num); ++i)
-        if (eng::Behaviour* camera = m_Cameras[i].Get()) camera->gameObject()->SetActive(i == int(type));
+    if (!InRange(SlotOf(type))) {
+        DebugManager::DebugLogError("StageCameraManager.ChangeCamera: no camera type " +
+                                    std::to_string(SlotOf(type)));
+        return;
+    }
+    mCameraType = type;
+    if (CameraBase* player = GetCameraBase(CameraType::PlayerCamera)) player->SetActive(false);
+    for (int i = 0; i < CameraNum; ++i) {
+        CameraBase* camera = mCamera[size_t(i)].Get();
+        if (!camera) continue;
+        camera->SetActive(i == SlotOf(type));
+        camera->PhaseInit();
+    }
+    if (CameraBase* now = GetCameraBase(type); now && now->IsUnderWaterCamera() != mIsUnderWaterCamera) {
+        if (FishManager::IsAlive()) {
+            if (now->IsUnderWaterCamera())
+                FishManager::Instance()->ChangeFightFishUnderWaterMaterial();
+            else
+                FishManager::Instance()->ChangeFightFishAquaticMaterial();
+        }
+        mIsUnderWaterCamera = now->IsUnderWaterCamera();
+    }
+    ApplyViewSettings(true);
+}
+
+void StageCameraManager::ApplyViewSettings(bool companions) {
+    GameManager* gm = GameManager::Instance();
+    const int c = int(gm->getCourseType());
+    if (c < 0 || c >= CameraSettingParamTbl::CourseNum) return;
+    const CameraSettingParamTbl* table = gm->getCameraSettingParamTbl();
+    const CameraSettingParamTbl::CameraSettingParam param =
+        table ? table->getCameraSettingParam() : CameraSettingParamTbl::CameraSettingParam{};
+    const FishLightTbl* lights = gm->getFishLightTbl();
+    const FishLightTbl::FishLightParam light =
+        lights ? lights->getFishLightParam() : FishLightTbl::FishLightParam{};
+    const size_t i = size_t(c);
+    auto show = [&](CameraType companion) {
+        if (!companions) return;
+        if (CameraBase* camera = GetCameraBase(companion)) camera->SetActive(true);
+    };
+    // The fog is the scene's: only one view draws at a time, so the active camera's fog is it.
+    if (ActiveAndEnabled(CameraType::BoatCamera)) show(CameraType::AnotherWindowCamera);
+    if (ActiveAndEnabled(CameraType::CastingCamera)) {
+        show(CameraType::CastPointCamera);
+        eng::RenderSettings::set_fogEndDistance(param.CastPointCameraFogParam[i]);
+        eng::RenderSettings::set_fogColor(param.CastPointFogOnColor[i]);
+        if (eng::Camera* camera = mCastPointCamera.Get())
+            camera->set_backgroundColor(param.CastPointCameraFogColor[i]);
+        eng::RenderSettings::set_ambientSkyColor(light.FishFightLightColor[i]);
+    }
+    if (ActiveAndEnabled(CameraType::UnderwaterFightCamera)) {
+        eng::RenderSettings::set_fogEndDistance(param.UnderFightCameraFogParam[i]);
+        eng::RenderSettings::set_fogColor(param.UnderFightFogOnColor[i]);
+        if (eng::Camera* camera = mUnderFightCamera.Get())
+            camera->set_backgroundColor(param.UnderFightCameraFogColor[i]);
+        eng::RenderSettings::set_ambientSkyColor(light.FishFightLightColor[i]);
+    }
+    if (ActiveAndEnabled(CameraType::LandingCamera)) {
+        show(CameraType::FishViewCamera);
+        eng::RenderSettings::set_ambientSkyColor(light.FishJumpLightColor[i]);
+    }
+    if (ActiveAndEnabled(CameraType::FishJumpCamera))
+        eng::RenderSettings::set_ambientSkyColor(light.FishJumpLightColor[i]);
+}
+
+void StageCameraManager::Update() {
+    const DebugParams* debug = DebugManager::IsAlive() ? DebugManager::Instance()->DebugParams() : nullptr;
+    if (debug && debug->IsDebugMode()) ApplyViewSettings(false);
 }
 
 }  // namespace tarn

@@ -2,13 +2,14 @@
 // layers of nine (indices 0-2 left, 3-5 centre, 6-8 right), which move with it.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
+#include "game/outing/CameraBase.h"
 
 namespace tarn {
 
-class UnderwaterFightCamera : public eng::Behaviour {
+class UnderwaterFightCamera : public CameraBase {
   public:
+    UnderwaterFightCamera() { m_IsUnderWaterCamera = true; }
     static constexpr float PointSpacing = 1.2f;  // metres between neighbouring grid points
     static constexpr float LayerSpacing = 1.5f;  // metres between the layers, A nearest the angler
 

@@ -10,6 +10,7 @@
 #include "game/menus/RevisionTextManager.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/BootScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/screen/Fade.h"
 #include "game/sound/SoundManager.h"
 
@@ -23,7 +24,8 @@ class PlaceholderScreen : public eng::Behaviour {
     void Start() override { Fade::Instance()->FadeIn(); }
 };
 
-// Every scene after the boot scene brings the persistent managers; only the first copy of each stays.
+}  // namespace
+
 void AddPersistentManagers() {
     eng::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     eng::GameObject::Create("EventManager")->AddComponent<EventManager>();
@@ -34,6 +36,8 @@ void AddPersistentManagers() {
     // Kept only while its debug flag is set.
     eng::GameObject::Create("RevisionTextManager")->AddComponent<RevisionTextManager>();
 }
+
+namespace {
 
 // Until a scene's own screens exist it holds what every scene has: the interface camera, the
 // persistent managers and the fade-in of its screen manager.
@@ -49,8 +53,9 @@ void RegisterGameScenes() {
     // Every plain sprite made from here on shows the game language's variant.
     SpriteLocalization::Install();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
-    for (const char* name : {"Title", "MainMenu", "Shop", "Demo", "Game"})
+    for (const char* name : {"Title", "MainMenu", "Shop", "Demo"})
         eng::SceneManager::RegisterScene(name, BuildPlaceholder);
+    eng::SceneManager::RegisterScene("Game", GameScene::Build);
 }
 
 }  // namespace tarn

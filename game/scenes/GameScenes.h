@@ -5,5 +5,7 @@
 namespace tarn {
 
 void RegisterGameScenes();
+// Every scene after the boot scene brings the persistent managers; only the first copy of each stays.
+void AddPersistentManagers();
 
 }  // namespace tarn

@@ -140,7 +140,7 @@ TEST_F(OneCastToBite, ExactlyOneFishBitesAndTheFightBegins) {
     // The boat camera is on, so the sonar panel follows the fish on its countdown.
     auto* sonar = eng::GameObject::Create("Sonar")->AddComponent<SonarManager>();
     fm()->m_SonarGUI = sonar;
-    auto* boatCamera = eng::GameObject::Create("BoatCamera")->AddComponent<StageCameraManager>();
+    auto* boatCamera = eng::GameObject::Create("BoatCamera")->AddComponent<CameraBase>();
     StageCameraManager::Instance()->RegisterCamera(StageCameraManager::CameraType::BoatCamera, boatCamera);
 
     // Until the bite: at most one fish goes for the lure at a time, and it moves as a noticed fish.

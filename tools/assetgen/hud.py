@@ -253,10 +253,10 @@ def pack(items):
 
 
 # Sprites can show a part of a picture ("texture" and "rect" in pixels from its top-left corner,
-# tinted by "fill", with the label and glyph drawn over it). Once the sprite kit reads them, True
+# tinted by "fill", with the label and glyph drawn over it). The sprite kit reads them: True
 # writes every sprite whose picture carries its whole look (Japanese labels are not drawn into the
 # atlas) as its atlas rectangle.
-ATLAS_LOOKS = False
+ATLAS_LOOKS = True
 
 
 def atlas_look(name, look, rect):

@@ -94,7 +94,7 @@ TEST_F(FishAppealTest, WideAppealAndRangeLevelWidenTheBands) {
 }
 
 TEST_F(FishAppealTest, RunningActionChoosesItsBands) {
-    auto& list = Bands(2);
+    auto& list = GameManager::Instance()->LureDistanceRange().m_LureActionInitTbl[2].LureActionType;
     list.push_back({BassLure::ActionType::Jerk, {0, 1, 2, 3}, 1.0f});
     Fish* fish = Bass({1.5f, 0, 0});
     Step();
@@ -163,7 +163,14 @@ TEST_F(FishAppealTest, MissingLureIsReportedOnceAndSkipped) {
          [&] { pm->m_CurrentEquipLureRoot = lureRoot; }, "no root object"},
         {"bad lure type", [&] { player->CurrentEquipBassLure = 12; },
          [&] { player->CurrentEquipBassLure = 2; }, "lure type 12"},
-        {"no bands", [&] { Bands(2).clear(); }, [&] { Bands(2) = {PlainBands()}; }, "no distance bands"},
+        {"no bands",
+         [&] { GameManager::Instance()->LureDistanceRange().m_LureActionInitTbl[2].LureActionType.clear(); },
+         [&] {
+             GameManager::Instance()->LureDistanceRange().m_LureActionInitTbl[2].LureActionType = {
+                 LureDistanceRangeTbl::LureDistanceRange{
+                     BassLure::ActionType::None, {0.0f, 2.0f, 4.0f, 6.0f}, 1.0f}};
+         },
+         "no distance bands"},
     };
     for (const Case& c : cases) {
         c.breakIt();

@@ -127,7 +127,7 @@ TEST_F(FishNoticeTest, OutsideEveryBandFailsWithoutDrawing) {
 }
 
 TEST_F(FishNoticeTest, NoticeBandsAreEntryZerosWhateverTheAction) {
-    auto& list = Bands(2);
+    auto& list = GameManager::Instance()->LureDistanceRange().m_LureActionInitTbl[2].LureActionType;
     list.push_back({BassLure::ActionType::Jerk, {0, 1, 2, 3}, 1.0f});
     lureAction->setCurrentLureAction(BassLure::ActionType::Jerk);
     // 5 m: beyond the jerk's bands but in band 2 of entry 0 (10 %).

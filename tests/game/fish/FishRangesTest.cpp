@@ -86,7 +86,7 @@ TEST_F(FishRangesTest, SonarRunsOnItsCountdownWhileTheBoatCameraIsActive) {
     At({0, 0, 3});
     Step();
     EXPECT_EQ(sonar->icon(0).fishIndex, -1);  // no boat camera
-    auto* camera = eng::GameObject::Create("BoatCamera")->AddComponent<StageCameraManager>();
+    auto* camera = eng::GameObject::Create("BoatCamera")->AddComponent<CameraBase>();
     StageCameraManager::Instance()->RegisterCamera(StageCameraManager::CameraType::BoatCamera, camera);
     // The countdown restarted at 1.5 s on the first frame.
     Step(44);

@@ -12,6 +12,7 @@
 #include "game/angler/LureDistanceRangeTbl.h"
 #include "game/angler/LureInfoTbl.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"
@@ -63,20 +64,10 @@ class RegistryFixture : public FishFixture {
         for (auto& l : info->m_LureInfo) l = {1.0f, 0.1f, 1.0f, 0.05f};
         info->m_NoticeProbability = {30.0f, 20.0f, 10.0f};
         info->m_NotNoticeRate = 0.9f;
-        bandTable = std::make_shared<LureDistanceRangeTbl>();
-        for (auto& list : bandTable->m_LureActionInitTbl) list.LureActionType = {PlainBands()};
-        GameManager::Instance()->setLureDistanceRangeTbl(bandTable);
+        for (auto& list : GameManager::Instance()->LureDistanceRange().m_LureActionInitTbl)
+            list.LureActionType = {LureDistanceRangeTbl::LureDistanceRange{
+                BassLure::ActionType::None, {0.0f, 2.0f, 4.0f, 6.0f}, 1.0f}};
     }
-
-    // Bands 0-2-4-6 m and a height of 1 m, for any action.
-    static LureDistanceRangeTbl::LureDistanceRange PlainBands() {
-        return {BassLure::ActionType::None, {0.0f, 2.0f, 4.0f, 6.0f}, 1.0f};
-    }
-    // The band entries of a lure type, as the game manager hands them to the registry.
-    std::vector<LureDistanceRangeTbl::LureDistanceRange>& Bands(int lureType) {
-        return bandTable->m_LureActionInitTbl[size_t(lureType)].LureActionType;
-    }
-    std::shared_ptr<LureDistanceRangeTbl> bandTable;
 
     // Hooks for recording stand-ins.
     virtual LureAction* MakeLureAction(eng::GameObject* go) { return go->AddComponent<LureAction>(); }

@@ -149,7 +149,7 @@ TEST_F(SchoolTest, SwitchedOffMemberCancelsItsCallsAndBubblesResume) {
 TEST_F(SchoolTest, MembersAreShownLargerWhileTheCastingCameraIsActive) {
     eng::GameObject* camera = eng::GameObject::Create("CastingCamera");
     StageCameraManager::Instance()->RegisterCamera(StageCameraManager::CameraType::CastingCamera,
-                                                   camera->AddComponent<FishModel>());
+                                                   camera->AddComponent<CameraBase>());
     camera->SetActive(false);
     SchoolController* school = School();
     SchoolChild* member = school->AddFish(SchoolChild::SizeType::Small);

@@ -1,0 +1,121 @@
+#include "game/hud/InGameGUIManager.h"
+
+#include "engine/input/Input.h"
+#include "game/core/GameManager.h"
+#include "game/fish/FishManager.h"
+#include "game/outing/StageCameraManager.h"
+#include "game/screen/Fade.h"
+#include "game/sound/SoundManager.h"
+
+namespace tarn {
+
+namespace {
+using Status = GameManager::GameStatusNum;
+void Show(const eng::Ref<eng::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+}  // namespace
+
+void InGameGUIManager::CnageGUI(GUIBase* gui) {
+    for (const auto& ref : guiArray)
+        if (GUIBase* panel = ref.Get()) panel->Close();
+    if (gui) gui->Open();
+}
+
+GUIBase* InGameGUIManager::OpenGUI() const {
+    for (const auto& ref : guiArray)
+        if (GUIBase* panel = ref.Get(); panel && panel->IsOpen()) return panel;
+    return nullptr;
+}
+
+void InGameGUIManager::ChangeBoatMoveGUI() {
+    mIsFightGUI = false;
+    SwitchTo<BoatMoveGUI>();
+    Show(m_PauseButton, true);
+    Show(m_EquipWindow, false);
+}
+
+void InGameGUIManager::ChangeCastingGUI() {
+    mIsFightGUI = false;
+    SwitchTo<CastingGUI>();
+    if (StageCameraManager::IsAlive())
+        StageCameraManager::Instance()->SurfaceAndUnderCameraRotationReset(-30);
+    Show(m_EquipWindow, true);
+}
+
+void InGameGUIManager::ChangeRetrieveGUI() {
+    mIsFightGUI = false;
+    SwitchTo<RetrieveGUI>();
+}
+
+void InGameGUIManager::ChangeFightGUI() {
+    mIsFightGUI = true;
+    if (mFightGUI && !mFightGUI->activeSelf()) mFightGUI->SetActive(true);
+    SwitchTo<FightGUI>();
+    Show(m_RodEvaluation, false);
+}
+
+void InGameGUIManager::ChangeLandingGUI() {
+    mIsFightGUI = false;
+    SwitchTo<LandingGUI>();
+}
+
+void InGameGUIManager::CloseGUI() {
+    for (const auto& ref : guiArray)
+        if (GUIBase* panel = ref.Get()) panel->Close();
+}
+
+void InGameGUIManager::GameStartFadeInComp() {
+    Show(m_MissionStartGUI, true);
+}
+
+void InGameGUIManager::Awake() {
+    eng::Input::set_multiTouchEnabled(true);
+    SwitchTo<FightGUI>();
+    if (SoundManager::IsAlive()) SoundManager::Instance()->StopAllSE();
+}
+
+void InGameGUIManager::Start() {
+    // A manager made on demand outside the fishing scene has no panels and owes no fade-in.
+    if (guiArray.empty()) return;
+    eng::Input::set_multiTouchEnabled(true);
+    ChangeBoatMoveGUI();
+    if (SoundManager::IsAlive())
+        SoundManager::Instance()->PlayFadeBGM("bgmFishing", SoundManager::BGMType::Primary, 0.1f);
+    GameManager* gm = GameManager::Instance();
+    if (gm->LoadFishPlacementEnd) {
+        FadeInOuting(false);
+    } else {
+        Show(m_MissionStartFilter, true);
+        mNotEndLoading = true;
+        Fade::Instance()->InitFade(0);
+    }
+}
+
+void InGameGUIManager::Update() {
+    if (guiArray.empty()) return;
+    GameManager* gm = GameManager::Instance();
+    if (mNotEndLoading && gm->LoadFishPlacementEnd) FadeInOuting(true);
+}
+
+void InGameGUIManager::FadeInOuting(bool owed) {
+    GameManager* gm = GameManager::Instance();
+    const Status status = gm->GameStatus();
+    Fade* fade = Fade::Instance();
+    if (status == Status::Mission) {
+        Show(m_MissionStartFilter, true);
+        fade->FadeIn(fade->DefaultFadeTime(), gameObject(), "GameStartFadeInComp");
+    } else {
+        if (owed) Show(m_MissionStartFilter, false);
+        // The preview fades in by itself when its own start comes.
+        if (!owed || status != Status::Preview) fade->FadeIn(fade->DefaultFadeTime());
+    }
+    if (!guiArray.empty())
+        if (GUIBase* first = guiArray.front().Get()) first->ChangeGUIMySelf();
+    if (owed && status != Status::Tutorial && FishManager::IsAlive())
+        FishManager::Instance()->SonarIconUpdate();
+    gm->LoadFishPlacementEnd = false;
+    mNotEndLoading = false;
+}
+
+}  // namespace tarn

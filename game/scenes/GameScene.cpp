@@ -1,0 +1,168 @@
+#include "game/scenes/GameScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelAsset.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/sprite/SpriteCamera.h"
+#include "game/angler/PlayerManager.h"
+#include "game/core/GameManager.h"
+#include "game/hud/GUIBase.h"
+#include "game/hud/InGameGUIManager.h"
+#include "game/modes/MissionManager.h"
+#include "game/outing/BoatManager.h"
+#include "game/outing/CameraBase.h"
+#include "game/outing/OutingAssetPaths.h"
+#include "game/outing/StageCameraManager.h"
+#include "game/outing/StageFlow.h"
+#include "game/outing/UnderwaterFightCamera.h"
+#include "game/scenes/GameScenes.h"
+
+namespace tarn {
+
+namespace {
+using CameraType = StageCameraManager::CameraType;
+
+const char* const kCameraNames[StageCameraManager::CameraNum] = {
+    "PlayerCamera",      "FishHitCamera",     "FightCamera",           "BoatCamera",    "AnotherWindowCamera",
+    "CastingCamera",     "CastingMoveCamera", "UnderwaterFightCamera", "AquaticCamera", "CastPointCamera",
+    "FightPlayerCamera", "FishJumpCamera",    "LandingCamera",         "FishViewCamera"};
+
+// A sky blue behind everything, should the dome be missing.
+const eng::Color kHorizon(0.72f, 0.82f, 0.9f, 1.0f);
+
+eng::Camera* AddViewCamera(eng::GameObject* go) {
+    auto* camera = go->AddComponent<eng::Camera>();
+    camera->set_clearFlags(eng::CameraClearFlags::SolidColor);
+    camera->set_backgroundColor(kHorizon);
+    camera->set_fieldOfView(55.0f);
+    camera->set_nearClipPlane(0.3f);
+    camera->set_farClipPlane(1500.0f);
+    return camera;
+}
+
+void BuildCameras(StageCameraManager* manager, eng::Transform* boat) {
+    eng::Transform* root = manager->transform();
+    for (int i = 0; i < StageCameraManager::CameraNum; ++i) {
+        const CameraType type = CameraType(i);
+        if (type == CameraType::UnderwaterFightCamera) {
+            UnderwaterFightCamera* under = UnderwaterFightCamera::Create(root);
+            manager->m_UnderwaterFightCamera = under->gameObject();
+            manager->mUnderFightCamera = AddViewCamera(under->gameObject());
+            under->gameObject()->SetActive(false);
+            continue;
+        }
+        eng::GameObject* go = eng::GameObject::Create(kCameraNames[i], root);
+        // The boat's and the landing's companion views draw nothing of their own yet: the main
+        // camera's picture is the whole screen.
+        if (type != CameraType::AnotherWindowCamera && type != CameraType::FishViewCamera) {
+            eng::Camera* view = AddViewCamera(go);
+            if (type == CameraType::CastPointCamera) {
+                manager->mCastPointCamera = view;
+                // A picture in the corner above the main view.
+                view->set_rect({0.70f, 0.70f, 0.28f, 0.28f});
+                view->set_depth(1.0f);
+            }
+        }
+        // Registered as it is made: a camera the scene starts hidden would never reach a start step.
+        manager->RegisterCamera(type, go->AddComponent<CameraBase>());
+        if (type == CameraType::BoatCamera) {
+            go->transform()->set_position(boat->position() + GameScene::BoatCameraOffset);
+            go->transform()->set_eulerAngles({GameScene::BoatCameraPitch, 0.0f, 0.0f});
+        } else {
+            go->SetActive(false);
+        }
+    }
+}
+
+void BuildHud(InGameGUIManager* hud) {
+    eng::Transform* root = hud->transform();
+    auto add = [&](auto* panel, const char* name) {
+        eng::GameObject* gui = eng::GameObject::Create(std::string(name) + "Root", panel->transform());
+        gui->SetActive(false);
+        panel->GUI = gui;
+        hud->guiArray.push_back(panel);
+    };
+    // The boat panel first: the outing starts on it.
+    add(eng::GameObject::Create("BoatMoveGUI", root)->AddComponent<BoatMoveGUI>(), "BoatMoveGUI");
+    add(eng::GameObject::Create("CastingGUI", root)->AddComponent<CastingGUI>(), "CastingGUI");
+    add(eng::GameObject::Create("RetrieveGUI", root)->AddComponent<RetrieveGUI>(), "RetrieveGUI");
+    add(eng::GameObject::Create("FightGUI", root)->AddComponent<FightGUI>(), "FightGUI");
+    add(eng::GameObject::Create("LandingGUI", root)->AddComponent<LandingGUI>(), "LandingGUI");
+    hud->m_MissionStartFilter = eng::GameObject::Create("MissionStartFilter", root);
+    hud->m_MissionStartFilter->SetActive(false);
+    hud->m_MissionStartGUI = eng::GameObject::Create("MissionStartGUI", root);
+    hud->m_MissionStartGUI->SetActive(false);
+    hud->m_EquipWindow = eng::GameObject::Create("EquipWindow", root);
+    hud->m_EquipWindow->SetActive(false);
+    hud->m_PauseButton = eng::GameObject::Create("PauseButton", root);
+    hud->mFightGUI = eng::GameObject::Create("FightHud", root);
+    hud->mFightGUI->SetActive(false);
+}
+}  // namespace
+
+void GameScene::Build(eng::Scene&) {
+    eng::GameObject* gui = eng::GameObject::Create("GUICamera");
+    gui->AddComponent<eng::SpriteCamera>();
+    AddPersistentManagers();
+    // An outing started straight from the command line has no mode chosen by the menus: free fishing
+    // on the first course.
+    GameManager* gm = GameManager::Instance();
+    if (gm->GameStatus() == GameManager::GameStatusNum::Title) {
+        gm->GameStatus(GameManager::GameStatusNum::FreeFishing);
+        gm->setCourseType(CourseType::ThunderLake);
+    }
+
+    eng::RenderSettings::set_fog(true);
+    eng::RenderSettings::set_fogMode(eng::FogMode::Linear);
+    eng::RenderSettings::set_fogStartDistance(FogStart);
+    eng::RenderSettings::set_fogEndDistance(FogEnd);
+    eng::RenderSettings::set_fogColor(kHorizon);
+    eng::RenderSettings::set_ambientLight(eng::Color(0.45f, 0.48f, 0.52f, 1.0f));
+    auto* sun = eng::GameObject::Create("Directional Light")->AddComponent<eng::Light>();
+    sun->set_type(eng::LightType::Directional);
+    sun->set_color(eng::Color(1.0f, 0.96f, 0.88f, 1.0f));
+    sun->set_intensity(0.85f);  // with the ambient, white seats stay short of clipping
+    sun->transform()->set_eulerAngles({45.0f, 30.0f, 0.0f});
+
+    eng::MeshRenderer* sky = nullptr;
+    if (auto dome = eng::Resources::Load<eng::ModelAsset>(OutingAssetPaths::SkyDome)) {
+        eng::GameObject* go = dome->Instantiate();
+        go->set_name("SkyDome");
+        sky = go->GetComponentInChildren<eng::MeshRenderer>();
+    }
+
+    // The angler's boat at its start; the angler sits in it.
+    eng::GameObject* boat = eng::GameObject::Create("Boat");
+    boat->transform()->set_position(BoatStart);
+    boat->AddComponent<BoatManager>();
+    if (auto model = eng::Resources::Load<eng::ModelAsset>(OutingAssetPaths::BoatModel))
+        model->Instantiate(boat->transform());
+    eng::GameObject* angler = eng::GameObject::Create("Player", boat->transform());
+    auto* player = angler->AddComponent<Player>();
+    auto* players = eng::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    players->RegisterPlayer(player);
+
+    eng::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+    auto* cameras = eng::GameObject::Create("StageCameraManager")->AddComponent<StageCameraManager>();
+    cameras->m_StageCameraManager = cameras->transform();
+    cameras->m_GUICamera = gui->GetComponent<eng::Camera>();
+    BuildCameras(cameras, boat->transform());
+
+    auto* flow = eng::GameObject::Create("StageFlow")->AddComponent<StageFlow>();
+    flow->m_NoPrefab = eng::GameObject::Create("NoPrefab");
+    flow->m_SkyTexture = sky;
+    flow->CreateOuting();
+
+    // As in an authored scene, the manager wakes with its panels set.
+    eng::BuildScope scope;
+    BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
+}
+
+}  // namespace tarn

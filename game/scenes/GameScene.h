@@ -1,0 +1,24 @@
+// The fishing scene "Game": the outing's flow, the course's look, the fourteen stage cameras, the
+// angler's manager and the HUD manager with its panels, set up for the mode on the game manager.
+#pragma once
+
+#include "engine/core/SceneManager.h"
+#include "engine/math/Vector3.h"
+
+namespace tarn {
+
+struct GameScene {
+    // Where the boat starts on every course (open water, clear of scenery), heading +z, and the boat
+    // camera's place behind and above it.
+    static constexpr eng::Vector3 BoatStart{0.0f, 0.0f, 0.0f};
+    static constexpr eng::Vector3 BoatCameraOffset{0.0f, 3.2f, -8.0f};
+    static constexpr float BoatCameraPitch = 8.0f;  // degrees down
+    // Linear fog: the boat camera sees well past 150 m, the far shore (up to about 250 m away) fades
+    // rather than cuts.
+    static constexpr float FogStart = 80.0f;
+    static constexpr float FogEnd = 340.0f;
+
+    static void Build(eng::Scene& scene);
+};
+
+}  // namespace tarn
