@@ -18,6 +18,7 @@ class PlayerManager : public Singleton<PlayerManager> {
     struct LineInfo {
         enum class Mode { Fishing = 4 };
         int mode = 0;
+        eng::Vector3 hari;  // the hook end of the line
     };
 
     eng::Ref<tarn::Player> m_Player;

@@ -18,6 +18,23 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     virtual void startFishOnMessage() { mFishOnMessage = true; }
     virtual void setVisibleTensionGauge(bool isVisible) { mTensionGaugeVisible = isVisible; }
 
+    // The fight's hook-off and time-up panels.
+    virtual void startHookOffMessage() { mHookOffMessage = true; }
+    virtual void ChangeRetrieveGUI() { mFightGUI = false; }
+    enum class ButtonType { CameraController = 0, Fight };
+    virtual void changeButton(ButtonType buttonSet) { mButtonSet = buttonSet; }
+    bool GetRewardFlag() const { return mRewardFlag; }
+    void SetRewardFlag(bool ready) { mRewardFlag = ready; }
+    // The retry offer may show its video.
+    bool RewardIsReady = false;
+    // The tutorial's fight steps.
+    bool IsTutorialFishing = false, TutorialJump = false, TutorialJumpPause = false, TutorialJumpEnd = false;
+    bool IsReelIn = false, IsFishOnMessageEnd = false, IsPerfect = false;
+    // Set at a hook-off and when the catch result is left: the reel's hold ends.
+    bool FightEndTouchFlag = false;
+    bool IsHookOffMessage() const { return mHookOffMessage; }
+    ButtonType ButtonSet() const { return mButtonSet; }
+
     bool IsFightGUI() const { return mFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }
     bool IsTensionGaugeVisible() const { return mTensionGaugeVisible; }
@@ -28,6 +45,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mButtonsShown = true;
     bool mFishOnMessage = false;
     bool mTensionGaugeVisible = false;
+    bool mHookOffMessage = false;
+    bool mRewardFlag = false;
+    ButtonType mButtonSet = ButtonType::Fight;
 };
 
 }  // namespace tarn

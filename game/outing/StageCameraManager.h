@@ -38,10 +38,19 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     bool IsCameraActive(CameraType type) const;
     // Makes one camera's object the active one (the others are switched off).
     void ChangeCamera(CameraType type);
+    // The fight's camera modes after a retry.
+    enum class UnderwaterFightCameraMode { FightMove = 0 };
+    // Turns the surface and underwater cameras back to a yaw about the angler.
+    void SurfaceAndUnderCameraRotationReset(float yaw) { mResetYaw = yaw; }
+    float ResetYaw() const { return mResetYaw; }
+    void SetRewardsUnderwaterFightCameraMode(UnderwaterFightCameraMode mode) { mRewardsMode = mode; }
+    UnderwaterFightCameraMode RewardsMode() const { return mRewardsMode; }
     bool getCastingCameraAcitive() const { return IsCameraActive(CameraType::CastingCamera); }
 
   private:
     std::array<eng::Ref<eng::Behaviour>, size_t(CameraType::Num)> m_Cameras;
+    float mResetYaw = 0.0f;
+    UnderwaterFightCameraMode mRewardsMode = UnderwaterFightCameraMode::FightMove;
 };
 
 }  // namespace tarn
