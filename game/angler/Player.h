@@ -37,6 +37,11 @@ class Player : public eng::Behaviour {
         return {p.x, 0.0f, p.z};
     }
     eng::GameObject* getBendingRod() const { return m_BendingRod.Get(); }
+    // The landing test: a hooked fish with no life left within the landing distance is landed and
+    // finishes its fight. True when it landed the fish.
+    bool LiftingJudgment(float lineMetres);
+    static constexpr float LandingDistance = 3.0f;  // metres
+
     // The reel's touch collider and the rod buttons' colliders.
     virtual void FightButtonCollisionActive(bool active) { mFightButtonsActive = active; }
     bool FightButtonsActive() const { return mFightButtonsActive; }

@@ -15,6 +15,9 @@ class RodButtonGUI : public eng::Behaviour {
     bool IsEvaluation = false, IsJumpInput = false;
     float EmissionTimer = 0.0f, JumpTapRate = 1.0f;
 
+    // While the hooked fish is not jumping, the held buttons pull it aside or up.
+    void Update() override;
+
     // Shows a judgement: "perfect", "great", "good", "bad" or "miss".
     virtual void EvaluationDraw(const std::string& evaluation) { mLastEvaluation = evaluation; }
     const std::string& LastEvaluation() const { return mLastEvaluation; }
