@@ -5,6 +5,7 @@
 
 #include "game/fish/HitBoxCollision.h"
 #include "game/fish/ReelRotation.h"
+#include "game/fish/RodUpCollision.h"
 #include "tests/game/fish/FightTestSupport.h"
 
 namespace tarn {
@@ -211,6 +212,31 @@ TEST_F(ReelRotationTest, TheAreaFollowsTheFishAndKeepsItsFlagAfterTheFight) {
     At(f, 0.1f, 0.5f);
     Step();
     EXPECT_TRUE(area->isHitBox());  // no fight: the flag keeps its last value
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+class RodUpTriggerTest : public test::FightFixture {};
+
+TEST_F(RodUpTriggerTest, TheFlagFollowsAColliderInsideTheTrigger) {
+    eng::GameObject* go = eng::GameObject::Create("RodUpCollision");
+    go->transform()->set_position({0, -1, 40});
+    auto* trigger = go->AddComponent<eng::SphereCollider>();
+    trigger->set_radius(0.5f);
+    trigger->set_isTrigger(true);
+    auto* rodUp = go->AddComponent<RodUpCollision>();
+    Step(2);
+    EXPECT_FALSE(rodUp->IsColliderHit());
+    LureAt({0, -1, 40});
+    Step(3);
+    EXPECT_TRUE(rodUp->IsColliderHit());
+    LureAt({0, -1, 20});
+    Step(3);
+    EXPECT_FALSE(rodUp->IsColliderHit());
 }
 
 }  // namespace
