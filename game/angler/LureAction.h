@@ -20,11 +20,15 @@ class LureAction : public eng::Behaviour {
     // The lure follows the hooked fish.
     virtual void fishingLureAction() { mLureState = BassLureState::FishingInit; }
     virtual void setLureStateInputWait() { mLureState = BassLureState::InputButtonWait; }
+    // The reel button's winding of the lure, switched off when the fish is lost.
+    virtual void setIsReelInButton(bool on) { mIsReelInButton = on; }
+    bool IsReelInButton() const { return mIsReelInButton; }
 
   private:
     int mBassLureType = 2;
     BassLure::ActionType mCurrentAction = BassLure::ActionType::None;
     BassLureState mLureState = BassLureState::InputButtonWait;
+    bool mIsReelInButton = false;
 };
 
 }  // namespace tarn

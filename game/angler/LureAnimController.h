@@ -9,6 +9,7 @@ namespace tarn {
 class LureAnimController : public eng::Behaviour {
   public:
     static constexpr int MotionWait = 0;
+    static constexpr int MotionPosing = 6;
 
     virtual void AnimatorEnabled(bool isEnabled) { mAnimatorEnabled = isEnabled; }
     virtual void Play(int motionIndex) { mCurrnetMotionIndex = motionIndex; }

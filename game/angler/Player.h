@@ -21,6 +21,15 @@ class Player : public eng::Behaviour {
     // The registry index of the fish chosen with the target camera, -1 for none.
     int TargetFishNum = -1;
     eng::Ref<eng::GameObject> m_BendingRod;
+    // The reel winds while ReelIn is set; the hooked fish takes line while ReelOut is set.
+    bool ReelIn = false, ReelOut = false;
+    // The fish is landed: set by the landing judgement.
+    bool IsFished = false;
+    // The rod's bend toward the fish, side (x) and lift.
+    eng::Vector3 RodOffset, RodOffsetY;
+    // The rod's power: 10 times the power-reel item's coefficient.
+    float RodPower = 10.0f;
+    float getRodPower() const { return RodPower; }
 
     // The top of the boat at the water surface.
     eng::Vector3 GetBoatPos() const {
@@ -28,6 +37,11 @@ class Player : public eng::Behaviour {
         return {p.x, 0.0f, p.z};
     }
     eng::GameObject* getBendingRod() const { return m_BendingRod.Get(); }
+    // The landing test: a hooked fish with no life left within the landing distance is landed and
+    // finishes its fight. True when it landed the fish.
+    bool LiftingJudgment(float lineMetres);
+    static constexpr float LandingDistance = 3.0f;  // metres
+
     // The reel's touch collider and the rod buttons' colliders.
     virtual void FightButtonCollisionActive(bool active) { mFightButtonsActive = active; }
     bool FightButtonsActive() const { return mFightButtonsActive; }

@@ -22,6 +22,7 @@ class PlayerManager : public Singleton<PlayerManager> {
     struct LineInfo {
         enum class Mode { Fishing = 4 };
         int mode = 0;
+        eng::Vector3 hari;  // the hook end of the line
     };
 
     // One landed fish of the outing.

@@ -112,6 +112,8 @@ class Fish : public eng::Behaviour {
     static constexpr float LandingLineFishHp1 = 0.8f, LandingLineFishHp2 = 0.3f;
     static constexpr float LandingLineAddNormal = 2.0f, LandingLineAddHigh = 3.0f;
     static constexpr float AttractedTime = 3.0f;
+    // A fish with no animator has no jump clip to end its jump: it ends after this time.
+    static constexpr float NoAnimatorJumpTime = 1.5f;
 
     // --- tables by kind ---
     static constexpr float HeadRotationTbl[12] = {-10, -3, 0, -5, 0, -3, 0, -5, 0, -5, -3, 0};
@@ -248,6 +250,63 @@ class Fish : public eng::Behaviour {
     eng::GameObject* BlockB3() const { return mBlockB3.Get(); }
     eng::Behaviour* UnderFightCamera() const { return mUnderFightCamera.Get(); }
 
+    // --- fight ---
+    // The fight's movement machine, one frame.
+    void FightMoveSelect();
+    void nextBehaviorDecide();
+    void nextPhaseDecide();
+    void DecideTargetPoint();
+    void EscapeDecideTargetPoint();
+    void FishSpeedRandom();
+    void FishTargetMove(const eng::Vector3& target, MoveSelectSubPhase next);
+    void FishLinerMovement(const eng::Vector3& target, MoveSelectSubPhase next);
+    // Keeps a point at least 0.2 m above the ground below it.
+    static eng::Vector3 AdjustTargetPosition(eng::Vector3 p);
+    void updateAddFishLinen();
+    // The line out to the fish, in metres.
+    static float LineLength();
+    // Rod buttons, called by the rod-button panel.
+    void setRightMoveSelectAttractedPhase();
+    void setLeftMoveSelectAttractedPhase();
+    void setRodReaction() { mRodReactionFlag = true; }
+    void setMoveSelectRodUpAttractedPhase() { mIsRodUpAttractedButtonPressed = true; }
+    void setEndRodUp() { mIsRodUpAttractedButtonPressed = false; }
+    // Landing, called by the player's landing.
+    void setMoveSelectEnd();
+    void setMoveSelectLastEnd() { mMoveSelectSubPhase = MoveSelectSubPhase::End; }
+    // --- hook gauge and the ends of a fight ---
+    void FightUpdateLater();
+    void tensionGaugeUpdate();
+    void tensionLine();
+    void AddTensionGauge(float addValue);
+    void SubTensionGauge(float subValue);
+    void hookOff();
+    void LookMovieInit();
+    void NotLookMovie();
+    void timeUpHookOff();
+    void RodReturnSlope();
+    void OnDestroy() override;
+
+    BehaviorPattern CurrentBehaviorPattern() const { return mCurrentBehaviorPattern; }
+    void CurrentBehaviorPattern(BehaviorPattern p) { mCurrentBehaviorPattern = p; }
+    void CurrentLayer(Layer l) { mCurrentLayer = l; }
+    void NowFightStatus(MoveSelectSubPhase p) { mMoveSelectSubPhase = p; }
+    MoveSelectSubPhase PreSubPhase() const { return mPreSubPhase; }
+    float AddFishLine() const { return mAddFishLine; }
+    void AddFishLine(float v) { mAddFishLine = v; }
+    int WaitCount() const { return mWaitCount; }
+    float PatternChangeWaitTimer() const { return mFishPatternChangeWaitTimer; }
+    float RampageTimer() const { return mRampageTimer; }
+    bool RampageFlag() const { return mRampageFlag; }
+    float JumpAfterTimer() const { return mJumpAfterTimer; }
+    void JumpAfterTimer(float v) { mJumpAfterTimer = v; }
+    float HookOffHP() const { return mHookOffHP; }
+    float HookOffWeight() const { return mHookOffWeight; }
+    float AttractedTimer() const { return mAttractedTimer; }
+    bool IsPressedRightButton() const { return mIsPressedRightButton; }
+    int WaitFrameNum() const { return mWaitFrameNum; }
+    void FishPhase(Phase p) { mPhase = p; }
+
     // --- looks ---
     void SetPlayLandingMotion();
     void ChangeAquaticMaterial();
@@ -268,6 +327,32 @@ class Fish : public eng::Behaviour {
     void MoveByState();
     void DrawFightSpeed();
     void ReportNoLure();
+    // fight handlers
+    void RampageSubPhase();
+    void RampageTick();
+    void RodReactionMove();
+    void RodUpRise();
+    void PullVibrationTick();
+    void AttractedInitSubPhase();
+    void AttractedMoveSubPhase();
+    void AttractedEndSubPhase();
+    void StartSidePull(bool right);
+    void MoveJumpTargetPointSubPhase();
+    void JumpSubPhase();
+    void FinishSubPhase();
+    void PullInStep();
+    void HookOffMoveStep();
+    void HookOffLureSearchPhase();
+    void Bubble();
+    void StartTurnMotion();
+    void TurnMotionStep();
+    void SetAnimSpeed(float speed);
+    void Motion(MotionFlag m);
+    void PlayMotion(int m);
+    // The point object of a layer's index under the underwater fight camera, or null.
+    eng::GameObject* GridPoint(char layer, int index) const;
+    eng::Vector3 GridPosition(const char* name) const;
+    bool TutorialGuided() const;
 
     // identity and size
     SchoolChild::SizeType m_SizeType = SchoolChild::SizeType::Monster;
@@ -313,7 +398,27 @@ class Fish : public eng::Behaviour {
     // hook gauge and hook-off
     float mCurrentTensionGaugeValue = 0.0f;
     bool mHookOffFlag = false;
-    float mHookOffLength = 0.0f;
+    float mHookOffLength = 0.0f, mHookOffHP = 0.0f, mHookOffWeight = 0.0f;
+    float mJumpAfterTimer = 0.0f;
+    // movement machine
+    MoveSelectSubPhase mPreSubPhase = MoveSelectSubPhase::Init;
+    eng::Vector3 mMoveInitPosition, mJumpTargetPoint;
+    float mRotateDamping = 0.0f, mNextPhaseTimer = 0.0f, mTurnTimer = 0.0f, mBubbleEffectTimer = 0.0f;
+    float mFishPatternChangeWaitTimer = 0.0f;
+    int mWaitCount = 0;
+    bool mIsRodUpAttractedButtonPressed = false;
+    float mJumpPosYOld = 0.0f, mJumpTime = 0.0f;
+    bool mIsSurfaceWater = false;
+    bool mIsPressedRightButton = false, mIsAttractedButtonPreesed = false, mIsInitAttractedMove = false,
+         mIsAttractedEnd = false;
+    float mAttractedTimer = 0.0f;
+    bool mRodReactionFlag = false;
+    int mRodReactionState = 0;
+    int mWaitFrameNum = 0;
+    // the turn motion's first yaw, read again one frame later
+    bool mTurnPending = false;
+    float mTurnYaw = 0.0f;
+    bool mReportedNoAnimator = false;
     // fixed headings right and left of the angler at the bite
     eng::Quaternion mTargetRightQuaternion, mTargetLeftQuaternion;
 };

@@ -16,6 +16,8 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/SceneLookup.h"
+#include "game/hud/CommonGUI.h"
+#include "game/hud/InGameGUIManager.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/shop/ItemManager.h"
@@ -116,6 +118,36 @@ void FishManager::Update() {
     const float dt = eng::Time::deltaTime();
     mFishActiveTimer -= dt;
     mSonarTimer -= dt;
+    if (mIsFighting) {
+        Fish* fish = m_FightFishGameObject.Get();
+        CommonGUI* common = SceneLookup<CommonGUI>();
+        if (fish && common && common->FishDistanceMeter() >= 50.0f) {
+            fish->gameObject()->SetActive(true);
+            fish->hookOff();
+        }
+        if (!m_FightFish.Get()) FightFishLost();
+    }
+}
+
+void FishManager::FightFishLost() {
+    eng::Log::Error("FishManager: the hooked fish was removed during its fight; the fight ends");
+    m_FightFish = nullptr;
+    mIsFighting = false;
+    mIsFishSearch = true;
+    mIsJump = false;
+    m_ReelOutSpd = 0.0f;
+    if (PlayerManager* pm = SceneLookup<PlayerManager>()) {
+        if (Player* player = pm->Player()) {
+            player->ReelIn = player->ReelOut = false;
+            player->RodOffset = player->RodOffsetY = eng::Vector3();
+        }
+        pm->CastingInfo().retrieveSpeed = 0.0f;
+    }
+    if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) {
+        hud->setVisibleTensionGauge(false);
+        hud->ChangeRetrieveGUI();
+    }
+    resetAppealPoint();
 }
 
 // ---------------------------------------------------------------- hooked fish
@@ -291,13 +323,13 @@ void FishManager::resetAppealPoint() {
 }
 
 void FishManager::timeUpInit(bool flag) {
-    // The hooked fish's own time-up hook-off (with the extended-time item or when asked) belongs to
-    // the fight; here the fish still searching give up.
-    (void)flag;
     if (mIsFighting) {
+        const bool extended = SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(9);
         for (const auto& ref : mFishList) {
             Fish* fish = ref.Get();
-            if (fish && fish->mPhase == Fish::Phase::LureSearch) fish->searchSuspended();
+            if (!fish) continue;
+            if (fish->isFight && (extended || flag)) fish->timeUpHookOff();
+            if (fish->mPhase == Fish::Phase::LureSearch) fish->searchSuspended();
         }
     }
     resetAppealPoint();

@@ -14,6 +14,7 @@
 #include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
 #include "game/fish/SchoolChild.h"
+#include "game/hud/RodButtonGUI.h"
 
 namespace tarn {
 
@@ -102,6 +103,11 @@ class FishManager : public Singleton<FishManager> {
     // The hooked fish's above-water or underwater looks, as the active camera crosses the surface.
     void ChangeFightFishAquaticMaterial();
     void ChangeFightFishUnderWaterMaterial();
+    // The fight's rod-button panel, registered by the panel when it starts.
+    RodButtonGUI* getRodButtonGUI() const { return mRodButtonGUI.Get(); }
+    void setRodButtonGUI(RodButtonGUI* panel) { mRodButtonGUI = panel; }
+    // The hooked fish is gone while its fight runs: the fight ends as a time-up would, with a log line.
+    void FightFishLost();
     // Clears every fish's inside-the-range-box flag.
     void StartFightFlagDownHitBox();
 
@@ -189,6 +195,7 @@ class FishManager : public Singleton<FishManager> {
     std::vector<int> mMoreBigSizeFishIndex;
     std::array<int, BigSearcherIconMax> randomIndex;
     eng::Ref<eng::GameObject> m_Summary;
+    eng::Ref<RodButtonGUI> mRodButtonGUI;
     mutable unsigned mReported = 0;
 };
 

@@ -44,9 +44,12 @@ bool TopWaterLure() {
 }  // namespace
 
 void Fish::Update() {
+    TurnMotionStep();
+    bool ranInit = false;
     switch (mPhase) {
         case Phase::Init:
             InitPhase();
+            ranInit = true;
             break;
         case Phase::LureSearchTopWater:
             LureSearchTopWaterPhase();
@@ -63,10 +66,22 @@ void Fish::Update() {
         case Phase::BiteDownWait:
             BiteDownWaitPhase();
             break;
+        case Phase::FightMoveSelect:
+            FightMoveSelect();
+            break;
+        case Phase::HookOffLureSearch:
+            HookOffLureSearchPhase();
+            break;
+        case Phase::DestroyWait:
+            PullInStep();
+            break;
         default:
-            break;  // the fight's phases are driven by the fight
+            break;
     }
+    if (!ranInit && int(mPhase) >= int(Phase::FightMoveSelect) && int(mPhase) <= int(Phase::BiteDown))
+        FightUpdateLater();
     if (mIsFished) mPhase = Phase::DestroyWait;
+    if (mRampageFlag) RampageTick();
 }
 
 void Fish::searchSuspended() {
@@ -162,6 +177,7 @@ void Fish::LureSearchTopWaterPhase() {
 }
 
 void Fish::LateUpdate() {
+    if (mPhase == Phase::HookOffMove) HookOffMoveStep();
     if (mPhase != Phase::LureSearch) return;
     PlayerManager* pm = Players();
     eng::GameObject* lure = pm ? pm->CurrentEquipLure() : nullptr;

@@ -42,6 +42,22 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // The mission's fade-in completion: shows the mission start panel.
     void GameStartFadeInComp();
 
+    // The fight's hook-off and time-up panels.
+    virtual void startHookOffMessage() { mHookOffMessage = true; }
+    enum class ButtonType { CameraController = 0, Fight };
+    virtual void changeButton(ButtonType buttonSet) { mButtonSet = buttonSet; }
+    bool GetRewardFlag() const { return mRewardFlag; }
+    void SetRewardFlag(bool ready) { mRewardFlag = ready; }
+    // The retry offer may show its video.
+    bool RewardIsReady = false;
+    // The tutorial's fight steps.
+    bool IsTutorialFishing = false, TutorialJump = false, TutorialJumpPause = false, TutorialJumpEnd = false;
+    bool IsReelIn = false, IsFishOnMessageEnd = false, IsPerfect = false;
+    // Set at a hook-off and when the catch result is left: the reel's hold ends.
+    bool FightEndTouchFlag = false;
+    bool IsHookOffMessage() const { return mHookOffMessage; }
+    ButtonType ButtonSet() const { return mButtonSet; }
+
     bool IsFightGUI() const { return mIsFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }
     bool IsTensionGaugeVisible() const { return mTensionGaugeVisible; }
@@ -71,6 +87,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mFishOnMessage = false;
     bool mTensionGaugeVisible = false;
     bool mNotEndLoading = false;
+    bool mHookOffMessage = false;
+    bool mRewardFlag = false;
+    ButtonType mButtonSet = ButtonType::Fight;
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp);
 };

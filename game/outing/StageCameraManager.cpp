@@ -58,6 +58,7 @@ void StageCameraManager::cameraSwing(CameraType type) {
 }
 
 void StageCameraManager::SurfaceAndUnderCameraRotationReset(float rotation) {
+    mResetYaw = rotation;
     if (CameraBase* camera = GetCameraBase(CameraType::UnderwaterFightCamera))
         camera->ResetRotation(rotation);
     if (CameraBase* camera = GetCameraBase(CameraType::FightCamera)) camera->ResetRotation(rotation);

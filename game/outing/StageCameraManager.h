@@ -69,6 +69,12 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     CameraBase* GetCameraBase(CameraType type) const;
     // False when the camera is missing, else whether its object is active.
     bool IsCameraActive(CameraType type) const;
+    // The fight's camera modes after a retry.
+    enum class UnderwaterFightCameraMode { FightMove = 0 };
+    // The yaw of the last reset of the surface and underwater cameras.
+    float ResetYaw() const { return mResetYaw; }
+    void SetRewardsUnderwaterFightCameraMode(UnderwaterFightCameraMode mode) { mRewardsMode = mode; }
+    UnderwaterFightCameraMode RewardsMode() const { return mRewardsMode; }
     bool getCastingCameraAcitive() const { return IsCameraActive(CameraType::CastingCamera); }
     void UpdateImmediately(CameraType type);
     void cameraSwing(CameraType type);
@@ -100,6 +106,8 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     std::array<eng::Ref<CameraBase>, size_t(CameraNum)> mCamera;
     CameraType mCameraType = CameraType::PlayerCamera;
     bool mIsUnderWaterCamera = false;
+    float mResetYaw = 0.0f;
+    UnderwaterFightCameraMode mRewardsMode = UnderwaterFightCameraMode::FightMove;
 };
 
 }  // namespace tarn

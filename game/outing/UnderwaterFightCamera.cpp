@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/outing/StageCameraManager.h"
 
 namespace tarn {
@@ -9,6 +10,8 @@ namespace tarn {
 UnderwaterFightCamera* UnderwaterFightCamera::Create(eng::Transform* parent) {
     eng::GameObject* go = eng::GameObject::Create("UnderwaterFightCamera", parent);
     auto* camera = go->AddComponent<UnderwaterFightCamera>();
+    // The reel grades taps by where the fish stands in this camera's view.
+    go->AddComponent<eng::Camera>();
     const char layers[3] = {'A', 'B', 'C'};
     for (int l = 0; l < 3; ++l) {
         for (int i = 0; i < 9; ++i) {

@@ -16,6 +16,12 @@ class UnderwaterFightCamera : public CameraBase {
     // Makes a camera object with its 27 grid points under parent (null: a root object) and
     // registers it with the scene's camera manager.
     static UnderwaterFightCamera* Create(eng::Transform* parent = nullptr);
+    // Back to the view of a fight's start, after a hook-off retry.
+    void ResetRetryCamera() { ++mRetryResets; }
+    int RetryResets() const { return mRetryResets; }
+
+  private:
+    int mRetryResets = 0;
 };
 
 }  // namespace tarn
