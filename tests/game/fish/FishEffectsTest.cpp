@@ -2,6 +2,7 @@
 // finish), the bubbles on the lure, and the effect holders that remove themselves.
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
 #include "engine/host/Host.h"
 #include "game/fish/AnimationKeyFrameEffect.h"
 #include "game/fish/DestroyEffectParentTimer.h"
@@ -86,20 +87,21 @@ TEST_F(FishEffectsTest, AMoveAndARampageBlowBubblesOnTheLure) {
 }
 
 TEST_F(FishEffectsTest, AnEffectHolderIsRemovedAfterHalfASecondOrWhenSwitchedOff) {
-    eng::GameObject* holder = eng::GameObject::Create("Holder");
+    // Held by handle: the holder's memory goes at the end of the frame it is removed in.
+    eng::Ref<eng::GameObject> holder = eng::GameObject::Create("Holder");
     eng::GameObject* effect = eng::GameObject::Create("Splash", holder->transform());
     effect->AddComponent<DestroyEffectParentTimer>();
     Step(15);  // 0.5 s of timer used up
-    EXPECT_TRUE(eng::IsAlive(holder));
+    EXPECT_TRUE(holder);
     Step(2);
-    EXPECT_FALSE(eng::IsAlive(holder));
+    EXPECT_FALSE(holder);
 
-    eng::GameObject* other = eng::GameObject::Create("Holder2");
+    eng::Ref<eng::GameObject> other = eng::GameObject::Create("Holder2");
     eng::GameObject* effect2 = eng::GameObject::Create("Spray", other->transform());
     auto* timer = effect2->AddComponent<DestroyEffectParentTimer>();
     Step();
     timer->set_enabled(false);
-    EXPECT_FALSE(eng::IsAlive(other));
+    EXPECT_FALSE(other);
 }
 
 }  // namespace
