@@ -6,23 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/window/FrameBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/platform/sdl/GlRenderer.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteCollection.h"
@@ -34,7 +30,6 @@ using eng::Color;
 using eng::GameObject;
 using eng::Vector3;
 
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kGrid = 257;        // terrain vertices per side
 constexpr float kSpacing = 1.5f;  // metres between them
 
@@ -165,40 +160,14 @@ void BuildCourse() {
 }
 
 void Run(benchmark::State& state, bool window, bool course = true) {
-    eng::EngineConfig config;
-    config.headless = !window;
-    config.width = kWidth;
-    config.height = kHeight;
-    eng::Engine engine(config);
-    std::unique_ptr<eng::sdl::SdlPlatform> platform;
-    if (window) {
-        platform = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.audio = false;
-        if (!platform->Open(options)) {
-            state.SkipWithError("no window could be opened (run under xvfb-run)");
-            return;
+    tarn::bench::MeasureFrames(state, window, [course] {
+        if (course) {
+            BuildCourse();
+        } else {
+            auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+            cam->set_clearFlags(eng::CameraClearFlags::SolidColor);
         }
-    }
-    if (course) {
-        BuildCourse();
-    } else {
-        auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
-        cam->set_clearFlags(eng::CameraClearFlags::SolidColor);
-    }
-    engine.Step(1.0f / 30);
-    for (auto _ : state) engine.Step(1.0f / 30);
-    // To look at what was measured: TARN_BENCH_SHOT=frame.png writes the last frame.
-    if (const char* shot = std::getenv("TARN_BENCH_SHOT"); shot && window)
-        eng::RenderSystem::CaptureScreenshot(shot);
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    if (window && platform->renderer()) {
-        state.counters["worldCalls"] = platform->renderer()->lastCameraDrawCalls();
-        state.counters["layerCalls"] = platform->renderer()->lastLayerDrawCalls();
-    }
-    platform.reset();
+    });
 }
 
 void BM_CourseFrameOpenGL(benchmark::State& state) {

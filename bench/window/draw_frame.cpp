@@ -3,21 +3,16 @@
 // milliseconds per frame. Run it under a display (xvfb-run -a build/bench/draw_frame).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-
 #include <nlohmann/json.hpp>
 
+#include "bench/window/FrameBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/sdl/GlRenderer.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteCollection.h"
@@ -27,8 +22,6 @@ namespace {
 using eng::Color;
 using eng::GameObject;
 using eng::Vector3;
-
-constexpr int kWidth = 1280, kHeight = 720;
 
 void BuildScene() {
     auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
@@ -73,35 +66,7 @@ void BuildScene() {
 }
 
 void Run(benchmark::State& state, bool window) {
-    eng::EngineConfig config;
-    config.headless = !window;
-    config.width = kWidth;
-    config.height = kHeight;
-    eng::Engine engine(config);
-    std::unique_ptr<eng::sdl::SdlPlatform> platform;
-    if (window) {
-        platform = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.audio = false;
-        if (!platform->Open(options)) {
-            state.SkipWithError("no window could be opened (run under xvfb-run)");
-            return;
-        }
-    }
-    BuildScene();
-    engine.Step(1.0f / 30);
-    for (auto _ : state) engine.Step(1.0f / 30);
-    // To look at what was measured: TARN_BENCH_SHOT=frame.png writes the last frame.
-    if (const char* shot = std::getenv("TARN_BENCH_SHOT"); shot && window)
-        eng::RenderSystem::CaptureScreenshot(shot);
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    if (window && platform->renderer()) {
-        state.counters["worldCalls"] = platform->renderer()->lastCameraDrawCalls();
-        state.counters["layerCalls"] = platform->renderer()->lastLayerDrawCalls();
-    }
-    platform.reset();
+    tarn::bench::MeasureFrames(state, window, [] { BuildScene(); });
 }
 
 void BM_DrawFrameOpenGL(benchmark::State& state) {

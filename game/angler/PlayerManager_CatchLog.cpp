@@ -11,6 +11,13 @@ using Entry = PlayerManager::PlayerGetFishList;
 bool Counts(const Entry& e, const FishType* type) {
     return e.smallOrMore && (!type || e.fishType == *type);
 }
+// The largest value of one field over the keepers (of the kind, when given); 0 for none.
+float Best(const std::vector<Entry>& log, const FishType* type, float Entry::*field) {
+    float best = 0;
+    for (const Entry& e : log)
+        if (Counts(e, type) && e.*field > best) best = e.*field;
+    return best;
+}
 }  // namespace
 
 void PlayerManager::RegisterPlayer(tarn::Player* player) {
@@ -96,28 +103,16 @@ int PlayerManager::getFishKindNum() const {
 }
 
 float PlayerManager::getMaxWeight() const {
-    float best = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, nullptr) && e.weight > best) best = e.weight;
-    return best;
+    return Best(mPlayerGetFishList, nullptr, &Entry::weight);
 }
 float PlayerManager::getMaxWeight(FishType type) const {
-    float best = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, &type) && e.weight > best) best = e.weight;
-    return best;
+    return Best(mPlayerGetFishList, &type, &Entry::weight);
 }
 float PlayerManager::getMaxLength() const {
-    float best = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, nullptr) && e.length > best) best = e.length;
-    return best;
+    return Best(mPlayerGetFishList, nullptr, &Entry::length);
 }
 float PlayerManager::getMaxLength(FishType type) const {
-    float best = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, &type) && e.length > best) best = e.length;
-    return best;
+    return Best(mPlayerGetFishList, &type, &Entry::length);
 }
 // The weight of the first longest keeper in the log's current order.
 float PlayerManager::getMaxWeightOfLength() const {

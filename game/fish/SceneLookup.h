@@ -11,13 +11,15 @@ namespace tarn {
 template <typename T>
 T* SceneLookup() {
     if (T::IsAlive()) return T::Instance();
-    static int s_MissFrame = -1;
-    static const eng::Engine* s_MissEngine = nullptr;
+    // The frame of the last miss, kept by the run: a new engine starts with none.
+    struct Miss {
+        int frame = -1;
+    };
+    int& missFrame = eng::Engine::CurrentRunState<Miss>().frame;
     const int frame = eng::Time::frameCount();
-    if (s_MissEngine == eng::Engine::Current() && s_MissFrame == frame) return nullptr;
+    if (missFrame == frame) return nullptr;
     if (T::IsCreateAlive()) return T::Instance();
-    s_MissFrame = frame;
-    s_MissEngine = eng::Engine::Current();
+    missFrame = frame;
     return nullptr;
 }
 
