@@ -16,13 +16,13 @@ namespace tarn {
 
 class PlayerManager : public Singleton<PlayerManager> {
   public:
+    // What the lure is doing, read by the line, the cameras and the fight.
     struct LureStateInfo {
-        bool IsAction = false;
-    };
-    struct LineInfo {
-        enum class Mode { Fishing = 4 };
-        int mode = 0;
-        eng::Vector3 hari;  // the hook end of the line
+        bool IsAction = false;       // a lure action motion is playing
+        bool IsPadControll = false;  // the camera pad is dragged during a fight
+        bool IsDivingMargin = false;
+        bool IsFastRitriave = false;
+        float LureDivingRate = 0.0f;
     };
 
     // One landed fish of the outing.
@@ -56,7 +56,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     eng::GameObject* CurrentEquipLureRoot() const { return m_CurrentEquipLureRoot.Get(); }
     tarn::CastingInfo& CastingInfo() { return mCastingInfo; }
     LureStateInfo& getLureStateInfo() { return mLureStateInfo; }
-    LineInfo& getLineInfo() { return mLineInfo; }
+    tarn::LineInfo& LineInfo() { return mLineInfo; }
+    tarn::PlayerInfo& PlayerInfo() { return mPlayerInfo; }
 
     // Registers the angler once (a second or null one is ignored) and starts an empty catch log.
     void RegisterPlayer(tarn::Player* player);
@@ -107,7 +108,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     std::array<bool, FishKindNum> mGetFishKindFlag{};
     tarn::CastingInfo mCastingInfo;
     LureStateInfo mLureStateInfo;
-    LineInfo mLineInfo;
+    tarn::LineInfo mLineInfo;
+    tarn::PlayerInfo mPlayerInfo;
     int mComboNum = 0;
 };
 

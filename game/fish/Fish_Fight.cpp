@@ -802,7 +802,7 @@ void Fish::FinishSubPhase() {
         cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::FishJumpCamera) : nullptr;
     const float yaw = jump ? jump->transform()->eulerAngles().y : 0.0f;
     t->set_eulerAngles({0.0f, x0 < 0.0f ? yaw - 90.0f : yaw + 90.0f, 0.0f});
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->getLineInfo().hari.y = 2.0f;
+    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->LineInfo().hari.y = 2.0f;
     Motion(MotionFlag::Swim00);
     PlayMotion(int(MotionFlag::Jump02));
     ++mWaitFrameNum;
@@ -810,7 +810,7 @@ void Fish::FinishSubPhase() {
 
 void Fish::PullInStep() {
     if (mMoveSelectSubPhase != Sub::FinishMove) return;
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->getLineInfo().hari.y = 2.0f;
+    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->LineInfo().hari.y = 2.0f;
     ++mWaitFrameNum;
     const auto params = FishSettingParameter::Current();
     if (!params) return;

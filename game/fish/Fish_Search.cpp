@@ -306,7 +306,7 @@ void Fish::FightWaitPhase() {
     mFishQuaternion = t->localRotation();
     isFight = true;
     mIsColliderHit = true;
-    if (PlayerManager* pm = Players()) pm->getLineInfo().mode = int(PlayerManager::LineInfo::Mode::Fishing);
+    if (PlayerManager* pm = Players()) pm->LineInfo().mode = LineMode::Fishing;
     mPhase = Phase::FightInit;
 }
 

@@ -93,7 +93,7 @@ TEST_F(FishBiteTest, SwimsToTheLureAndBites) {
     EXPECT_TRUE(fish->IsFight());
     EXPECT_EQ(lureAction->LureState(), LureAction::BassLureState::FishingInit);
     EXPECT_TRUE(hud->IsTensionGaugeVisible());
-    EXPECT_EQ(PlayerManager::Instance()->getLineInfo().mode, 4);
+    EXPECT_EQ(PlayerManager::Instance()->LineInfo().mode, LineMode::Fishing);
     Step();  // the underwater camera is on: the fight starts at once
     EXPECT_EQ(fish->FishPhase(), Phase::FightMoveSelect);
     EXPECT_TRUE(player->FightButtonsActive());
