@@ -11,7 +11,19 @@ namespace tarn {
 
 class Player : public eng::Behaviour {
   public:
-    enum class Phase { CastPoint = 4, CastHold = 5, CastThrow = 6, WaitRitriave = 7 };
+    enum class Phase {
+        Init = 0,
+        Wait = 1,
+        CastPointSetUp = 2,
+        CastPoint = 3,
+        CastLoop = 4,
+        CastHold = 5,
+        CastThrow = 6,
+        WaitRitriave = 7,
+        Ritriave = 8
+    };
+    // The retrieve pose.
+    enum class Direction { Front = 0, Left = 1, Right = 2, FrontUp = 3, LeftUp = 4, RightUp = 5 };
 
     // The appeal the lure has given off since the cast.
     float AppealPoint = 0.0f;
@@ -21,6 +33,8 @@ class Player : public eng::Behaviour {
     // The registry index of the fish chosen with the target camera, -1 for none.
     int TargetFishNum = -1;
     eng::Ref<eng::GameObject> m_BendingRod;
+    // The rod's top bone: the line starts there.
+    eng::Ref<eng::GameObject> m_RodBoneTop;
     // The reel winds while ReelIn is set; the hooked fish takes line while ReelOut is set.
     bool ReelIn = false, ReelOut = false;
     // The fish is landed: set by the landing judgement.
