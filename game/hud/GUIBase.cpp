@@ -2,7 +2,6 @@
 
 #include "game/debug/DebugManager.h"
 #include "game/hud/InGameGUIManager.h"
-#include "game/outing/StageCameraManager.h"
 
 namespace tarn {
 
@@ -24,10 +23,6 @@ void GUIBase::Close() {
     root->SetActive(false);
     CloseStart();
     DebugManager::DebugLog("CLOSE " + gameObject()->name());
-}
-
-void BoatMoveGUI::OpenStart() {
-    StageCameraManager::Instance()->ChangeCamera(StageCameraManager::CameraType::BoatCamera);
 }
 
 }  // namespace tarn

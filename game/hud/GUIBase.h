@@ -24,15 +24,4 @@ class GUIBase : public eng::Behaviour {
     bool IsOpen() const { return GUI && GUI->activeSelf(); }
 };
 
-// Steering the boat: opening it switches to the boat camera.
-class BoatMoveGUI : public GUIBase {
-  public:
-    void OpenStart() override;
-};
-// Standing and aiming; the lure in the water; a fish hooked; the catch result.
-class CastingGUI : public GUIBase {};
-class RetrieveGUI : public GUIBase {};
-class FightGUI : public GUIBase {};
-class LandingGUI : public GUIBase {};
-
 }  // namespace tarn

@@ -9,7 +9,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
-#include "game/hud/GUIBase.h"
+#include "game/hud/Panels.h"
 
 namespace tarn {
 

@@ -13,7 +13,7 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/hud/GUIBase.h"
+#include "game/hud/Panels.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/modes/MissionManager.h"
 #include "game/outing/BoatManager.h"

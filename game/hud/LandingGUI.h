@@ -1,0 +1,10 @@
+// The catch result.
+#pragma once
+
+#include "game/hud/GUIBase.h"
+
+namespace tarn {
+
+class LandingGUI : public GUIBase {};
+
+}  // namespace tarn
