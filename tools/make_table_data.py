@@ -160,10 +160,52 @@ def lure_diving():
     return {"m_LureFlameInfo": rows}
 
 
-# Actions offered by each lure type's buttons (BassLure.ActionType numbers); entry 0 of each list is
-# the fallback the notice roll uses.
-LURE_ACTIONS = [[0, 5, 6, 1], [0, 6, 1, 7], [0, 3, 4, 7, 12], [0, 3, 4, 12, 10], [0, 7, 8, 2],
-                [0, 3, 4, 9, 19], [0, 3, 12, 10, 21], [0, 20, 9, 19], [0, 13, 10, 9, 11], [0, 13, 15, 17, 22]]
+# The five button actions of each lure type (BassLure.ActionType numbers): a pause-and-reel on button
+# 0 for every lure, then the motions its model's animator plays. Lure 2 (the tutorial's) has the twitch
+# on button 1, where the tutorial points.
+LURE_BUTTONS = [[1, 8, 5, 13, 21], [1, 8, 5, 13, 18], [1, 7, 8, 11, 20], [1, 7, 8, 11, 20], [1, 7, 8, 11, 20],
+                [1, 9, 14, 15, 22], [1, 7, 8, 11, 20], [1, 9, 15, 19, 22], [1, 9, 10, 16, 22], [1, 9, 10, 17, 22]]
+# The sprite names after "button_action_", by action number (0 is no action).
+ACTION_TEXTURES = ["none", "reeling", "stop_go", "slow", "fast", "dog_walk", "skating", "twitch", "jerk",
+                   "lift_fall", "bottombumping", "dancing", "diving", "hopping", "search", "wave", "step", "snake",
+                   "slalom", "flash", "jigging", "dive", "tornado"]
+# Buttons 0 to 2 are there from level 1, button 3 from level 3 and button 4 from level 6.
+RELEASE_LEVEL = [1, 1, 1, 3, 6]
+# Actions offered by each lure type's buttons; entry 0 of each list is the fallback the notice roll uses.
+LURE_ACTIONS = [[0] + b for b in LURE_BUTTONS]
+
+
+def lure_info():
+    lures = []
+    for t, buttons in enumerate(LURE_BUTTONS):
+        lists = [[] for _ in range(10)]
+        for b, action in enumerate(buttons):
+            lists[RELEASE_LEVEL[b] - 1].append(action)
+        top = t < 2
+        # Top-water lures pull fish from farther, the bottom lures appeal harder close by.
+        power_init, power_add = (0.9, 0.08) if top else (1.0, 0.1)
+        range_init, range_add = (6.0, 0.6) if top else (5.0, 0.5)
+        courses = []
+        for c in range(6):
+            grow = 1.0 + 0.05 * c  # the larger lakes give a little more room
+            courses.append({"boxSize": [[round(2.0 * grow + 0.1 * lv, 3), round(1.0 + 0.05 * lv, 3),
+                                         round(2.0 * grow + 0.1 * lv, 3)] for lv in range(10)]})
+        lures.append({
+            "actionNum": len(buttons),
+            "m_ActionType": buttons,
+            "AppealPower": [round(power_init + power_add * lv, 3) for lv in range(10)],
+            "AppealRange": [round(range_init + range_add * lv, 3) for lv in range(10)],
+            "AppealData": {"AppealPowerInit": power_init, "AppealRangeInit": range_init,
+                           "AppealPowerAdd": power_add, "AppealRangeAdd": range_add,
+                           "AppealPowerReinforcementAddDraw": power_add, "AppealRangeReinforcementAddDraw": range_add},
+            "ActionTexture": [ACTION_TEXTURES[a] for a in buttons],
+            "BoxScaleSize": courses,
+            "ActionCommand": [{"m_ReleaseActionType": l} for l in lists],
+            # The lure hangs a little below and ahead of the anchor, in the fish's lip.
+            "m_FightLurePosOffset": [0.0, -0.01, 0.02],
+        })
+    return {"m_LureInfo": lures, "m_AddSize": [1.0, 0.5, 1.0], "m_AppealPowerMax": 2.0, "m_AppealRangeMax": 12.0,
+            "m_NoticeProbability": [30.0, 20.0, 10.0], "m_NotNoticeRate": 0.9}
 
 
 def lure_distance():
@@ -205,6 +247,7 @@ def main():
     write("TutorialInitTbl.json", tutorial_init())
     write("LureDivingFlameTbl.json", lure_diving())
     write("LureDistanceRangeTbl.json", lure_distance())
+    write("LureInfoTbl.json", lure_info())
     write("CameraSettingParamTbl.json", camera_settings())
 
 

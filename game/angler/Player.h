@@ -60,6 +60,9 @@ class Player : public eng::Behaviour {
     virtual void FightButtonCollisionActive(bool active) { mFightButtonsActive = active; }
     bool FightButtonsActive() const { return mFightButtonsActive; }
 
+    // The lure body: set for a moment after a lure motion moved the lure, read by the line meter.
+    bool IsLineDistDrawDelay = false;
+
   private:
     bool mFightButtonsActive = false;
 };

@@ -45,6 +45,9 @@ class PlayerManager : public Singleton<PlayerManager> {
     eng::Ref<eng::GameObject> m_CurrentEquipLure;      // the equipped lure model
     eng::Ref<eng::GameObject> m_CurrentEquipLureRoot;  // "Root" inside it
 
+    // The lure body: set when a lure motion moved the lure; the lure state machine recomputes its depth.
+    bool LureMoveAfterPosCalcFlag = false;
+
     tarn::Player* Player() const { return m_Player.Get(); }
     // The angler exists and its object is active: the outing may begin.
     bool isCompletePreparation() const {

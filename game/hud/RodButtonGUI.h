@@ -11,6 +11,8 @@ namespace tarn {
 class RodButtonGUI : public eng::Behaviour {
   public:
     bool IsRightButtonPreesed = false, IsLeftButtonPressed = false, IsUpLeftButtonPress = false;
+    // Stand-in for the line's sag: the side buttons physically held.
+    bool IsLeftPressedEvent = false, IsRightPressedEvent = false;
     // A jump is being graded, timed from its start; the press it took, and its rate.
     bool IsEvaluation = false, IsJumpInput = false;
     float EmissionTimer = 0.0f, JumpTapRate = 1.0f;

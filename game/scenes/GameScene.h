@@ -19,6 +19,8 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+    // The lure body and the line on the angler (GameScene_Lure.cpp).
+    static void BuildLure();
 };
 
 }  // namespace tarn

@@ -73,7 +73,7 @@ TEST_F(FishNoticeTest, BetweenOAndPowerTimesONothingHappens) {
 
 TEST_F(FishNoticeTest, WeakLureLosesNoInterestAtLowAppeal) {
     // Power 0.5: P × O = 65 lies below N; an appeal at or below N still changes nothing.
-    for (auto& l : LureInfoTbl::Instance()->m_LureInfo) l.AppealPowerInit = 0.5f;
+    for (auto& l : LureInfoTbl::Instance()->m_LureInfo) l.AppealData.AppealPowerInit = 0.5f;
     Fish* fish = Bass({1, 0, 0});
     Step();
     Check(fish, 40);
