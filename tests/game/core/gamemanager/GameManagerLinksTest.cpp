@@ -13,7 +13,7 @@ using tarn::NCMBEventManager;
 using tarn::SaveDataLink;
 using Bingo = tarn::EventBingoCardGUI::BingoType;
 
-constexpr double R = 1000000000000.0;  // an event run in a stored result
+constexpr double LinksRun = 1000000000000.0;  // an event run in a stored result
 
 // The game manager wires the records to the backend's day and the bingo card's deal at its creation;
 // these go through that wiring, not through hooks set by hand.
@@ -30,8 +30,8 @@ TEST_F(GameManagerLinks, TheRecordsReadTheBackendsDay) {
     EXPECT_EQ(SaveDataLink::EventCourseDay(), 100);
     // Day 100 runs kind 2 in its run 2: a result of run 1 is restamped. Read on day 0 instead, the
     // same value would belong to a later run than the calendar's and read -1.
-    gm->setEventIndexData(2, 1 * R + 40);
-    EXPECT_EQ(gm->getEventIndexData(2), 2 * R);
+    gm->setEventIndexData(2, 1 * LinksRun + 40);
+    EXPECT_EQ(gm->getEventIndexData(2), 2 * LinksRun);
 }
 
 TEST_F(GameManagerLinks, LastWeeksBingoRestartedDealsACardIntoTheManagersRecordAndSavesIt) {
@@ -43,7 +43,7 @@ TEST_F(GameManagerLinks, LastWeeksBingoRestartedDealsACardIntoTheManagersRecordA
     event.setHoleBingo(2, true);
     event.setTempIsBingoHole(7, true);
 
-    EXPECT_EQ(gm->getEventIndexOldData(14), 1 * R);
+    EXPECT_EQ(gm->getEventIndexOldData(14), 1 * LinksRun);
     int bassBig = 0;
     for (int cell = 0; cell < 9; ++cell) {
         bassBig += gm->getBingoType(cell) == Bingo::LargeMouthBass_Big ? 1 : 0;
