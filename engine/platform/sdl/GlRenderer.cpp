@@ -457,7 +457,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     }
 
     m_ColorVertices.clear();
-    for (const LineRenderer* l : lines) AddLine(*l, m_Eye, forward, camera.orthographic());
+    for (const LineRenderer* l : lines) AddLine(*l, camera, forward, int(h));
     gl().Enable(GL_BLEND);
     gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl().DepthMask(GL_FALSE);
@@ -680,13 +680,25 @@ void GlRenderer::DrawBatch(const DrawItem* begin, const DrawItem* end) {
     ++m_DrawCalls;
 }
 
-void GlRenderer::AddLine(const LineRenderer& line, const Vector3& eye, const Vector3& forward, bool ortho) {
+void GlRenderer::AddLine(const LineRenderer& line, const Camera& camera, const Vector3& forward,
+                         int viewHeight) {
     const std::vector<Vector3> pts = line.WorldPositions();
     const size_t n = pts.size();
     if (n < 2) return;
+    const bool ortho = camera.orthographic();
+    const Vector3 eye = m_Eye;
     const size_t segments = line.loop() ? n : n - 1;
     auto widthAt = [&](float t) {
         return Mathf::Lerp(line.startWidth(), line.endWidth(), t) * line.widthMultiplier() * 0.5f;
+    };
+    // A line thinner than a pixel is drawn one pixel wide, as a hairline: a fishing line 1.5 mm
+    // across would otherwise break up or vanish a few metres away.
+    const float pixelsPerUnitHeight = 1.0f / float(std::max(1, viewHeight));
+    const float tanHalf = std::tan(camera.fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    auto halfPixelAt = [&](const Vector3& p) {
+        const float viewSpan = ortho ? 2.0f * camera.orthographicSize()
+                                     : 2.0f * tanHalf * std::max(0.0f, Vector3::Dot(p - eye, forward));
+        return 0.5f * viewSpan * pixelsPerUnitHeight;
     };
     auto colorAt = [&](float t) { return Color::Lerp(line.startColor(), line.endColor(), t); };
     for (size_t i = 0; i < segments; ++i) {
@@ -696,7 +708,8 @@ void GlRenderer::AddLine(const LineRenderer& line, const Vector3& eye, const Vec
         const Vector3 view = ortho ? forward : ((a + b) * 0.5f - eye);
         const Vector3 side = Vector3::Cross(dir, view).normalized();
         if (side.sqrMagnitude() == 0) continue;
-        const Vector3 sa = side * widthAt(ta), sb = side * widthAt(tb);
+        const Vector3 sa = side * std::max(widthAt(ta), halfPixelAt(a));
+        const Vector3 sb = side * std::max(widthAt(tb), halfPixelAt(b));
         const Color ca = colorAt(ta), cb = colorAt(tb);
         auto vert = [&](const Vector3& p, const Color& c) {
             m_ColorVertices.push_back({p.x, p.y, p.z, 0, 0, c.r, c.g, c.b, c.a});

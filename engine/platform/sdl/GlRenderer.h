@@ -114,7 +114,7 @@ class GlRenderer final : public IRenderer {
     // Draws items [begin, end), which share their mesh level and look, in one instanced call.
     void DrawBatch(const DrawItem* begin, const DrawItem* end);
     void AppendInstance(const DrawItem& item);
-    void AddLine(const LineRenderer& line, const Vector3& eye, const Vector3& forward, bool ortho);
+    void AddLine(const LineRenderer& line, const Camera& camera, const Vector3& forward, int viewHeight);
     void AddParticles(const Camera& camera);
     void DrawColorVertices(GLenum mode, bool soft);
 
