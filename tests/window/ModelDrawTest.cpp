@@ -7,6 +7,7 @@
 #include "engine/platform/sdl/GlRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelAsset.h"
 #include "engine/render/RenderSettings.h"
@@ -98,6 +99,25 @@ TEST_F(ModelDraw, AnInstancedBatchDrawsWhatSeparateCallsDraw) {
     }
     EXPECT_GT(lit, size_t(kWidth * kHeight / 10)) << "the shapes did not show";
     EXPECT_EQ(differ, 0u);
+}
+
+TEST_F(ModelDraw, ALineThinnerThanAPixelIsDrawnAsAnUnbrokenHairline) {
+    // A 1.5 mm white line across the view 20 away: a pixel there is 2 × 20 × tan 30 / 240 = 96 mm.
+    auto* line = GameObject::Create("Hairline")->AddComponent<eng::LineRenderer>();
+    line->SetPositions({Vector3(-8, 0.5f, 17), Vector3(8, 0.5f, 17)});
+    line->SetWidth(0.0015f, 0.0015f);
+    line->SetColors(Color(1, 1, 1, 1), Color(1, 1, 1, 1));
+    Step();
+    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    // The line at height 0.5 and depth 20 sits 0.5 / 0.096 = 5 rows above the centre row 120. Every
+    // column the line crosses has a lit pixel there, one row either way.
+    int broken = 0;
+    for (int x = 100; x <= 220; ++x) {
+        bool lit = false;
+        for (int y = 123; y <= 127; ++y) lit = lit || At(frame, x, y).r > 128;
+        broken += !lit;
+    }
+    EXPECT_EQ(broken, 0);
 }
 
 }  // namespace
