@@ -55,13 +55,6 @@ void GameScene::BuildLure() {
     auto* landing = eng::GameObject::Create("EventLureWaterLanding")->AddComponent<SimpleEventData>();
     landing->_EventType = "LureWaterLanding";
 
-    auto* line = eng::GameObject::Create("Line")->AddComponent<Line>();
-    auto* renderer = line->gameObject()->AddComponent<eng::LineRenderer>();
-    renderer->SetColors(kLineColour, kLineColour);
-    line->_Material = eng::Material::Create("FishingLine", "Unlit");
-    line->_RodTip = player->m_RodBoneTop;
-    if (auto* casting = eng::FindObjectOfType<CastingGUI>()) line->mCastingGUI = casting->GUI;
-
     eng::GameObject* holder = eng::GameObject::Create("BassLure", player->transform());
     eng::GameObject* anchorObject = eng::GameObject::Create("LureRopeEnd", holder->transform());
     eng::GameObject* bodyObject = eng::GameObject::Create("LureWaterMove", anchorObject->transform());
@@ -83,13 +76,20 @@ void GameScene::BuildLure() {
         cast.lurePos =
             player->m_RodBoneTop->transform()->position() - eng::Vector3(0.0f, kHangBelowTip, 0.0f);
     {
-        // The holder wakes with its references set, as in an authored scene.
+        // The holder wakes with its references set, as in an authored scene. It is made before the
+        // line, so each frame the lure is placed before the line is drawn to it.
         eng::BuildScope scope;
         auto* lure = holder->AddComponent<BassLure>();
+        holder->AddComponent<LureAction>();
+        auto* line = eng::GameObject::Create("Line")->AddComponent<Line>();
+        auto* renderer = line->gameObject()->AddComponent<eng::LineRenderer>();
+        renderer->SetColors(kLineColour, kLineColour);
+        line->_Material = eng::Material::Create("FishingLine", "Unlit");
+        line->_RodTip = player->m_RodBoneTop;
+        if (auto* casting = eng::FindObjectOfType<CastingGUI>()) line->mCastingGUI = casting->GUI;
         lure->_LureModel = modelParent;
         lure->_Line = line;
         lure->_WaterMove = body;
-        holder->AddComponent<LureAction>();
     }
     pm->m_SummaryLure = holder;
     holder->transform()->set_position(cast.lurePos);
