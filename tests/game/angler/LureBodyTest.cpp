@@ -290,6 +290,35 @@ TEST_F(LureBodyTest, AFallLureThatReachesTheBottomStopsPosing) {
     }
 }
 
+TEST_F(LureBodyTest, ASpinnerBaitAtRestRollsOnTheBottomAndStraightensWhenAnActionStarts) {
+    player->CurrentEquipBassLure = 5;
+    ASSERT_TRUE(Lure()->LoadLureModel("Lure/bass_lure05", 5));
+    EXPECT_EQ(Root()->parent()->gameObject()->name(), "null");
+    eng::GameObject* ground = eng::GameObject::Create("LakeBottom");
+    ground->set_layer(8);
+    ground->AddComponent<eng::BoxCollider>()->set_size({20, 1, 20});
+    ground->transform()->set_position({0, -3.5f, 10});  // flat, its top at -3
+    pm->CastingInfo().lurePos = {0, -2.99f, 10};
+    auto* anim = pm->CurrentEquipLure()->GetComponent<LureAnimController>();
+    anim->Play(LureAnimController::MotionPosing);
+    Step();
+    EXPECT_EQ(anim->CurrnetMotionIndex(), LureAnimController::MotionWait);  // came to rest
+    // Resting straight ahead on flat ground its up is square to the side axis, so it rolls the
+    // negative way at 90° a second: 10 frames give −30°, a local roll of 330°.
+    Step(10);
+    EXPECT_NEAR(Movement()->AddRotationZ(), -30.0f, 1e-3f);
+    EXPECT_NEAR(Movement()->SpinnerBaitNull()->transform()->localEulerAngles().z, 330.0f, 0.05f);
+    // An action: the roll decays as the straightening's progress grows 0.8 a second up to 1.
+    pm->getLureStateInfo().IsAction = true;
+    float before = Movement()->AddRotationZ();
+    for (int f = 0; f < 60; ++f) {
+        Step();
+        EXPECT_GE(Movement()->AddRotationZ(), before) << f;
+        before = Movement()->AddRotationZ();
+    }
+    EXPECT_EQ(Movement()->AddRotationZ(), 0.0f);
+}
+
 TEST_F(LureBodyTest, TwoWaterContactsRaiseTheLandingEventOnce) {
     int landings = 0;
     eng::GameObject* counter = eng::GameObject::Create("LandingCounter");
