@@ -9,6 +9,8 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelAsset.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/Text.h"
 #include "game/angler/Line.h"
 #include "game/angler/LureAnimController.h"
 #include "game/angler/LureDistanceRangeTbl.h"
@@ -148,8 +150,22 @@ void BassLure::FightAttachment() {
 }
 
 void BassLure::LateUpdate() {
-    if (Fighting() || !PlayerManager::IsCreateAlive()) return;
-    transform()->set_position(PlayerManager::Instance()->CastingInfo().lurePos);
+    if (!Fighting() && PlayerManager::IsCreateAlive())
+        transform()->set_position(PlayerManager::Instance()->CastingInfo().lurePos);
+    if (eng::ui::Text* depth = mDrawLureDepth.Get()) {
+        const bool debug = FishGameState::DebugMode();
+        depth->gameObject()->SetActive(debug);
+        if (debug) depth->set_text(eng::Format("ルアー深度{0}", transform()->position().y));
+    }
+}
+
+void BassLure::OnGUI() {
+    if (!FishGameState::DebugMode()) return;
+    eng::ui::GUIStyle style;
+    style.fontSize = 30;
+    style.textColor = eng::Color::cyan();
+    eng::ui::GUI::Label({10.0f, 300.0f, 400.0f, 40.0f}, eng::Format("深さ : {0}", transform()->position().y),
+                        style);
 }
 
 void BassLure::StartRitriave() {

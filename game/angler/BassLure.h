@@ -14,7 +14,10 @@
 
 namespace eng {
 class SphereCollider;
+namespace ui {
+class Text;
 }
+}  // namespace eng
 
 namespace tarn {
 
@@ -86,7 +89,8 @@ class BassLure : public eng::Behaviour {
     eng::Ref<eng::GameObject> _LureModel;  // the loaded model's parent
     eng::Ref<Line> _Line;
     eng::Ref<LureWaterMove> _WaterMove;
-    eng::Ref<LureInfoTbl> m_LureInfoTbl;  // the scene's when unset
+    eng::Ref<LureInfoTbl> m_LureInfoTbl;     // the scene's when unset
+    eng::Ref<eng::ui::Text> mDrawLureDepth;  // the testers' depth readout, shown in debug mode
 
     // The lure model for the outing's mode: a mission's or a tournament's lure restriction r other
     // than ALL gives "Lure/bass_lure" + 2r in two digits, anything else "Lure/bass_lure02".
@@ -100,6 +104,8 @@ class BassLure : public eng::Behaviour {
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    // In debug mode, the lure's depth over everything.
+    void OnGUI() override;
 
     // Replaces the equipped model (the equipment window's change of lure): the old one is destroyed.
     eng::GameObject* LoadLureModel(const std::string& path, int lureType);

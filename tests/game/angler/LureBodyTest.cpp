@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ModelAsset.h"
+#include "engine/ui/Text.h"
 #include "game/angler/BassLure.h"
 #include "game/angler/Line.h"
 #include "game/angler/LureAction.h"
@@ -21,6 +22,7 @@
 #include "game/angler/WaterCollision.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/debug/DebugManager.h"
 #include "game/fish/FishManager.h"
 #include "game/scenes/GameScene.h"
 #include "tests/support/EngineFixture.h"
@@ -355,6 +357,20 @@ TEST_F(LureBodyTest, TwoWaterContactsRaiseTheLandingEventOnce) {
     pm->CastingInfo().lurePos = inside;
     Step(2);
     EXPECT_EQ(landings, 2);
+}
+
+TEST_F(LureBodyTest, TheDepthReadoutShowsOnlyInDebugMode) {
+    auto* depth = eng::GameObject::Create("LureDepth")->AddComponent<eng::ui::Text>();
+    Lure()->mDrawLureDepth = depth;
+    pm->CastingInfo().lurePos = {0, -1.5f, 10};
+    Step();
+    EXPECT_FALSE(depth->gameObject()->activeSelf());
+    DebugManager* debug = DebugManager::Instance();  // the scene's, made by the tables' log hooks if need be
+    debug->debugParams = std::make_shared<DebugParams>();
+    debug->debugParams->isDebugMode = true;
+    Step();
+    EXPECT_TRUE(depth->gameObject()->activeSelf());
+    EXPECT_EQ(depth->text(), "ルアー深度-1.5");
 }
 
 TEST_F(LureBodyTest, AMissingReferenceIsLoggedAndTheHolderGoesOn) {
