@@ -19,6 +19,8 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+    // The boat, its camera, sonar, course map, messages and retry offer (GameScene_Boat.cpp).
+    static void BuildBoat();
 };
 
 }  // namespace tarn
