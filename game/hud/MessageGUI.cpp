@@ -12,8 +12,9 @@
 namespace tarn {
 
 namespace {
+// The game timings; made on first use like any manager, so the vibration lengths are always read.
 const GameSettingParameter* Settings() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Instance();
     return define ? define->GameParame() : nullptr;
 }
 

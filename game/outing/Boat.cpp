@@ -41,8 +41,9 @@ float Signed(float degrees) {
     return a;
 }
 
+// The game timings; made on first use like any manager, so the vibration lengths are always read.
 const GameSettingParameter* Settings() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Instance();
     return define ? define->GameParame() : nullptr;
 }
 }  // namespace
