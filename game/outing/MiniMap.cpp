@@ -38,7 +38,7 @@ void MiniMapCursor::Update() {
     eng::BaseSprite* map = m_MiniMapSprite.Get();
     if (!map) return;
     const eng::SpriteBounds b = map->GetBounds();
-    AppInfo* info = SceneLookup<AppInfo>();
+    AppInfo* info = AppInfo::Instance();
     const eng::Vector2 native = info ? info->NativeResolution() : eng::Vector2();
     const eng::Vector3 s = map->scale();
     const eng::Vector2 p = CursorPosition(boat->transform()->position(), {b.size.x, b.size.y}, native,
