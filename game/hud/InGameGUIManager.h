@@ -132,6 +132,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void OnVideoAnswer(int offer, bool watched);
     int mOfferSerial = 0;
     bool mOfferLive = false, mVideoPending = false, mHeldNotCovered = false;
+    // A watched video restarted the fight: the end of that hook-off's message leaves it alone.
+    bool mRetried = false;
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp, DrawHookOffReward, LookMovieReward,
                  NotLookMovieReward, NotCoveredFishType);

@@ -54,6 +54,7 @@ void InGameGUIManager::startFishOnMessage() {
 
 void InGameGUIManager::startHookOffMessage() {
     mHookOffMessage = true;
+    mRetried = false;
     if (MessageGUI* message = SceneLookup<MessageGUI>()) message->startHookOffMessage();
 }
 
@@ -143,6 +144,7 @@ void InGameGUIManager::LookEndMovie() {
         return;
     }
     mOfferLive = false;
+    mRetried = true;
     ++ReStartFightNum;
     EndPause();
     if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
@@ -170,6 +172,12 @@ void InGameGUIManager::NotLookMovieReward() {
 }
 
 void InGameGUIManager::NotCoveredFishType() {
+    if (mRetried) {
+        // The message outlived a watched video: ending now would cancel the restarted fight.
+        mRetried = false;
+        eng::Log::Info("the hook-off message ended after the retry began; the fight goes on");
+        return;
+    }
     if (mVideoPending) {
         // The player is watching: the fight's end waits for the host's answer.
         mHeldNotCovered = true;
