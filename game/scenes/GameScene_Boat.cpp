@@ -2,6 +2,7 @@
 // the sonar displays and the course map on the HUD, the fish-on and hook-off messages with the retry
 // offer, the pause menu's windows, the advert channel and the course's moving scenery.
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
@@ -29,9 +30,14 @@
 namespace tarn {
 
 namespace {
-// HUD places on the 2D camera, in pixels from the screen's centre at 1280 x 720.
-const eng::Vector3 kSonarAt{-500.0f, 200.0f, 0.0f};
-const eng::Vector3 kMiniMapAt{520.0f, 220.0f, 0.0f};
+// HUD places on the 2D camera, in pixels from the screen's centre: the sonar in the upper left
+// corner, the map in the upper right.
+eng::Vector3 SonarAt() {
+    return {-float(eng::Screen::width()) * 0.5f + 140.0f, float(eng::Screen::height()) * 0.5f - 160.0f, 0.0f};
+}
+eng::Vector3 MiniMapAt() {
+    return {float(eng::Screen::width()) * 0.5f - 120.0f, float(eng::Screen::height()) * 0.5f - 140.0f, 0.0f};
+}
 constexpr float kMiniMapScale = 0.6f;
 constexpr float kSonarRate = 2.5f;  // pixels a metre: the face's rim is 44 m out
 
@@ -44,7 +50,7 @@ eng::Sprite* AddSprite(const char* name, eng::Transform* parent, const char* spr
 template <class Panel>
 Panel* BuildSonar(const char* name, eng::Transform* hud, int slots) {
     eng::GameObject* root = eng::GameObject::Create(name, hud);
-    root->transform()->set_localPosition(kSonarAt);
+    root->transform()->set_localPosition(SonarAt());
     auto* panel = root->AddComponent<Panel>();
     eng::Sprite* face = AddSprite("SonarFace", root->transform(), "g_sonar", {});
     eng::GameObject* mask = eng::GameObject::Create("SonarMask", root->transform());
@@ -146,7 +152,7 @@ void GameScene::BuildBoat() {
     fish->m_WideSonarGUI = wide;
 
     eng::GameObject* mapRoot = eng::GameObject::Create("MiniMap", gui->transform());
-    mapRoot->transform()->set_localPosition(kMiniMapAt);
+    mapRoot->transform()->set_localPosition(MiniMapAt());
     eng::Sprite* mapSprite = AddSprite("MiniMapSprite", mapRoot->transform(), "g_map00", {});
     mapSprite->set_scale({kMiniMapScale, kMiniMapScale, 1.0f});
     mapRoot->AddComponent<MiniMap>()->m_MiniMap = mapSprite;
