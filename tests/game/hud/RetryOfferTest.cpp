@@ -230,3 +230,21 @@ TEST_F(RetryOfferTest, TestFlagIsASettingThatDefaultsToTest) {
 
 }  // namespace
 }  // namespace tarn
+
+namespace tarn {
+namespace {
+
+TEST_F(RetryOfferTest, DesktopChannelAnswersEveryVideoAsWatched) {
+    eng::Host::SetChannel(std::make_unique<DesktopAdChannel>());
+    ShakeOff();
+    hud()->DrawHookOffReward();
+    hud()->LookMovieReward();
+    EXPECT_TRUE(fish->HookOffFlag());  // the answer comes between frames
+    Step();
+    EXPECT_EQ(hud()->ReStartFightNum, 1);
+    EXPECT_FALSE(fish->HookOffFlag());
+    EXPECT_TRUE(fm()->IsFighting());
+}
+
+}  // namespace
+}  // namespace tarn
