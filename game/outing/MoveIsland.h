@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"

@@ -10,8 +10,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/Boat.h"
