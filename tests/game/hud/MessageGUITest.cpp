@@ -6,6 +6,7 @@
 
 #include "engine/sprite/Sprite.h"
 #include "engine/tween/Tween.h"
+#include "game/hud/BoatMoveGUI.h"
 #include "game/hud/MessageGUI.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/hud/PauseMenu.h"
@@ -168,6 +169,25 @@ TEST_F(MessageGUITest, PauseMenuButtonsOpenAndCloseTheirWindows) {
         EXPECT_EQ(menu->retryWindow->activeSelf(), c.retry) << c.button;
         EXPECT_EQ(menu->retireWindow->activeSelf(), c.retire) << c.button;
     }
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+TEST_F(MessageGUITest, BoatPanelsItemButtonHidesTheDrivingHudAndOpensTheWindow) {
+    auto* panel = eng::GameObject::Create("BoatMoveGUI")->AddComponent<BoatMoveGUI>();
+    eng::GameObject* sonar = eng::GameObject::Create("Sonar");
+    eng::GameObject* map = eng::GameObject::Create("Map");
+    panel->m_HideGUI = {sonar, map};
+    panel->m_ItemWindow = eng::GameObject::Create("ItemWindow");
+    panel->m_ItemWindow->SetActive(false);
+    panel->gameObject()->SendMessage("PressItemButton");
+    EXPECT_FALSE(sonar->activeSelf());
+    EXPECT_FALSE(map->activeSelf());
+    EXPECT_TRUE(panel->m_ItemWindow->activeSelf());
 }
 
 }  // namespace
