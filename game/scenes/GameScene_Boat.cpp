@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
 #include "engine/ui/Text.h"
@@ -134,6 +136,13 @@ void GameScene::BuildBoat() {
         eng::Transform* child = boatT->GetChild(i);
         if (child->gameObject()->name() != "Player") child->set_localEulerAngles({0.0f, 180.0f, 0.0f});
     }
+    // The hull's box for the scenery contacts; the boat moves itself, so its body is kinematic.
+    auto* hull = boatObject->AddComponent<eng::BoxCollider>();
+    hull->set_center({0.0f, 0.2f, 0.0f});
+    hull->set_size({1.8f, 0.8f, 4.5f});
+    auto* body = boatObject->AddComponent<eng::Rigidbody>();
+    body->set_isKinematic(true);
+    body->set_useGravity(false);
     boatObject->AddComponent<Boat>();
     BuildBoatCamera(boatT);
     BuildCourseMap(boatT);

@@ -11,7 +11,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/Boat.h"
@@ -289,6 +291,38 @@ TEST_F(BoatModelTest, ObstacleContactsVibrateAboveFiveAndMarkTheStep) {
     EXPECT_EQ(Vibrations(), std::vector<int>{120});
     boat->OnCollisionStay(hitRock);
     EXPECT_TRUE(boat->HitMap());
+}
+
+TEST_F(BoatModelTest, DrivingIntoAnObstacleShakesTheBoatThroughThePhysicsStep) {
+    eng::Time::set_fixedDeltaTime(0.02f);
+    eng::GameObject* go = boat->gameObject();
+    go->AddComponent<eng::BoxCollider>()->set_size({1.8f, 0.8f, 4.5f});
+    auto* body = go->AddComponent<eng::Rigidbody>();
+    body->set_isKinematic(true);
+    body->set_useGravity(false);
+    eng::GameObject* rock = eng::GameObject::Create("Rock");
+    rock->set_tag(Boat::ObstacleTag);
+    rock->set_layer(Boat::ObstacleLayer);
+    rock->transform()->set_position({0, 0, -25});
+    rock->AddComponent<eng::BoxCollider>()->set_size({10, 4, 2});
+    pad->SetAxes(0.0f, 1.0f);
+    float speedAtContact = -1.0f;
+    bool marked = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::vector<int> calls = Vibrations();
+            if (speedAtContact < 0.0f && std::count(calls.begin(), calls.end(), 120) > 0)
+                speedAtContact = boat->getSpeed();
+            marked = marked || boat->HitMap();
+            return boat->transform()->position().z < -30.0f;
+        },
+        20.0f));
+    // The clash once, on the first contact (the bow's bobbing vibrates on its own at 30 ms); each
+    // step in contact is marked.
+    const std::vector<int> calls = Vibrations();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), 120), 1);
+    EXPECT_GT(speedAtContact, 5.0f);
+    EXPECT_TRUE(marked);
 }
 
 TEST_F(BoatModelTest, TouchingTheBoatAtTheTopOfTheBandSkipsTheVibration) {
