@@ -19,6 +19,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
 #include "engine/render/RenderSystem.h"
+#include "game/ads/MyADManager.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/scenes/GameScenes.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     eng::Engine engine(config);
     // --lang stands in for the device language; without it the environment's locale decides.
     eng::Host::SetDevice(std::make_unique<eng::DesktopDeviceInfo>(cl->lang));
+    // No video service on the desktop: a rewarded video asked for in a window counts as watched.
+    if (!cl->headless) eng::Host::SetChannel(std::make_unique<tarn::DesktopAdChannel>());
 
     tarn::RegisterGameScenes();
     const std::string start = cl->startScene.empty() ? "Boot" : cl->startScene;

@@ -3,6 +3,7 @@
 // owed until the fish placement has arrived.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,7 +12,16 @@
 #include "game/core/Singleton.h"
 #include "game/hud/Panels.h"
 
+namespace eng {
+class BaseSprite;
+namespace ui {
+class Text;
+}
+}  // namespace eng
+
 namespace tarn {
+
+class AutoTextSetter;
 
 class InGameGUIManager : public Singleton<InGameGUIManager> {
   public:
@@ -37,13 +47,14 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
 
     // Hides both button sets.
     virtual void hideButton() { mButtonsShown = false; }
-    virtual void startFishOnMessage() { mFishOnMessage = true; }
+    // Both run the scene's message panel.
+    virtual void startFishOnMessage();
     virtual void setVisibleTensionGauge(bool isVisible) { mTensionGaugeVisible = isVisible; }
     // The mission's fade-in completion: shows the mission start panel.
     void GameStartFadeInComp();
 
     // The fight's hook-off and time-up panels.
-    virtual void startHookOffMessage() { mHookOffMessage = true; }
+    virtual void startHookOffMessage();
     enum class ButtonType { CameraController = 0, Fight };
     virtual void changeButton(ButtonType buttonSet) { mButtonSet = buttonSet; }
     bool GetRewardFlag() const { return mRewardFlag; }
@@ -62,6 +73,30 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool IsButtonsShown() const { return mButtonsShown; }
     bool IsTensionGaugeVisible() const { return mTensionGaugeVisible; }
     bool IsNotEndLoading() const { return mNotEndLoading; }
+
+    // ---- The hook-off retry offer: a rewarded video buys one more fight with the fish that got away.
+    int mReStartFightMaxNum = 1;
+    int GetReStartFightMaxNum() const { return mReStartFightMaxNum; }
+    int ReStartFightNum = 0;  // retries granted in this cast; the cast button zeroes it
+    eng::Ref<eng::GameObject> mHookOffReward, mLineLength, mCameraController;
+    eng::Ref<AutoTextSetter> mHookOffFishName;
+    eng::Ref<eng::ui::Text> mHookOffFishSize;
+    eng::Ref<eng::BaseSprite> mHookOffFishSizeImage;
+    // The stick of the tutorial's scripted drive.
+    float TutorialAnalogKeyPositionX = 0.0f, TutorialAnalogKeyPositionY = 0.0f;
+    void DrawHookOffReward();
+    void LookMovieReward();
+    void LookEndMovie();
+    void NotLookMovieReward();
+    void NotCoveredFishType();
+    void HookOffGUI(bool flag);
+    void closeCastingCancel();
+    // The length the offer shows: inches with two decimals in English, else centimetres.
+    static std::string HookOffSizeText(float centimetres, bool english);
+    // The live standings and rival icons (versus mission, tournament) or the solo mission display.
+    void ShowModeDisplays();
+    bool IsVideoPending() const { return mVideoPending; }
+    bool IsOfferLive() const { return mOfferLive; }
 
     void Awake() override;
     void Start() override;
@@ -91,7 +126,17 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mRewardFlag = false;
     ButtonType mButtonSet = ButtonType::Fight;
 
-    TARN_METHODS(InGameGUIManager, GameStartFadeInComp);
+    // The retry offer's state. A video answer counts only for the offer it was asked for; while one
+    // is awaited the end of the hook-off message waits for it, so a watched video is never lost and a
+    // late one never brings back a released fish.
+    void OnVideoAnswer(int offer, bool watched);
+    int mOfferSerial = 0;
+    bool mOfferLive = false, mVideoPending = false, mHeldNotCovered = false;
+    // A watched video restarted the fight: the end of that hook-off's message leaves it alone.
+    bool mRetried = false;
+
+    TARN_METHODS(InGameGUIManager, GameStartFadeInComp, DrawHookOffReward, LookMovieReward,
+                 NotLookMovieReward, NotCoveredFishType);
 };
 
 }  // namespace tarn

@@ -5,6 +5,11 @@
 
 namespace tarn {
 
-class RetrieveGUI : public GUIBase {};
+class RetrieveGUI : public GUIBase {
+  public:
+    // Stand-in until the cast cancel lands: counts the cancels.
+    virtual void castingCancel() { ++castingCancelCount; }
+    int castingCancelCount = 0;
+};
 
 }  // namespace tarn

@@ -16,6 +16,10 @@ class VirtualPad : public Singleton<VirtualPad> {
         mAxisY = y;
     }
 
+    // Stand-ins until the stick's touch handling lands: a held stick is one off its centre.
+    bool isTouch() const { return mAxisX != 0.0f || mAxisY != 0.0f; }
+    void setInitAnalogKeyPoint() { SetAxes(0.0f, 0.0f); }
+
   private:
     float mAxisX = 0.0f, mAxisY = 0.0f;
 };

@@ -70,7 +70,10 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     // False when the camera is missing, else whether its object is active.
     bool IsCameraActive(CameraType type) const;
     // The fight's camera modes after a retry.
-    enum class UnderwaterFightCameraMode { FightMove = 0 };
+    // HookOffMove and InitMoveTime stand in until the underwater camera's hook-off move lands.
+    enum class UnderwaterFightCameraMode { FightMove = 0, HookOffMove = 5 };
+    void InitMoveTime() { ++mInitMoveTimeCount; }
+    int InitMoveTimeCount() const { return mInitMoveTimeCount; }
     // The yaw of the last reset of the surface and underwater cameras.
     float ResetYaw() const { return mResetYaw; }
     void SetRewardsUnderwaterFightCameraMode(UnderwaterFightCameraMode mode) { mRewardsMode = mode; }
@@ -108,6 +111,7 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     bool mIsUnderWaterCamera = false;
     float mResetYaw = 0.0f;
     UnderwaterFightCameraMode mRewardsMode = UnderwaterFightCameraMode::FightMove;
+    int mInitMoveTimeCount = 0;
 };
 
 }  // namespace tarn

@@ -164,6 +164,7 @@ void GameScene::Build(eng::Scene&) {
     eng::BuildScope scope;
     BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
     BuildLure();
+    BuildBoat();
 }
 
 }  // namespace tarn

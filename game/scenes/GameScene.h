@@ -21,6 +21,8 @@ struct GameScene {
     static void Build(eng::Scene& scene);
     // The lure body and the line on the angler (GameScene_Lure.cpp).
     static void BuildLure();
+    // The boat, its camera, sonar, course map, messages and retry offer (GameScene_Boat.cpp).
+    static void BuildBoat();
 };
 
 }  // namespace tarn

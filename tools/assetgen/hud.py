@@ -97,6 +97,16 @@ def hud_sprites():
     add("g_sonar_boat", (24, 32), fill=WHITE, corner=6, glyph="▲", labelColor=INK)
     add("g_sonar_icon00", (24, 24), fill="#7ae0ff", border="#0a2a3a", borderWidth=2, corner=12)
     add("g_sonar_icon01", (32, 32), fill="#ff5040", border=WHITE, borderWidth=2, corner=16)
+    # The boat's course-map cursor, the fish-on and hook-off messages and the retry offer.
+    add("g_boat_cursor", (24, 24), fill="#e02828", border=WHITE, borderWidth=2, corner=4, glyph="▲", labelColor=WHITE)
+    add("e_message_fishon", (480, 120), fill="#00000000", label="FISH ON!", labelColor="#ffd700")
+    add("e_message_hookoff", (480, 120), fill="#00000000", label="HOOK OFF...", labelColor="#e8e8f0")
+    add("g_hookoff_reward", (520, 300), fill="#1e3a6af0", border=WHITE, borderWidth=4, corner=24,
+        label="RETRY?", labelColor=WHITE)
+    add("button_reward_watch", (200, 72), fill="#e8a020", border=WHITE, borderWidth=3, corner=24, label="WATCH",
+        labelColor=WHITE)
+    add("button_reward_no", (200, 72), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="NO",
+        labelColor=WHITE)
     return s
 
 

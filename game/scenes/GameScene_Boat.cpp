@@ -1,0 +1,186 @@
+// The boat's part of the fishing scene: the driving model on the boat, the boat camera in its slot,
+// the sonar displays and the course map on the HUD, the fish-on and hook-off messages with the retry
+// offer, the pause menu's windows, the advert channel and the course's moving scenery.
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "engine/ui/Text.h"
+#include "game/ads/MyADManager.h"
+#include "game/fish/FishManager.h"
+#include "game/hud/BoatMoveGUI.h"
+#include "game/hud/InGameGUIManager.h"
+#include "game/hud/MessageGUI.h"
+#include "game/hud/PauseMenu.h"
+#include "game/language/AutoTextSetter.h"
+#include "game/outing/Boat.h"
+#include "game/outing/BoatCamera.h"
+#include "game/outing/BoatManager.h"
+#include "game/outing/Map.h"
+#include "game/outing/MiniMap.h"
+#include "game/outing/MiniMapCursor.h"
+#include "game/outing/OutingAssetPaths.h"
+#include "game/outing/SonarIcon.h"
+#include "game/outing/SonarManager.h"
+#include "game/outing/StageCameraManager.h"
+#include "game/outing/StartPoint.h"
+#include "game/outing/WideSonarManager.h"
+#include "game/scenes/GameScene.h"
+
+namespace tarn {
+
+namespace {
+// HUD places on the 2D camera, in pixels from the screen's centre: the sonar in the upper left
+// corner, the map in the upper right.
+eng::Vector3 SonarAt() {
+    return {-float(eng::Screen::width()) * 0.5f + 140.0f, float(eng::Screen::height()) * 0.5f - 160.0f, 0.0f};
+}
+eng::Vector3 MiniMapAt() {
+    return {float(eng::Screen::width()) * 0.5f - 120.0f, float(eng::Screen::height()) * 0.5f - 140.0f, 0.0f};
+}
+constexpr float kMiniMapScale = 0.6f;
+constexpr float kSonarRate = 2.5f;  // pixels a metre: the face's rim is 44 m out
+
+eng::Sprite* AddSprite(const char* name, eng::Transform* parent, const char* sprite, eng::Vector3 at) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform()->set_localPosition(at);
+    return go->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, sprite);
+}
+
+template <class Panel>
+Panel* BuildSonar(const char* name, eng::Transform* hud, int slots) {
+    eng::GameObject* root = eng::GameObject::Create(name, hud);
+    root->transform()->set_localPosition(SonarAt());
+    auto* panel = root->AddComponent<Panel>();
+    eng::Sprite* face = AddSprite("SonarFace", root->transform(), "g_sonar", {});
+    eng::GameObject* mask = eng::GameObject::Create("SonarMask", root->transform());
+    eng::Sprite* boat = AddSprite("BoatIcon", root->transform(), "g_sonar_boat", {0.0f, 0.0f, -0.1f});
+    panel->m_SonarSprite = face->gameObject();
+    panel->m_MaskRectTrans = mask->transform();
+    for (int i = 0; i < slots; ++i) {
+        eng::Sprite* image = AddSprite("SonarIcon", mask->transform(), "g_sonar_icon00", {0.0f, 0.0f, -0.2f});
+        auto* icon = image->gameObject()->AddComponent<SonarIcon>();
+        icon->m_BoatIcon = boat->gameObject();
+        icon->mIconImage = image;
+        panel->m_SonarIcon.push_back(icon);
+    }
+    return panel;
+}
+
+void BuildBoatCamera(eng::Transform* boat) {
+    StageCameraManager* cameras = StageCameraManager::Instance();
+    CameraBase* plain = cameras->GetCameraBase(StageCameraManager::CameraType::BoatCamera);
+    eng::GameObject* go = plain ? plain->gameObject() : eng::GameObject::Find("BoatCamera");
+    if (!go) return;
+    // The plain slot holder gives way to the follow camera, which takes its slot at once.
+    if (plain && !dynamic_cast<BoatCamera*>(plain)) eng::Destroy(plain);
+    auto* camera = go->AddComponent<BoatCamera>();
+    camera->m_Target = boat;
+    camera->UpdateImmediately();
+    cameras->RegisterBoatCamera(camera);
+}
+
+void BuildMessages(InGameGUIManager* hud, eng::Transform* root) {
+    auto* messages = eng::GameObject::Create("MessageGUI", root)->AddComponent<MessageGUI>();
+    eng::Sprite* fishOn = AddSprite("FishOnMessage", messages->transform(), "e_message_fishon", {0, 120, -1});
+    eng::Sprite* hookOff =
+        AddSprite("HookOffMessage", messages->transform(), "e_message_hookoff", {0, 120, -1});
+    hookOff->gameObject()->SetActive(false);
+    messages->m_FishOnMessage = fishOn->gameObject();
+    messages->m_HookOffMessage = hookOff->gameObject();
+
+    eng::Sprite* offer = AddSprite("HookOffReward", root, "g_hookoff_reward", {0, -20, -2});
+    eng::Transform* panel = offer->transform();
+    AddSprite("WatchButton", panel, "button_reward_watch", {-120, -100, -0.1f});
+    AddSprite("NoButton", panel, "button_reward_no", {120, -100, -0.1f});
+    eng::Sprite* sizeImage = AddSprite("FishSizeImage", panel, "g_fishsize_middle", {0, 40, -0.1f});
+    eng::GameObject* name = eng::GameObject::Create("FishName", panel);
+    hud->mHookOffFishName = name->AddComponent<AutoTextSetter>();
+    hud->mHookOffFishSize = eng::GameObject::Create("FishSize", panel)->AddComponent<eng::ui::Text>();
+    hud->mHookOffFishSizeImage = sizeImage;
+    hud->mHookOffReward = offer->gameObject();
+    offer->gameObject()->SetActive(false);
+
+    auto* pause = eng::GameObject::Create("PauseMenu", root)->AddComponent<PauseMenu>();
+    pause->retryWindow = eng::GameObject::Create("RetryWindow", pause->transform());
+    pause->retireWindow = eng::GameObject::Create("RetireWindow", pause->transform());
+    pause->retryWindow->SetActive(false);
+    pause->retireWindow->SetActive(false);
+}
+
+void BuildCourseMap(eng::Transform* boat) {
+    // The side step's two points at the bow, the angler's reach to either side.
+    auto* map = eng::GameObject::Create("Map")->AddComponent<Map>();
+    auto* start = eng::GameObject::Create("StartPoint", map->transform())->AddComponent<StartPoint>();
+    Map::MoveData data;
+    for (float x : {-0.6f, 0.6f}) {
+        eng::GameObject* point = eng::GameObject::Create("MovePoint", boat);
+        point->transform()->set_localPosition({x, 0.0f, -1.15f});
+        data.movePoint.push_back({point->transform()});
+    }
+    start->moveData = data;
+    map->_StartPoint = start;
+}
+}  // namespace
+
+void GameScene::BuildBoat() {
+    eng::BuildScope scope;
+    eng::GameObject* boatObject = eng::GameObject::Find("Boat");
+    if (!boatObject) return;
+    eng::Transform* boatT = boatObject->transform();
+    // The model's bow points to its +z; the boat travels along its -z, so the model turns about.
+    for (int i = 0; i < boatT->childCount(); ++i) {
+        eng::Transform* child = boatT->GetChild(i);
+        if (child->gameObject()->name() != "Player") child->set_localEulerAngles({0.0f, 180.0f, 0.0f});
+    }
+    // The hull's box for the scenery contacts; the boat moves itself, so its body is kinematic.
+    auto* hull = boatObject->AddComponent<eng::BoxCollider>();
+    hull->set_center({0.0f, 0.2f, 0.0f});
+    hull->set_size({1.8f, 0.8f, 4.5f});
+    auto* body = boatObject->AddComponent<eng::Rigidbody>();
+    body->set_isKinematic(true);
+    body->set_useGravity(false);
+    boatObject->AddComponent<Boat>();
+    BuildBoatCamera(boatT);
+    BuildCourseMap(boatT);
+
+    eng::GameObject::Create(MyADManager::ObjectName)->AddComponent<MyADManager>();
+
+    InGameGUIManager* hud = InGameGUIManager::Instance();
+    eng::GameObject* gui = eng::GameObject::Create("BoatHud");
+    FishManager* fish = FishManager::Instance();
+    SonarManager* sonar =
+        BuildSonar<SonarManager>("SonarGUI", gui->transform(), SonarManager::NormalSonarIconMax);
+    sonar->mRangeRate = kSonarRate;
+    WideSonarManager* wide =
+        BuildSonar<WideSonarManager>("WideSonarGUI", gui->transform(), WideSonarManager::WideSonarIconMax);
+    wide->gameObject()->SetActive(false);
+    fish->m_SonarGUI = sonar;
+    fish->m_WideSonarGUI = wide;
+
+    eng::GameObject* mapRoot = eng::GameObject::Create("MiniMap", gui->transform());
+    mapRoot->transform()->set_localPosition(MiniMapAt());
+    eng::Sprite* mapSprite = AddSprite("MiniMapSprite", mapRoot->transform(), "g_map00", {});
+    mapSprite->set_scale({kMiniMapScale, kMiniMapScale, 1.0f});
+    mapRoot->AddComponent<MiniMap>()->m_MiniMap = mapSprite;
+    eng::Sprite* cursor = AddSprite("MiniMapCursor", mapRoot->transform(), "g_boat_cursor", {0, 0, -0.1f});
+    cursor->gameObject()->AddComponent<MiniMapCursor>()->m_MiniMapSprite = mapSprite;
+    fish->m_MiniMapSprite = mapSprite->gameObject();
+
+    BuildMessages(hud, gui->transform());
+
+    // The driving HUD goes while the item window is open.
+    for (const auto& panel : hud->guiArray)
+        if (auto* boatPanel = dynamic_cast<BoatMoveGUI*>(panel.Get())) {
+            boatPanel->m_HideGUI = {sonar->gameObject(), mapRoot};
+            if (!boatPanel->m_ItemWindow) {
+                boatPanel->m_ItemWindow = eng::GameObject::Create("ItemWindow", gui->transform());
+                boatPanel->m_ItemWindow->SetActive(false);
+            }
+        }
+}
+
+}  // namespace tarn
