@@ -19,6 +19,8 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+    // The rivals of missions and tournaments: their manager, spots, tables, icons and name labels.
+    static void BuildRivals();
 };
 
 }  // namespace tarn
