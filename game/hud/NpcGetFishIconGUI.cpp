@@ -9,6 +9,7 @@
 #include "game/device/AppInfo.h"
 #include "game/fish/SceneLookup.h"
 #include "game/modes/MissionMoveGUI.h"
+#include "game/rivals/NPCManager.h"
 
 namespace tarn {
 
@@ -58,11 +59,11 @@ int NpcGetFishIconGUI::QueuedCount() const {
     return n;
 }
 
-void NpcGetFishIconGUI::Log(int rival, const NPCManager::NPCGetFishList& fish) const {
+void NpcGetFishIconGUI::Log(int rival, const NPCGetFishList& fish) const {
     if (NPCManager* manager = SceneLookup<NPCManager>()) manager->SetGetFish(rival, fish);
 }
 
-bool NpcGetFishIconGUI::Counts(const NPCManager::NPCGetFishList& fish) const {
+bool NpcGetFishIconGUI::Counts(const NPCGetFishList& fish) const {
     GameManager* gm = GameManager::Instance();
     switch (gm->GameStatus()) {
         case GameManager::GameStatusNum::Mission: {
@@ -78,7 +79,7 @@ bool NpcGetFishIconGUI::Counts(const NPCManager::NPCGetFishList& fish) const {
     }
 }
 
-void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPCManager::NPCGetFishList& fish) {
+void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPCGetFishList& fish) {
     SetUpSlots();
     MissionMoveGUI* board = SceneLookup<MissionMoveGUI>();
     const bool reordering = board && board->IsAnimetion();

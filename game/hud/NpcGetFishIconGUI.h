@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "game/core/Singleton.h"
-#include "game/rivals/NPCManager.h"
+#include "game/rivals/RivalTypes.h"
 
 namespace tarn {
 
@@ -26,7 +26,7 @@ class NpcGetFishIconGUI : public Singleton<NpcGetFishIconGUI> {
 
     bool AnimationFlag() const { return mAnimationFlag; }
     void AnimationFlag(bool flag) { mAnimationFlag = flag; }
-    void startAnimation(int place, int size, int rival, const NPCManager::NPCGetFishList& fish);
+    void startAnimation(int place, int size, int rival, const NPCGetFishList& fish);
     void ReStartAnimation();
     virtual void HideSprite(bool valFlag);
     bool IsShown() const { return mHideFlag; }
@@ -40,8 +40,8 @@ class NpcGetFishIconGUI : public Singleton<NpcGetFishIconGUI> {
     void Update() override;
 
   private:
-    bool Counts(const NPCManager::NPCGetFishList& fish) const;
-    void Log(int rival, const NPCManager::NPCGetFishList& fish) const;
+    bool Counts(const NPCGetFishList& fish) const;
+    void Log(int rival, const NPCGetFishList& fish) const;
     void SetUpSlots();
 
     bool mSetUp = false;
@@ -50,7 +50,7 @@ class NpcGetFishIconGUI : public Singleton<NpcGetFishIconGUI> {
     float mFrameTime = 0;
     int mLoopNum = 0;
     std::array<int, mRecordNum> mRecordRank{}, mRecordSize{}, mRecordId{};
-    std::array<NPCManager::NPCGetFishList, mRecordNum> mRecordGetFish{};
+    std::array<NPCGetFishList, mRecordNum> mRecordGetFish{};
     bool mHideFlag = true;
 };
 

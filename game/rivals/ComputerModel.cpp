@@ -48,8 +48,8 @@ void ComputerModel::StateRitriave() {
 void ComputerModel::RitriaveDirection(NPCDirection direction) {
     for (const char* flag : kDirectionFlags) SetBool(flag, false);
     SetMotionSpeed(1.0f);
-    StopCoroutine("AnimationChangeWait");
-    StartCoroutine(AnimationChangeWait());
+    if (mChangeWait) StopCoroutine(mChangeWait);
+    mChangeWait = StartCoroutine(AnimationChangeWait());
     const int d = int(direction);
     if (d >= 0 && d < 6) SetBool(kDirectionFlags[d], true);
 }

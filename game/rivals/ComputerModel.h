@@ -52,6 +52,7 @@ class ComputerModel : public eng::Behaviour {
 
     std::array<eng::Ref<eng::Animator>, AnimatorMax> mAnimator;
     int mCastLoopCount = 0;
+    eng::CoroutineId mChangeWait = 0;
 
     TARN_METHODS(ComputerModel, AnimatorReceiveCastHoldEnd, AnimatorReceiveLureMove, AnimatorReceiveCastThrowEnd);
 };

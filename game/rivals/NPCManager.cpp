@@ -16,6 +16,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/SettingBoatParamPositionTbl.h"
+#include "game/fish/FishInfoTbl.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/rivals/ComputerModel.h"
 #include "game/rivals/NPCBassLure.h"
@@ -78,6 +79,10 @@ void AssembleRival(eng::GameObject* boat) {
     npc->_CastPoint = eng::GameObject::Create("CastPoint", npcNode);
 }
 }  // namespace
+
+::tarn::FishInfoTbl* NPCManager::FishInfoTbl() const {
+    return m_FishInfoTbl.Get();
+}
 
 void NPCManager::SetUpCount() {
     GameManager* gm = GameManager::Instance();

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
-#include "game/fish/FishInfoTbl.h"
+#include "game/rivals/RivalTypes.h"
 
 namespace eng {
 class Camera;
@@ -23,12 +23,7 @@ class SettingBoatParamPositionTbl;
 
 class NPCManager : public Singleton<NPCManager> {
   public:
-    struct NPCGetFishList {
-        FishType fishType = FishType::LargeMouthBass;
-        int scale = 0;  // size class; a tournament rival keeps its entry's stored value
-        float weight = 0;
-        float length = 0;
-    };
+    using NPCGetFishList = ::tarn::NPCGetFishList;
     static constexpr int MaxLoopTop3 = 3;
     static constexpr int MenuNpcNum = 3;
 
@@ -39,7 +34,7 @@ class NPCManager : public Singleton<NPCManager> {
     eng::Ref<eng::GameObject> mMissionFailed;
     eng::Ref<SettingBoatParamPositionTbl> m_SettingBoatParam;
 
-    tarn::FishInfoTbl* FishInfoTbl() const { return m_FishInfoTbl.Get(); }
+    ::tarn::FishInfoTbl* FishInfoTbl() const;
     int NpcNum() const { return mNpcNum; }
 
     int GetNpcId();

@@ -35,7 +35,7 @@ eng::Animator* NonPlayerCharacter::AnimatorWith(eng::GameObject* go, const char*
     eng::Animator* animator = go->GetComponent<eng::Animator>();
     if (!animator) animator = go->AddComponent<eng::Animator>();
     if (!animator->runtimeAnimatorController())
-        if (auto controller = eng::Resources::Load<eng::AnimatorController>(controllerPath))
+        if (auto controller = eng::AnimatorController::LoadController(controllerPath))
             animator->set_runtimeAnimatorController(controller);
     return animator;
 }
