@@ -31,6 +31,11 @@ const char* NpcGetFishIconGUI::SizeSprite(int size) {
     return kNames[size >= 0 && size < 4 ? size : 3];
 }
 
+float NpcGetFishIconGUI::RowHeight(int place, float nativeHeight) {
+    const int row = place >= 0 && place < int(mPosY.size()) ? place : int(mPosY.size()) - 1;
+    return nativeHeight / Tarn3Define::OriginalHeight * mPosY[size_t(row)];
+}
+
 void NpcGetFishIconGUI::SetUpSlots() {
     if (mSetUp) return;
     mSetUp = true;
@@ -108,10 +113,9 @@ void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPC
         SetActive(sizeIcon.Get(), false);
         SetActive(animationIcon.Get(), true);
     }
-    const int row = place >= 0 && place < int(mPosY.size()) ? place : int(mPosY.size()) - 1;
     const AppInfo* app = AppInfo::IsCreateAlive() ? AppInfo::Instance() : nullptr;
     const float native = app && app->NativeResolution().y > 0 ? app->NativeResolution().y : Tarn3Define::OriginalHeight;
-    const float y = native / Tarn3Define::OriginalHeight * mPosY[size_t(row)];
+    const float y = RowHeight(place, native);
     SetHeight(animationIcon.Get(), y);
     SetHeight(sizeIcon.Get(), y);
     if (eng::Sprite* s = animationIcon.Get()) s->SetSprite("icon_fishanime00");

@@ -35,6 +35,8 @@ class NpcGetFishIconGUI : public Singleton<NpcGetFishIconGUI> {
     int LoopNum() const { return mLoopNum; }
     // The size label's sprite name of a size class ("icon_fishanime_big" ..).
     static const char* SizeSprite(int size);
+    // The height of a standings row (place 0..2) on a display `nativeHeight` pixels high.
+    static float RowHeight(int place, float nativeHeight);
 
     void Start() override;
     void Update() override;

@@ -23,6 +23,12 @@ void NPCMoveManager::Awake() {
     SetUp();
 }
 
+void NPCMoveManager::SetUpSpots(std::shared_ptr<const NPCMovePosTbl::Courses> table) {
+    mNPCMovePosTbl = std::move(table);
+    mReady = false;
+    SetUp();
+}
+
 void NPCMoveManager::SetUp() {
     if (mReady) return;
     mReady = true;

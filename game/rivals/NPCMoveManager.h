@@ -37,6 +37,9 @@ class NPCMoveManager : public Singleton<NPCMoveManager> {
     // player faces). No player: nothing is in view.
     static bool InPlayerView(const eng::Vector3& position);
 
+    // Takes the spots of the current course from `table` (all spots free again).
+    void SetUpSpots(std::shared_ptr<const NPCMovePosTbl::Courses> table);
+
     void Awake() override;
 
   private:
