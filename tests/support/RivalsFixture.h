@@ -70,7 +70,7 @@ class RivalsFixture : public OutingFixture {
         NPCInfoTblManager::Instance()->m_npcInfoTbl = tables;
     }
     // Every kind's sizes exactly as given, without spread.
-    static void SetFish(float weight, float length) {
+    static void SetFish(float weight, float length, float weightRange = 0) {
         auto table = std::make_shared<FishInfoTbl::Table>();
         for (int k = 0; k < int(FishType::Num); ++k) {
             FishInfoTbl::FishInfo info;
@@ -79,10 +79,35 @@ class RivalsFixture : public OutingFixture {
                 info.averageWeight[size_t(s)] = weight;
                 info.averageSize[size_t(s)] = length;
                 info.sizeRange[size_t(s)] = 0;
+                info.weightRange[size_t(s)] = weightRange;
             }
             table->push_back(info);
         }
         NPCManager::Instance()->FishInfoTbl()->m_FishInfo = table;
+    }
+    // A tournament whose rivals replay entries a and b, with the keeper size in centimetres.
+    void EnterTournament(const TournamentReplayData& a, const TournamentReplayData& b, float keeperCm = 0) {
+        Record(Status::Tournament, 8, 0, Weather::Sunny);
+        gm()->m_TournamentDataTbl.rows[0].KeeperSize_cm = keeperCm;
+        gm()->SetTournamentData(0, 0);
+        *gm()->TournamentReplayDataNpc()[0] = a;
+        *gm()->TournamentReplayDataNpc()[1] = b;
+        gm()->NpcAId = 0;
+        gm()->NpcBId = 1;
+        Enter();
+        Step(2);
+    }
+    // An entry whose catches come at the given game minutes (the rest -1), each 500 g and 30 cm.
+    static TournamentReplayData Entry(std::vector<int> times, std::string name = "Rival") {
+        TournamentReplayData e;
+        e.playDataTime.fill(-1);
+        for (size_t i = 0; i < times.size(); ++i) {
+            e.playDataTime[i] = times[i];
+            e.playDataWeight[i] = 50000;
+            e.playDataLength[i] = 3000;
+        }
+        e.PlayerName = std::move(name);
+        return e;
     }
     static std::vector<NonPlayerCharacter*> Rivals() {
         std::vector<NonPlayerCharacter*> all = eng::FindObjectsOfType<NonPlayerCharacter>();
