@@ -128,7 +128,7 @@ void NpcGetFishIconGUI::Update() {
     MissionMoveGUI* board = SceneLookup<MissionMoveGUI>();
     if (board && board->IsAnimetion()) return;
     mFrameTime += 30.0f * eng::Time::deltaTime();
-    if (mFrameTime < mAnimeFrame) return;
+    if (mFrameTime + 1e-4f < mAnimeFrame) return;  // three frames of 1/30 s sum to just under 3
     mFrameTime = 0;
     mAnimeTextureIndex = (mAnimeTextureIndex + 1) % mMaxAnimeTextureIndex;
     if (eng::Sprite* s = animationIcon.Get()) s->SetSprite(std::string("icon_fishanime0") + char('0' + mAnimeTextureIndex));
