@@ -25,6 +25,9 @@ class RivalsFixture : public OutingFixture {
                                    int size = 0) {
         NPCInfoTbl::NPCInfo row;
         row.NpcNamePass = "npc/npc_name_00";
+        row.faceUseModel = "tarn3_pl_face01";
+        row.faceTexturePath = "tarn3_man_face01";
+        row.bodyTexturePath = "tarn3_man_body01";
         row.fishCatchEstablishment = chance;
         row.moveEstablishment = move;
         row.retrieveSpeed = speed;
