@@ -26,8 +26,8 @@ void SetHeight(eng::Sprite* s, float y) {
 }  // namespace
 
 const char* NpcGetFishIconGUI::SizeSprite(int size) {
-    static const char* const kNames[] = {"icon_fishanime_monster", "icon_fishanime_big", "icon_fishanime_middle",
-                                         "icon_fishanime_small"};
+    static const char* const kNames[] = {"icon_fishanime_monster", "icon_fishanime_big",
+                                         "icon_fishanime_middle", "icon_fishanime_small"};
     return kNames[size >= 0 && size < 4 ? size : 3];
 }
 
@@ -74,13 +74,15 @@ bool NpcGetFishIconGUI::Counts(const NPCGetFishList& fish) const {
         case GameManager::GameStatusNum::Mission: {
             const auto m = gm->GetMissionInformation();
             const bool kind = m.targetFishName == FishType::Any || m.targetFishName == fish.fishType;
-            return kind && fish.weight > float(m.necessaryFishWeight) && fish.length > float(m.necessaryFishLength);
+            return kind && fish.weight > float(m.necessaryFishWeight) &&
+                   fish.length > float(m.necessaryFishLength);
         }
         case GameManager::GameStatusNum::Tournament: {
             const FishType target = gm->GetTournamentData().target;
             return target == FishType::Any || target == fish.fishType;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -114,7 +116,8 @@ void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPC
         SetActive(animationIcon.Get(), true);
     }
     const AppInfo* app = AppInfo::IsCreateAlive() ? AppInfo::Instance() : nullptr;
-    const float native = app && app->NativeResolution().y > 0 ? app->NativeResolution().y : Tarn3Define::OriginalHeight;
+    const float native =
+        app && app->NativeResolution().y > 0 ? app->NativeResolution().y : Tarn3Define::OriginalHeight;
     const float y = RowHeight(place, native);
     SetHeight(animationIcon.Get(), y);
     SetHeight(sizeIcon.Get(), y);
@@ -131,7 +134,8 @@ void NpcGetFishIconGUI::Update() {
     if (mFrameTime + 1e-4f < mAnimeFrame) return;  // three frames of 1/30 s sum to just under 3
     mFrameTime = 0;
     mAnimeTextureIndex = (mAnimeTextureIndex + 1) % mMaxAnimeTextureIndex;
-    if (eng::Sprite* s = animationIcon.Get()) s->SetSprite(std::string("icon_fishanime0") + char('0' + mAnimeTextureIndex));
+    if (eng::Sprite* s = animationIcon.Get())
+        s->SetSprite(std::string("icon_fishanime0") + char('0' + mAnimeTextureIndex));
     ++mLoopNum;
     if (mLoopNum >= mRenderOffTime) {
         mAnimationFlag = false;
@@ -146,7 +150,8 @@ void NpcGetFishIconGUI::ReStartAnimation() {
     if (mAnimationFlag) return;
     for (int i = 0; i < mRecordNum; ++i) {
         if (mRecordRank[size_t(i)] == -1 || mRecordSize[size_t(i)] == -1) continue;
-        startAnimation(mRecordRank[size_t(i)], mRecordSize[size_t(i)], mRecordId[size_t(i)], mRecordGetFish[size_t(i)]);
+        startAnimation(mRecordRank[size_t(i)], mRecordSize[size_t(i)], mRecordId[size_t(i)],
+                       mRecordGetFish[size_t(i)]);
         if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) {
             board->SetUpdateRankingFlag(false);
             board->UpdateFlag();

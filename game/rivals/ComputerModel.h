@@ -54,7 +54,8 @@ class ComputerModel : public eng::Behaviour {
     int mCastLoopCount = 0;
     eng::CoroutineId mChangeWait = 0;
 
-    TARN_METHODS(ComputerModel, AnimatorReceiveCastHoldEnd, AnimatorReceiveLureMove, AnimatorReceiveCastThrowEnd);
+    TARN_METHODS(ComputerModel, AnimatorReceiveCastHoldEnd, AnimatorReceiveLureMove,
+                 AnimatorReceiveCastThrowEnd);
 };
 
 }  // namespace tarn

@@ -23,9 +23,10 @@ void NPCFaceModelTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
         r.RejectUnknown((*rows)[i], at, {"faceUseModel"});
         std::string model = r.Text((*rows)[i], at, "faceUseModel");
         // The name becomes part of a resource path: only plain model names are taken.
-        const bool plain = !model.empty() && model.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
-                                                 std::string::npos;
+        const bool plain =
+            !model.empty() && model.find_first_not_of(
+                                  "abcdefghijklmnopqrstuvwxyz"
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
         if (!plain) {
             r.Error(at, "faceUseModel is not a plain model name; face 0's model is used");
             model = DefaultModel;

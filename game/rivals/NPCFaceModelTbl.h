@@ -15,7 +15,8 @@ class TableJsonReader;
 class NPCFaceModelTbl {
   public:
     static constexpr const char* AssetPath = "Data/NPCFaceModelTbl";
-    static constexpr const char* UnreadableText = "the face model table could not be read; every face is face 0";
+    static constexpr const char* UnreadableText =
+        "the face model table could not be read; every face is face 0";
     static constexpr const char* DefaultModel = "tarn3_pl_face00";
 
     struct FaceModelTbl {

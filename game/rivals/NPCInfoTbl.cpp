@@ -56,7 +56,8 @@ void NPCInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json, const std:
             f.fishOnEstablishment = r.Int(kj, kat, "fishOnEstablishment", 0, 100);
             const std::vector<int> sizes = r.IntArray(kj, kat, "fishSizeEstablishment", SizeNum, 0, 100);
             int sizeSum = 0;
-            for (int s = 0; s < SizeNum; ++s) sizeSum += f.fishSizeEstablishment[size_t(s)] = sizes[size_t(s)];
+            for (int s = 0; s < SizeNum; ++s)
+                sizeSum += f.fishSizeEstablishment[size_t(s)] = sizes[size_t(s)];
             if (f.fishOnEstablishment > 0 && sizeSum != 100)
                 r.Error(kat, eng::Format("the size chances add up to {0}, not 100", sizeSum));
             kindSum += f.fishOnEstablishment;

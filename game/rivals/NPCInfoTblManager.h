@@ -19,7 +19,8 @@ class NPCInfoTblManager : public Singleton<NPCInfoTblManager> {
 
     struct Table {
         static constexpr const char* AssetPath = NPCInfoTblManager::AssetPath;
-        static constexpr const char* UnreadableText = "the rival table could not be read; rivals catch nothing";
+        static constexpr const char* UnreadableText =
+            "the rival table could not be read; rivals catch nothing";
         std::array<NPCInfoTbl, CourseNum> m_npcInfoTbl;
         void Read(TableJsonReader& r, const nlohmann::json& json);
     };

@@ -46,20 +46,30 @@ void NPCLine::LateUpdate() {
     line.line[1].pos = b->transform()->position();
     switch (line.mode) {
         case LineMode::Wait:
-        case LineMode::Wall: line.hari.y = 0.5f; break;
-        case LineMode::Casting: break;
-        case LineMode::Ritriave: line.hari.y = std::clamp(line.hari.y, RitriaveMinStretch, RitriaveMaxStretch); break;
-        case LineMode::LandingDemo: line.hari.y = 0; break;
+        case LineMode::Wall:
+            line.hari.y = 0.5f;
+            break;
+        case LineMode::Casting:
+            break;
+        case LineMode::Ritriave:
+            line.hari.y = std::clamp(line.hari.y, RitriaveMinStretch, RitriaveMaxStretch);
+            break;
+        case LineMode::LandingDemo:
+            line.hari.y = 0;
+            break;
         case LineMode::Fishing:
-            line.hari.y = std::clamp(line.hari.y + 2.0f * eng::Time::deltaTime(), FightMinStretch, FightMaxStretch);
+            line.hari.y =
+                std::clamp(line.hari.y + 2.0f * eng::Time::deltaTime(), FightMinStretch, FightMaxStretch);
             break;
     }
     const eng::Vector3 d = line.line[1].pos - line.line[0].pos;
     const float deg = eng::Mathf::Deg2Rad;
     mLinePos[0] = eng::Vector3();
-    for (int i = 1; i < 20; ++i) mLinePos[size_t(i)] = d * (float(i) / 30.0f) + line.hari * std::sin(float(i) * 90.0f / 20.0f * deg);
+    for (int i = 1; i < 20; ++i)
+        mLinePos[size_t(i)] = d * (float(i) / 30.0f) + line.hari * std::sin(float(i) * 90.0f / 20.0f * deg);
     for (int i = 20; i < 29; ++i)
-        mLinePos[size_t(i)] = d * (float(i) / 30.0f) + line.hari * std::sin(float(30 - i) * 90.0f / 10.0f * deg);
+        mLinePos[size_t(i)] =
+            d * (float(i) / 30.0f) + line.hari * std::sin(float(30 - i) * 90.0f / 10.0f * deg);
     mLinePos[29] = d;
     line.trans = line.line[0].pos;
     if (lr)

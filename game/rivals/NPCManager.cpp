@@ -13,8 +13,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/GameManager.h"
-#include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/Tarn3Define.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/tables/SettingBoatParamPositionTbl.h"
 #include "game/fish/FishInfoTbl.h"
 #include "game/outing/OutingAssetPaths.h"
@@ -36,15 +36,19 @@ void AssembleRival(eng::GameObject* boat) {
     eng::Transform* infoNode = boat->transform()->Find("NPCInformation");
     eng::Transform* npcNode = boat->transform()->Find(OutingAssetPaths::RivalCharacterChild);
     if (!infoNode || !npcNode) {
-        eng::Log::Error(eng::Format("{0}: no {1}", OutingAssetPaths::RivalBoat, OutingAssetPaths::RivalCharacterChild));
+        eng::Log::Error(
+            eng::Format("{0}: no {1}", OutingAssetPaths::RivalBoat, OutingAssetPaths::RivalCharacterChild));
         return;
     }
     auto* info = infoNode->gameObject()->AddComponent<NPCInformation>();
     info->m_Boat = boat;
     eng::GameObject* npcObject = npcNode->gameObject();
-    auto* model = npcObject->AddComponent<ComputerModel>();
+    // The model's driver sits on the body, where its animator's events arrive.
+    eng::Transform* bodyNode = npcNode->Find("Body");
+    auto* model = (bodyNode ? bodyNode->gameObject() : npcObject)->AddComponent<ComputerModel>();
     eng::Transform* lureNode = npcNode->Find("Lure");
-    eng::GameObject* lureObject = lureNode ? lureNode->gameObject() : eng::GameObject::Create("Lure", npcNode);
+    eng::GameObject* lureObject =
+        lureNode ? lureNode->gameObject() : eng::GameObject::Create("Lure", npcNode);
     info->m_CurrentEquipLure = lureObject;
     info->m_CurrentEquipLureRoot = lureObject;
     auto* lure = lureObject->AddComponent<NPCBassLure>();
@@ -64,12 +68,14 @@ void AssembleRival(eng::GameObject* boat) {
     npc->m_NPCInformation = info;
     npc->m_NpcBoat = boat;
     npc->m_Lure = lureObject;
-    if (eng::Transform* body = npcNode->Find("Body")) npc->m_Body = body->gameObject();
+    if (bodyNode) npc->m_Body = bodyNode->gameObject();
     eng::Transform* tip = nullptr;
     for (eng::Transform* t : npcObject->GetComponentsInChildren<eng::Transform>(true))
-        if (t->gameObject()->name() == "RodBoneTop") tip = t;
+        if (t->gameObject()->name() == "RodBoneTop")
+            tip = t;
         else if (t->gameObject()->name() == "Rod")
-            npc->m_RodAnimator = NonPlayerCharacter::AnimatorWith(t->gameObject(), OutingAssetPaths::RodController);
+            npc->m_RodAnimator =
+                NonPlayerCharacter::AnimatorWith(t->gameObject(), OutingAssetPaths::RodController);
     if (tip) {
         npc->m_RodBoneTop = tip->gameObject();
         line->_RodTip = tip->gameObject();
@@ -90,16 +96,21 @@ void NPCManager::SetUpCount() {
         case Status::Mission: {
             const int listed = int(gm->GetMissionInformation().npcDataNum.size());
             if (listed > Tarn3Define::NpcMaxNum)
-                eng::Log::Error(eng::Format("NPCManager: the mission lists {0} rivals; only {1} are played", listed,
-                                            Tarn3Define::NpcMaxNum));
+                eng::Log::Error(eng::Format("NPCManager: the mission lists {0} rivals; only {1} are played",
+                                            listed, Tarn3Define::NpcMaxNum));
             mNpcNum = std::min(listed, Tarn3Define::NpcMaxNum);
             break;
         }
-        case Status::Tournament: mNpcNum = Tarn3Define::NpcMaxNum; break;
+        case Status::Tournament:
+            mNpcNum = Tarn3Define::NpcMaxNum;
+            break;
         case Status::FreeFishing:
         case Status::Tutorial:
-        case Status::Preview: mNpcNum = 0; break;
-        default: break;
+        case Status::Preview:
+            mNpcNum = 0;
+            break;
+        default:
+            break;
     }
     if (gm->getCurrentMenuMainTitleScene()) mNpcNum = MenuNpcNum;
     ID.assign(size_t(std::max(mNpcNum, 0)), -1);
@@ -148,7 +159,8 @@ bool NPCManager::createNpc() {
             const auto info = gm->GetMissionInformation();
             const NPCInfoTbl& table = NPCInfoTblManager::Instance()->GetNPCInfoTbl(int(gm->getCourseType()));
             for (int k = 0; k < mNpcNum && size_t(k) < info.npcDataNum.size(); ++k)
-                setBoatTextureChange(k, table.getFishInfo(info.npcDataNum[size_t(k)].npcActorNum).npcBoatNumber);
+                setBoatTextureChange(k,
+                                     table.getFishInfo(info.npcDataNum[size_t(k)].npcActorNum).npcBoatNumber);
         } else if (status == Status::Tournament && !menu) {
             const int ids[2] = {gm->NpcAId, gm->NpcBId};
             for (int k = 0; k < mNpcNum; ++k) {

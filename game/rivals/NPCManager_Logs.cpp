@@ -45,13 +45,15 @@ bool NPCManager::SpeedFishingGoalMet(int rival, const NPCGetFishList& fish) cons
     if (mission.targetFishName == FishType::Any) {
         if (c == Condition::VS_SpeedFishingNum || c == Condition::VS_SpeedFishingLength)
             return getFishNum(rival) >= mission.necessaryFishNum;
-        if (c == Condition::VS_SpeedFishingWeight) return getTotalWeight(rival) >= float(mission.fishGrossWeight);
+        if (c == Condition::VS_SpeedFishingWeight)
+            return getTotalWeight(rival) >= float(mission.fishGrossWeight);
         return false;
     }
     if (mission.targetFishName == fish.fishType) {
         if (c == Condition::VS_SpeedFishingWeight)
             return getTotalWeight(rival, fish.fishType) >= float(mission.fishGrossWeight);
-        if (c == Condition::VS_SpeedFishingNum) return getFishNum(rival, fish.fishType) >= mission.necessaryFishNum;
+        if (c == Condition::VS_SpeedFishingNum)
+            return getFishNum(rival, fish.fishType) >= mission.necessaryFishNum;
     }
     return false;
 }
@@ -61,16 +63,19 @@ int NPCManager::getFishNum(int rival) const {
 }
 int NPCManager::getFishNum(int rival, FishType kind) const {
     const auto& log = GetFishList(rival);
-    return int(std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) { return f.fishType == kind; }));
+    return int(
+        std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) { return f.fishType == kind; }));
 }
 int NPCManager::getFishNum(int rival, FishType kind, float weight) const {
     const auto& log = GetFishList(rival);
-    return int(std::count_if(log.begin(), log.end(),
-                             [&](const NPCGetFishList& f) { return f.fishType == kind && f.weight >= weight; }));
+    return int(std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) {
+        return f.fishType == kind && f.weight >= weight;
+    }));
 }
 int NPCManager::getFishNum(int rival, float weight) const {
     const auto& log = GetFishList(rival);
-    return int(std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) { return f.weight >= weight; }));
+    return int(
+        std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) { return f.weight >= weight; }));
 }
 
 namespace {
@@ -93,13 +98,15 @@ float NPCManager::getTotalWeight(int rival) const {
     return SumWeights(GetFishList(rival), kAll, SIZE_MAX);
 }
 float NPCManager::getTotalWeight(int rival, FishType kind) const {
-    return SumWeights(GetFishList(rival), [&](const NPCGetFishList& f) { return f.fishType == kind; }, SIZE_MAX);
+    return SumWeights(
+        GetFishList(rival), [&](const NPCGetFishList& f) { return f.fishType == kind; }, SIZE_MAX);
 }
 float NPCManager::getTotalWeightTop3(int rival) const {
     return SumWeights(GetFishList(rival), kAll, MaxLoopTop3);
 }
 float NPCManager::getTotalWeightTop3(int rival, FishType kind) const {
-    return SumWeights(GetFishList(rival), [&](const NPCGetFishList& f) { return f.fishType == kind; }, MaxLoopTop3);
+    return SumWeights(
+        GetFishList(rival), [&](const NPCGetFishList& f) { return f.fishType == kind; }, MaxLoopTop3);
 }
 
 float NPCManager::getMaxWeight(int rival) const {

@@ -73,8 +73,10 @@ void NPCPlacementManager::Update() {
     if (mPhase == Phase::GameInit) {
         for (const NpcInfo& b : mNpcInfo) {
             eng::Transform* p = Point(b.UseIndex);
-            if (eng::GameObject* boat = b.NpcGameObject.Get(); boat && p)
-                { boat->transform()->set_position(p->position()); boat->transform()->set_rotation(p->rotation()); }
+            if (eng::GameObject* boat = b.NpcGameObject.Get(); boat && p) {
+                boat->transform()->set_position(p->position());
+                boat->transform()->set_rotation(p->rotation());
+            }
         }
         mPhase = Phase::Running;
         return;
@@ -112,7 +114,10 @@ void NPCPlacementManager::Update() {
             }
             eng::Log::Info(eng::Format("NPCPlacementManager: boat {0} to {1}: {2}", i, mTargetName, why));
             if (move) {
-                { boat->transform()->set_position(point->position()); boat->transform()->set_rotation(point->rotation()); }
+                {
+                    boat->transform()->set_position(point->position());
+                    boat->transform()->set_rotation(point->rotation());
+                }
                 b.UseIndex = r;
             }
             mCompTimer[i] = 0;

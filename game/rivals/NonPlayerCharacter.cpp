@@ -49,7 +49,8 @@ Player* RivalViewPlayer() {
 const NPCInfoTbl::NPCInfo& MissionRow(int id) {
     GameManager* gm = GameManager::Instance();
     const auto mission = gm->GetMissionInformation();
-    const int actor = id >= 0 && size_t(id) < mission.npcDataNum.size() ? mission.npcDataNum[size_t(id)].npcActorNum : 0;
+    const int actor =
+        id >= 0 && size_t(id) < mission.npcDataNum.size() ? mission.npcDataNum[size_t(id)].npcActorNum : 0;
     return NPCInfoTblManager::Instance()->GetNPCInfoTbl(int(gm->getCourseType())).getFishInfo(actor);
 }
 }  // namespace
@@ -158,7 +159,8 @@ void NonPlayerCharacter::SetUp() {
     }
     if (!mission && !tournament && !mMenuNpc) return;
     SetUpAppearance(mission, tournament);
-    if (ComputerModel* model = mCurrentPlayerModel.Get()) model->setAnimator(m_FaceAnimator.Get(), m_BodyAnimator.Get());
+    if (ComputerModel* model = mCurrentPlayerModel.Get())
+        model->setAnimator(m_FaceAnimator.Get(), m_BodyAnimator.Get());
     startAnimation("Wait");
 }
 
@@ -168,14 +170,30 @@ void NonPlayerCharacter::Update() {
     if (flow && !flow->IsTimeTimer()) return;
     if (!GameManager::Instance()->NpcPauseFlag()) return;
     switch (mState) {
-        case StateType::Init: UpdateInit(); break;
-        case StateType::CastingHold: UpdateCastingHold(); break;
-        case StateType::Casting: UpdateCasting(); break;
-        case StateType::Retrieve: UpdateRetrieve(); break;
-        case StateType::Fight: UpdateFight(); break;
-        case StateType::Move: UpdateMove(); break;
-        case StateType::MenuInit: UpdateMenuInit(); break;
-        case StateType::MenuWait: UpdateMenuWait(); break;
+        case StateType::Init:
+            UpdateInit();
+            break;
+        case StateType::CastingHold:
+            UpdateCastingHold();
+            break;
+        case StateType::Casting:
+            UpdateCasting();
+            break;
+        case StateType::Retrieve:
+            UpdateRetrieve();
+            break;
+        case StateType::Fight:
+            UpdateFight();
+            break;
+        case StateType::Move:
+            UpdateMove();
+            break;
+        case StateType::MenuInit:
+            UpdateMenuInit();
+            break;
+        case StateType::MenuWait:
+            UpdateMenuWait();
+            break;
     }
     if (!mMenuNpc) UpdateNameLabel();
 }
@@ -279,9 +297,11 @@ void NonPlayerCharacter::UpdateCasting() {
     } else if (cast.castCnt3 >= CastTimerDown || mCastAnimCount > CastAnimMax) {
         cast.castCnt3 = CastTimerDown;
         mIsEndCast = true;
-        const float along = eng::Vector3::Dot(Flat(cast.lurePos - cast.castPoint), FlatUnit(cast.castPoint - me));
+        const float along =
+            eng::Vector3::Dot(Flat(cast.lurePos - cast.castPoint), FlatUnit(cast.castPoint - me));
         if (along >= 0) {
-            if (eng::GameObject* lure = m_Lure.Get()) lure->transform()->set_localRotation(eng::Quaternion::identity());
+            if (eng::GameObject* lure = m_Lure.Get())
+                lure->transform()->set_localRotation(eng::Quaternion::identity());
             cast.lurePos = Flat(cast.castPoint);
             if (ComputerModel* model = mCurrentPlayerModel.Get()) {
                 model->StateWaitRitriave();
@@ -346,7 +366,8 @@ void NonPlayerCharacter::UpdateRetrieve() {
     if (!entry || k < 0 || k >= TournamentReplayData::ReplayDataNum) return;
     if (!RivalEntryCheck::Kind(entry->playDataFishKind[size_t(k)])) {
         if (entry->playDataTime[size_t(k)] >= 1)
-            eng::Log::Info(eng::Format("rival {0}: catch {1} of its entry is of no kind; its replay ends", Id, k));
+            eng::Log::Info(
+                eng::Format("rival {0}: catch {1} of its entry is of no kind; its replay ends", Id, k));
         return;
     }
     const int t = entry->playDataTime[size_t(k)];
@@ -392,7 +413,8 @@ void NonPlayerCharacter::FishSizeDecision() {
         return;
     }
     NPCManager* manager = SceneLookup<NPCManager>();
-    FishInfoTbl* table = manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : SceneLookup<tarn::FishInfoTbl>();
+    FishInfoTbl* table =
+        manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : SceneLookup<tarn::FishInfoTbl>();
     if (!table) return;
     const FishInfoTbl::FishInfo info = table->getFishInfo(m_fishKind);
     const float wr = info.weightRange[size_t(m_fishSize)];
@@ -403,7 +425,8 @@ void NonPlayerCharacter::FishSizeDecision() {
 
 int NonPlayerCharacter::ReplaySizeClass(int kind, float w) {
     NPCManager* manager = SceneLookup<NPCManager>();
-    FishInfoTbl* table = manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : SceneLookup<tarn::FishInfoTbl>();
+    FishInfoTbl* table =
+        manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : SceneLookup<tarn::FishInfoTbl>();
     if (!table) return 3;
     const FishInfoTbl::FishInfo info = table->getFishInfo(kind);
     int size = -1;
@@ -415,7 +438,9 @@ int NonPlayerCharacter::ReplaySizeClass(int kind, float w) {
     if (w > info.averageWeight[0] + info.weightRange[0]) size = 0;
     if (w < info.averageWeight[3] - info.weightRange[3]) size = 3;
     if (size < 0) {
-        eng::Log::Error(std::string("サイズエラー:適正のサイズが存在しません。\nテーブルのサイズ計算が間違っている可能性があります。\n魚タイプ;") +
+        eng::Log::Error(std::string("サイズエラー:"
+                                    "適正のサイズが存在しません。\nテーブルのサイズ計算が間違っている可能性が"
+                                    "あります。\n魚タイプ;") +
                         std::to_string(kind));
         size = 3;
     }
@@ -463,7 +488,8 @@ void NonPlayerCharacter::UpdateFight() {
     mState = StateType::Move;
     if (m_fishKind < 0 || m_fishSize < 0) return;  // the roll found no row: nothing was on
     const auto mission = gm->GetMissionInformation();
-    if (!(m_fishWeight > float(mission.necessaryFishWeight)) || m_fishLength < gm->KeeperSizeCentimeter()) return;
+    if (!(m_fishWeight > float(mission.necessaryFishWeight)) || m_fishLength < gm->KeeperSizeCentimeter())
+        return;
     ReportCatch(m_fishSize, m_fishSize,
                 mission.targetFishName == FishType::Any || int(mission.targetFishName) == m_fishKind);
 }
@@ -484,8 +510,10 @@ void NonPlayerCharacter::UpdateMove() {
     GameManager* gm = GameManager::Instance();
     const Status status = gm->GameStatus();
     bool tryMove = false;
-    if (status == Status::Mission) tryMove = eng::Random::Range(1, 101) < MissionRow(Id).moveEstablishment;
-    else if (status == Status::Tournament) tryMove = eng::Random::Range(1, 101) <= MovePercentTournament;
+    if (status == Status::Mission)
+        tryMove = eng::Random::Range(1, 101) < MissionRow(Id).moveEstablishment;
+    else if (status == Status::Tournament)
+        tryMove = eng::Random::Range(1, 101) <= MovePercentTournament;
     eng::Transform* boat = m_NpcBoat ? m_NpcBoat->transform() : nullptr;
     if (tryMove && boat) {
         Player* player = RivalViewPlayer();
@@ -530,8 +558,8 @@ void NonPlayerCharacter::UpdateNameLabel() {
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
     Player* player = RivalViewPlayer();
     const auto type = cameras ? cameras->getCameraType() : StageCameraManager::CameraType::PlayerCamera;
-    const bool stageView =
-        type == StageCameraManager::CameraType::CastingCamera || type == StageCameraManager::CameraType::BoatCamera;
+    const bool stageView = type == StageCameraManager::CameraType::CastingCamera ||
+                           type == StageCameraManager::CameraType::BoatCamera;
     ComputerModel* model = mCurrentPlayerModel.Get();
     const eng::Vector3 at = model ? model->transform()->position() : transform()->position();
     bool show = false;

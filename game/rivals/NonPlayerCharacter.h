@@ -86,7 +86,8 @@ class NonPlayerCharacter : public eng::Behaviour {
   private:
     void SetUp();
     void SetUpAppearance(bool mission, bool tournament);
-    void DressModel(const std::string& model, const std::string& faceTexture, const std::string& clothesTexture);
+    void DressModel(const std::string& model, const std::string& faceTexture,
+                    const std::string& clothesTexture);
     const TournamentReplayData* ReplayEntry() const;
 
     void UpdateInit();

@@ -59,10 +59,13 @@ void NonPlayerCharacter::SetUpAppearance(bool mission, bool tournament) {
     m_BodyAnimator = AnimatorWith(m_Body.Get(), OutingAssetPaths::AnglerController);
     if (mission) {
         const auto info = GameManager::Instance()->GetMissionInformation();
-        const int actor = Id >= 0 && size_t(Id) < info.npcDataNum.size() ? info.npcDataNum[size_t(Id)].npcActorNum : 0;
-        const NPCInfoTbl::NPCInfo& row =
-            NPCInfoTblManager::Instance()->GetNPCInfoTbl(int(GameManager::Instance()->getCourseType())).getFishInfo(actor);
-        DressModel(row.faceUseModel, "Texture/Face/" + row.faceTexturePath, "Texture/Clothes/" + row.bodyTexturePath);
+        const int actor =
+            Id >= 0 && size_t(Id) < info.npcDataNum.size() ? info.npcDataNum[size_t(Id)].npcActorNum : 0;
+        const NPCInfoTbl::NPCInfo& row = NPCInfoTblManager::Instance()
+                                             ->GetNPCInfoTbl(int(GameManager::Instance()->getCourseType()))
+                                             .getFishInfo(actor);
+        DressModel(row.faceUseModel, "Texture/Face/" + row.faceTexturePath,
+                   "Texture/Clothes/" + row.bodyTexturePath);
         return;
     }
     GameManager* gm = GameManager::Instance();
@@ -72,9 +75,9 @@ void NonPlayerCharacter::SetUpAppearance(bool mission, bool tournament) {
         clothes = gm->PlayerData().getEquipClothes();
     } else {
         const int index = tournament ? (Id == 0 ? mNpcAId : mNpcBId) : gm->NpcAId;
-        const TournamentReplayData* entry =
-            index >= 0 && index < GameManager::SelectReplayData ? gm->TournamentReplayDataNpc()[size_t(index)].get()
-                                                                : nullptr;
+        const TournamentReplayData* entry = index >= 0 && index < GameManager::SelectReplayData
+                                                ? gm->TournamentReplayDataNpc()[size_t(index)].get()
+                                                : nullptr;
         if (entry) {
             face = entry->AvatarFace;
             clothes = entry->AvatarBody;
@@ -83,7 +86,8 @@ void NonPlayerCharacter::SetUpAppearance(bool mission, bool tournament) {
     auto faces = NPCFaceModelTbl::Shared();
     face = RivalEntryCheck::Face(face, int(faces->m_FaceModelTbl.size()));
     clothes = RivalEntryCheck::Clothes(clothes);
-    DressModel(faces->getFaceModelTbl(face), OutingAssetPaths::FaceTexture(face), OutingAssetPaths::ClothesTexture(clothes));
+    DressModel(faces->getFaceModelTbl(face), OutingAssetPaths::FaceTexture(face),
+               OutingAssetPaths::ClothesTexture(clothes));
 }
 
 }  // namespace tarn

@@ -22,7 +22,8 @@ eng::GameObject* NpcNameLabel::Create(eng::Transform* canvas, const std::string&
     label->transform()->SetParent(canvas, true);
     label->transform()->set_localScale({1, 1, 1});
     eng::Transform* textNode = label->transform()->Find(TextChild);
-    eng::GameObject* textObject = textNode ? textNode->gameObject() : eng::GameObject::Create(TextChild, label->transform());
+    eng::GameObject* textObject =
+        textNode ? textNode->gameObject() : eng::GameObject::Create(TextChild, label->transform());
     auto* worldCanvas = textObject->AddComponent<eng::ui::Canvas>();
     worldCanvas->set_renderMode(eng::ui::Canvas::RenderMode::WorldSpace);
     auto* rect = eng::ui::RectTransform::Of(textObject);
@@ -47,7 +48,8 @@ std::string NpcNameLabel::Text(eng::GameObject* label) {
 }
 
 void NpcNameLabel::FaceCamera(eng::GameObject* label, StageCameraManager*) {
-    if (eng::Camera* camera = eng::Camera::main()) label->transform()->set_rotation(camera->transform()->rotation());
+    if (eng::Camera* camera = eng::Camera::main())
+        label->transform()->set_rotation(camera->transform()->rotation());
 }
 
 }  // namespace tarn

@@ -36,7 +36,8 @@ TEST_F(RivalMission, TwoRivalsFishUntilOneReachesTheGoal) {
     EXPECT_EQ(manager->getFishNum(0), 2);
     EXPECT_EQ(manager->getFishNum(1), 0);
     EXPECT_TRUE(iconSeen);
-    EXPECT_GE(tarn::MissionMoveGUI::Instance()->UpdateCount(), 2) << "each counted catch asked for new standings";
+    EXPECT_GE(tarn::MissionMoveGUI::Instance()->UpdateCount(), 2)
+        << "each counted catch asked for new standings";
     EXPECT_FLOAT_EQ(manager->getTotalWeight(0), 1000.0f);
     // The losing rival kept fishing all along, without a bite.
     EXPECT_NE(rivals[1]->State(), tarn::NonPlayerCharacter::StateType::Fight);

@@ -21,8 +21,8 @@ class RivalsFixture : public OutingFixture {
     using Condition = GameManager::ConditionType;
 
     // A rival row that bites with `chance`, reels at `speed` and catches one kind of one size.
-    static NPCInfoTbl::NPCInfo Row(int chance, int move = 0, float speed = 8.0f, FishType kind = FishType::LargeMouthBass,
-                                   int size = 0) {
+    static NPCInfoTbl::NPCInfo Row(int chance, int move = 0, float speed = 8.0f,
+                                   FishType kind = FishType::LargeMouthBass, int size = 0) {
         NPCInfoTbl::NPCInfo row;
         row.NpcNamePass = "npc/npc_name_00";
         row.faceUseModel = "tarn3_pl_face01";
@@ -65,7 +65,6 @@ class RivalsFixture : public OutingFixture {
         Enter();
         SetRows(std::move(rows));
         Step(2);  // the manager makes the boats, then each rival sets itself up
-
     }
     static void SetRows(std::vector<NPCInfoTbl::NPCInfo> rows) {
         auto tables = std::make_shared<NPCInfoTblManager::Table>();

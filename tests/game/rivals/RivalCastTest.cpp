@@ -49,7 +49,8 @@ TEST_F(RivalCast, ChanceZeroNeverHooksAndAHundredHooksOnTheFirstRoll) {
         for (int cast = 0; cast < 3; ++cast) {
             ASSERT_TRUE(RunUntil(
                 [&] {
-                    if (npc->State() == State::Fight && checksAtBite < 0) checksAtBite = npc->CastCheckCount();
+                    if (npc->State() == State::Fight && checksAtBite < 0)
+                        checksAtBite = npc->CastCheckCount();
                     fought |= npc->State() == State::Fight;
                     return npc->State() == State::Move;
                 },

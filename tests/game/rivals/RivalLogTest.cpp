@@ -73,10 +73,25 @@ TEST_F(RivalLog, ARivalsSpeedFishingGoalShowsMissionFailed) {
         {"one short", VS, Condition::VS_SpeedFishingNum, F::Any, 3, 0, 0, {lmb, gill}, false},
         {"length goal counts fish", VS, Condition::VS_SpeedFishingLength, F::Any, 1, 0, 0, {lmb}, true},
         {"total weight", VS, Condition::VS_SpeedFishingWeight, F::Any, 0, 1000, 0, {lmb, gill}, true},
-        {"weight of the target only", VS, Condition::VS_SpeedFishingWeight, F::BlueGill, 0, 1000, 0, {lmb, gill},
+        {"weight of the target only",
+         VS,
+         Condition::VS_SpeedFishingWeight,
+         F::BlueGill,
+         0,
+         1000,
+         0,
+         {lmb, gill},
          false},
         {"count of the target", VS, Condition::VS_SpeedFishingNum, F::BlueGill, 1, 0, 0, {gill}, true},
-        {"lighter than the mission's weight", VS, Condition::VS_SpeedFishingNum, F::Any, 1, 0, 501, {lmb}, false},
+        {"lighter than the mission's weight",
+         VS,
+         Condition::VS_SpeedFishingNum,
+         F::Any,
+         1,
+         0,
+         501,
+         {lmb},
+         false},
         {"not a speed goal", VS, Condition::VS_FishNum, F::Any, 1, 0, 0, {lmb}, false},
         {"solo mission", Solo, Condition::VS_SpeedFishingNum, F::Any, 1, 0, 0, {lmb}, false},
     };
@@ -158,7 +173,11 @@ TEST_F(RivalLog, WhatAnIconShowsAndWhatOnlyReachesTheLog) {
         {"counts", {F::LargeMouthBass, 0, 500, 30}, false, true, 1},
         {"another kind than the target", {F::BlueGill, 0, 500, 30}, false, false, 1},
         {"exactly as long as the mission's length", {F::LargeMouthBass, 0, 500, 20}, false, false, 1},
-        {"waits while the board reorders, even if it does not count", {F::BlueGill, 0, 500, 30}, true, false, 0},
+        {"waits while the board reorders, even if it does not count",
+         {F::BlueGill, 0, 500, 30},
+         true,
+         false,
+         0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +205,8 @@ TEST(RivalIconRows, TheRowHeightFollowsTheNativeHeight) {
         int place;
         float height, y;
     };
-    const Case kCases[] = {{0, 1080, 364}, {1, 1080, 244}, {2, 1080, 124}, {0, 540, 182}, {2, 720, 62 * 720 / 540.0f}};
+    const Case kCases[] = {
+        {0, 1080, 364}, {1, 1080, 244}, {2, 1080, 124}, {0, 540, 182}, {2, 720, 62 * 720 / 540.0f}};
     for (const Case& c : kCases) EXPECT_FLOAT_EQ(tarn::NpcGetFishIconGUI::RowHeight(c.place, c.height), c.y);
 }
 

@@ -94,9 +94,9 @@ TEST(RivalEntryCheck, ValuesFromAnotherPlayersEntry) {
         int face, clothes, boat;
         bool kind;
     };
-    const Case kCases[] = {{0, 0, 0, 0, true},     {5, 5, 5, 5, true},        {6, 6, 6, -1, true},
-                           {12, 12, 12, -1, true}, {13, 13, 13, -1, false},   {19, 19, 19, -1, false},
-                           {20, 0, 0, -1, false},  {998, 0, 0, -1, false},    {-1, 0, 0, -1, false}};
+    const Case kCases[] = {{0, 0, 0, 0, true},     {5, 5, 5, 5, true},      {6, 6, 6, -1, true},
+                           {12, 12, 12, -1, true}, {13, 13, 13, -1, false}, {19, 19, 19, -1, false},
+                           {20, 0, 0, -1, false},  {998, 0, 0, -1, false},  {-1, 0, 0, -1, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(tarn::RivalEntryCheck::Face(c.value, 20), c.face);
@@ -113,9 +113,12 @@ TEST(RivalEntryCheck, ValuesFromAnotherPlayersEntry) {
         {"", ""},
         {"a\tb\nc\x1b[31m", "abc[31m"},
         {"abcdefghijklmnop", "abcdefghijkl"},
-        {"\xe3\x82\xb1\xe3\x83\xb3\xe3\x82\xbf", "\xe3\x82\xb1\xe3\x83\xb3\xe3\x82\xbf"},  // three kana kept whole
-        {"ab\xe3\x82", "ab"},  // a cut-off character dropped
-        {"\xff" "x", "x"},
+        {"\xe3\x82\xb1\xe3\x83\xb3\xe3\x82\xbf",
+         "\xe3\x82\xb1\xe3\x83\xb3\xe3\x82\xbf"},  // three kana kept whole
+        {"ab\xe3\x82", "ab"},                      // a cut-off character dropped
+        {"\xff"
+         "x",
+         "x"},
     };
     for (const NameCase& n : kNames) EXPECT_EQ(tarn::RivalEntryCheck::Name(n.in), n.out) << n.in;
 }

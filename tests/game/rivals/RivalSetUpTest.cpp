@@ -20,10 +20,11 @@ TEST_F(RivalSetUp, RivalCountsPerMode) {
         int missionEntries;
         int rivals;
     };
-    const Case kCases[] = {{"free fishing", Status::FreeFishing, 2, 0}, {"tutorial", Status::Tutorial, 2, 0},
-                           {"preview", Status::Preview, 2, 0},          {"mission of one", Status::Mission, 1, 1},
-                           {"mission of two", Status::Mission, 2, 2},   {"mission of three", Status::Mission, 3, 2},
-                           {"tournament", Status::Tournament, 0, 2}};
+    const Case kCases[] = {
+        {"free fishing", Status::FreeFishing, 2, 0}, {"tutorial", Status::Tutorial, 2, 0},
+        {"preview", Status::Preview, 2, 0},          {"mission of one", Status::Mission, 1, 1},
+        {"mission of two", Status::Mission, 2, 2},   {"mission of three", Status::Mission, 3, 2},
+        {"tournament", Status::Tournament, 0, 2}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Record(c.mode, 8, 0, Weather::Sunny);
@@ -104,8 +105,8 @@ TEST_F(RivalSetUp, ASpotOutOfViewAndFreeOrTheOneChosenLast) {
     moves->SetUpSpots(RivalSpots(z));
     moves->GetMovePos(0);
     const int first = moves->indexNum();
-    ASSERT_TRUE(first == 0 || first == 1) << first << " player "
-                                          << tarn::PlayerManager::Instance()->Player()->transform()->forward().z;
+    ASSERT_TRUE(first == 0 || first == 1)
+        << first << " player " << tarn::PlayerManager::Instance()->Player()->transform()->forward().z;
     EXPECT_EQ(moves->UsedBy(first), 0);
     moves->GetMovePos(1);
     const int second = moves->indexNum();
@@ -130,10 +131,11 @@ TEST_F(RivalLine, TheSagByMode) {
         float sagBefore;
         float sagAt20;
     };
-    const Case kCases[] = {{tarn::LineMode::Wait, -1.0f, 0.5f},     {tarn::LineMode::Wall, 0.0f, 0.5f},
-                           {tarn::LineMode::Ritriave, 0.3f, 0.0f},  {tarn::LineMode::Ritriave, -1.2f, -1.2f},
-                           {tarn::LineMode::Ritriave, -3.0f, -2.0f}, {tarn::LineMode::LandingDemo, -1.0f, 0.0f},
-                           {tarn::LineMode::Casting, -0.7f, -0.7f}};
+    const Case kCases[] = {
+        {tarn::LineMode::Wait, -1.0f, 0.5f},      {tarn::LineMode::Wall, 0.0f, 0.5f},
+        {tarn::LineMode::Ritriave, 0.3f, 0.0f},   {tarn::LineMode::Ritriave, -1.2f, -1.2f},
+        {tarn::LineMode::Ritriave, -3.0f, -2.0f}, {tarn::LineMode::LandingDemo, -1.0f, 0.0f},
+        {tarn::LineMode::Casting, -0.7f, -0.7f}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(int(c.mode));
         SCOPED_TRACE(c.sagBefore);
