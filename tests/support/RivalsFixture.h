@@ -45,10 +45,11 @@ class RivalsFixture : public OutingFixture {
         FishType target = FishType::Any;
         int necessaryFishNum = 0, necessaryFishWeight = 0, fishGrossWeight = 0, necessaryFishLength = 0;
         float keeperCm = 0;
+        CourseType course = CourseType::ThunderLake;
     };
     // Sets a mission up and enters its outing; the course's rival rows are then `rows`.
     void EnterMission(const MissionSetUp& m, std::vector<NPCInfoTbl::NPCInfo> rows) {
-        Record(Status::Mission, 8, 0, Weather::Sunny);
+        Record(Status::Mission, 8, 0, Weather::Sunny, m.course);
         for (auto& table : gm()->m_MissionInfo) {
             auto& row = table.rows[0];
             row.missionType = m.type;

@@ -49,7 +49,8 @@ TEST_F(RivalBackdrop, ThreeBoatsThePlayersFirstThatFishForever) {
         EXPECT_TRUE(boats[i]->IsMenuNpc());
         ASSERT_NE(boats[i]->Face(), nullptr);
         EXPECT_EQ(boats[i]->Face()->name(), kLooks[i].model);
-        EXPECT_NE(FaceTexture(boats[i]).find("tarn3_man_face0" + std::to_string(kLooks[i].face)), std::string::npos)
+        EXPECT_NE(FaceTexture(boats[i]).find("tarn3_man_face0" + std::to_string(kLooks[i].face)),
+                  std::string::npos)
             << FaceTexture(boats[i]);
         EXPECT_EQ(boats[i]->NameLabel(), nullptr);
     }
