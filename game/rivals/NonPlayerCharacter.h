@@ -136,7 +136,6 @@ class NonPlayerCharacter : public eng::Behaviour {
     int mCastDelayCount = 0;
     float mCastFlySpeed = 0, mCastFlyNextSpeed = 0;
     bool mIsEndCast = false;
-    bool mThrown = false;
     int mCastCheckCount = 0;  // bite rolls made on this cast
 };
 

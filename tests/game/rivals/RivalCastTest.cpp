@@ -129,4 +129,23 @@ TEST_F(RivalCast, AStoppedClockFreezesTheFlightFrameExactly) {
     EXPECT_FLOAT_EQ(cast.castCnt3, std::min(counter + 1.5f, 42.0f));
 }
 
+TEST_F(RivalCast, TheLureHoldsStillWhileThePlayerFightsAndCatchesUpAfter) {
+    EnterMission({}, {Row(0, 0, 1.0f)});
+    tarn::NonPlayerCharacter* npc = Rivals().at(0);
+    ASSERT_TRUE(RunUntilState(npc, State::Retrieve, 10.0f));
+    eng::Transform* lure = npc->m_NPCInformation->CurrentEquipLureRoot()->transform();
+    // A fight needs its fish, or the fish manager ends it at once.
+    tarn::FishManager::Instance()->FightFish(eng::GameObject::Create("RivalCastFightFish"));
+    tarn::FishManager::Instance()->IsFighting(true);
+    Step();
+    const eng::Vector3 held = lure->position();
+    Step(30);
+    EXPECT_EQ(lure->position(), held);
+    const eng::Vector3 reeled = npc->m_NPCInformation->CastingInfo().lurePos;
+    EXPECT_GT(eng::Vector3::Distance(reeled, held), 0.5f) << "the rival reels on meanwhile";
+    tarn::FishManager::Instance()->IsFighting(false);
+    Step();
+    EXPECT_LT(eng::Vector3::Distance(lure->position(), npc->m_NPCInformation->CastingInfo().lurePos), 0.1f);
+}
+
 }  // namespace
