@@ -9,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/language/AutoTextSetter.h"
+#include "game/outing/CameraBase.h"
 #include "game/outing/OutingAssetPaths.h"
+#include "game/outing/StageCameraManager.h"
 
 namespace tarn {
 
@@ -47,9 +49,15 @@ std::string NpcNameLabel::Text(eng::GameObject* label) {
     return text ? text->text() : std::string();
 }
 
-void NpcNameLabel::FaceCamera(eng::GameObject* label, StageCameraManager*) {
-    if (eng::Camera* camera = eng::Camera::main())
-        label->transform()->set_rotation(camera->transform()->rotation());
+void NpcNameLabel::FaceCamera(eng::GameObject* label, StageCameraManager* cameras) {
+    // The stage camera in use draws the label (the stage cameras carry no main-camera tag).
+    CameraBase* current = cameras ? cameras->getCurrentCamera() : nullptr;
+    eng::Camera* camera = current ? current->gameObject()->GetComponent<eng::Camera>() : eng::Camera::main();
+    if (!camera) return;
+    label->transform()->set_rotation(camera->transform()->rotation());
+    if (eng::Transform* node = label->transform()->Find(TextChild))
+        if (auto* canvas = node->gameObject()->GetComponent<eng::ui::Canvas>())
+            canvas->set_worldCamera(camera);
 }
 
 }  // namespace tarn
