@@ -45,12 +45,9 @@ Player* RivalViewPlayer() {
     PlayerManager* players = SceneLookup<PlayerManager>();
     return players ? players->Player() : nullptr;
 }
-// The mission row of this rival, from the course's rival table.
-const NPCInfoTbl::NPCInfo& MissionRow(int id) {
+// A mission rival's row of the course's rival table.
+const NPCInfoTbl::NPCInfo& MissionRow(int actor) {
     GameManager* gm = GameManager::Instance();
-    const auto mission = gm->GetMissionInformation();
-    const int actor =
-        id >= 0 && size_t(id) < mission.npcDataNum.size() ? mission.npcDataNum[size_t(id)].npcActorNum : 0;
     return NPCInfoTblManager::Instance()->GetNPCInfoTbl(int(gm->getCourseType())).getFishInfo(actor);
 }
 }  // namespace
@@ -115,6 +112,11 @@ void NonPlayerCharacter::SetUp() {
     const bool mission = !mMenuNpc && status == Status::Mission;
     const bool tournament = !mMenuNpc && status == Status::Tournament;
     eng::Transform* boat = m_NpcBoat ? m_NpcBoat->transform() : nullptr;
+    if (mission) {
+        const auto info = gm->GetMissionInformation();
+        if (Id >= 0 && size_t(Id) < info.npcDataNum.size())
+            mActorNum = info.npcDataNum[size_t(Id)].npcActorNum;
+    }
     if (mission && boat) {
         const auto info = gm->GetMissionInformation();
         if (Id >= 0 && size_t(Id) < info.npcDataNum.size()) {
@@ -143,7 +145,7 @@ void NonPlayerCharacter::SetUp() {
         std::string name;
         bool fromText = false;
         if (mission) {
-            name = MissionRow(Id).NpcNamePass;
+            name = MissionRow(mActorNum).NpcNamePass;
             fromText = true;
         } else if (const TournamentReplayData* entry = ReplayEntry()) {
             name = RivalEntryCheck::Name(entry->PlayerName);
@@ -338,7 +340,7 @@ void NonPlayerCharacter::UpdateRetrieve() {
         return;
     }
     if (status == Status::Mission) {
-        const NPCInfoTbl::NPCInfo& row = MissionRow(Id);
+        const NPCInfoTbl::NPCInfo& row = MissionRow(mActorNum);
         ReelLure(isFight ? row.fightSpeed : row.retrieveSpeed);
         MeasureLure();
         if (mLureDist <= retrieveEndLength) {
@@ -380,7 +382,7 @@ void NonPlayerCharacter::UpdateRetrieve() {
 }
 
 void NonPlayerCharacter::FishSizeDecision() {
-    const NPCInfoTbl::NPCInfo& row = MissionRow(Id);
+    const NPCInfoTbl::NPCInfo& row = MissionRow(mActorNum);
     const int r = eng::Random::Range(1, 101);
     int sum = 0, used = -1;
     m_fishKind = -1;
@@ -480,7 +482,7 @@ void NonPlayerCharacter::UpdateFight() {
         ReportCatch(derived, stored, target == FishType::Any || int(target) == m_fishKind);
         return;
     }
-    const NPCInfoTbl::NPCInfo& row = MissionRow(Id);
+    const NPCInfoTbl::NPCInfo& row = MissionRow(mActorNum);
     ReelLure(row.fightSpeed);
     MeasureLure();
     if (mLureDist > retrieveEndLength) return;
@@ -511,7 +513,7 @@ void NonPlayerCharacter::UpdateMove() {
     const Status status = gm->GameStatus();
     bool tryMove = false;
     if (status == Status::Mission)
-        tryMove = eng::Random::Range(1, 101) < MissionRow(Id).moveEstablishment;
+        tryMove = eng::Random::Range(1, 101) < MissionRow(mActorNum).moveEstablishment;
     else if (status == Status::Tournament)
         tryMove = eng::Random::Range(1, 101) <= MovePercentTournament;
     eng::Transform* boat = m_NpcBoat ? m_NpcBoat->transform() : nullptr;

@@ -137,6 +137,7 @@ class NonPlayerCharacter : public eng::Behaviour {
     float mCastFlySpeed = 0, mCastFlyNextSpeed = 0;
     bool mIsEndCast = false;
     int mCastCheckCount = 0;  // bite rolls made on this cast
+    int mActorNum = 0;        // a mission rival's row, kept so a frame reads no mission record
 };
 
 }  // namespace tarn
