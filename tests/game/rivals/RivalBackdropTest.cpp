@@ -29,6 +29,7 @@ TEST_F(RivalBackdrop, ThreeBoatsThePlayersFirstThatFishForever) {
     Boot();
     gm()->PlayerData().setEquipFace(3);
     gm()->PlayerData().setEquipClothes(4);
+    gm()->PlayerData().setEquipBoat(tarn::BoatType::Boat04);
     gm()->TournamentReplayDataNpc()[2]->AvatarFace = 7;
     gm()->TournamentReplayDataNpc()[2]->AvatarBody = 8;
     eng::GameObject::Create("NPCManager")->AddComponent<tarn::NPCManager>();
@@ -54,6 +55,12 @@ TEST_F(RivalBackdrop, ThreeBoatsThePlayersFirstThatFishForever) {
             << FaceTexture(boats[i]);
         EXPECT_EQ(boats[i]->NameLabel(), nullptr);
     }
+    // Boat 0 wears the player's equipped boat.
+    eng::Transform* hull = boats[0]->m_NpcBoat->transform()->Find("Boat");
+    ASSERT_NE(hull, nullptr);
+    const auto* hullRenderer = hull->gameObject()->GetComponent<eng::Renderer>();
+    ASSERT_TRUE(hullRenderer && hullRenderer->sharedMaterial());
+    EXPECT_NE(hullRenderer->sharedMaterial()->mainTexture().find("boat_04"), std::string::npos);
     // The player's boat casts at once; the others wait 120 to 199 frames first.
     Step(100);
     EXPECT_NE(boats[0]->State(), State::MenuWait);
