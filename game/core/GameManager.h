@@ -89,12 +89,6 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
         float length = 0;
         float weight = 0;
     };
-    struct NPCInformation {
-        int npcActorNum = 0;
-        float postionNumX = 0;
-        float postionNumZ = 0;
-        float rotationY = 0;
-    };
     struct VSMissionFishLogStatus {
         std::string faceIconPass, clothesIconPass, name;
         float maxLength = 0, weight = 0, maxWeight = 0, totalWeight = 0;
@@ -171,6 +165,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     std::vector<MissionFishNum>& mMissionFishNum() { return mMissionFishNumList; }
     std::vector<MissionFishWeight>& mMissionFishWeight() { return mMissionFishWeightList; }
     std::vector<MissionFishLength>& mMissionFishLength() { return mMissionFishLengthList; }
+    // The place (0 = first) of character 0 (player), 1 or 2 (rivals) in the current standings; stand-in
+    // until the standings board's ranking lands: it reads the places last written to m_MissionRanking.
+    int getCharacterRanking(int character) const;
 
     // ---------------------------------------------------------------- coins, experience, records
     // Adds coins (capped at MaxMoney, never below 0), counts earned coins, and saves.

@@ -27,6 +27,13 @@ struct GameManagerTypes {
     enum class TimeZone { None = -1, EarlyMorning = 0, Morning, Noon, Evening, Random };
 
     enum class MissionType { Solo_Mission = 0, VS_Mission };
+    // A mission's rival entry: its row of the course's rival table and its start place.
+    struct NPCInformation {
+        int npcActorNum = 0;
+        float postionNumX = 0;
+        float postionNumZ = 0;
+        float rotationY = 0;
+    };
     enum class ConditionType {
         Solo_FishNum = 0,
         Solo_FishNumKide,

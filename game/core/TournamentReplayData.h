@@ -17,6 +17,10 @@ class TournamentReplayData {
     std::array<int, ReplayDataNum> playDataWeight{};
     std::array<int, ReplayDataNum> playDataLength{};
     std::optional<std::string> profileId;  // none until an entry is read
+    // The entry owner's name and look, shown by the rival that replays it. Other players' values:
+    // the rivals check every one before use.
+    std::string PlayerName;
+    int AvatarFace = 0, AvatarBody = 0, AvatarBoat = 0;
 };
 
 // One top ranker of a tournament; filled by the backend manager.

@@ -29,6 +29,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     std::vector<eng::Ref<GUIBase>> guiArray;
     eng::Ref<eng::GameObject> m_EquipWindow, m_PauseButton, m_BoatMoveGUI, mFightGUI, m_MissionStartFilter,
         m_MissionStartGUI, m_RodEvaluation;
+    // The rivals' name labels are made under this object.
+    eng::Ref<eng::GameObject> NpcNameLabelCanvas;
 
     bool RetrieveGUIDrawFlag() const { return mRetrieveGUIDrawFlag; }
     void RetrieveGUIDrawFlag(bool draw) { mRetrieveGUIDrawFlag = draw; }

@@ -11,8 +11,22 @@ class MissionMoveGUI : public Singleton<MissionMoveGUI> {
     virtual void RenderEnabled(bool valFlag) { mShown = valFlag; }
     bool IsShown() const { return mShown; }
 
+    // The rivals' catches meet the board here; stand-ins until the board lands: the reorder flag, the
+    // update requests counted, and the rival icon queue replayed each frame the board is not
+    // reordering.
+    bool IsAnimetion() const { return mIsAnimetion; }
+    void IsAnimetion(bool animating) { mIsAnimetion = animating; }
+    virtual void UpdateFlag() { ++mUpdateCount; }
+    void SetUpdateRankingFlag(bool flag) { mUpdateRankingFlag = flag; }
+    int UpdateCount() const { return mUpdateCount; }
+    void Update() override;
+
   private:
     bool mShown = true;
+    // Rival catches' stand-in state.
+    bool mIsAnimetion = false;
+    bool mUpdateRankingFlag = false;
+    int mUpdateCount = 0;
 };
 
 }  // namespace tarn

@@ -44,7 +44,8 @@ eng::GameObject* NpcPlaceTable::BuildPlacementObject(int course, eng::Transform*
     eng::GameObject* root = eng::GameObject::Create("NpcPlaceTable", parent);
     const auto& points = getNpcPlace(course);
     for (size_t p = 0; p < points.size(); ++p) {
-        eng::GameObject* point = eng::GameObject::Create(eng::Format("NpcPlace{0}", p), root->transform());
+        eng::GameObject* point =
+            eng::GameObject::Create(eng::Format("PlacementTransform_{0}", p), root->transform());
         point->transform()->set_position(points[p].position);
         point->transform()->set_rotation(eng::Quaternion::Euler(0.0f, points[p].rotationY, 0.0f));
     }

@@ -36,7 +36,8 @@ class NpcPlaceTable {
 
     // The points of a course; none for a course outside the table (with an error line).
     const std::vector<NpcPlace>& getNpcPlace(int course) const;
-    // Makes "NpcPlaceTable" under parent with one child "NpcPlace<n>" per point of the course.
+    // Makes "NpcPlaceTable" under parent with one child "PlacementTransform_<n>" per point (the names the
+    // scenery boats look up) of the course.
     eng::GameObject* BuildPlacementObject(int course, eng::Transform* parent) const;
 
     // Six courses of at least two points each; a course with fewer is an error line and has none.

@@ -165,6 +165,7 @@ void GameScene::Build(eng::Scene&) {
     BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
     BuildLure();
     BuildBoat();
+    BuildRivals();
 }
 
 }  // namespace tarn

@@ -23,6 +23,8 @@ struct GameScene {
     static void BuildLure();
     // The boat, its camera, sonar, course map, messages and retry offer (GameScene_Boat.cpp).
     static void BuildBoat();
+    // The rivals of missions and tournaments: their manager, spots, tables, icons and name labels.
+    static void BuildRivals();
 };
 
 }  // namespace tarn

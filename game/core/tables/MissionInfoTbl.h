@@ -36,6 +36,12 @@ class MissionInfoTbl {
         bool AssistFlag = false;
         std::vector<MissionAssistInfo> missionAssistInfo;
         int necessaryFishWeight = 0;  // grams
+        // The rivals' side of a versus mission: its goal and the rival entries (at most two are played).
+        GameManagerTypes::ConditionType conditionType = GameManagerTypes::ConditionType::Solo_FishNum;
+        int necessaryFishNum = 0;
+        int fishGrossWeight = 0;      // grams
+        int necessaryFishLength = 0;  // cm
+        std::vector<GameManagerTypes::NPCInformation> npcDataNum;
     };
 
     std::vector<MissionInfo> rows;

@@ -89,7 +89,7 @@ TEST_F(OutingTables, ThePlacementObjectHasAChildPerPointOfTheCourse) {
     ASSERT_EQ(root->transform()->childCount(), 3);
     EXPECT_EQ(root->name(), "NpcPlaceTable");
     eng::Transform* first = root->transform()->GetChild(0);
-    EXPECT_EQ(first->gameObject()->name(), "NpcPlace0");
+    EXPECT_EQ(first->gameObject()->name(), "PlacementTransform_0");
     EXPECT_FLOAT_EQ(first->position().x, 5.0f);
     EXPECT_NEAR(first->eulerAngles().y, 90.0f, 1e-3f);
 }

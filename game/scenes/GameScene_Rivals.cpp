@@ -1,0 +1,56 @@
+// The outing's rivals: the manager that creates their boats, the relocation spots, the rival tables,
+// the catch icons and the standings board's stand-in, and the object their name labels hang under.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "game/core/GameManager.h"
+#include "game/fish/FishInfoTbl.h"
+#include "game/hud/InGameGUIManager.h"
+#include "game/hud/NpcGetFishIconGUI.h"
+#include "game/modes/MissionMoveGUI.h"
+#include "game/outing/OutingAssetPaths.h"
+#include "game/rivals/NPCInfoTblManager.h"
+#include "game/rivals/NPCManager.h"
+#include "game/rivals/NPCMoveManager.h"
+#include "game/scenes/GameScene.h"
+
+namespace tarn {
+
+void GameScene::BuildRivals() {
+    GameManager* gm = GameManager::Instance();
+    const auto status = gm->GameStatus();
+    const bool versus =
+        status == GameManager::GameStatusNum::Mission || status == GameManager::GameStatusNum::Tournament;
+
+    eng::GameObject::Create("NPCInfoTblManager")->AddComponent<NPCInfoTblManager>();
+    eng::GameObject::Create("NPCMoveManager")->AddComponent<NPCMoveManager>();
+    auto* manager = eng::GameObject::Create("NPCManager")->AddComponent<NPCManager>();
+    manager->m_FishInfoTbl = FishInfoTbl::IsCreateAlive() ? FishInfoTbl::Instance() : nullptr;
+    if (!manager->m_FishInfoTbl)
+        manager->m_FishInfoTbl = eng::GameObject::Create("FishInfoTbl")->AddComponent<FishInfoTbl>();
+    eng::GameObject* failed = eng::GameObject::Create("MissionFailed");
+    failed->SetActive(false);
+    manager->mMissionFailed = failed;
+
+    InGameGUIManager* hud = InGameGUIManager::IsCreateAlive() ? InGameGUIManager::Instance() : nullptr;
+    if (hud) hud->NpcNameLabelCanvas = eng::GameObject::Create("NpcNameLabelCanvas");
+
+    if (!versus) return;
+    // The standings rows and their rival icons.
+    if (!MissionMoveGUI::IsCreateAlive())
+        eng::GameObject::Create("MissionMoveGUI")->AddComponent<MissionMoveGUI>();
+    auto* icons = eng::GameObject::Create("NpcGetFishIconGUI")->AddComponent<NpcGetFishIconGUI>();
+    // Beside the standings rows at the screen's left; the rows' heights are the icons' own.
+    icons->transform()->set_position({-400.0f, 0.0f, 0.0f});
+    const auto sprites = eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
+    eng::GameObject* anim = eng::GameObject::Create("animationIcon", icons->transform());
+    icons->animationIcon = anim->AddComponent<eng::Sprite>(sprites, "icon_fishanime00");
+    eng::GameObject* size = eng::GameObject::Create("sizeIcon", icons->transform());
+    size->transform()->set_localPosition({56.0f, 0.0f, 0.0f});
+    icons->sizeIcon = size->AddComponent<eng::Sprite>(sprites, NpcGetFishIconGUI::SizeSprite(0));
+    // The rivals run with the outing's clock from its start.
+    gm->NpcPauseFlag(true);
+}
+
+}  // namespace tarn
