@@ -16,6 +16,9 @@ class VirtualPad : public Singleton<VirtualPad> {
         mAxisY = y;
     }
 
+    // Stand-in until the stick's touch handling: a reset recentres both axes.
+    void setInitAnalogKeyPoint() { SetAxes(0.0f, 0.0f); }
+
   private:
     float mAxisX = 0.0f, mAxisY = 0.0f;
 };

@@ -11,8 +11,13 @@ class MissionMoveGUI : public Singleton<MissionMoveGUI> {
     virtual void RenderEnabled(bool valFlag) { mShown = valFlag; }
     bool IsShown() const { return mShown; }
 
+    // Stand-in until the standings board: the rows snap to the current order.
+    virtual void SetForcingRanking() { ++mForcingRankingCount; }
+    int ForcingRankingCount() const { return mForcingRankingCount; }
+
   private:
     bool mShown = true;
+    int mForcingRankingCount = 0;
 };
 
 }  // namespace tarn

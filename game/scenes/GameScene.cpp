@@ -107,7 +107,7 @@ void BuildHud(InGameGUIManager* hud) {
 }
 }  // namespace
 
-void GameScene::Build(eng::Scene&) {
+void GameScene::Build(eng::Scene& scene) {
     eng::GameObject* gui = eng::GameObject::Create("GUICamera");
     gui->AddComponent<eng::SpriteCamera>();
     AddPersistentManagers();
@@ -163,6 +163,7 @@ void GameScene::Build(eng::Scene&) {
     // As in an authored scene, the manager wakes with its panels set.
     eng::BuildScope scope;
     BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
+    BuildResult(scene);
 }
 
 }  // namespace tarn

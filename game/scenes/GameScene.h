@@ -19,6 +19,8 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+    // The catch result, the clock with its time-up banners, the catch list and its quit dialog.
+    static void BuildResult(eng::Scene& scene);
 };
 
 }  // namespace tarn

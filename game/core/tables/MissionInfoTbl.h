@@ -36,6 +36,17 @@ class MissionInfoTbl {
         bool AssistFlag = false;
         std::vector<MissionAssistInfo> missionAssistInfo;
         int necessaryFishWeight = 0;  // grams
+
+        // The goal of the mission. The "Lbs" fields are authored in pounds for English players.
+        GameManagerTypes::ConditionType conditionType = GameManagerTypes::ConditionType::Solo_FishNum;
+        int necessaryFishNum = 0;
+        float necessaryFishWeightLbs = 0;
+        float fishGrossWeight = 0;  // grams
+        float fishGrossWeightLbs = 0;
+        // The thresholds in grams whatever the language: fish are weighed in grams, so the pound
+        // values are converted here and nowhere else.
+        float NecessaryWeightGrams(bool english) const;
+        float GrossWeightGrams(bool english) const;
     };
 
     std::vector<MissionInfo> rows;
