@@ -55,17 +55,18 @@ bool TournamentTarget(FishType kind) {
 }  // namespace
 
 std::string LandingGUI::TruncatedText(float value) {
-    const double cut = std::trunc(double(value) * 100.0) / 100.0;
+    // In single precision, as the fish's numbers are: 42.3 shows as 42.30, not 42.29.
+    const float cut = std::trunc(value * 100.0f) / 100.0f;
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", cut);
+    std::snprintf(text, sizeof text, "%.2f", double(cut));
     return text;
 }
 
 std::string LandingGUI::ShortestText(float value) {
     // The shortest form that reads back as the same single-precision number.
     char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, double(value));
         if (std::strtof(text, nullptr) == value) break;
     }
     return text;
