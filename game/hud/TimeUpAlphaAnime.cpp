@@ -44,6 +44,7 @@ void TimeUpAlphaAnime::OnEnable() {
     if (PlayerManager::IsCreateAlive())
         if (Player* player = PlayerManager::Instance()->Player()) player->FightButtonCollisionActive(false);
     m_EndAnimeFlag = false;
+    mHideWhenSent = false;
 }
 
 void TimeUpAlphaAnime::StartFade() {
@@ -64,6 +65,7 @@ void TimeUpAlphaAnime::Update() {
         backend->setIsFishLogFlag(true);
         backend->SetTournamentData();
         TournamentEndNowRankGUI::Instance()->SendTournamentDataFlag = true;
+        if (mHideWhenSent) gameObject()->SetActive(false);
     }
 }
 
@@ -87,6 +89,12 @@ void TimeUpAlphaAnime::EndAnime() {
     } else if (gm->GameStatus() == Status::Tournament) {
         if (FishLogGUI* list = m_FishLogGUI.Get()) list->OpenFishLog(FishLogGUI::OpenType::LandingState);
         TournamentEndNowRankGUI::Instance()->OpenFilter();
+    }
+    // The banner polls the entry's send: while that is still under way it stays, faded out, and
+    // hides once the entry is off, or the player's entry would be lost.
+    if (mIsGetTime || mCheckTournamentProfileId) {
+        mHideWhenSent = true;
+        return;
     }
     gameObject()->SetActive(false);
 }

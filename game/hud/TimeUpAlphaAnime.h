@@ -35,6 +35,7 @@ class TimeUpAlphaAnime : public eng::Behaviour {
   private:
     void StartFade();
     float mClockWait = 0.0f;
+    bool mHideWhenSent = false;
 
     TARN_METHODS(TimeUpAlphaAnime, EndAnime, EndAnimationInit);
 };
