@@ -56,7 +56,8 @@ eng::Color FishLogGUI::RowColor(eng::GameObject* row, const char* child) {
 
 void FishLogGUI::Start() {
     if (GameManager::Instance()->GameStatus() == Status::Tournament)
-        m_QuitButtonSprite = LanguageManager::Instance().IsJapanese() ? "button_weighin_jp" : "button_weighin_en";
+        m_QuitButtonSprite =
+            LanguageManager::Instance().IsJapanese() ? "button_weighin_jp" : "button_weighin_en";
 }
 
 void FishLogGUI::OpenFishLog(OpenType openType) {
@@ -108,7 +109,8 @@ void FishLogGUI::OnEnable() {
             m_DescriptionText = "common/free_fishing";
             break;
         case Status::Tournament:
-            m_DescriptionText = eng::Format("tournament/tournament_description_{0}", TwoDigits(gm->GetTournamentNum));
+            m_DescriptionText =
+                eng::Format("tournament/tournament_description_{0}", TwoDigits(gm->GetTournamentNum));
             break;
         default:
             break;
@@ -128,7 +130,8 @@ void FishLogGUI::BuildRows() {
     const auto& list = PlayerManager::IsCreateAlive() ? PlayerManager::Instance()->getFishList() : empty;
     const eng::Vector2 s = Utility::GetResolutionScale();
     const int n = int(list.size());
-    m_ContentSize = {0.0f, n <= ViewMax ? FixHeight : FixHeight * s.y + float(n - ViewMax) * AddHeightValue * s.y};
+    m_ContentSize = {0.0f,
+                     n <= ViewMax ? FixHeight : FixHeight * s.y + float(n - ViewMax) * AddHeightValue * s.y};
     GameManager* gm = GameManager::Instance();
     const bool english = gm->CheckLanguage();
     const bool free = gm->GameStatus() == Status::FreeFishing;
@@ -142,7 +145,8 @@ void FishLogGUI::BuildRows() {
         set("Length", RoundedText(english ? entry.length / Tarn3Define::OneInch : entry.length));
         set("Time", TwoDigits(entry.hourTime) + ":" + TwoDigits(entry.minuteTime));
         if (!free) {
-            const eng::Color colour = entry.smallOrMore && entry.designationKind ? eng::Color::white() : BlueColor;
+            const eng::Color colour =
+                entry.smallOrMore && entry.designationKind ? eng::Color::white() : BlueColor;
             for (const char* child : {"Time", "Length", "Weight", "FishType", "WeightUnit", "LengthUnit"})
                 if (eng::SpriteText* t = ChildText(row, child)) t->set_color(colour);
         }
@@ -156,8 +160,8 @@ void FishLogGUI::BuildRows() {
 
 eng::GameObject* FishLogGUI::MakeRow(int index, const eng::Vector2& s) {
     // The row of "GUI/FishListLog": its children in a line, each a text of the sprite kit.
-    eng::GameObject* row = eng::GameObject::Create("FishListLog", m_ScrollViewContent ? m_ScrollViewContent->transform()
-                                                                                      : transform());
+    eng::GameObject* row = eng::GameObject::Create(
+        "FishListLog", m_ScrollViewContent ? m_ScrollViewContent->transform() : transform());
     row->transform()->set_localPosition(
         {ReferenceWidth * s.x, (-AddHeightValue * float(index) + ReferenceHeight) * s.y, 0.0f});
     row->transform()->set_localRotation(eng::Quaternion::identity());

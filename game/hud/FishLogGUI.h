@@ -24,8 +24,8 @@ class FishLogGUI : public eng::Behaviour {
     static constexpr float FixHeight = 300.0f;
     static constexpr eng::Color BlueColor{0.5686f, 0.6196f, 0.7647f, 1.0f};
     // The children of a row that take its colour, and the rest of its texts.
-    static constexpr const char* RowTexts[7] = {"Time", "FishType", "Image", "Weight", "WeightUnit",
-                                                "Length", "LengthUnit"};
+    static constexpr const char* RowTexts[7] = {"Time",       "FishType", "Image",     "Weight",
+                                                "WeightUnit", "Length",   "LengthUnit"};
 
     // Scene references.
     eng::Ref<GUIBase> m_BoatMoveGUI, m_CastingGUI;
@@ -33,7 +33,7 @@ class FishLogGUI : public eng::Behaviour {
     std::vector<eng::Ref<eng::GameObject>> m_HideGameObject, m_ResultHideGameObject;
     std::string m_DescriptionText;  // the localised text file shown above the list
     eng::Ref<eng::GameObject> m_ScrollViewContent;
-    eng::Vector2 m_ContentSize;  // of the content rectangle
+    eng::Vector2 m_ContentSize;                // of the content rectangle
     std::vector<std::string> m_FishIconImage;  // texture per kind
     eng::Ref<eng::GameObject> m_OkButton, m_QuitButton, m_BackButton;
     std::string m_QuitButtonSprite;

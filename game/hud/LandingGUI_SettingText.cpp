@@ -95,12 +95,14 @@ PlayerManager::PlayerGetFishList LandingGUI::MakeFishEntry(Fish* fish) {
     const float keeperCm = gm->KeeperSizeCentimeter();
     if (gm->GameStatus() == Status::Mission) {
         const auto mission = gm->GetMissionInformation();
-        entry.designationKind = mission.targetFishName == FishType::Any || mission.targetFishName == entry.fishType;
+        entry.designationKind =
+            mission.targetFishName == FishType::Any || mission.targetFishName == entry.fishType;
         entry.smallOrMore =
             entry.weight >= mission.NecessaryWeightGrams(gm->CheckLanguage()) && entry.length >= keeperCm;
     } else {
         entry.smallOrMore = entry.length >= keeperCm;
-        entry.designationKind = gm->GameStatus() == Status::Tournament ? TournamentTarget(entry.fishType) : true;
+        entry.designationKind =
+            gm->GameStatus() == Status::Tournament ? TournamentTarget(entry.fishType) : true;
     }
     return entry;
 }
@@ -128,8 +130,8 @@ void LandingGUI::SettingText(Fish* fish) {
     m_LengthText = TruncatedText(english ? L / Tarn3Define::OneInch : L);
     m_CoinNumText = ShortestText(coin);
     mSizeSprite = SizeSpriteName(size);
-    mFishNameAutoText = eng::Format("common/fish_name_{0}", kind < 10 ? "0" + std::to_string(kind)
-                                                                     : std::to_string(kind));
+    mFishNameAutoText =
+        eng::Format("common/fish_name_{0}", kind < 10 ? "0" + std::to_string(kind) : std::to_string(kind));
 
     Show(mShareButton, false);
     mIsShareDrawButton = size <= int(SchoolChild::SizeType::Big);
@@ -215,7 +217,8 @@ void LandingGUI::ScoreEvent(Fish* fish, float coin, int exp) {
             gm->setHoleBingo(int(kind), size);
             int lines = 0;
             for (const auto& line : Tarn3Define::BingoLineIndex)
-                if (gm->getTempHoleBingo(line[0]) && gm->getTempHoleBingo(line[1]) && gm->getTempHoleBingo(line[2]))
+                if (gm->getTempHoleBingo(line[0]) && gm->getTempHoleBingo(line[1]) &&
+                    gm->getTempHoleBingo(line[2]))
                     ++lines;
             gm->setEventData00(lines);
             gm->AddEventData01(exp);
@@ -231,7 +234,8 @@ void LandingGUI::ScoreEvent(Fish* fish, float coin, int exp) {
             both();
             break;
         case BassHunter:
-            if (kind == FishType::LargeMouthBass || kind == FishType::SmallMouthBass || kind == FishType::StripedBass)
+            if (kind == FishType::LargeMouthBass || kind == FishType::SmallMouthBass ||
+                kind == FishType::StripedBass)
                 both();
             break;
         case LargeMouthBassHunter:
@@ -308,7 +312,8 @@ void LandingGUI::ReplayBookkeeping(Fish* fish, bool target) {
     int flags = 0;
     for (bool on : mLvCheck) flags += on ? 1 : 0;
     replay.playDataLvID =
-        flags + ((NCMBEventManager::EventCourseDay() + gm->TournamentIndex) / Tarn3Define::TournamentNum) * 10;
+        flags +
+        ((NCMBEventManager::EventCourseDay() + gm->TournamentIndex) / Tarn3Define::TournamentNum) * 10;
 }
 
 bool LandingGUI::checkMissionClear(Fish* fish) {

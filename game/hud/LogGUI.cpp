@@ -70,8 +70,8 @@ void LogGUI::Update() {
         mCheckTournamentProfileId = false;
         backend->setIsFishLogFlag(false);
         backend->SetTournamentData();
-    } else if (mIsSendTournamentData && backend->GetSyncConnectingCount() == 0 && backend->IsPreparedNetwork() &&
-               !backend->ErrorLogCheckActive()) {
+    } else if (mIsSendTournamentData && backend->GetSyncConnectingCount() == 0 &&
+               backend->IsPreparedNetwork() && !backend->ErrorLogCheckActive()) {
         if (m_ConfirmationDialog) m_ConfirmationDialog->SetActive(false);
         TournamentEndNowRankGUI* standings =
             m_TournamentEndNowRankGUI ? m_TournamentEndNowRankGUI.Get() : TournamentEndNowRankGUI::Instance();

@@ -39,7 +39,8 @@ class LogGUI : public eng::Behaviour {
     float mClockWait = 0.0f;
     bool mPressed = false;
 
-    TARN_METHODS(LogGUI, OpenConfirmationDialog, CloseConfirmationDialog, MainMenuReturn, DelayMainMenuReturn);
+    TARN_METHODS(LogGUI, OpenConfirmationDialog, CloseConfirmationDialog, MainMenuReturn,
+                 DelayMainMenuReturn);
 };
 
 }  // namespace tarn

@@ -42,7 +42,8 @@ TimeManage::EndTime TimeManage::ModeEndTime() {
 TimeManage::EndTime TimeManage::EndTimeInForce(EndTime end, bool extended) {
     GameManager* gm = GameManager::Instance();
     const Status status = gm->GameStatus();
-    const bool byClock = status == Status::FreeFishing || status == Status::Mission || status == Status::Tournament;
+    const bool byClock =
+        status == Status::FreeFishing || status == Status::Mission || status == Status::Tournament;
     if (!byClock || end == EndTime{}) return end;
     if (status == Status::Mission) {
         const auto mission = gm->GetMissionInformation();

@@ -82,8 +82,8 @@ void TimeUpAlphaAnime::EndAnime() {
         const Condition c = mission.conditionType;
         const bool speed = c == Condition::VS_SpeedFishingNum || c == Condition::VS_SpeedFishingWeight ||
                            c == Condition::VS_SpeedFishingLength;
-        const bool won =
-            mission.missionType == GameManager::MissionType::VS_Mission && !speed && gm->UpdateMissionRanking();
+        const bool won = mission.missionType == GameManager::MissionType::VS_Mission && !speed &&
+                         gm->UpdateMissionRanking();
         const eng::Ref<eng::GameObject>& panel = won ? mMissionClear : mMissionFailed;
         if (panel) panel->SetActive(true);
     } else if (gm->GameStatus() == Status::Tournament) {

@@ -72,7 +72,8 @@ void GameScene::BuildResult(eng::Scene&) {
     log->m_QuitButton = Part("QuitButton", list->transform(), false);
     log->m_BackButton = Part("BackButton", list->transform(), false);
     for (int kind = 0; kind < 13; ++kind)
-        log->m_FishIconImage.push_back("fish_icon_" + std::string(kind < 10 ? "0" : "") + std::to_string(kind));
+        log->m_FishIconImage.push_back("fish_icon_" + std::string(kind < 10 ? "0" : "") +
+                                       std::to_string(kind));
 
     eng::GameObject* quit = Part("LogGUI", root, true);
     auto* dialog = quit->AddComponent<LogGUI>();

@@ -186,7 +186,8 @@ TEST_F(TimeUpScenario, TournamentTimeUpSendsTheEntryAfterTheClockAnswers) {
     ASSERT_TRUE(RunUntil([&] { return TimeUps() == 1; }, 10.0f));
     EXPECT_TRUE(Requested("GetNiftyTime"));
     RunFor(0.5f);
-    EXPECT_FALSE(Requested("CheckTournamentProfileIdSame")) << "the day is checked once the clock has answered";
+    EXPECT_FALSE(Requested("CheckTournamentProfileIdSame"))
+        << "the day is checked once the clock has answered";
     backend()->OnNiftyTime(12);
     Step(2);
     EXPECT_TRUE(Requested("CheckTournamentProfileIdSame"));
