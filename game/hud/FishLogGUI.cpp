@@ -4,12 +4,14 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/Utility.h"
 #include "game/fish/SceneLookup.h"
+#include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
@@ -151,8 +153,13 @@ void FishLogGUI::BuildRows() {
                 if (eng::SpriteText* t = ChildText(row, child)) t->set_color(colour);
         }
         const int kind = int(entry.fishType);
-        set("FishType", eng::Format("common/fish_name_{0}", TwoDigits(kind)));
-        set("Image", kind >= 0 && kind < int(m_FishIconImage.size()) ? m_FishIconImage[size_t(kind)] : "");
+        if (eng::Transform* name = row->transform()->Find("FishType"))
+            if (auto* text = name->gameObject()->GetComponent<AutoTextSetter>())
+                text->setTextFileName(eng::Format("common/fish_name_{0}", TwoDigits(kind)), 0);
+        if (eng::Transform* image = row->transform()->Find("Image"))
+            if (auto* icon = image->gameObject()->GetComponent<eng::Sprite>())
+                if (kind >= 0 && kind < int(m_FishIconImage.size()))
+                    icon->SetSprite(m_FishIconImage[size_t(kind)]);
         set("WeightUnit", std::string(english ? Tarn3Define::WeightUnit_en : Tarn3Define::WeightUnit_jp));
         set("LengthUnit", std::string(english ? Tarn3Define::LengthUnit_en : Tarn3Define::LengthUnit_jp));
     }
@@ -165,13 +172,19 @@ eng::GameObject* FishLogGUI::MakeRow(int index, const eng::Vector2& s) {
     row->transform()->set_localPosition(
         {ReferenceWidth * s.x, (-AddHeightValue * float(index) + ReferenceHeight) * s.y, 0.0f});
     row->transform()->set_localRotation(eng::Quaternion::identity());
-    static constexpr float kColumnX[7] = {-420.0f, -330.0f, -200.0f, -60.0f, 40.0f, 120.0f, 220.0f};
+    static constexpr float kColumnX[7] = {-400.0f, -220.0f, -330.0f, -20.0f, 70.0f, 170.0f, 260.0f};
     for (int c = 0; c < 7; ++c) {
         eng::GameObject* child = eng::GameObject::Create(RowTexts[c], row->transform());
-        child->transform()->set_localPosition({kColumnX[c], 0.0f, 0.0f});
+        child->transform()->set_localPosition({kColumnX[c] * s.x, 0.0f, 0.0f});
+        if (std::string_view(RowTexts[c]) == "Image") {
+            child->AddComponent<eng::Sprite>("Hud", "icon_fishanime_middle");
+            child->transform()->set_localScale({0.6f * s.x, 0.6f * s.y, 1.0f});
+            continue;
+        }
         auto* text = child->AddComponent<eng::SpriteText>();
         text->set_color(eng::Color::white());
-        text->set_fontSize(22.0f);
+        text->set_fontSize(22.0f * s.y);
+        if (std::string_view(RowTexts[c]) == "FishType") child->AddComponent<AutoTextSetter>();
     }
     return row;
 }

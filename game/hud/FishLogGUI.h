@@ -34,7 +34,7 @@ class FishLogGUI : public eng::Behaviour {
     std::string m_DescriptionText;  // the localised text file shown above the list
     eng::Ref<eng::GameObject> m_ScrollViewContent;
     eng::Vector2 m_ContentSize;                // of the content rectangle
-    std::vector<std::string> m_FishIconImage;  // texture per kind
+    std::vector<std::string> m_FishIconImage;  // HUD sprite per kind
     eng::Ref<eng::GameObject> m_OkButton, m_QuitButton, m_BackButton;
     std::string m_QuitButtonSprite;
     eng::Ref<eng::GameObject> m_CameraFream, m_TargetCameraFream, m_TargetCameraText, m_TargetIcon;
@@ -48,7 +48,8 @@ class FishLogGUI : public eng::Behaviour {
 
     // The two-decimal text of a shown weight or length, rounded (the result screen truncates).
     static std::string RoundedText(float value);
-    // The text of a row's child ("Time", "Weight", ...), and its colour; empty without the row.
+    // The text of a row's child ("Time", "Weight", ...), and its colour; empty without the row. The
+    // kind's name is read from its localised text file, the icon is a sprite of the HUD.
     static std::string RowText(eng::GameObject* row, const char* child);
     static eng::Color RowColor(eng::GameObject* row, const char* child);
 

@@ -1,6 +1,8 @@
 #include "game/hud/LandingGUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/fish/FishManager.h"
@@ -8,6 +10,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/hud/VirtualPad.h"
+#include "game/language/AutoTextSetter.h"
 #include "game/modes/MissionMoveGUI.h"
 #include "game/modes/SoloMissionGUI.h"
 #include "game/outing/StageCameraManager.h"
@@ -34,6 +37,27 @@ void LandingGUI::OpenStart() {
     mWeightUnit = std::string(english ? Tarn3Define::WeightUnit_en : Tarn3Define::WeightUnit_jp);
     mLengthUnit = std::string(english ? Tarn3Define::LengthUnit_en : Tarn3Define::LengthUnit_jp);
     if (VirtualPad* pad = SceneLookup<VirtualPad>()) pad->setInitAnalogKeyPoint();
+    RefreshTexts();
+}
+
+void LandingGUI::RefreshTexts() {
+    if (!GUI) return;
+    eng::Transform* root = GUI->transform();
+    auto set = [&](const char* name, const std::string& text) {
+        if (eng::Transform* t = root->Find(name))
+            if (auto* label = t->gameObject()->GetComponent<eng::SpriteText>()) label->set_text(text);
+    };
+    set("WeightNum", m_WeightNumText);
+    set("WeightUnit", mWeightUnit);
+    set("Length", m_LengthText);
+    set("LengthUnit", mLengthUnit);
+    set("CoinNum", m_CoinNumText);
+    set("Exp", mExp.empty() ? std::string() : "EXP " + mExp);
+    if (eng::Transform* t = root->Find("FishName"))
+        if (auto* name = t->gameObject()->GetComponent<AutoTextSetter>())
+            name->setTextFileName(mFishNameAutoText, 0);
+    if (eng::Transform* t = root->Find("SizeSprite"))
+        if (auto* badge = t->gameObject()->GetComponent<eng::Sprite>()) badge->SetSprite(mSizeSprite);
 }
 
 void LandingGUI::startLandinglight() {

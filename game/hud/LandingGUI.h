@@ -79,6 +79,8 @@ class LandingGUI : public GUIBase {
     void ReplayBookkeeping(Fish* fish, bool target);
     eng::Coroutine ShareSequence();
     static void Show(const eng::Ref<eng::GameObject>& go, bool shown);
+    // The drawn texts of the panel, children of its root named as the fields they show.
+    void RefreshTexts();
     bool mIsSharing = false;
 
     TARN_METHODS(LandingGUI, startMissionClear, CloseLevelUpWindow, CastingReturn, closeRectangle,

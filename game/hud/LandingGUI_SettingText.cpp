@@ -187,6 +187,7 @@ void LandingGUI::SettingText(Fish* fish) {
     }
     if (gm->GameStatus() == Status::Tournament) ReplayBookkeeping(fish, entry.designationKind);
     gm->Save();
+    RefreshTexts();
 }
 
 void LandingGUI::ScoreEvent(Fish* fish, float coin, int exp) {

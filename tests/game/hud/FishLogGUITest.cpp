@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/sprite/Sprite.h"
 #include "game/core/Utility.h"
 #include "game/hud/BoatMoveGUI.h"
 #include "game/hud/FishingLogGUI.h"
@@ -56,9 +57,11 @@ TEST_F(CatchList, SixCatchesGrowTheListByOneRowNewestFirst) {
     EXPECT_FLOAT_EQ(sixth.x, 480.0f * s.x);
     EXPECT_FLOAT_EQ(sixth.y, -330.0f * s.y);
     EXPECT_FLOAT_EQ(Row(0)->transform()->localPosition().y, -30.0f * s.y);
-    EXPECT_EQ(Text(0, "FishType"), "common/fish_name_00") << "the last catch is on top";
-    EXPECT_EQ(Text(5, "FishType"), "common/fish_name_07");
-    EXPECT_EQ(Text(0, "Image"), "fish_icon_00");
+    EXPECT_EQ(Text(0, "FishType"), "ラージマウスバス") << "the last catch is on top";
+    EXPECT_EQ(Text(5, "FishType"), "コイ");
+    // The kind's icon is a sprite of the row, not a text.
+    EXPECT_NE(Row(0)->transform()->Find("Image")->gameObject()->GetComponent<eng::Sprite>(), nullptr);
+    EXPECT_EQ(Text(0, "Image"), "");
     EXPECT_EQ(Text(5, "Time"), "09:00");
     EXPECT_EQ(Text(0, "WeightUnit"), "g");
     EXPECT_EQ(Text(0, "LengthUnit"), "cm");
