@@ -17,6 +17,7 @@
 #include "game/hud/FishLogGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
+#include "game/hud/TimeManage.h"
 #include "game/outing/StageFlow.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/TempDir.h"
@@ -109,6 +110,34 @@ TEST_F(CatchResultView, TheResultPanelThenTheCatchList) {
     eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/catch_list.png");
     EXPECT_GT(PanelShare(catches, 120), 0.5f) << "the list covers the screen";
     EXPECT_EQ(tarn::PlayerManager::Instance()->getFishList().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatchResultView, TheFreeFishingEndBanner) {
+    if (IsSkipped()) return;
+    tarn::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("Game");
+    Step(40);
+    // The end moves to the clock's next minute.
+    tarn::TimeManage* clock = tarn::TimeManage::Instance();
+    ASSERT_TRUE(tarn::StageFlow::Instance()->IsTimeTimer());
+    clock->endTimeHour = clock->m_HourCounter;
+    clock->endTimeMinutes = clock->m_MinuteCounter + 1;
+    eng::Transform* banner = tarn::InGameGUIManager::Instance()->transform()->Find("FishingEndGUI");
+    // A game minute is about three seconds.
+    for (int i = 0; i < 120 && !(banner && banner->gameObject()->activeSelf()); ++i) Step();
+    ASSERT_TRUE(banner && banner->gameObject()->activeSelf())
+        << int(tarn::GameManager::Instance()->GameStatus()) << " " << clock->m_HourCounter << ":"
+        << clock->m_MinuteCounter << " end " << clock->m_EndTimeExtensionHour << ":"
+        << clock->m_EndTimeExtensionMinute << " " << tarn::StageFlow::Instance()->IsTimeTimer();
+    Step(12);  // part of the way into its fade
+    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    ASSERT_TRUE(frame.valid());
+    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/time_up.png");
+    EXPECT_TRUE(tarn::GameManager::Instance()->IsTimeUpFlag);
 }
 
 }  // namespace
