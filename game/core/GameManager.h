@@ -162,6 +162,16 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     // Mission standings of the player and the two rivals, and the tallies behind them.
     std::array<int, MissionCharacterNum>& m_MissionRanking() { return mMissionRanking; }
     std::array<int, MissionCharacterNum>& m_MissionRankingOld() { return mMissionRankingOld; }
+    // Stand-in until the standings are computed from the catch logs: the player (character 0)
+    // holds first place.
+    bool UpdateMissionRanking() const { return mMissionRanking[0] == 0; }
+    // Clears the standings, the previous standings, the rival ids and the count of replay rivals.
+    void InitRanking() {
+        mMissionRanking.fill(-1);
+        mMissionRankingOld.fill(-1);
+        NpcAId = NpcBId = -1;
+        TournamentReplayDataNumNpc = 0;
+    }
     std::vector<MissionFishNum>& mMissionFishNum() { return mMissionFishNumList; }
     std::vector<MissionFishWeight>& mMissionFishWeight() { return mMissionFishWeightList; }
     std::vector<MissionFishLength>& mMissionFishLength() { return mMissionFishLengthList; }

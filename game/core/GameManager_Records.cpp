@@ -458,3 +458,11 @@ void GameManager::SaveNifty() {
 }
 
 }  // namespace tarn
+
+namespace tarn {
+
+int GameManager::CurrentEvent() const {
+    return SaveData::EventData::CurrentEventKind(NCMBEventManager::EventCourseDay());
+}
+
+}  // namespace tarn

@@ -16,6 +16,8 @@ class TournamentReplayData {
     std::array<int, ReplayDataNum> playDataFishKind{};
     std::array<int, ReplayDataNum> playDataWeight{};
     std::array<int, ReplayDataNum> playDataLength{};
+    // The level of the entry: set level checks (0-5) plus ten per completed round of tournaments.
+    int playDataLvID = 0;
     std::optional<std::string> profileId;  // none until an entry is read
     // The entry owner's name and look, shown by the rival that replays it. Other players' values:
     // the rivals check every one before use.

@@ -223,6 +223,7 @@ class Fish : public eng::Behaviour {
     float CentimeterSize() const { return mCentimeterSize; }
     void CentimeterSize(float v) { mCentimeterSize = mSaveCentimeterSize = v; }
     SchoolChild::SizeType SizeType() const { return m_SizeType; }
+    void SizeType(SchoolChild::SizeType size) { m_SizeType = size; }
     bool IsFished() const { return mIsFished; }
     void IsFished(bool v) { mIsFished = v; }
     float FishMoveSpeed() const { return mFishMoveSpeed * mFishSpeedRate; }

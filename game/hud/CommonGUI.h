@@ -15,7 +15,12 @@ class CommonGUI : public Singleton<CommonGUI> {
     float FishDistance() const { return mEnglish ? mFishDistanceMeter * 3.28084f : mFishDistanceMeter; }
     void EnglishUnits(bool english) { mEnglish = english; }
 
+    // Stand-in until the fish-target mode: time-up ends it.
+    virtual void endTargetTimeUp() { mTargetTimeUp = true; }
+    bool IsTargetTimeUp() const { return mTargetTimeUp; }
+
   private:
+    bool mTargetTimeUp = false;
     float mFishDistanceMeter = 0.0f;
     bool mEnglish = false;
 };

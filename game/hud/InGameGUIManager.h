@@ -57,7 +57,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
 
     // The fight's hook-off and time-up panels.
     virtual void startHookOffMessage();
-    enum class ButtonType { CameraController = 0, Fight };
+    enum class ButtonType { CameraController = 0, Fight, VirtualPad };
     virtual void changeButton(ButtonType buttonSet) { mButtonSet = buttonSet; }
     bool GetRewardFlag() const { return mRewardFlag; }
     void SetRewardFlag(bool ready) { mRewardFlag = ready; }
@@ -70,6 +70,13 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool FightEndTouchFlag = false;
     bool IsHookOffMessage() const { return mHookOffMessage; }
     ButtonType ButtonSet() const { return mButtonSet; }
+
+    // The catch result: the tutorial's landing step waits for TutorialLanding; the pause button
+    // hides while the result is up.
+    bool TutorialLanding = false;
+    virtual void setPauseButtonActive(bool active) {
+        if (m_PauseButton) m_PauseButton->SetActive(active);
+    }
 
     bool IsFightGUI() const { return mIsFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }

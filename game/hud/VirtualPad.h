@@ -16,7 +16,8 @@ class VirtualPad : public Singleton<VirtualPad> {
         mAxisY = y;
     }
 
-    // Stand-ins until the stick's touch handling lands: a held stick is one off its centre.
+    // Stand-ins until the stick's touch handling lands: a held stick is one off its centre, and a
+    // reset recentres both axes.
     bool isTouch() const { return mAxisX != 0.0f || mAxisY != 0.0f; }
     void setInitAnalogKeyPoint() { SetAxes(0.0f, 0.0f); }
 

@@ -20,6 +20,9 @@ class MissionMoveGUI : public Singleton<MissionMoveGUI> {
     void SetUpdateRankingFlag(bool flag) { mUpdateRankingFlag = flag; }
     int UpdateCount() const { return mUpdateCount; }
     void Update() override;
+    // Stand-in until the standings board: the rows snap to the current order.
+    virtual void SetForcingRanking() { ++mForcingRankingCount; }
+    int ForcingRankingCount() const { return mForcingRankingCount; }
 
   private:
     bool mShown = true;
@@ -27,6 +30,7 @@ class MissionMoveGUI : public Singleton<MissionMoveGUI> {
     bool mIsAnimetion = false;
     bool mUpdateRankingFlag = false;
     int mUpdateCount = 0;
+    int mForcingRankingCount = 0;
 };
 
 }  // namespace tarn

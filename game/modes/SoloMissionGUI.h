@@ -11,8 +11,13 @@ class SoloMissionGUI : public Singleton<SoloMissionGUI> {
     virtual void HideSoloMissionUi(bool valFlag) { mShown = valFlag; }
     bool IsShown() const { return mShown; }
 
+    // Stand-in until the solo counters: a catch updates the counter (solo missions only).
+    virtual void UpdateScore() { ++mUpdateScoreCount; }
+    int UpdateScoreCount() const { return mUpdateScoreCount; }
+
   private:
     bool mShown = true;
+    int mUpdateScoreCount = 0;
 };
 
 }  // namespace tarn

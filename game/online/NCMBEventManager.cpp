@@ -130,4 +130,14 @@ void NCMBEventManager::SetNpcTournamentData(int npc) {
     Reachable();
 }
 
+void NCMBEventManager::CheckTournamentProfileIdSame() {
+    mRequests.push_back("CheckTournamentProfileIdSame");
+    Reachable();
+}
+
+void NCMBEventManager::SetTournamentData() {
+    mRequests.push_back(mIsFishLogFlag ? "SetTournamentData fishlog" : "SetTournamentData");
+    Reachable();
+}
+
 }  // namespace tarn

@@ -61,7 +61,26 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     const std::vector<std::string>& Requests() const { return mRequests; }
     void ClearRequests() { mRequests.clear(); }
 
+    // --- the outing's tournament entry: time-up and the weigh-in ---
+    // A server clock request is still unanswered.
+    bool IsNiftyTimePending() const { return mNiftyTimeRequests > 0; }
+    // Checks that today's tournament still runs and looks up the player's own entry.
+    void CheckTournamentProfileIdSame();
+    // The send-error dialogs know whether the catch list is the screen behind them.
+    void setIsFishLogFlag(bool flag) { mIsFishLogFlag = flag; }
+    bool IsFishLogFlag() const { return mIsFishLogFlag; }
+    // Sends the player's entry with its score and replay.
+    void SetTournamentData();
+    // Reachable and no connection error.
+    bool IsPreparedNetwork() const { return mIsNetworkReachable && !mIsConnectionError; }
+    // A network error window is shown.
+    bool ErrorLogCheckActive() const { return mErrorLogActive; }
+    void ErrorLogCheckActive(bool shown) { mErrorLogActive = shown; }
+
   private:
+    bool mIsFishLogFlag = false;
+    bool mErrorLogActive = false;
+
     // A request that needs the backend: without a network only the error flag is set.
     bool Reachable();
 

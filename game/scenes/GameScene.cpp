@@ -107,7 +107,7 @@ void BuildHud(InGameGUIManager* hud) {
 }
 }  // namespace
 
-void GameScene::Build(eng::Scene&) {
+void GameScene::Build(eng::Scene& scene) {
     eng::GameObject* gui = eng::GameObject::Create("GUICamera");
     gui->AddComponent<eng::SpriteCamera>();
     AddPersistentManagers();
@@ -166,6 +166,7 @@ void GameScene::Build(eng::Scene&) {
     BuildLure();
     BuildBoat();
     BuildRivals();
+    BuildResult(scene);
 }
 
 }  // namespace tarn

@@ -25,6 +25,8 @@ struct GameScene {
     static void BuildBoat();
     // The rivals of missions and tournaments: their manager, spots, tables, icons and name labels.
     static void BuildRivals();
+    // The catch result, the clock with its time-up banners, the catch list and its quit dialog.
+    static void BuildResult(eng::Scene& scene);
 };
 
 }  // namespace tarn

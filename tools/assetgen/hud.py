@@ -107,6 +107,27 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_reward_no", (200, 72), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="NO",
         labelColor=WHITE)
+    # The catch result, the end banners and the catch list.
+    add("g_landing_back", (620, 380), fill="#0e2440d8", border=WHITE, borderWidth=4, corner=24)
+    add("g_new_record", (200, 48), fill="#e02828", border=WHITE, borderWidth=3, corner=24, label="NEW RECORD",
+        labelColor=WHITE)
+    add("button_next", (200, 72), fill=BLUE, border=WHITE, borderWidth=3, corner=24, label="NEXT", labelColor=WHITE)
+    add("button_share", (200, 72), fill="#e8a020", border=WHITE, borderWidth=3, corner=24, label="SHARE",
+        labelColor=WHITE)
+    add("g_levelup_back", (360, 160), fill="#e8a020f0", border=WHITE, borderWidth=4, corner=24, label="LEVEL UP",
+        labelColor=WHITE)
+    add("g_release_notice", (420, 48), fill="#5a5f66e0", border=WHITE, borderWidth=2, corner=16, label="RELEASE",
+        labelColor=WHITE)
+    add("g_time_up", (480, 120), fill="#c8202ae0", border=WHITE, borderWidth=4, corner=24, label="TIME UP",
+        labelColor=WHITE)
+    add("g_fishing_end", (480, 120), fill="#2f6fb5e0", border=WHITE, borderWidth=4, corner=24, label="FISHING END",
+        labelColor=WHITE)
+    add("g_fishlog_back", (880, 460), fill="#0e2440e0", border=WHITE, borderWidth=4, corner=20)
+    add("button_ok", (160, 64), fill=BLUE, border=WHITE, borderWidth=3, corner=24, label="OK", labelColor=WHITE)
+    add("button_back", (160, 64), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="BACK",
+        labelColor=WHITE)
+    add("button_quit", (160, 64), fill="#c8202a", border=WHITE, borderWidth=3, corner=24, label="QUIT",
+        labelColor=WHITE)
     return s
 
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/Tarn3Define.h"
 
 namespace tarn {
 
@@ -12,6 +13,14 @@ MissionInfoTbl::MissionInfo MissionInfoTbl::getFishInfo(int index) const {
         return {};
     }
     return rows[size_t(index)];
+}
+
+float MissionInfoTbl::MissionInfo::NecessaryWeightGrams(bool english) const {
+    return english ? necessaryFishWeightLbs * Tarn3Define::OneLbs : float(necessaryFishWeight);
+}
+
+float MissionInfoTbl::MissionInfo::GrossWeightGrams(bool english) const {
+    return english ? fishGrossWeightLbs * Tarn3Define::OneLbs : fishGrossWeight;
 }
 
 }  // namespace tarn

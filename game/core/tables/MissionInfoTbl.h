@@ -36,11 +36,19 @@ class MissionInfoTbl {
         bool AssistFlag = false;
         std::vector<MissionAssistInfo> missionAssistInfo;
         int necessaryFishWeight = 0;  // grams
-        // The rivals' side of a versus mission: its goal and the rival entries (at most two are played).
+
+        // The goal of the mission. The "Lbs" fields are authored in pounds for English players.
         GameManagerTypes::ConditionType conditionType = GameManagerTypes::ConditionType::Solo_FishNum;
         int necessaryFishNum = 0;
-        int fishGrossWeight = 0;      // grams
+        float necessaryFishWeightLbs = 0;
+        float fishGrossWeight = 0;  // grams
+        float fishGrossWeightLbs = 0;
         int necessaryFishLength = 0;  // cm
+        // The thresholds in grams whatever the language: fish are weighed in grams, so the pound
+        // values are converted here and nowhere else.
+        float NecessaryWeightGrams(bool english) const;
+        float GrossWeightGrams(bool english) const;
+        // The rivals of a versus mission (at most two are played).
         std::vector<GameManagerTypes::NPCInformation> npcDataNum;
     };
 

@@ -47,6 +47,10 @@ TEST_F(StageFlowTest, StartSlotAndMinutesByMode) {
 
 TEST_F(StageFlowTest, ALateStartRunsThirtyMinutesThenTheClockStops) {
     Record(Status::FreeFishing, 19, 30, Weather::Sunny);
+    // No end time: the clock runs to its own end without a time-up stopping it at 19:59.
+    auto free = gm()->GetFreeFishingInfo();
+    free.endTimeHour = free.endTimeMinute = 0;
+    gm()->SetFreeFishingInfo(free);
     Enter();
     RunGameMinutes(29.5f);
     EXPECT_TRUE(flow()->IsTimeTimer());

@@ -1,0 +1,224 @@
+// From the clock's end to the last screen of each mode: the time-up fires once at the end time in
+// force, the banner fades in and out, and the mission result, the tournament's entry with its
+// standings, or the catch list follows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/hud/CommonGUI.h"
+#include "game/hud/FishingEndGUI.h"
+#include "game/hud/TimeUpAlphaAnime.h"
+#include "game/modes/MissionClearAnime.h"
+#include "game/modes/MissionFailedGUIMove.h"
+#include "game/modes/TournamentEndNowRankGUI.h"
+#include "game/shop/ItemManager.h"
+#include "tests/support/CatchFixture.h"
+
+namespace {
+
+using Condition = tarn::GameManager::ConditionType;
+using MissionType = tarn::GameManager::MissionType;
+using EndTime = tarn::TimeManage::EndTime;
+
+class TimeUpScenario : public tarn::test::CatchFixture {
+  protected:
+    // The free-fishing, mission and tournament records all end at 9:02 (the outing starts at 9:00).
+    static void EndAt(int hour, int minute) {
+        auto free = gm()->GetFreeFishingInfo();
+        free.endTimeHour = hour;
+        free.endTimeMinute = minute;
+        gm()->SetFreeFishingInfo(free);
+        Mission([&](tarn::MissionInfoTbl::MissionInfo& m) {
+            m.endTimeHour = hour;
+            m.endTimeMinute = minute;
+        });
+        gm()->m_TournamentConditionInfo.rows[0].endTimeHour = hour;
+        gm()->m_TournamentConditionInfo.rows[0].endTimeMinute = minute;
+        gm()->SetTournamentInfo(0, 0);
+    }
+    size_t TimeUps() const { return log->Count("TimeManage: time-up"); }
+    static bool Requested(const std::string& request) {
+        const auto& r = backend()->Requests();
+        return std::find(r.begin(), r.end(), request) != r.end();
+    }
+};
+
+TEST_F(TimeUpScenario, EndTimeInForceWithTheExtensionItem) {
+    struct Case {
+        Status mode;
+        EndTime end;
+        bool extended;
+        EndTime inForce;
+        EndTime missionStart = {9, 0};
+    };
+    const Case kCases[] = {
+        {Status::FreeFishing, {18, 30}, true, {19, 30}},
+        {Status::FreeFishing, {18, 30}, false, {18, 30}},
+        {Status::Mission, {17, 45}, true, {18, 15}},
+        {Status::Mission, {17, 15}, true, {17, 45}},
+        {Status::Tournament, {12, 30}, true, {13, 0}},
+        // An end the clock could never show is its last minute.
+        {Status::FreeFishing, {19, 0}, true, {19, 59}},
+        {Status::Tournament, {19, 45}, true, {19, 59}},
+        {Status::FreeFishing, {21, 0}, false, {19, 59}},
+        // No end, and a mission without a clock, stay as they are.
+        {Status::FreeFishing, {0, 0}, true, {0, 0}},
+        {Status::Event, {0, 0}, true, {0, 0}},
+        {Status::Mission, {20, 0}, true, {20, 0}, {0, 0}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.end.hour << ":" << c.end.minute);
+        Record(c.mode, 9, 0, Weather::Sunny);
+        Mission([&](tarn::MissionInfoTbl::MissionInfo& m) {
+            m.startTimeHour = c.missionStart.hour;
+            m.startTimeMinute = c.missionStart.minute;
+        });
+        EXPECT_EQ(tarn::TimeManage::EndTimeInForce(c.end, c.extended), c.inForce);
+    }
+}
+
+TEST_F(TimeUpScenario, TheExtensionIsShownAndNeverAddsUp) {
+    EnterMode(Status::FreeFishing, tarn::CourseType::ThunderLake, [] { EndAt(9, 2); });
+    tarn::ItemManager::Instance()->FlagOn(512);
+    RunFor(1.0f);
+    const tarn::TimeEndManager* shown = clock()->m_TimeEndManager.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_HourCounter, 10);
+    EXPECT_EQ(shown->m_MinuteCounter, 2);
+    RunGameMinutes(2.5f);
+    EXPECT_EQ(TimeUps(), 0u) << "9:02 is not the end any more";
+    EXPECT_TRUE(flow()->IsTimeTimer());
+}
+
+TEST_F(TimeUpScenario, FreeFishingEndsOnceAndOpensTheCatchList) {
+    EnterMode(Status::FreeFishing, tarn::CourseType::ThunderLake, [] { EndAt(9, 2); });
+    eng::GameObject* banner = HudObject("FishingEndGUI");
+    RunGameMinutes(1.9f);
+    EXPECT_EQ(TimeUps(), 0u);
+    RunGameMinutes(0.2f);
+    EXPECT_EQ(TimeUps(), 1u);
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_FALSE(flow()->IsTimeTimer());
+    EXPECT_FALSE(gm()->NpcPauseFlag());
+    EXPECT_TRUE(gm()->IsTimeUpFlag);
+    EXPECT_TRUE(tarn::CommonGUI::Instance()->IsTargetTimeUp());
+    EXPECT_FALSE(clock()->m_ItemIcon->activeSelf());
+    EXPECT_EQ(clock()->m_HourCounter, 9);
+    EXPECT_EQ(clock()->m_MinuteCounter, 2);
+
+    // One second in, one second out, then the list with only its OK button.
+    RunFor(2.2f);
+    EXPECT_FALSE(banner->activeSelf());
+    tarn::FishLogGUI* list = fishLog();
+    ASSERT_TRUE(list->gameObject()->activeSelf());
+    EXPECT_EQ(list->mOpenType, tarn::FishLogGUI::OpenType::LandingState);
+    EXPECT_TRUE(Shown(list->m_OkButton));
+    EXPECT_FALSE(Shown(list->m_BackButton));
+    EXPECT_FALSE(Shown(list->m_QuitButton));
+    RunFor(3.0f);
+    EXPECT_EQ(TimeUps(), 1u);
+    // OK leaves the outing.
+    list->LoadMainMenu();
+    EXPECT_EQ(gm()->NextSceneName(), "MainMenu");
+}
+
+TEST_F(TimeUpScenario, AStoppedClockHoldsOffTheTimeUpUntilItRunsAgain) {
+    EnterMode(Status::FreeFishing, tarn::CourseType::ThunderLake, [] { EndAt(9, 2); });
+    RunGameMinutes(1.5f);
+    flow()->IsTimeTimer(false);  // a window is open
+    RunFor(5.0f);
+    EXPECT_EQ(TimeUps(), 0u);
+    flow()->IsTimeTimer(true);
+    RunGameMinutes(0.6f);
+    EXPECT_EQ(TimeUps(), 1u);
+}
+
+TEST_F(TimeUpScenario, TheTutorialHasNoTimeUp) {
+    // The tutorial starts at 6:00 whatever the records say; the free-fishing end of 6:02 is not its.
+    EnterMode(Status::Tutorial, tarn::CourseType::ThunderLake, [] { EndAt(6, 2); });
+    RunGameMinutes(3.0f);
+    EXPECT_EQ(TimeUps(), 0u);
+    EXPECT_FALSE(gm()->IsTimeUpFlag);
+}
+
+TEST_F(TimeUpScenario, MissionTimeUpShowsTheResultByTheStandings) {
+    struct Case {
+        const char* name;
+        MissionType type;
+        Condition condition;
+        int playerPlace;  // the standings' entry of the player
+        bool cleared;
+    };
+    const Case kCases[] = {
+        {"VS count, the player first", MissionType::VS_Mission, Condition::VS_FishNum, 0, true},
+        {"VS count, the player second", MissionType::VS_Mission, Condition::VS_FishNum, 1, false},
+        {"VS speed, not won by a catch", MissionType::VS_Mission, Condition::VS_SpeedFishingNum, 0, false},
+        {"solo, not cleared by a catch", MissionType::Solo_Mission, Condition::Solo_FishNum, 0, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EnterMode(Status::Mission, tarn::CourseType::ThunderLake, [&] {
+            Mission([&](tarn::MissionInfoTbl::MissionInfo& m) {
+                m.missionType = c.type;
+                m.conditionType = c.condition;
+            });
+            EndAt(9, 1);
+        });
+        gm()->m_MissionRanking()[0] = c.playerPlace;
+        eng::GameObject* banner = HudObject("TimeUpScreen");
+        eng::GameObject* failed = HudObject("MissionFailedGUI");
+        eng::GameObject* clear = HudObject("MissionClearGUI");
+        RunGameMinutes(1.1f);
+        ASSERT_EQ(TimeUps(), 1u);
+        EXPECT_TRUE(banner->activeSelf());
+        RunFor(2.2f);
+        EXPECT_FALSE(banner->activeSelf());
+        EXPECT_EQ(clear->activeSelf(), c.cleared);
+        EXPECT_EQ(failed->activeSelf(), !c.cleared);
+        EXPECT_FALSE(fishLog()->gameObject()->activeSelf()) << "the result panel leads to the list";
+    }
+}
+
+TEST_F(TimeUpScenario, TournamentTimeUpSendsTheEntryAfterTheClockAnswers) {
+    EnterMode(Status::Tournament, tarn::CourseType::ThunderLake, [] { EndAt(9, 1); });
+    backend()->IsNetworkReachable(true);
+    backend()->ClearRequests();
+    ASSERT_TRUE(RunUntil([&] { return TimeUps() == 1; }, 10.0f));
+    EXPECT_TRUE(Requested("GetNiftyTime"));
+    RunFor(0.5f);
+    EXPECT_FALSE(Requested("CheckTournamentProfileIdSame"))
+        << "the day is checked once the clock has answered";
+    backend()->OnNiftyTime(12);
+    Step(2);
+    EXPECT_TRUE(Requested("CheckTournamentProfileIdSame"));
+    EXPECT_TRUE(Requested("SetTournamentData fishlog"));
+    tarn::TournamentEndNowRankGUI* standings = tarn::TournamentEndNowRankGUI::Instance();
+    EXPECT_TRUE(standings->SendTournamentDataFlag);
+    // The tournament's fades take the banner's second time (2 s each way): 3.5 s after the time-up
+    // the banner is still fading out.
+    RunFor(2.9f);
+    EXPECT_FALSE(fishLog()->gameObject()->activeSelf());
+    RunFor(0.7f);
+    EXPECT_TRUE(fishLog()->gameObject()->activeSelf());
+    EXPECT_EQ(fishLog()->mOpenType, tarn::FishLogGUI::OpenType::LandingState);
+    EXPECT_EQ(standings->OpenCount(), 1);
+}
+
+TEST_F(TimeUpScenario, AnUnansweredClockHoldsTheEntryCheckForFiveSecondsOnly) {
+    EnterMode(Status::Tournament, tarn::CourseType::ThunderLake, [] { EndAt(9, 1); });
+    backend()->IsNetworkReachable(true);
+    ASSERT_TRUE(RunUntil([&] { return TimeUps() == 1; }, 10.0f));
+    backend()->ClearRequests();
+    RunFor(4.5f);
+    EXPECT_FALSE(Requested("CheckTournamentProfileIdSame"));
+    RunFor(1.0f);
+    EXPECT_TRUE(Requested("CheckTournamentProfileIdSame"));
+    // The clock's request still counts as open: the entry waits for it.
+    EXPECT_FALSE(Requested("SetTournamentData fishlog"));
+    backend()->OnNiftyTime(12);
+    Step(2);
+    EXPECT_TRUE(Requested("SetTournamentData fishlog"));
+    EXPECT_FALSE(HudObject("TimeUpScreen")->activeSelf()) << "the banner stayed for the send, then went";
+}
+
+}  // namespace
