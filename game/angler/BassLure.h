@@ -2,9 +2,11 @@
 // itself grows here with the angler; for now the tables need only its two enumerations.
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 namespace tarn {
 
-class BassLure {
+class BassLure : public eng::Behaviour {
   public:
     // Types 0 and 1 are top-water lures.
     enum class LureType {
@@ -47,6 +49,9 @@ class BassLure {
         Tornado = 22,
         Num = 23
     };
+
+    // Stand-in until the lure holder lands: the lure state machine starts the retrieve at splash-down.
+    virtual void StartRitriave() {}
 };
 
 }  // namespace tarn

@@ -60,6 +60,9 @@ class Player : public eng::Behaviour {
     virtual void FightButtonCollisionActive(bool active) { mFightButtonsActive = active; }
     bool FightButtonsActive() const { return mFightButtonsActive; }
 
+    // Stand-in until the retrieve lands: the flat distance from the boat to the lure.
+    float getBoatToLureDistance() const;
+
   private:
     bool mFightButtonsActive = false;
 };
