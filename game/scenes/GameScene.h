@@ -19,6 +19,8 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+    // The lure state machine, the lure model's animation and the action buttons.
+    static void BuildLureAction();
 };
 
 }  // namespace tarn

@@ -100,7 +100,12 @@ class OneCastToBite : public test::RegistryFixture {
         // The depth draws reseed from the clock: a clock that ticks keeps the run repeatable.
         Utility::SetClock([n = 0]() mutable { return 36000000 + 7 * n++; });
         // Power 1, range 2: the bands reach 4, 8 and 12 m.
-        for (auto& l : LureInfoTbl::Instance()->m_LureInfo) l = {1.0f, 0.0f, 2.0f, 0.0f};
+        for (auto& l : LureInfoTbl::Instance()->m_LureInfo) {
+            l.AppealPowerInit = 1.0f;
+            l.AppealPowerAdd = 0.0f;
+            l.AppealRangeInit = 2.0f;
+            l.AppealRangeAdd = 0.0f;
+        }
     }
     void TearDown() override {
         Utility::SetClock(nullptr);

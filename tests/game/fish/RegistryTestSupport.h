@@ -61,7 +61,12 @@ class RegistryFixture : public FishFixture {
         pm->m_CurrentEquipLureRoot = lureRoot;
 
         auto* info = LureInfoTbl::Instance();
-        for (auto& l : info->m_LureInfo) l = {1.0f, 0.1f, 1.0f, 0.05f};
+        for (auto& l : info->m_LureInfo) {
+            l.AppealPowerInit = 1.0f;
+            l.AppealPowerAdd = 0.1f;
+            l.AppealRangeInit = 1.0f;
+            l.AppealRangeAdd = 0.05f;
+        }
         info->m_NoticeProbability = {30.0f, 20.0f, 10.0f};
         info->m_NotNoticeRate = 0.9f;
         for (auto& list : GameManager::Instance()->LureDistanceRange().m_LureActionInitTbl)
