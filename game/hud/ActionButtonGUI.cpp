@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteCollection.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/LureAction.h"
 #include "game/angler/LureInfoTbl.h"
@@ -31,6 +32,24 @@ int EquippedLure() {
     const Player* player = ThePlayer();
     const int lure = player ? player->CurrentEquipBassLure : -1;
     return lure >= 0 && lure < BassLure::LureTypeNum ? lure : -1;
+}
+
+// The action buttons' pictures are split between the outing's collection and the common one.
+void ShowSprite(eng::BaseSprite* sprite, const std::string& name) {
+    if (!sprite) return;
+    const auto& own = sprite->collection();
+    if (own && own->GetSpriteIdByName(name) >= 0) {
+        sprite->SetSprite(name);
+        return;
+    }
+    for (const char* collection : {"Hud", "Common"}) {
+        auto other = eng::SpriteCollection::Load(collection);
+        if (other && other->GetSpriteIdByName(name) >= 0) {
+            sprite->SetSprite(other, name);
+            return;
+        }
+    }
+    sprite->SetSprite(name);  // reports the missing picture
 }
 
 Action ActionOf(const LureInfoTbl::LureInfo& info, int button) {
@@ -62,13 +81,13 @@ void ActionButtonGUI::Update() { RefreshButtons(); }
 void ActionButtonGUI::SetButton(int button, const std::string& sprite, bool touchable) {
     eng::Sprite* s = m_ActionButton[size_t(button)].Get();
     if (!s) return;
-    s->SetSprite(sprite);
+    ShowSprite(s, sprite);
     if (auto* box = s->GetComponent<eng::BoxCollider>()) box->set_enabled(touchable);
 }
 
 void ActionButtonGUI::ShowLock(int button, bool shown, int unlockLevel) {
     if (eng::Sprite* lock = m_ActionButtonLock[size_t(button)].Get()) {
-        if (shown) lock->SetSprite("button_action_lock");
+        if (shown) ShowSprite(lock, "button_action_lock");
         lock->gameObject()->SetActive(shown);
     }
     if (eng::SpriteText* text = m_ActionLvText[size_t(button)].Get()) {
@@ -128,15 +147,15 @@ void ActionButtonGUI::ShowLureLevel() {
     const int level = GameManager::Instance()->PlayerData().getLureLv(lure);
     if (level >= 10 && level <= 19) {
         if (eng::Sprite* ones = m_ActionLureLv[1].Get()) {
-            ones->SetSprite("num_a_" + std::to_string(level % 10));
+            ShowSprite(ones, "num_a_" + std::to_string(level % 10));
             ones->gameObject()->SetActive(true);
         }
         if (eng::Sprite* tens = m_ActionLureLv[2].Get()) {
-            tens->SetSprite("num_a_" + std::to_string(level / 10));
+            ShowSprite(tens, "num_a_" + std::to_string(level / 10));
             tens->gameObject()->SetActive(true);
         }
     } else if (eng::Sprite* single = m_ActionLureLv[0].Get()) {
-        single->SetSprite("num_a_" + std::to_string(level));
+        ShowSprite(single, "num_a_" + std::to_string(level));
         single->gameObject()->SetActive(true);
     }
 }

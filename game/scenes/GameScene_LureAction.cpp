@@ -85,7 +85,6 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
     const eng::Vector2 target = camera ? camera->targetResolution() : native;
     const float k = native.x > 0 ? target.x / native.x : 1.0f;
     const auto at = [&](float x, float y) { return eng::Vector3(x * k, y * k, 0.0f); };
-    const char* collection = OutingAssetPaths::HudSpriteCollection;
 
     eng::GameObject* root = eng::GameObject::Create("ActionButtonGUI", retrieve->GUI->transform());
     auto* panel = root->AddComponent<ActionButtonGUI>();
@@ -94,7 +93,7 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
         eng::GameObject* button = eng::GameObject::Create(eng::Format("ActionButton{0}", b + 1), root->transform());
         button->transform()->set_position(at(-10.0f + 116.0f * float(b), -200.0f));
         button->transform()->set_localScale({k, k, 1.0f});
-        panel->m_ActionButton[size_t(b)] = button->AddComponent<eng::Sprite>(collection, "button_action_none");
+        panel->m_ActionButton[size_t(b)] = button->AddComponent<eng::Sprite>("Common", "button_action_none");
         auto* box = button->AddComponent<eng::BoxCollider>();
         box->set_size({112.0f, 112.0f, 1.0f});
         auto* press = button->AddComponent<eng::SpriteButton>();
@@ -103,7 +102,7 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
 
         eng::GameObject* lock = eng::GameObject::Create("Lock", button->transform());
         lock->transform()->set_localPosition({30.0f, 30.0f, -0.1f});
-        panel->m_ActionButtonLock[size_t(b)] = lock->AddComponent<eng::Sprite>(collection, "button_action_lock");
+        panel->m_ActionButtonLock[size_t(b)] = lock->AddComponent<eng::Sprite>("Common", "button_action_lock");
         lock->SetActive(false);
         eng::GameObject* text = eng::GameObject::Create("LvText", button->transform());
         text->transform()->set_localPosition({0.0f, -30.0f, -0.1f});
@@ -115,7 +114,7 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
         eng::GameObject* digit = eng::GameObject::Create(eng::Format("LureLv{0}", d), root->transform());
         digit->transform()->set_position(at(digitX[d], -120.0f));
         digit->transform()->set_localScale({k, k, 1.0f});
-        panel->m_ActionLureLv[size_t(d)] = digit->AddComponent<eng::Sprite>(collection, "num_a_0");
+        panel->m_ActionLureLv[size_t(d)] = digit->AddComponent<eng::Sprite>("Common", "num_a_0");
         digit->SetActive(false);
     }
 }
