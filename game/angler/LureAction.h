@@ -202,6 +202,8 @@ class LureAction : public eng::Behaviour {
     void DivingMargin();
     bool UnderwaterDiving() const;
     bool DepthRateGrow(bool stopAtOne);
+    // A water depth has been measured under the lure.
+    bool DepthKnown() const;
     float XAngle() const;
     void AddXAngle(float degrees);
     float Height() const;

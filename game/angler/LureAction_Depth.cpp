@@ -60,7 +60,12 @@ bool LureAction::DepthRateGrow(bool stopAtOne) {
     return true;
 }
 
+bool LureAction::DepthKnown() const { return mWaterSurfaceDepth > MinWaterDepth; }
+
 void LureAction::Ease() {
+    // Without a measured depth the target would be the surface: a diving lure could never reach
+    // its action depth and the buttons would stay locked.
+    if (!DepthKnown()) return;
     const float target =
         -mDepthRate * Tarn3Define::FastReelingFallLureDepthRate[mBassLureType] * mWaterSurfaceDepth;
     SetHeight(Height() + (target - Height()) * 0.1f);
@@ -76,6 +81,7 @@ void LureAction::DiveTilt() {
 }
 
 void LureAction::FallTarget() {
+    if (!DepthKnown()) return;
     const float h = -Tarn3Define::FastReelingFallLureDepthRate[mBassLureType] * mWaterSurfaceDepth;
     const float e = std::fabs(h - Height());
     if (e <= 0.05f && !mIsMoveComp) {
@@ -191,7 +197,8 @@ void LureAction::WaitingMotion() {
             case Type::RubberJig:
             case Type::CurlyTail:
                 if (mDepthRate <= 1.0f) DepthRateGrow(false);
-                SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] * mWaterSurfaceDepth);
+                if (DepthKnown())
+                    SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] * mWaterSurfaceDepth);
                 if (Type(t) == Type::SpinnerBait) TiltReturn(returnSpeed);
                 break;
             case Type::JiggingSpoon:
@@ -201,8 +208,8 @@ void LureAction::WaitingMotion() {
                         mDepthRate = std::min(mDepthRate + step, 1.0f);
                     else if (mDepthRate > 1.0f)
                         mDepthRate = std::max(mDepthRate - 0.1f * step, 1.0f);
+                    SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] * mWaterSurfaceDepth);
                 }
-                SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] * mWaterSurfaceDepth);
                 break;
             default:
                 break;

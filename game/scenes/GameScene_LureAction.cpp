@@ -126,7 +126,8 @@ void GameScene::BuildLureAction() {
     auto* action = Ensure<LureAction>(holder);
     action->mLayerMask = 1 << LakeBottom::GroundLayer;
     EquipLureModel(pm, action);
-    if (InGameGUIManager::IsCreateAlive()) BuildActionButtons(InGameGUIManager::Instance(), action);
+    // The HUD manager may not have woken yet: it is built in the same scope.
+    if (auto* hud = eng::FindObjectOfType<InGameGUIManager>()) BuildActionButtons(hud, action);
 }
 
 }  // namespace tarn
