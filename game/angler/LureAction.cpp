@@ -63,7 +63,9 @@ float LureAction::SplashDownDepth(SplashGroup group) {
     return -0.1f;
 }
 
-float LureAction::SplashDownSpeed(SplashGroup group) { return group == SplashGroup::TopWater ? 0.5f : 1.5f; }
+float LureAction::SplashDownSpeed(SplashGroup group) {
+    return group == SplashGroup::TopWater ? 0.5f : 1.5f;
+}
 
 int LureAction::ValidLureType(int lureType) {
     if (lureType >= 0 && lureType < BassLure::LureTypeNum) return lureType;
@@ -74,40 +76,78 @@ int LureAction::ValidLureType(int lureType) {
     bool& reported = eng::Engine::CurrentRunState<Reported>().done;
     if (!reported) {
         reported = true;
-        eng::Log::Error(eng::Format(
-            "LureAction: the equipped lure {0} is none of the ten lures; the floating minnow's tables are used",
-            lureType));
+        eng::Log::Error(
+            eng::Format("LureAction: the equipped lure {0} is none of the ten lures; the floating minnow's "
+                        "tables are used",
+                        lureType));
     }
     return int(BassLure::LureType::FloatingMinnow);
 }
 
 bool LureAction::MotionOf(Action action, MotionFlag& motion) {
     switch (action) {
-        case Action::DogWalk: motion = MotionFlag::dogwalk; return true;
-        case Action::Twitch: motion = MotionFlag::twitch; return true;
-        case Action::Jerk: motion = MotionFlag::jerking; return true;
-        case Action::LiftAndFall: motion = MotionFlag::lift_fall; return true;
-        case Action::BottomBumping: motion = MotionFlag::bottom_bump; return true;
-        case Action::Dancing: motion = MotionFlag::dancing; return true;
-        case Action::Hopping: motion = MotionFlag::hopping; return true;
-        case Action::Dive: motion = MotionFlag::dive; return true;
-        case Action::Search: motion = MotionFlag::search; return true;
-        case Action::Wave: motion = MotionFlag::wave; return true;
-        case Action::Step: motion = MotionFlag::step; return true;
-        case Action::Snake: motion = MotionFlag::snake; return true;
-        case Action::Slalom: motion = MotionFlag::slalom; return true;
-        case Action::Flash: motion = MotionFlag::flash; return true;
-        case Action::Jigging: motion = MotionFlag::jigging; return true;
-        case Action::Tornado: motion = MotionFlag::tornado; return true;
-        default: return false;
+        case Action::DogWalk:
+            motion = MotionFlag::dogwalk;
+            return true;
+        case Action::Twitch:
+            motion = MotionFlag::twitch;
+            return true;
+        case Action::Jerk:
+            motion = MotionFlag::jerking;
+            return true;
+        case Action::LiftAndFall:
+            motion = MotionFlag::lift_fall;
+            return true;
+        case Action::BottomBumping:
+            motion = MotionFlag::bottom_bump;
+            return true;
+        case Action::Dancing:
+            motion = MotionFlag::dancing;
+            return true;
+        case Action::Hopping:
+            motion = MotionFlag::hopping;
+            return true;
+        case Action::Dive:
+            motion = MotionFlag::dive;
+            return true;
+        case Action::Search:
+            motion = MotionFlag::search;
+            return true;
+        case Action::Wave:
+            motion = MotionFlag::wave;
+            return true;
+        case Action::Step:
+            motion = MotionFlag::step;
+            return true;
+        case Action::Snake:
+            motion = MotionFlag::snake;
+            return true;
+        case Action::Slalom:
+            motion = MotionFlag::slalom;
+            return true;
+        case Action::Flash:
+            motion = MotionFlag::flash;
+            return true;
+        case Action::Jigging:
+            motion = MotionFlag::jigging;
+            return true;
+        case Action::Tornado:
+            motion = MotionFlag::tornado;
+            return true;
+        default:
+            return false;
     }
 }
 
 // ---------------------------------------------------------------- operations
 
-void LureAction::Awake() { LureDefaultLocalAngles = {0.0f, 0.0f, 0.0f}; }
+void LureAction::Awake() {
+    LureDefaultLocalAngles = {0.0f, 0.0f, 0.0f};
+}
 
-void LureAction::startLureAction() { mBassLureState = BassLureState::Start; }
+void LureAction::startLureAction() {
+    mBassLureState = BassLureState::Start;
+}
 
 void LureAction::resetLureAction() {
     DebugManager::DebugLog("ResetLureAction");
@@ -116,9 +156,13 @@ void LureAction::resetLureAction() {
     mBassLureState = BassLureState::Reset;
 }
 
-void LureAction::fishingLureAction() { mBassLureState = BassLureState::FishingInit; }
+void LureAction::fishingLureAction() {
+    mBassLureState = BassLureState::FishingInit;
+}
 
-void LureAction::setLureStateInputWait() { mBassLureState = BassLureState::InputButtonWait; }
+void LureAction::setLureStateInputWait() {
+    mBassLureState = BassLureState::InputButtonWait;
+}
 
 // ---------------------------------------------------------------- per-frame step
 
@@ -204,13 +248,15 @@ void LureAction::StateInit() {
 
 void LureAction::SplashDown() {
     PlayerManager* pm = PlayerManager::Instance();
-    if (eng::GameObject* model = pm->CurrentEquipLure()) model->transform()->set_localPosition({0.0f, 0.0f, 0.03f});
+    if (eng::GameObject* model = pm->CurrentEquipLure())
+        model->transform()->set_localPosition({0.0f, 0.0f, 0.03f});
     if (BassLure* holder = GetComponent<BassLure>()) holder->StartRitriave();
 
     const SplashGroup group = SplashGroupOf(mBassLureType);
     const int equipped = ValidLureType(mPlayer->CurrentEquipBassLure);
     if (Height() <= SplashDownDepth(group)) {
-        if (FishManager* fm = SceneLookup<FishManager>()) fm->addAppealPoint(SplashDownAppealPoint[mBassLureType]);
+        if (FishManager* fm = SceneLookup<FishManager>())
+            fm->addAppealPoint(SplashDownAppealPoint[mBassLureType]);
         if (group == SplashGroup::Diving && mBassLureType == int(BassLure::LureType::JiggingSpoon)) {
             mPlayer->ReelIn = true;
             ChangeMotion(MotionFlag::reeling, false);
@@ -331,7 +377,8 @@ void LureAction::ActionInputWhileMoving() {
         case Action::LeeRingAndPause:
             if (!mIsReelInButton) {
                 if (ReelsWithMotion(mBassLureType))
-                    ChangeMotion(Tarn3Define::AmountMovementReeling[equipped] ? MotionFlag::reeling : MotionFlag::posing,
+                    ChangeMotion(Tarn3Define::AmountMovementReeling[equipped] ? MotionFlag::reeling
+                                                                              : MotionFlag::posing,
                                  false);
                 m_CurrentActionType = Action::None;
             }
@@ -434,15 +481,18 @@ void LureAction::CameraStep() {
         if (cameras && cameras->IsCameraActive(CameraType::UnderwaterFightCamera) && !mInitPositionY) {
             const float h = std::max(Tarn3Define::MinActionDivingDepth[equipped], -mRayDirection);
             SetHeight(h);
-            const float scale = std::fabs(Tarn3Define::FastReelingFallLureDepthRate[equipped] * mWaterSurfaceDepth);
+            const float scale =
+                std::fabs(Tarn3Define::FastReelingFallLureDepthRate[equipped] * mWaterSurfaceDepth);
             if (scale > MinWaterDepth) mDepthRate = std::fabs(h) / scale;
             mInitPositionY = true;
         }
         return;
     }
-    if (!IsTopWater(equipped) || int(mBassLureState) < int(BassLureState::InputButtonWait) || !cameras) return;
+    if (!IsTopWater(equipped) || int(mBassLureState) < int(BassLureState::InputButtonWait) || !cameras)
+        return;
     const float y = transform()->position().y;
-    if (cameraChangeTimer >= WaitCameraChangeTime && y < CameraChangePos && !mIsUnderWaterCamera && !biteWait) {
+    if (cameraChangeTimer >= WaitCameraChangeTime && y < CameraChangePos && !mIsUnderWaterCamera &&
+        !biteWait) {
         cameras->ChangeCamera(CameraType::UnderwaterFightCamera);
         cameraChangeTimer = 0.0f;
         mIsUnderWaterCamera = true;

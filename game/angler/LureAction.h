@@ -80,15 +80,17 @@ class LureAction : public eng::Behaviour {
     // The per-lure tables, by lure type.
     static constexpr float LureSpeedTbl[2][10] = {
         {0.03f, 0.03f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},  // UpSpeed
-        {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.5f, 0.2f, 0.4f, 0.5f, 0.3f}};  // DownSpeed
+        {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.5f, 0.2f, 0.4f, 0.5f, 0.3f}};   // DownSpeed
     static constexpr float LureMaxDepthData[10] = {-1.0f, -1.0f, -1.0f, -1.0f, -2.0f,
                                                    -0.5f, -3.5f, -3.5f, -0.1f, -0.1f};
     static constexpr float SplashDownAppealPoint[10] = {10, 10, 15, 10, 10, 20, 10, 20, 20, 20};
     static constexpr float LimitRotationAxisX[10] = {-30, -30, -30, -30, -35, -50, -40, -30, -30, -30};
-    static constexpr float RotationSpeedXTbl[2][10] = {{80, 80, 10, 60, 10, 80, 100, 10, 10, 10},   // Insidious
-                                                       {10, 10, 10, 10, 60, 60, 10, 10, 10, 10}};  // Return
-    static constexpr eng::Vector3 SwingWidth[10] = {{0, 0, 0},  {0, 0, 0}, {0, 20, 45}, {0, 45, 20}, {0, 20, 45},
-                                                    {0, 0, 0},  {0, 45, 20}, {0, 0, 0}, {0, 0, 0},   {0, 0, 0}};
+    static constexpr float RotationSpeedXTbl[2][10] = {
+        {80, 80, 10, 60, 10, 80, 100, 10, 10, 10},  // Insidious
+        {10, 10, 10, 10, 60, 60, 10, 10, 10, 10}};  // Return
+    static constexpr eng::Vector3 SwingWidth[10] = {{0, 0, 0},   {0, 0, 0}, {0, 20, 45}, {0, 45, 20},
+                                                    {0, 20, 45}, {0, 0, 0}, {0, 45, 20}, {0, 0, 0},
+                                                    {0, 0, 0},   {0, 0, 0}};
     static constexpr float LureAngleSpeed = 10.0f;
 
     // The splash group: where the landing ends and how fast the lure sinks meanwhile.

@@ -28,16 +28,22 @@ float Wrap180(float degrees) {
 }
 }  // namespace
 
-float LureAction::Height() const { return mCastingInfo ? mCastingInfo->lurePos.y : 0.0f; }
+float LureAction::Height() const {
+    return mCastingInfo ? mCastingInfo->lurePos.y : 0.0f;
+}
 
 void LureAction::SetHeight(float y) {
     // A height that is not a number would travel from the lure into every transform that follows it.
     if (mCastingInfo && std::isfinite(y)) mCastingInfo->lurePos.y = y;
 }
 
-void LureAction::Sink() { SetHeight(Height() - mLureDownSpeed * eng::Time::deltaTime()); }
+void LureAction::Sink() {
+    SetHeight(Height() - mLureDownSpeed * eng::Time::deltaTime());
+}
 
-float LureAction::XAngle() const { return Wrap180(transform()->eulerAngles().x); }
+float LureAction::XAngle() const {
+    return Wrap180(transform()->eulerAngles().x);
+}
 
 void LureAction::AddXAngle(float degrees) {
     eng::Vector3 e = transform()->eulerAngles();
@@ -60,7 +66,9 @@ bool LureAction::DepthRateGrow(bool stopAtOne) {
     return true;
 }
 
-bool LureAction::DepthKnown() const { return mWaterSurfaceDepth > MinWaterDepth; }
+bool LureAction::DepthKnown() const {
+    return mWaterSurfaceDepth > MinWaterDepth;
+}
 
 void LureAction::Ease() {
     // Without a measured depth the target would be the surface: a diving lure could never reach
@@ -147,8 +155,8 @@ void LureAction::WakeSprays() {
     const float dt = eng::Time::deltaTime();
     EffectManager* effects = SceneLookup<EffectManager>();
     if (mUndertowAppearTimer >= 0.5f) {
-        if (eng::GameObject* spray = effects ? effects->callEffect(EffectManager::EffectType::Spray00, gameObject())
-                                             : nullptr) {
+        if (eng::GameObject* spray =
+                effects ? effects->callEffect(EffectManager::EffectType::Spray00, gameObject()) : nullptr) {
             spray->transform()->set_localRotation(eng::Quaternion::identity());
             spray->transform()->Translate({0.0f, 0.01f, 0.02f}, true);
         }
@@ -157,8 +165,8 @@ void LureAction::WakeSprays() {
     mUndertowAppearTimer += dt;
     if (mBassLureType != int(Type::DoublesViviShah)) return;
     if (mDoubleSwisherSplashTimer >= 0.85f) {
-        if (eng::GameObject* spray = effects ? effects->callEffect(EffectManager::EffectType::Spray01, gameObject())
-                                             : nullptr) {
+        if (eng::GameObject* spray =
+                effects ? effects->callEffect(EffectManager::EffectType::Spray01, gameObject()) : nullptr) {
             spray->transform()->Translate({0.0f, -0.02f, 0.05f}, true);
             spray->transform()->set_localEulerAngles({0.0f, 180.0f, 0.0f});
         }
@@ -198,7 +206,8 @@ void LureAction::WaitingMotion() {
             case Type::CurlyTail:
                 if (mDepthRate <= 1.0f) DepthRateGrow(false);
                 if (DepthKnown())
-                    SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] * mWaterSurfaceDepth);
+                    SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] *
+                              mWaterSurfaceDepth);
                 if (Type(t) == Type::SpinnerBait) TiltReturn(returnSpeed);
                 break;
             case Type::JiggingSpoon:
@@ -208,7 +217,8 @@ void LureAction::WaitingMotion() {
                         mDepthRate = std::min(mDepthRate + step, 1.0f);
                     else if (mDepthRate > 1.0f)
                         mDepthRate = std::max(mDepthRate - 0.1f * step, 1.0f);
-                    SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] * mWaterSurfaceDepth);
+                    SetHeight(-mDepthRate * Tarn3Define::SlowReelingFallLureDepthRate[t] *
+                              mWaterSurfaceDepth);
                 }
                 break;
             default:

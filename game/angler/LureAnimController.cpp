@@ -23,7 +23,9 @@ float LureAnimController::MotionAppeal(int lureType, int motion) {
     return LureActionAddAppealPoint[lureType][motion];
 }
 
-void LureAnimController::Awake() { m_Animator = GetComponent<eng::Animator>(); }
+void LureAnimController::Awake() {
+    m_Animator = GetComponent<eng::Animator>();
+}
 
 bool LureAnimController::IsAnimatorEnabled() const {
     if (eng::Animator* animator = m_Animator.Get()) return animator->enabled();

@@ -24,9 +24,9 @@ class LureAnimController : public eng::Behaviour {
 
     // The animator's parameter and state name of each motion, in enum order.
     static constexpr std::array<const char*, MotionNum> MotionName = {
-        "wait",   "twitch", "jerking",     "dancing", "dogwalk", "hopping", "posing",
-        "reeling", "lift_fall", "search",  "wave",    "bottom_bump", "step", "snake",
-        "slalom", "flash",  "jigging",     "dive",    "tornado"};
+        "wait",    "twitch",    "jerking", "dancing", "dogwalk",     "hopping", "posing",
+        "reeling", "lift_fall", "search",  "wave",    "bottom_bump", "step",    "snake",
+        "slalom",  "flash",     "jigging", "dive",    "tornado"};
     // Seconds between two periodic appeals while the reel-in toggle is on, and otherwise.
     static constexpr float RitriaveAppealEffectTimerOccurring = 1.0f;
     static constexpr float PauseAppealEffectTimeOccurring = 2.0f;

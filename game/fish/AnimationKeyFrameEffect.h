@@ -23,8 +23,8 @@ class AnimationKeyFrameEffect : public eng::Behaviour {
     // The lure model's clips: the appeal of the motion playing, for the equipped lure.
     void addAppealPoint();
 
-    TARN_METHODS(AnimationKeyFrameEffect, fishTurnEnd, callEffectSplash00, callEffectSplash01,
-                 WaitSplashDown, addAppealPoint);
+    TARN_METHODS(AnimationKeyFrameEffect, fishTurnEnd, callEffectSplash00, callEffectSplash01, WaitSplashDown,
+                 addAppealPoint);
 
   private:
     bool InFightBeforeFinish() const;

@@ -76,7 +76,9 @@ void ActionButtonGUI::OnEnable() {
     ShowLureLevel();
 }
 
-void ActionButtonGUI::Update() { RefreshButtons(); }
+void ActionButtonGUI::Update() {
+    RefreshButtons();
+}
 
 void ActionButtonGUI::SetButton(int button, const std::string& sprite, bool touchable) {
     eng::Sprite* s = m_ActionButton[size_t(button)].Get();

@@ -28,9 +28,9 @@ class ActionButtonGUI : public eng::Behaviour {
     static constexpr int ButtonNum = 5;
     // The sprite name part of each action, by its number; only "none" matters to the buttons.
     static constexpr std::array<const char*, int(BassLure::ActionType::Num)> ButtonTexName = {
-        "none",      "reeling",       "stop_go", "slow",    "fast",   "dog_walk", "skating", "twitch",
-        "jerk",      "lift_fall",     "bottombumping", "dancing", "diving", "hopping", "search",  "wave",
-        "step",      "snake",         "slalom",  "flash",   "jigging", "dive",    "tornado"};
+        "none", "reeling",   "stop_go",       "slow",    "fast",    "dog_walk", "skating", "twitch",
+        "jerk", "lift_fall", "bottombumping", "dancing", "diving",  "hopping",  "search",  "wave",
+        "step", "snake",     "slalom",        "flash",   "jigging", "dive",     "tornado"};
 
     // Scene references: each button's sprite (with its box collider), its lock sprite and its level
     // text; the lure level's digits (single, ones, tens); the tables and the lure state machine (the

@@ -70,8 +70,10 @@ void EquipLureModel(PlayerManager* pm, LureAction* action) {
     Ensure<LureAnimController>(model);
     Ensure<AnimationKeyFrameEffect>(model);
     // The double swisher's two propellers.
-    if (eng::Transform* back = model->transform()->Find("prop_back")) action->DoubleSwisher0(back->gameObject());
-    if (eng::Transform* front = model->transform()->Find("prop_front")) action->DoubleSwisher1(front->gameObject());
+    if (eng::Transform* back = model->transform()->Find("prop_back"))
+        action->DoubleSwisher0(back->gameObject());
+    if (eng::Transform* front = model->transform()->Find("prop_front"))
+        action->DoubleSwisher1(front->gameObject());
 }
 
 // Five buttons along the bottom right of the 960 x 540 design grid, the lure level above them.
@@ -90,7 +92,8 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
     auto* panel = root->AddComponent<ActionButtonGUI>();
     panel->m_LureAction = action;
     for (int b = 0; b < ActionButtonGUI::ButtonNum; ++b) {
-        eng::GameObject* button = eng::GameObject::Create(eng::Format("ActionButton{0}", b + 1), root->transform());
+        eng::GameObject* button =
+            eng::GameObject::Create(eng::Format("ActionButton{0}", b + 1), root->transform());
         button->transform()->set_position(at(-10.0f + 116.0f * float(b), -200.0f));
         button->transform()->set_localScale({k, k, 1.0f});
         panel->m_ActionButton[size_t(b)] = button->AddComponent<eng::Sprite>("Common", "button_action_none");
@@ -102,7 +105,8 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
 
         eng::GameObject* lock = eng::GameObject::Create("Lock", button->transform());
         lock->transform()->set_localPosition({30.0f, 30.0f, -0.1f});
-        panel->m_ActionButtonLock[size_t(b)] = lock->AddComponent<eng::Sprite>("Common", "button_action_lock");
+        panel->m_ActionButtonLock[size_t(b)] =
+            lock->AddComponent<eng::Sprite>("Common", "button_action_lock");
         lock->SetActive(false);
         eng::GameObject* text = eng::GameObject::Create("LvText", button->transform());
         text->transform()->set_localPosition({0.0f, -30.0f, -0.1f});

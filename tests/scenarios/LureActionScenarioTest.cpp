@@ -119,7 +119,8 @@ TEST_F(LureActionScenario, EachKindOfLureLandsActsIsReeledAndResets) {
         buttons->pressActionButton2();
         const Action chosen = action->getCurrentLureAction();
         EXPECT_NE(chosen, Action::None);
-        ASSERT_TRUE(RunUntil([&] { return pm->getLureStateInfo().IsAction || action->IsDivingActionWait(); }, 6.0f));
+        ASSERT_TRUE(
+            RunUntil([&] { return pm->getLureStateInfo().IsAction || action->IsDivingActionWait(); }, 6.0f));
         const float beforeAction = pm->Player()->AppealPoint;
         ASSERT_TRUE(RunUntil(
             [&] {

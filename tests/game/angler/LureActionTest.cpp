@@ -16,19 +16,19 @@ class LureActionTest : public test::LureActionFixture {};
 TEST_F(LureActionTest, EveryLureLandsAtItsDepthWithItsSplashAppealOnce) {
     struct Case {
         int lure;
-        float depth;        // where the landing ends
-        float step;         // sinking per frame meanwhile
-        float appeal;       // the splash appeal
-        bool reelIn;        // the lure is reeled from the landing on
-        Motion motion;      // the motion it lands into
+        float depth;    // where the landing ends
+        float step;     // sinking per frame meanwhile
+        float appeal;   // the splash appeal
+        bool reelIn;    // the lure is reeled from the landing on
+        Motion motion;  // the motion it lands into
     };
     const float f = 1.0f / 30.0f;
     const Case cases[] = {
-        {0, -0.01f, 0.5f * f, 10, false, Motion::wait},     {1, -0.01f, 0.5f * f, 10, false, Motion::wait},
-        {2, -0.1f, 1.5f * f, 15, false, Motion::wait},      {3, -0.1f, 1.5f * f, 10, false, Motion::wait},
-        {4, -0.1f, 1.5f * f, 10, false, Motion::wait},      {5, -0.05f, 1.5f * f, 20, true, Motion::posing},
-        {6, -0.1f, 1.5f * f, 10, false, Motion::wait},      {7, -0.1f, 1.5f * f, 20, true, Motion::reeling},
-        {8, -0.05f, 1.5f * f, 20, true, Motion::reeling},   {9, -0.05f, 1.5f * f, 20, true, Motion::posing},
+        {0, -0.01f, 0.5f * f, 10, false, Motion::wait},   {1, -0.01f, 0.5f * f, 10, false, Motion::wait},
+        {2, -0.1f, 1.5f * f, 15, false, Motion::wait},    {3, -0.1f, 1.5f * f, 10, false, Motion::wait},
+        {4, -0.1f, 1.5f * f, 10, false, Motion::wait},    {5, -0.05f, 1.5f * f, 20, true, Motion::posing},
+        {6, -0.1f, 1.5f * f, 10, false, Motion::wait},    {7, -0.1f, 1.5f * f, 20, true, Motion::reeling},
+        {8, -0.05f, 1.5f * f, 20, true, Motion::reeling}, {9, -0.05f, 1.5f * f, 20, true, Motion::posing},
     };
     for (const Case& c : cases) {
         player->AppealPoint = 0.0f;
@@ -226,7 +226,8 @@ TEST_F(LureActionTest, ABiteWithTheFishAlreadyGoneLeavesTheLureWhereItIs) {
     fm->FightFish(fish);
     action->fishingLureAction();
     Step();
-    EXPECT_NEAR((holder->transform()->position() - eng::Vector3(3.0f, -1.0f, 22.0f)).magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR((holder->transform()->position() - eng::Vector3(3.0f, -1.0f, 22.0f)).magnitude(), 0.0f,
+                1e-4f);
     eng::Destroy(fish);
     LureAt({0.0f, -0.2f, 20.0f});
     action->fishingLureAction();

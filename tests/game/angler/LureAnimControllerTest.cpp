@@ -81,13 +81,12 @@ TEST_F(LureAnimControllerTest, ThePeriodicAppealByLureToggleAndReel) {
         float expected;  // over 100 frames: three ticks of 1 s with the toggle on, one of 2 s without
     };
     const Case cases[] = {
-        {2, true, true, 9.0f},    // a reeled minnow: 3 a second
-        {0, true, true, 9.0f},    // a reeled pencil bait
-        {6, false, true, 3.0f},   // reeled without the toggle: every 2 s
-        {2, false, false, 0.0f},  // resting: the wait column, 0
-        {9, true, true, 0.0f},    // reeled fall lures add 0
-        {5, true, true, 0.0f},
-        {8, false, false, 0.0f},  // a resting fall lure: 0 through its fall appeal
+        {2, true, true, 9.0f},                             // a reeled minnow: 3 a second
+        {0, true, true, 9.0f},                             // a reeled pencil bait
+        {6, false, true, 3.0f},                            // reeled without the toggle: every 2 s
+        {2, false, false, 0.0f},                           // resting: the wait column, 0
+        {9, true, true, 0.0f},                             // reeled fall lures add 0
+        {5, true, true, 0.0f},   {8, false, false, 0.0f},  // a resting fall lure: 0 through its fall appeal
     };
     for (const Case& c : cases) {
         Equip(c.lure);

@@ -35,7 +35,7 @@ TEST_F(LureDepthTest, ARestingTopWaterLureFloatsBackBySixteenthsWhileItBobs) {
 
 TEST_F(LureDepthTest, AMinnowNearTheBoatStopsSinkingAndLevelsOut) {
     struct Case {
-        float z;        // the lure's distance from the boat
+        float z;  // the lure's distance from the boat
         bool sinks;
         float xChange;  // degrees in one frame
     };
@@ -72,8 +72,8 @@ TEST_F(LureDepthTest, TheDeepCrankKnocksAlongTheBottom) {
     // sees at the start of a frame decides that frame.
     const auto probe = [&] {
         eng::RaycastHit hit;
-        const bool found = eng::Physics::Raycast(holder->transform()->position(), -holder->transform()->up(), hit,
-                                                 eng::Mathf::Infinity, 1 << LakeBottom::GroundLayer);
+        const bool found = eng::Physics::Raycast(holder->transform()->position(), -holder->transform()->up(),
+                                                 hit, eng::Mathf::Infinity, 1 << LakeBottom::GroundLayer);
         return found ? hit.distance : eng::Mathf::Infinity;
     };
     float d = probe();
@@ -125,10 +125,10 @@ TEST_F(LureDepthTest, AFallLureHoldsAtItsTargetUntilHalfAMetreAway) {
     };
     const float step = 0.25f / 30.0f;
     const Case cases[] = {
-        {-1.66f, -1.66f},        // within 0.05: arrived, stays
-        {-1.4f, -1.4f},          // 0.3 away: still arrived
-        {-1.1f, -1.1f - step},   // 0.6 away: moves again, 0.25 a second
-        {-1.4f, -1.4f - step},   // and keeps moving until it arrives
+        {-1.66f, -1.66f},       // within 0.05: arrived, stays
+        {-1.4f, -1.4f},         // 0.3 away: still arrived
+        {-1.1f, -1.1f - step},  // 0.6 away: moves again, 0.25 a second
+        {-1.4f, -1.4f - step},  // and keeps moving until it arrives
     };
     for (const Case& c : cases) {
         LureAt({0.0f, c.height, 20.0f});

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "engine/sprite/SpriteCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
+#include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/LureInfoTbl.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -27,7 +27,8 @@ class ActionButtonGUITest : public test::LureActionFixture {
         table = LureInfoTbl::Instance();
         // The minnow: reel-and-pause, twitch (level 1), jerk (2), dancing (4), and a button without one.
         LureInfoTbl::LureInfo& minnow = table->m_LureInfo[2];
-        minnow.m_ActionType = {Action::LeeRingAndPause, Action::Twitch, Action::Jerk, Action::Dancing, Action::None};
+        minnow.m_ActionType = {Action::LeeRingAndPause, Action::Twitch, Action::Jerk, Action::Dancing,
+                               Action::None};
         minnow.ActionTexture = {"fast", "twitch", "jerk", "dancing", "none"};
         minnow.ActionCommand.assign(10, {});
         minnow.ActionCommand[0].m_ReleaseActionType = {Action::LeeRingAndPause, Action::Twitch, Action::None};
@@ -42,26 +43,32 @@ class ActionButtonGUITest : public test::LureActionFixture {
         for (int b = 0; b < ActionButtonGUI::ButtonNum; ++b) {
             eng::GameObject* button = eng::GameObject::Create("Button", root->transform());
             button->transform()->set_position({-240.0f + 120.0f * float(b), -200.0f, 0.0f});
-            gui->m_ActionButton[size_t(b)] = button->AddComponent<eng::Sprite>("Common", "button_action_none");
+            gui->m_ActionButton[size_t(b)] =
+                button->AddComponent<eng::Sprite>("Common", "button_action_none");
             button->AddComponent<eng::BoxCollider>()->set_size({112.0f, 112.0f, 1.0f});
             auto* press = button->AddComponent<eng::SpriteButton>();
             press->set_targetObject(root);
             press->set_messageName("pressActionButton" + std::to_string(b + 1));
             eng::GameObject* lock = eng::GameObject::Create("Lock", button->transform());
-            gui->m_ActionButtonLock[size_t(b)] = lock->AddComponent<eng::Sprite>("Common", "button_action_none");
+            gui->m_ActionButtonLock[size_t(b)] =
+                lock->AddComponent<eng::Sprite>("Common", "button_action_none");
             eng::GameObject* text = eng::GameObject::Create("Text", button->transform());
             gui->m_ActionLvText[size_t(b)] = text->AddComponent<eng::SpriteText>();
         }
         for (int d = 0; d < 3; ++d)
-            gui->m_ActionLureLv[size_t(d)] =
-                eng::GameObject::Create("Digit", root->transform())->AddComponent<eng::Sprite>("Common", "num_a_0");
+            gui->m_ActionLureLv[size_t(d)] = eng::GameObject::Create("Digit", root->transform())
+                                                 ->AddComponent<eng::Sprite>("Common", "num_a_0");
         Level(2, 1);
         root->SetActive(true);
         Step();
     }
     static void Level(int lure, int level) { GameManager::Instance()->PlayerData().setLureLv(lure, level); }
-    std::string SpriteOf(int b) const { return gui->m_ActionButton[size_t(b)]->CurrentSpriteName().value_or("?"); }
-    bool Touchable(int b) const { return gui->m_ActionButton[size_t(b)]->GetComponent<eng::BoxCollider>()->enabled(); }
+    std::string SpriteOf(int b) const {
+        return gui->m_ActionButton[size_t(b)]->CurrentSpriteName().value_or("?");
+    }
+    bool Touchable(int b) const {
+        return gui->m_ActionButton[size_t(b)]->GetComponent<eng::BoxCollider>()->enabled();
+    }
     bool LockShown(int b) const { return gui->m_ActionButtonLock[size_t(b)]->gameObject()->activeSelf(); }
     std::string LvText(int b) const {
         const eng::SpriteText* t = gui->m_ActionLvText[size_t(b)].Get();
@@ -83,44 +90,84 @@ TEST_F(ActionButtonGUITest, EachButtonByLevelAndLock) {
         const char* lvText[5];
     };
     const Case cases[] = {
-        {"level 1, free", 2, 1, false, false, Action::None,
-         {"button_action_fast", "button_action_twitch", "button_action_exclamation", "button_action_exclamation",
-          "button_action_none"},
+        {"level 1, free",
+         2,
+         1,
+         false,
+         false,
+         Action::None,
+         {"button_action_fast", "button_action_twitch", "button_action_exclamation",
+          "button_action_exclamation", "button_action_none"},
          {true, true, false, false, false},
          {"", "", "Lv.2", "Lv.4", ""}},
-        {"level 4, free", 2, 4, false, false, Action::None,
+        {"level 4, free",
+         2,
+         4,
+         false,
+         false,
+         Action::None,
          {"button_action_fast", "button_action_twitch", "button_action_jerk", "button_action_dancing",
           "button_action_none"},
          {true, true, true, true, false},
          {"", "", "", "", ""}},
-        {"level 4, locked", 2, 4, true, false, Action::None,
+        {"level 4, locked",
+         2,
+         4,
+         true,
+         false,
+         Action::None,
          {"button_action_fast_n", "button_action_twitch_n", "button_action_jerk_n", "button_action_dancing_n",
           "button_action_none"},
          {false, false, false, false, false},
          {"", "", "", "", ""}},
-        {"reeling and pausing", 2, 1, false, true, Action::LeeRingAndPause,
-         {"button_action_pose", "button_action_twitch", "button_action_exclamation", "button_action_exclamation",
-          "button_action_none"},
+        {"reeling and pausing",
+         2,
+         1,
+         false,
+         true,
+         Action::LeeRingAndPause,
+         {"button_action_pose", "button_action_twitch", "button_action_exclamation",
+          "button_action_exclamation", "button_action_none"},
          {true, true, false, false, false},
          {"", "", "Lv.2", "Lv.4", ""}},
-        {"reeling and pausing, locked", 2, 1, true, true, Action::LeeRingAndPause,
-         {"button_action_fast_n", "button_action_twitch_n", "button_action_exclamation", "button_action_exclamation",
-          "button_action_none"},
+        {"reeling and pausing, locked",
+         2,
+         1,
+         true,
+         true,
+         Action::LeeRingAndPause,
+         {"button_action_fast_n", "button_action_twitch_n", "button_action_exclamation",
+          "button_action_exclamation", "button_action_none"},
          {false, false, false, false, false},
          {"", "", "Lv.2", "Lv.4", ""}},
-        {"fall lure reeling and pausing", 5, 1, false, true, Action::LeeRingAndPause,
-         {"button_action_slow", "button_action_twitch", "button_action_exclamation", "button_action_exclamation",
-          "button_action_none"},
+        {"fall lure reeling and pausing",
+         5,
+         1,
+         false,
+         true,
+         Action::LeeRingAndPause,
+         {"button_action_slow", "button_action_twitch", "button_action_exclamation",
+          "button_action_exclamation", "button_action_none"},
          {true, true, false, false, false},
          {"", "", "Lv.2", "Lv.4", ""}},
-        {"fall lure reeling and pausing, locked", 5, 1, true, true, Action::LeeRingAndPause,
-         {"button_action_slow_n", "button_action_twitch_n", "button_action_exclamation", "button_action_exclamation",
-          "button_action_none"},
+        {"fall lure reeling and pausing, locked",
+         5,
+         1,
+         true,
+         true,
+         Action::LeeRingAndPause,
+         {"button_action_slow_n", "button_action_twitch_n", "button_action_exclamation",
+          "button_action_exclamation", "button_action_none"},
          {false, false, false, false, false},
          {"", "", "Lv.2", "Lv.4", ""}},
-        {"fall lure reeling another action", 5, 1, false, true, Action::Twitch,
-         {"button_action_fast", "button_action_twitch", "button_action_exclamation", "button_action_exclamation",
-          "button_action_none"},
+        {"fall lure reeling another action",
+         5,
+         1,
+         false,
+         true,
+         Action::Twitch,
+         {"button_action_fast", "button_action_twitch", "button_action_exclamation",
+          "button_action_exclamation", "button_action_none"},
          {true, true, false, false, false},
          {"", "", "Lv.2", "Lv.4", ""}},
     };
