@@ -76,7 +76,7 @@ void EquipLureModel(PlayerManager* pm, LureAction* action) {
         action->DoubleSwisher1(front->gameObject());
 }
 
-// Five buttons along the bottom right of the 960 x 540 design grid, the lure level above them.
+// Five buttons along the bottom of the 960 x 540 design grid, the lure level above them.
 void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
     GUIBase* retrieve = nullptr;
     for (const auto& ref : hud->guiArray)
@@ -94,7 +94,7 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
     for (int b = 0; b < ActionButtonGUI::ButtonNum; ++b) {
         eng::GameObject* button =
             eng::GameObject::Create(eng::Format("ActionButton{0}", b + 1), root->transform());
-        button->transform()->set_position(at(-10.0f + 116.0f * float(b), -200.0f));
+        button->transform()->set_position(at(-232.0f + 116.0f * float(b), -200.0f));
         button->transform()->set_localScale({k, k, 1.0f});
         panel->m_ActionButton[size_t(b)] = button->AddComponent<eng::Sprite>("Common", "button_action_none");
         auto* box = button->AddComponent<eng::BoxCollider>();
@@ -113,7 +113,7 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
         panel->m_ActionLvText[size_t(b)] = text->AddComponent<eng::SpriteText>();
         text->SetActive(false);
     }
-    const float digitX[3] = {440.0f, 454.0f, 426.0f};  // single, ones, tens
+    const float digitX[3] = {310.0f, 324.0f, 296.0f};  // single, ones, tens
     for (int d = 0; d < 3; ++d) {
         eng::GameObject* digit = eng::GameObject::Create(eng::Format("LureLv{0}", d), root->transform());
         digit->transform()->set_position(at(digitX[d], -120.0f));
