@@ -62,6 +62,8 @@ class Player : public eng::Behaviour {
 
     // The lure body: set for a moment after a lure motion moved the lure, read by the line meter.
     bool IsLineDistDrawDelay = false;
+    // Stand-in until the retrieve lands: the flat distance from the boat to the lure.
+    float getBoatToLureDistance() const;
 
   private:
     bool mFightButtonsActive = false;

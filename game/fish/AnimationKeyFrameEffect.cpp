@@ -1,6 +1,8 @@
 #include "game/fish/AnimationKeyFrameEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "game/angler/LureAnimController.h"
+#include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DefineTable.h"
 #include "game/fish/EffectManager.h"
@@ -58,6 +60,15 @@ void AnimationKeyFrameEffect::callEffectSplash01() {
 void AnimationKeyFrameEffect::WaitSplashDown() {
     const GameSettingParameter* s = Settings();
     GameManager::Instance()->VibrationActive(s ? long(s->Vibration_JumpEnd()) : 0L);
+}
+
+void AnimationKeyFrameEffect::addAppealPoint() {
+    const LureAnimController* anim = GetComponent<LureAnimController>();
+    PlayerManager* pm = SceneLookup<PlayerManager>();
+    const Player* player = pm ? pm->Player() : nullptr;
+    if (!anim || !player) return;
+    FishManager::Instance()->addAppealPoint(
+        LureAnimController::MotionAppeal(player->CurrentEquipBassLure, anim->CurrnetMotionIndex()));
 }
 
 }  // namespace tarn

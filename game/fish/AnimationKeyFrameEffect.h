@@ -20,8 +20,11 @@ class AnimationKeyFrameEffect : public eng::Behaviour {
     void callEffectSplash01();
     void WaitSplashDown();
 
-    TARN_METHODS(AnimationKeyFrameEffect, fishTurnEnd, callEffectSplash00, callEffectSplash01,
-                 WaitSplashDown);
+    // The lure model's clips: the appeal of the motion playing, for the equipped lure.
+    void addAppealPoint();
+
+    TARN_METHODS(AnimationKeyFrameEffect, fishTurnEnd, callEffectSplash00, callEffectSplash01, WaitSplashDown,
+                 addAppealPoint);
 
   private:
     bool InFightBeforeFinish() const;

@@ -66,6 +66,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // The tutorial's fight steps.
     bool IsTutorialFishing = false, TutorialJump = false, TutorialJumpPause = false, TutorialJumpEnd = false;
     bool IsReelIn = false, IsFishOnMessageEnd = false, IsPerfect = false;
+    // The tutorial waits for the first lure-action press.
+    bool IsActionStart1 = false;
     // Set at a hook-off and when the catch result is left: the reel's hold ends.
     bool FightEndTouchFlag = false;
     bool IsHookOffMessage() const { return mHookOffMessage; }

@@ -167,6 +167,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildBoat();
     BuildRivals();
     BuildResult(scene);
+    BuildLureAction();
 }
 
 }  // namespace tarn

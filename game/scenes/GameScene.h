@@ -27,6 +27,8 @@ struct GameScene {
     static void BuildRivals();
     // The catch result, the clock with its time-up banners, the catch list and its quit dialog.
     static void BuildResult(eng::Scene& scene);
+    // The lure state machine, the lure model's animation and the action buttons.
+    static void BuildLureAction();
 };
 
 }  // namespace tarn

@@ -12,7 +12,7 @@ using namespace tarn::test;
 using Event = SaveData::EventData;
 using Bingo = EventBingoCardGUI::BingoType;
 
-constexpr double R = 1000000000000.0;  // an event run in a stored result
+constexpr double kEventRun = 1000000000000.0;  // an event run in a stored result
 
 TEST(EventCalendar, KindOfEachDay) {
     struct Case {
@@ -52,13 +52,13 @@ TEST_F(EventRecord, ResultsAreRestampedForTheCurrentRun) {
         bool logged;
     };
     const Case kCases[] = {
-        {"current kind, last run", 2, 1 * R + 40, 2 * R, 2 * R, false},
-        {"current kind, this run", 2, 2 * R + 40, 2 * R + 40, 2 * R + 40, false},
-        {"current kind, a later run", 2, 3 * R + 40, 3 * R + 40, 3 * R + 40, true},
-        {"other kind, last run", 0, 1 * R + 40, 1 * R + 40, 1 * R + 40, false},
-        {"other kind, this run", 0, 2 * R + 5, 2 * R + 5, 2 * R + 5, false},
-        {"other kind, two runs ago", 0, 0 * R + 40, 2 * R, 2 * R, false},
-        {"other kind, a later run", 0, 3 * R, -1, 3 * R, true},
+        {"current kind, last run", 2, 1 * kEventRun + 40, 2 * kEventRun, 2 * kEventRun, false},
+        {"current kind, this run", 2, 2 * kEventRun + 40, 2 * kEventRun + 40, 2 * kEventRun + 40, false},
+        {"current kind, a later run", 2, 3 * kEventRun + 40, 3 * kEventRun + 40, 3 * kEventRun + 40, true},
+        {"other kind, last run", 0, 1 * kEventRun + 40, 1 * kEventRun + 40, 1 * kEventRun + 40, false},
+        {"other kind, this run", 0, 2 * kEventRun + 5, 2 * kEventRun + 5, 2 * kEventRun + 5, false},
+        {"other kind, two runs ago", 0, 0 * kEventRun + 40, 2 * kEventRun, 2 * kEventRun, false},
+        {"other kind, a later run", 0, 3 * kEventRun, -1, 3 * kEventRun, true},
     };
     NCMBEventManager::SetEventCourseDay(100);
     for (const auto& c : kCases) {
@@ -141,7 +141,7 @@ TEST_F(EventRecord, LastWeeksBingoResultRestartedDealsANewCard) {
 
     EXPECT_EQ(e.getEventIndexData(14), 0.0);  // this week's read: kind 14 is one run behind, kept
     EXPECT_EQ(link.saves, 0);
-    EXPECT_EQ(e.getEventIndexOldData(14), 1 * R);
+    EXPECT_EQ(e.getEventIndexOldData(14), 1 * kEventRun);
     EXPECT_EQ(link.saves, 1);
     int big = 0;
     for (int cell = 0; cell < 9; ++cell) {
@@ -151,12 +151,12 @@ TEST_F(EventRecord, LastWeeksBingoResultRestartedDealsANewCard) {
     }
     EXPECT_EQ(big, 1);
     // Read again: the run now matches, no second card.
-    EXPECT_EQ(e.getEventIndexOldData(14), 1 * R);
+    EXPECT_EQ(e.getEventIndexOldData(14), 1 * kEventRun);
     EXPECT_EQ(link.saves, 1);
 
     // Another kind restarted in the same way deals nothing.
     NCMBEventManager::SetEventCourseDay(100);  // last week: day 93, kind 16
-    EXPECT_EQ(e.getEventIndexOldData(16), 1 * R);
+    EXPECT_EQ(e.getEventIndexOldData(16), 1 * kEventRun);
     EXPECT_EQ(link.saves, 1);
 }
 
