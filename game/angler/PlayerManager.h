@@ -99,10 +99,6 @@ class PlayerManager : public Singleton<PlayerManager> {
     float getTournamentTotalWeightTop3();
     float getTournamentTotalWeightTop3(FishType type);
 
-    // The lure model moved the lure by an action's root motion this frame; the lure state machine
-    // answers it after the animation step.
-    bool LureMoveAfterPosCalcFlag = false;
-
     void AddCombo() {
         if (mComboNum < 99) ++mComboNum;
     }
