@@ -24,7 +24,12 @@ class LureAction : public eng::Behaviour {
     virtual void setIsReelInButton(bool on) { mIsReelInButton = on; }
     bool IsReelInButton() const { return mIsReelInButton; }
 
+    // The lure's downward camera-lock probe meets the bottom (stand-in until the lure's probes land).
+    bool getIsUnderCameraLock() const { return mIsUnderCameraLock; }
+    void setIsUnderCameraLock(bool on) { mIsUnderCameraLock = on; }
+
   private:
+    bool mIsUnderCameraLock = false;
     int mBassLureType = 2;
     BassLure::ActionType mCurrentAction = BassLure::ActionType::None;
     BassLureState mLureState = BassLureState::InputButtonWait;

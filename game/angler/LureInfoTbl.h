@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/math/Vector3.h"
 #include "game/angler/BassLure.h"
 #include "game/core/Singleton.h"
 
@@ -29,6 +30,18 @@ class LureInfoTbl : public Singleton<LureInfoTbl> {
     // the table reads as 0, with an error line.
     float getLurePowerLv(int lureType, int levelIndex) const;
     float getLureRangeLv(int lureType, int levelIndex) const;
+
+    // The casting range box's half size for a course, lure type and level (-1: the saved level).
+    // Stand-in until the lure tables' box sizes land: one size per lure type, any course and level.
+    std::array<eng::Vector3, BassLure::LureTypeNum> m_RangeBoxStandIn = [] {
+        std::array<eng::Vector3, BassLure::LureTypeNum> sizes{};
+        sizes.fill(eng::Vector3(1.5f, 0.75f, 1.5f));
+        return sizes;
+    }();
+    eng::Vector3 getLureRangeBox(int /*course*/, int lureType, int /*level*/) const {
+        if (lureType < 0 || lureType >= BassLure::LureTypeNum) return m_RangeBoxStandIn[0];
+        return m_RangeBoxStandIn[size_t(lureType)];
+    }
 };
 
 }  // namespace tarn

@@ -60,6 +60,10 @@ class Player : public eng::Behaviour {
     virtual void FightButtonCollisionActive(bool active) { mFightButtonsActive = active; }
     bool FightButtonsActive() const { return mFightButtonsActive; }
 
+    // The cameras' view of the aim's fish target (stand-in until the angler's targeting lands).
+    int TargetFishIndex = -1;
+    virtual void EndTargetCamera() { TargetFishIndex = -1; }
+
   private:
     bool mFightButtonsActive = false;
 };

@@ -299,8 +299,7 @@ void Fish::HookOffLureSearchPhase() {
     mPhase = Phase::FightWait;
     mHookOffFlag = false;
     if (cameras)
-        cameras->SetRewardsUnderwaterFightCameraMode(
-            StageCameraManager::UnderwaterFightCameraMode::FightMove);
+        cameras->SetRewardsUnderwaterFightCameraMode(UnderwaterFightCamera::Phase::FightMove);
 }
 
 void Fish::NotLookMovie() {

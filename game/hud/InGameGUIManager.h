@@ -58,6 +58,16 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool IsHookOffMessage() const { return mHookOffMessage; }
     ButtonType ButtonSet() const { return mButtonSet; }
 
+    // The cameras' calls: the fish-target item's release and the hook-off retry offer (stand-ins
+    // until the targeting HUD and the retry offer land).
+    virtual void TargetItemCancel() { ++mTargetItemCancels; }
+    int TargetItemCancels() const { return mTargetItemCancels; }
+    int ReStartFightNum = 0;
+    int mReStartFightMaxNum = 1;
+    int GetReStartFightMaxNum() const { return mReStartFightMaxNum; }
+    virtual void DrawHookOffReward() { ++mHookOffRewardsDrawn; }
+    int HookOffRewardsDrawn() const { return mHookOffRewardsDrawn; }
+
     bool IsFightGUI() const { return mIsFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }
     bool IsTensionGaugeVisible() const { return mTensionGaugeVisible; }
@@ -90,6 +100,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mHookOffMessage = false;
     bool mRewardFlag = false;
     ButtonType mButtonSet = ButtonType::Fight;
+    int mTargetItemCancels = 0, mHookOffRewardsDrawn = 0;
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp);
 };

@@ -5,7 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Vector3.h"
 
+namespace eng {
+class Transform;
+}
+
 namespace tarn {
+
+class StageCameraManager;
 
 struct GameScene {
     // Where the boat starts on every course (open water, clear of scenery), heading +z, and the boat
@@ -19,6 +25,8 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+    // The fourteen stage cameras under the manager, the boat camera behind the boat.
+    static void BuildCameras(StageCameraManager* manager, eng::Transform* boat);
 };
 
 }  // namespace tarn
