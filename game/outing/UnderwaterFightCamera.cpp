@@ -40,9 +40,13 @@ bool Fighting() {
     FishManager* fm = SceneLookup<FishManager>();
     return fm && fm->IsFighting();
 }
+// The hooked fish, or the one chosen to bite until it is hooked.
 Fish* FightFish() {
     FishManager* fm = SceneLookup<FishManager>();
-    return fm ? fm->FightFishGameObject() : nullptr;
+    if (!fm) return nullptr;
+    eng::GameObject* hooked = fm->FightFish();
+    if (Fish* fish = hooked ? hooked->GetComponent<Fish>() : nullptr) return fish;
+    return fm->FightFishGameObject();
 }
 }  // namespace
 
