@@ -119,6 +119,11 @@ void UnderwaterFightCamera::AddHeight(float rate) {
 
 void UnderwaterFightCamera::SetActive(bool active) {
     const bool shown = active && !gameObject()->activeSelf();
+    // The hooked fish rides on this camera during the fight; hiding the camera must not hide the
+    // fish with it (the jump and pull-in views show it), so it is let go where it is.
+    if (!active && gameObject()->activeSelf())
+        if (Fish* fish = FightFish(); fish && fish->transform()->parent() == transform())
+            fish->transform()->SetParent(nullptr, true);
     CameraBase::SetActive(active);
     if (!shown) return;
     mCameraDelay = CameraDelayMax;

@@ -215,16 +215,19 @@ TEST_F(HookOffCameraTest, APauseAlreadyOnIsNotStacked) {
 }
 
 TEST_F(HookOffCameraTest, ARetryBringsBackTheViewSavedAtHalfTime) {
-    Step(31);
-    const eng::Vector3 saved = camera->transform()->eulerAngles();
-    Step(5);
+    Step(36);
     camera->ResetRetryCamera();
     EXPECT_FLOAT_EQ(camera->AppliedYawSpeed(), 0.0f);
     EXPECT_FLOAT_EQ(camera->YawSpeed(), 0.0f);
     EXPECT_FLOAT_EQ(camera->Range(), UnderwaterFightCamera::FightRange);
     for (int side : camera->SideHistory()) EXPECT_EQ(side, int(UnderwaterFightCamera::MoveType::Center));
-    EXPECT_EQ(fm()->FightFishGameObject()->transform()->parent(), camera->transform());
-    (void)saved;
+    EXPECT_EQ(fm()->FightFish()->transform()->parent(), camera->transform());
+    // Hiding the camera lets the fish go where it is, so the jump and landing views still show it.
+    const eng::Vector3 at = fm()->FightFish()->transform()->position();
+    camera->SetActive(false);
+    EXPECT_EQ(fm()->FightFish()->transform()->parent(), nullptr);
+    EXPECT_TRUE(fm()->FightFish()->activeInHierarchy());
+    EXPECT_EQ(fm()->FightFish()->transform()->position(), at);
 }
 
 }  // namespace
