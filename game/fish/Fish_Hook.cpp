@@ -298,8 +298,7 @@ void Fish::HookOffLureSearchPhase() {
         camera->ResetRetryCamera();
     mPhase = Phase::FightWait;
     mHookOffFlag = false;
-    if (cameras)
-        cameras->SetRewardsUnderwaterFightCameraMode(UnderwaterFightCamera::Phase::FightMove);
+    if (cameras) cameras->SetRewardsUnderwaterFightCameraMode(UnderwaterFightCamera::Phase::FightMove);
 }
 
 void Fish::NotLookMovie() {

@@ -41,17 +41,17 @@ void AnotherWindowCamera::TurnTracking(float deltaTime) {
     const eng::Rigidbody* body = targetRigidbody.Get();
     if (m_FollowVelocity && body && body->velocity().magnitude() > m_TargetVelocityLowerLimit) {
         forward = body->velocity().normalized();
-        m_CurrentTurnAmount =
-            eng::Mathf::SmoothDamp(m_CurrentTurnAmount, 1.0f, m_TurnSpeedVelocityChange, m_SmoothTurnTime,
-                                   eng::Mathf::Infinity, deltaTime);
+        m_CurrentTurnAmount = eng::Mathf::SmoothDamp(m_CurrentTurnAmount, 1.0f, m_TurnSpeedVelocityChange,
+                                                     m_SmoothTurnTime, eng::Mathf::Infinity, deltaTime);
     } else {
         const float angle = std::atan2(forward.x, forward.z) * eng::Mathf::Rad2Deg;
         if (m_SpinTurnLimit > 0.0f) {
             const float spin = std::fabs(eng::Mathf::DeltaAngle(m_LastFlatAngle, angle)) / deltaTime;
             const float desired = eng::Mathf::InverseLerp(m_SpinTurnLimit, m_SpinTurnLimit * 0.75f, spin);
             const float smooth = m_CurrentTurnAmount > desired ? 0.1f : 1.0f;
-            m_CurrentTurnAmount = eng::Mathf::SmoothDamp(m_CurrentTurnAmount, desired, m_TurnSpeedVelocityChange,
-                                                         smooth, eng::Mathf::Infinity, deltaTime);
+            m_CurrentTurnAmount =
+                eng::Mathf::SmoothDamp(m_CurrentTurnAmount, desired, m_TurnSpeedVelocityChange, smooth,
+                                       eng::Mathf::Infinity, deltaTime);
         } else {
             m_CurrentTurnAmount = 1.0f;
         }
@@ -61,7 +61,8 @@ void AnotherWindowCamera::TurnTracking(float deltaTime) {
         forward.y = 0.0f;
         if (forward.sqrMagnitude() < 1e-10f) forward = t->forward();
     }
-    m_RollUp = m_RollSpeed > 0.0f ? eng::Vector3::Slerp(m_RollUp, up, m_RollSpeed * deltaTime) : eng::Vector3::up();
+    m_RollUp =
+        m_RollSpeed > 0.0f ? eng::Vector3::Slerp(m_RollUp, up, m_RollSpeed * deltaTime) : eng::Vector3::up();
     if (m_IgnoredRotationXZ) m_RollUp = {0.0f, m_RollUp.y, 0.0f};
     if (forward.sqrMagnitude() < 1e-10f) return;
     t->set_rotation(eng::Quaternion::Slerp(t->rotation(), eng::Quaternion::LookRotation(forward, m_RollUp),

@@ -167,8 +167,8 @@ void CameraPad::setCameraModelVisible(bool visible) {
 
 void CameraPad::Update() {
     if (mMoveRadius > 0.0f) {
-        const eng::Vector3 knob = AnalogKey ? AnalogKey->transform()->localPosition() - mStartPoint
-                                            : eng::Vector3::zero();
+        const eng::Vector3 knob =
+            AnalogKey ? AnalogKey->transform()->localPosition() - mStartPoint : eng::Vector3::zero();
         axisX = eng::Mathf::Clamp(knob.x / mMoveRadius, -1.0f, 1.0f);
         axisY = eng::Mathf::Clamp(knob.y / mMoveRadius, -1.0f, 1.0f);
     } else {

@@ -60,7 +60,8 @@ void CastPointCamera::FollowTarget(float deltaTime) {
         eng::Vector3 p = b->position();
         p.y = -PivotHeight[size_t(lure)] + FishRangeBoxOffset[size_t(lure)];
         eng::RaycastHit hit;
-        if (eng::Physics::Raycast({p.x, 0.0f, p.z}, eng::Vector3::down(), hit, eng::Mathf::Infinity, GroundMask)) {
+        if (eng::Physics::Raycast({p.x, 0.0f, p.z}, eng::Vector3::down(), hit, eng::Mathf::Infinity,
+                                  GroundMask)) {
             // The box never reaches below the bottom.
             const float lowest = b->localScale().y - hit.distance;
             if (lowest > p.y) p.y = lowest;

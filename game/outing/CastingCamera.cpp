@@ -26,7 +26,8 @@ void CastingCamera::LateUpdate() {
     if (!angler) return;
     const eng::Transform* a = angler->transform();
     const eng::Vector3 e = a->eulerAngles();
-    transform()->set_position(a->position() + eng::Quaternion::Euler(0.0f, e.y, 0.0f) * CastingCameraPosition);
+    transform()->set_position(a->position() +
+                              eng::Quaternion::Euler(0.0f, e.y, 0.0f) * CastingCameraPosition);
     transform()->set_localEulerAngles({e.x, e.y + m_LookAtOffset, e.z});
     mPhase = Phase::Move;
 }

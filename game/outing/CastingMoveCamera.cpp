@@ -45,7 +45,8 @@ void CastingMoveCamera::LateUpdate() {
         case Phase::Move:
             if (eng::Transform* lure = Lure(m_LureTranslate)) {
                 if (eng::Vector3::Distance(lure->position(), t->position()) >= MoveDist) isPursuit = true;
-                if (isPursuit) t->set_position(t->position() + (lure->position() - t->position()) * (MoveSpeed * dt));
+                if (isPursuit)
+                    t->set_position(t->position() + (lure->position() - t->position()) * (MoveSpeed * dt));
             }
             break;
     }

@@ -83,7 +83,8 @@ tarn::UnderwaterFightCamera* StageCameraManager::RewardsUnderwaterFightCamera() 
 }
 
 void StageCameraManager::SetRewardsUnderwaterFightCameraMode(tarn::UnderwaterFightCamera::Phase phase) {
-    if (tarn::UnderwaterFightCamera* camera = RewardsUnderwaterFightCamera()) camera->SetHookOffCameraMode(phase);
+    if (tarn::UnderwaterFightCamera* camera = RewardsUnderwaterFightCamera())
+        camera->SetHookOffCameraMode(phase);
 }
 
 void StageCameraManager::InitMoveTime() {
@@ -91,7 +92,8 @@ void StageCameraManager::InitMoveTime() {
 }
 
 void StageCameraManager::ChangePlayerCameraState(PlayerCamera::StateType state) {
-    if (auto* camera = dynamic_cast<PlayerCamera*>(GetCameraBase(CameraType::PlayerCamera))) camera->State = state;
+    if (auto* camera = dynamic_cast<PlayerCamera*>(GetCameraBase(CameraType::PlayerCamera)))
+        camera->State = state;
 }
 
 CastPointCamera* StageCameraManager::getCastPointCamera() const {

@@ -100,8 +100,8 @@ eng::Vector3 UnderwaterFightCamera::LookPoint() const {
 
 void UnderwaterFightCamera::Place(const eng::Vector3& point, float yawDegrees, bool look) {
     const float a = yawDegrees * eng::Mathf::Deg2Rad;
-    transform()->set_position({point.x + std::sin(a) * m_Range, point.y + m_CameraHeight,
-                               point.z + std::cos(a) * m_Range});
+    transform()->set_position(
+        {point.x + std::sin(a) * m_Range, point.y + m_CameraHeight, point.z + std::cos(a) * m_Range});
     if (look) transform()->LookAt(LookPoint());
 }
 
@@ -233,7 +233,8 @@ void UnderwaterFightCamera::CastingMoveStep(float dt) {
         const eng::Vector3 to = point - t->position();
         if (to.sqrMagnitude() > 1e-10f) {
             const float rate = (lure.IsPadControll || mIsCameraGroundNear) ? 5.5f : 2.0f;
-            t->set_rotation(eng::Quaternion::Slerp(t->rotation(), eng::Quaternion::LookRotation(to), rate * dt));
+            t->set_rotation(
+                eng::Quaternion::Slerp(t->rotation(), eng::Quaternion::LookRotation(to), rate * dt));
         }
     }
 }
@@ -286,7 +287,8 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
             targetPos.y = -1.0f;
             eng::GameObject* root = pm->CurrentEquipLureRoot();
             const float boatDist =
-                root ? eng::Vector3::Distance(Flat(root->transform()->position()), player->GetBoatPos()) : 0.0f;
+                root ? eng::Vector3::Distance(Flat(root->transform()->position()), player->GetBoatPos())
+                     : 0.0f;
             if (fish->IsEscape() || boatDist > BoatNearDistance)
                 t->set_position(eng::Vector3::Lerp(t->position(), targetPos, FightDamping * dt));
         }

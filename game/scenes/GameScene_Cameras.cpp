@@ -145,7 +145,8 @@ void GameScene::BuildCameras(StageCameraManager* manager, eng::Transform* boat) 
         window->m_AutoTargetPlayer = false;
         window->SetTarget(boat);
         window->m_CameraPos = pos->transform();
-        window->mask = (1 << eng::LayerMask::NameToLayer("Ground")) | (1 << eng::LayerMask::NameToLayer("Obstacle"));
+        window->mask =
+            (1 << eng::LayerMask::NameToLayer("Ground")) | (1 << eng::LayerMask::NameToLayer("Obstacle"));
         manager->RegisterCamera(CameraType::AnotherWindowCamera, window);
     }
 
@@ -177,10 +178,12 @@ void GameScene::BuildCameras(StageCameraManager* manager, eng::Transform* boat) 
 
     // Every camera but the boat's starts hidden; the outing opens on the boat.
     for (int i = 0; i < StageCameraManager::CameraNum; ++i)
-        if (CameraBase* camera = manager->GetCameraBase(CameraType(i)); camera && CameraType(i) != CameraType::BoatCamera)
+        if (CameraBase* camera = manager->GetCameraBase(CameraType(i));
+            camera && CameraType(i) != CameraType::BoatCamera)
             camera->gameObject()->SetActive(false);
 
-    auto* effects = eng::GameObject::Create("UnderWaterEffectsManager")->AddComponent<UnderWaterEffectsManager>();
+    auto* effects =
+        eng::GameObject::Create("UnderWaterEffectsManager")->AddComponent<UnderWaterEffectsManager>();
     effects->m_CastingHomingObject = FishManager::Instance()->m_CastPoint;
     effects->m_ReadingHomingObject = under->gameObject();
 }

@@ -5,11 +5,11 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "game/outing/CameraSettingParamTbl.h"
 #include "game/angler/FishRangeBox.h"
 #include "game/fish/FishManager.h"
 #include "game/outing/AnotherWindowCamera.h"
 #include "game/outing/AquaticCamera.h"
+#include "game/outing/CameraSettingParamTbl.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/CastingCamera.h"
 #include "game/outing/CastingMoveCamera.h"
@@ -58,7 +58,8 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
     EXPECT_TRUE(SlotIs<FishViewCamera>(CameraType::FishViewCamera));
     EXPECT_EQ(cameras()->getCameraType(), CameraType::BoatCamera);
     EXPECT_TRUE(cameras()->IsCameraActive(CameraType::AnotherWindowCamera));
-    EXPECT_EQ(cameras()->RewardsUnderwaterFightCamera(), cameras()->GetCameraBase(CameraType::UnderwaterFightCamera));
+    EXPECT_EQ(cameras()->RewardsUnderwaterFightCamera(),
+              cameras()->GetCameraBase(CameraType::UnderwaterFightCamera));
 
     // Standing to aim: the cast-point view in its corner, the range box seated and drawn under it.
     cameras()->ChangeCamera(CameraType::CastingCamera);
@@ -90,8 +91,8 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
 
     // The cast, the retrieve under water, a jump, and the landing with its companion.
     const CameraType kViews[] = {CameraType::CastingMoveCamera, CameraType::UnderwaterFightCamera,
-                                 CameraType::FightCamera, CameraType::UnderwaterFightCamera,
-                                 CameraType::FishJumpCamera, CameraType::LandingCamera};
+                                 CameraType::FightCamera,       CameraType::UnderwaterFightCamera,
+                                 CameraType::FishJumpCamera,    CameraType::LandingCamera};
     for (CameraType type : kViews) {
         cameras()->ChangeCamera(type);
         Step(3);

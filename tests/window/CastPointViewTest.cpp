@@ -33,7 +33,8 @@ TEST_F(CastPointView, TheCornerShowsTheRangeBox) {
     // The corner picture spans x 0.70..0.98 and y 0.66..0.98 of the screen (from the bottom).
     int wire = 0;
     for (int y = int(kHeight * 0.66f) + 2; y < int(kHeight * 0.98f) - 2; ++y)
-        for (int x = int(kWidth * 0.70f) + 2; x < int(kWidth * 0.98f) - 2; ++x) wire += CastPointWire(At(frame, x, y));
+        for (int x = int(kWidth * 0.70f) + 2; x < int(kWidth * 0.98f) - 2; ++x)
+            wire += CastPointWire(At(frame, x, y));
     EXPECT_GT(wire, 20) << "white wire-frame pixels in the corner view";
 }
 

@@ -47,7 +47,8 @@ TEST_F(CameraRulesTest, TheJumpViewSideFollowsTheFishsBlock) {
         int point;
         float rotation;  // -1: either side
     };
-    const Case kCases[] = {{0, 225}, {1, 225}, {2, 225}, {6, 135}, {7, 135}, {8, 135}, {3, -1}, {4, -1}, {5, -1}};
+    const Case kCases[] = {{0, 225}, {1, 225}, {2, 225}, {6, 135}, {7, 135},
+                           {8, 135}, {3, -1},  {4, -1},  {5, -1}};
     eng::Random::InitState(5);
     for (const Case& c : kCases) {
         int right = 0, left = 0;
@@ -95,7 +96,8 @@ TEST_F(CameraRulesTest, TheBillboardScaleGrowsWithDistance) {
     struct Case {
         float d, scale;
     };
-    const Case kCases[] = {{0.0f, 0.003f}, {0.1f, 0.003f}, {22.55f, 0.0221f}, {45.1f, 0.0412851f}, {90.0f, 0.0794851f}};
+    const Case kCases[] = {
+        {0.0f, 0.003f}, {0.1f, 0.003f}, {22.55f, 0.0221f}, {45.1f, 0.0412851f}, {90.0f, 0.0794851f}};
     for (const Case& c : kCases) EXPECT_NEAR(marker->Fake2dScaleAt(c.d), c.scale, 1e-6f) << c.d;
 
     eng::GameObject* eye = eng::GameObject::Create("Eye");
@@ -117,7 +119,8 @@ TEST_F(CameraRulesTest, TheFogSwitchesLeaveTheFogAsTheyFoundIt) {
         bool fog;
         eng::FogMode mode;
     };
-    const Case kCases[] = {{false, eng::FogMode::Linear}, {true, eng::FogMode::Linear},
+    const Case kCases[] = {{false, eng::FogMode::Linear},
+                           {true, eng::FogMode::Linear},
                            {true, eng::FogMode::ExponentialSquared}};
     for (const Case& c : kCases) {
         eng::RenderSettings::set_fog(c.fog);

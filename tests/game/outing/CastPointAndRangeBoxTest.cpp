@@ -137,7 +137,8 @@ class RangeBoxTest : public test::FightFixture {
         eng::GameObject* go = eng::GameObject::Create("FishRangeBox");
         go->transform()->set_position({0.0f, -0.5f, 10.0f});
         std::array<eng::Ref<eng::LineRenderer>, FishRangeBox::EdgeNum> edges;
-        for (auto& edge : edges) edge = eng::GameObject::Create("Edge", go->transform())->AddComponent<eng::LineRenderer>();
+        for (auto& edge : edges)
+            edge = eng::GameObject::Create("Edge", go->transform())->AddComponent<eng::LineRenderer>();
         eng::BuildScope scope;
         box = go->AddComponent<FishRangeBox>();
         box->mLinePoint = edges;
@@ -172,7 +173,8 @@ TEST_F(RangeBoxTest, ItSeatsOnAShallowBottomAndLeavesTheHeightWithoutOne) {
         bool present;
         float height;
     };
-    const Case kCases[] = {{-1.2f, true, -0.325f}, {-1.6f, true, -0.725f}, {-3.0f, true, -0.5f}, {0.0f, false, -0.5f}};
+    const Case kCases[] = {
+        {-1.2f, true, -0.325f}, {-1.6f, true, -0.725f}, {-3.0f, true, -0.5f}, {0.0f, false, -0.5f}};
     for (const Case& c : kCases) {
         eng::GameObject* ground = c.present ? CastPointBottom(c.bottom) : nullptr;
         box->transform()->set_position({0.0f, -0.5f, 10.0f});
@@ -251,11 +253,13 @@ TEST_F(RangeBoxTest, ATargetTwoMetresFromTheBoxIsReleasedEveryFrame) {
     const Case kCases[] = {{1.9f, false}, {2.0f, true}, {3.5f, true}};
     for (const Case& c : kCases) {
         for (int frame = 0; frame < 3; ++frame) {
-            fish->transform()->set_position(box->transform()->position() + eng::Vector3(0.0f, 0.0f, c.distance));
+            fish->transform()->set_position(box->transform()->position() +
+                                            eng::Vector3(0.0f, 0.0f, c.distance));
             player->TargetFishIndex = 0;  // the aim marks it again
             const int before = hud()->TargetItemCancels();
             Step();
-            EXPECT_EQ(hud()->TargetItemCancels(), before + (c.released ? 1 : 0)) << c.distance << " " << frame;
+            EXPECT_EQ(hud()->TargetItemCancels(), before + (c.released ? 1 : 0))
+                << c.distance << " " << frame;
             EXPECT_EQ(player->TargetFishIndex, c.released ? -1 : 0) << c.distance;
         }
     }
