@@ -19,12 +19,15 @@
 #include "game/outing/AnotherWindowCamera.h"
 #include "game/outing/CameraBillboard.h"
 #include "game/outing/CameraPad.h"
+#include "game/outing/CastingCamera.h"
 #include "game/outing/CastingMoveCamera.h"
 #include "game/outing/FightCamera.h"
 #include "game/outing/FishJumpCamera.h"
 #include "game/outing/FogOffCamera.h"
 #include "game/outing/FogOnCamera.h"
 #include "game/outing/LandingCamera.h"
+#include "game/outing/NPCManager.h"
+#include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
 #include "tests/support/EngineFixture.h"
 
@@ -223,6 +226,59 @@ TEST_F(CameraRulesTest, TheCompanionWindowStandsInFrontOfAnObstacleAndSlidesBack
     EXPECT_NEAR(pos->transform()->localEulerAngles().x, 25.0f, 1e-3f);
 }
 
+TEST_F(CameraRulesTest, TheCastingViewStandsBehindTheAnglerInItsYawFrame) {
+    auto* casting = eng::GameObject::Create("CastingCamera")->AddComponent<CastingCamera>();
+    casting->m_LookAtOffset = 5.0f;
+    struct Case {
+        float yaw;
+        eng::Vector3 offset;  // (0.4, 1.76, -1.75) turned by the yaw
+    };
+    const Case kCases[] = {
+        {0.0f, {0.4f, 1.76f, -1.75f}}, {90.0f, {-1.75f, 1.76f, -0.4f}}, {180.0f, {-0.4f, 1.76f, 1.75f}}};
+    for (const Case& c : kCases) {
+        player->transform()->set_position({10.0f, 0.0f, 5.0f});
+        player->transform()->set_eulerAngles({0.0f, c.yaw, 0.0f});
+        Step();
+        const eng::Vector3 p = casting->transform()->position() - player->transform()->position();
+        EXPECT_LT(eng::Vector3::Distance(p, c.offset), 1e-4f) << c.yaw;
+        EXPECT_NEAR(eng::Mathf::DeltaAngle(casting->transform()->eulerAngles().y, c.yaw + 5.0f), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(CameraRulesTest, TheFightViewOrbitsTheLureAtItsHeight) {
+    eng::GameObject* lure = eng::GameObject::Create("Lure");
+    lure->transform()->set_position({0.0f, -0.5f, 20.0f});
+    PlayerManager::Instance()->m_CurrentEquipLure = lure;
+    PlayerManager::Instance()->m_CurrentEquipLureRoot = lure;
+    auto* fight = eng::GameObject::Create("FightCamera")->AddComponent<FightCamera>();
+    fight->SetRotation(-90.0f);  // the angler faces +z: the view stands to the lure's -x side
+    Step();
+    EXPECT_EQ(fight->GetPhase(), FightCamera::Phase::Move);
+    EXPECT_LT(eng::Vector3::Distance(fight->transform()->position(), {-2.0f, 2.0f, 20.0f}), 1e-4f);
+    // The lure moves on: the view follows 1.5 x 1/30 of the way each frame.
+    lure->transform()->set_position({0.0f, -0.5f, 23.0f});
+    Step();
+    EXPECT_NEAR(fight->transform()->position().z, 20.0f + 3.0f * 0.05f, 1e-4f);
+    EXPECT_FLOAT_EQ(fight->transform()->position().y, 2.0f);
+    fight->PhaseInit();
+    EXPECT_EQ(fight->GetPhase(), FightCamera::Phase::Init);
+}
+
+TEST_F(CameraRulesTest, TheBillboardFacesTheViewThatShowsIt) {
+    auto* cameras = eng::GameObject::Create("StageCameraManager")->AddComponent<StageCameraManager>();
+    auto* rivals = eng::GameObject::Create("NPCManager")->AddComponent<NPCManager>();
+    eng::GameObject* cast = eng::GameObject::Create("RivalCastCamera");
+    rivals->CastCamera = cast->AddComponent<eng::Camera>();
+    cast->transform()->set_eulerAngles({0.0f, 70.0f, 0.0f});
+    for (int i = 0; i < StageCameraManager::CameraNum; ++i)
+        cameras->RegisterCamera(StageCameraManager::CameraType(i),
+                                eng::GameObject::Create("Slot")->AddComponent<CameraBase>());
+    auto* marker = eng::GameObject::Create("Marker")->AddComponent<CameraBillboard>();
+    cameras->ChangeCamera(StageCameraManager::CameraType::CastingCamera);
+    Step();
+    EXPECT_LT(eng::Vector3::Distance(marker->transform()->forward(), cast->transform()->forward()), 1e-4f);
+}
+
 // The pad with a 200 x 200 pad sprite and a 100 x 100 knob: it may move half the difference of
 // their diagonals, 50 x sqrt 2.
 class CameraPadTest : public CameraRulesTest {
@@ -318,6 +374,35 @@ TEST_F(CameraPadTest, AFingerKeepsTheKnobOffThePadAndThePadStaysInUseForALittleW
     EXPECT_TRUE(state.IsPadControll);
     Step(2);
     EXPECT_FALSE(state.IsPadControll);
+}
+
+TEST_F(CameraPadTest, AKnobAsLargeAsThePadTurnsNothingAndSaysSoOnce) {
+    auto sprites = eng::SpriteCollection::FromJson(
+        nlohmann::json::parse(R"({"sprites": [{"name": "same", "size": [200, 200]}]})"), "CameraPadSame");
+    eng::GameObject* padObject = eng::GameObject::Create("AnalogPad2");
+    padObject->AddComponent<eng::Sprite>(sprites, "same");
+    auto* button = padObject->AddComponent<eng::SpriteButton>();
+    eng::GameObject* knob = eng::GameObject::Create("AnalogKey2", padObject->transform());
+    knob->AddComponent<eng::Sprite>(sprites, "same");
+    eng::LogCapture log;
+    CameraPad* flat = nullptr;
+    {
+        eng::BuildScope scope;
+        flat = eng::GameObject::Create("CameraPad2")->AddComponent<CameraPad>();
+        flat->AnalogPad = button;
+        flat->AnalogKey = knob;
+        flat->m_FightCamera = fight;
+    }
+    pad->set_enabled(false);
+    knob->transform()->set_localPosition({50.0f, 50.0f, -1.0f});
+    Step(10);
+    EXPECT_FLOAT_EQ(flat->getAxisX(), 0.0f);
+    EXPECT_FLOAT_EQ(flat->getAxisY(), 0.0f);
+    EXPECT_FLOAT_EQ(fight->GetRotation(), 0.0f);
+    int errors = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.find("CameraPad") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(CameraPadTest, AFightEndsTheTouchAndZeroesTheAxes) {
