@@ -116,6 +116,24 @@ TEST_F(CastPointTest, TheFishTargetStartsOnlyWithTheItemAndEndsOnlyWhenReleased)
     EXPECT_EQ(cast->FishArrayIndex(), -1);
 }
 
+TEST_F(CastPointTest, ATargetedFishIsFramedFromTheSurfaceAtTheUsualRate) {
+    Fish* fish = Bass({0.0f, 0.0f, 0.0f});
+    fish->transform()->set_position({3.0f, -2.0f, 14.0f});
+    ItemManager::Instance()->FlagOn(CastPointCamera::TargetCameraItemFlag);
+    cast->FishFlag(true);
+    cast->FishArrayIndex(0);
+    cast->startFishTarget();
+    ASSERT_EQ(cast->Target(), fish->transform());
+    const eng::Vector3 start = cast->transform()->position();
+    Step();
+    // 3 x 1/30 of the way to the fish's point on the surface, the rig's own height kept.
+    const eng::Vector3 goal{3.0f, start.y, 14.0f};
+    const eng::Vector3 expect = start + (goal - start) * 0.1f;
+    EXPECT_LT(eng::Vector3::Distance(cast->transform()->position(), expect), 1e-4f);
+    Step(120);
+    EXPECT_LT(eng::Vector3::Distance(cast->transform()->position(), goal), 1e-2f);
+}
+
 TEST_F(CastPointTest, TheFullScreenSwitchMovesTheViewBack) {
     Step();
     cast->ScreenSwitching(true);
