@@ -64,6 +64,9 @@ class Player : public eng::Behaviour {
     bool IsLineDistDrawDelay = false;
     // Stand-in until the retrieve lands: the flat distance from the boat to the lure.
     float getBoatToLureDistance() const;
+    // The cameras' view of the aim's fish target (stand-in until the angler's targeting lands).
+    int TargetFishIndex = -1;
+    virtual void EndTargetCamera() { TargetFishIndex = -1; }
 
   private:
     bool mFightButtonsActive = false;

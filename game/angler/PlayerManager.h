@@ -57,6 +57,12 @@ class PlayerManager : public Singleton<PlayerManager> {
     eng::GameObject* SummaryLure() const { return m_SummaryLure.Get(); }
     eng::GameObject* CurrentEquipLure() const { return m_CurrentEquipLure.Get(); }
     eng::GameObject* CurrentEquipLureRoot() const { return m_CurrentEquipLureRoot.Get(); }
+    // The cameras follow the lure model's "camera_root", or its "Root" when the model has none.
+    eng::Ref<eng::GameObject> m_CurrentEquipLureCameraRoot;
+    eng::GameObject* CurrentEquipLureCameraRoot() const {
+        eng::GameObject* root = m_CurrentEquipLureCameraRoot.Get();
+        return root ? root : m_CurrentEquipLureRoot.Get();
+    }
     tarn::CastingInfo& CastingInfo() { return mCastingInfo; }
     LureStateInfo& getLureStateInfo() { return mLureStateInfo; }
     tarn::LineInfo& LineInfo() { return mLineInfo; }

@@ -19,6 +19,7 @@
 namespace tarn {
 
 class Fish;
+class FishRangeBox;
 class LureAction;
 class LureInfoTbl;
 class SonarManager;
@@ -150,6 +151,8 @@ class FishManager : public Singleton<FishManager> {
     std::array<eng::Ref<eng::GameObject>, BigSearcherIconMax> m_MoreBigSizeIcon;
     // The mini-map sprite's bounds size, in its own units.
     float m_MiniMapWidth = 256.0f, m_MiniMapHeight = 256.0f;
+    // The scene's casting range box, registered by the box itself.
+    eng::Ref<FishRangeBox> fishRangeBox;
 
   private:
     // The fish write the fight's shared fields themselves, as the bite and the fight run.

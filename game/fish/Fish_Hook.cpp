@@ -298,9 +298,7 @@ void Fish::HookOffLureSearchPhase() {
         camera->ResetRetryCamera();
     mPhase = Phase::FightWait;
     mHookOffFlag = false;
-    if (cameras)
-        cameras->SetRewardsUnderwaterFightCameraMode(
-            StageCameraManager::UnderwaterFightCameraMode::FightMove);
+    if (cameras) cameras->SetRewardsUnderwaterFightCameraMode(UnderwaterFightCamera::Phase::FightMove);
 }
 
 void Fish::NotLookMovie() {

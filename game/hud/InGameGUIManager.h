@@ -79,6 +79,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     virtual void setPauseButtonActive(bool active) {
         if (m_PauseButton) m_PauseButton->SetActive(active);
     }
+    // The range box's release of the fish-target item (stand-in until the targeting HUD lands).
+    virtual void TargetItemCancel() { ++mTargetItemCancels; }
+    int TargetItemCancels() const { return mTargetItemCancels; }
 
     bool IsFightGUI() const { return mIsFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }
@@ -96,6 +99,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // The stick of the tutorial's scripted drive.
     float TutorialAnalogKeyPositionX = 0.0f, TutorialAnalogKeyPositionY = 0.0f;
     void DrawHookOffReward();
+    // How many retry offers this outing has shown.
+    int OffersShown() const { return mOfferSerial; }
     void LookMovieReward();
     void LookEndMovie();
     void NotLookMovieReward();
@@ -136,6 +141,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mHookOffMessage = false;
     bool mRewardFlag = false;
     ButtonType mButtonSet = ButtonType::Fight;
+    int mTargetItemCancels = 0;
 
     // The retry offer's state. A video answer counts only for the offer it was asked for; while one
     // is awaited the end of the hook-off message waits for it, so a watched video is never lost and a

@@ -8,6 +8,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/StageCameraManager.h"
+#include "game/outing/UnderwaterFightCamera.h"
 
 namespace tarn {
 
@@ -72,8 +73,7 @@ void MessageGUI::startHookOffMessage() {
     InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
     if (hud) hud->HookOffGUI(false);
     if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
-        cameras->SetRewardsUnderwaterFightCameraMode(
-            StageCameraManager::UnderwaterFightCameraMode::HookOffMove);
+        cameras->SetRewardsUnderwaterFightCameraMode(UnderwaterFightCamera::Phase::HookOffMove);
     if (hud) hud->FightEndTouchFlag = true;
 }
 

@@ -7,10 +7,23 @@
 #include "game/fish/FishLightTbl.h"
 #include "game/fish/FishManager.h"
 #include "game/outing/CameraSettingParamTbl.h"
+#include "game/outing/CastPointCamera.h"
+#include "game/outing/FogOnCamera.h"
 
 namespace tarn {
 
 namespace {
+// The view's own fog switch takes the course's fog; without one the scene's fog is set, which the
+// one view then drawing shows.
+void SetFog(FogOnCamera* fog, float end, const eng::Color& colour) {
+    if (fog) {
+        fog->SetFogEndDistance(end);
+        fog->SetFogColor(colour.r, colour.g, colour.b, colour.a);
+        return;
+    }
+    eng::RenderSettings::set_fogEndDistance(end);
+    eng::RenderSettings::set_fogColor(colour);
+}
 int SlotOf(StageCameraManager::CameraType type) {
     return int(type);
 }
@@ -64,6 +77,34 @@ void StageCameraManager::SurfaceAndUnderCameraRotationReset(float rotation) {
     if (CameraBase* camera = GetCameraBase(CameraType::FightCamera)) camera->ResetRotation(rotation);
 }
 
+tarn::UnderwaterFightCamera* StageCameraManager::RewardsUnderwaterFightCamera() const {
+    if (tarn::UnderwaterFightCamera* camera = mRewardsUnderwaterFightCamera.Get()) return camera;
+    return dynamic_cast<tarn::UnderwaterFightCamera*>(GetCameraBase(CameraType::UnderwaterFightCamera));
+}
+
+void StageCameraManager::SetRewardsUnderwaterFightCameraMode(tarn::UnderwaterFightCamera::Phase phase) {
+    if (tarn::UnderwaterFightCamera* camera = RewardsUnderwaterFightCamera())
+        camera->SetHookOffCameraMode(phase);
+}
+
+void StageCameraManager::InitMoveTime() {
+    if (tarn::UnderwaterFightCamera* camera = RewardsUnderwaterFightCamera()) camera->InitMoveTime();
+}
+
+void StageCameraManager::ChangePlayerCameraState(PlayerCamera::StateType state) {
+    if (auto* camera = dynamic_cast<PlayerCamera*>(GetCameraBase(CameraType::PlayerCamera)))
+        camera->State = state;
+}
+
+CastPointCamera* StageCameraManager::getCastPointCamera() const {
+    return m_CastPointCamera.Get();
+}
+
+eng::Vector3 StageCameraManager::GetFishRangeBoxPos() const {
+    const CastPointCamera* view = m_CastPointCamera.Get();
+    return view ? view->GetFishRangeBoxPos() : eng::Vector3::zero();
+}
+
 eng::GameObject* StageCameraManager::UnderwaterFightCamera() const {
     eng::GameObject* go = m_UnderwaterFightCamera.Get();
     return go && go->activeSelf() ? go : nullptr;
@@ -115,19 +156,16 @@ void StageCameraManager::ApplyViewSettings(bool companions) {
         if (!companions) return;
         if (CameraBase* camera = GetCameraBase(companion)) camera->SetActive(true);
     };
-    // The fog is the scene's: only one view draws at a time, so the active camera's fog is it.
     if (ActiveAndEnabled(CameraType::BoatCamera)) show(CameraType::AnotherWindowCamera);
     if (ActiveAndEnabled(CameraType::CastingCamera)) {
         show(CameraType::CastPointCamera);
-        eng::RenderSettings::set_fogEndDistance(param.CastPointCameraFogParam[i]);
-        eng::RenderSettings::set_fogColor(param.CastPointFogOnColor[i]);
+        SetFog(mCastPointCameraFog.Get(), param.CastPointCameraFogParam[i], param.CastPointFogOnColor[i]);
         if (eng::Camera* camera = mCastPointCamera.Get())
             camera->set_backgroundColor(param.CastPointCameraFogColor[i]);
         eng::RenderSettings::set_ambientSkyColor(light.FishFightLightColor[i]);
     }
     if (ActiveAndEnabled(CameraType::UnderwaterFightCamera)) {
-        eng::RenderSettings::set_fogEndDistance(param.UnderFightCameraFogParam[i]);
-        eng::RenderSettings::set_fogColor(param.UnderFightFogOnColor[i]);
+        SetFog(mUnderFightCameraFog.Get(), param.UnderFightCameraFogParam[i], param.UnderFightFogOnColor[i]);
         if (eng::Camera* camera = mUnderFightCamera.Get())
             camera->set_backgroundColor(param.UnderFightCameraFogColor[i]);
         eng::RenderSettings::set_ambientSkyColor(light.FishFightLightColor[i]);

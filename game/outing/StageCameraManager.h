@@ -9,8 +9,13 @@
 #include "engine/render/Camera.h"
 #include "game/core/Singleton.h"
 #include "game/outing/CameraBase.h"
+#include "game/outing/PlayerCamera.h"
+#include "game/outing/UnderwaterFightCamera.h"
 
 namespace tarn {
+
+class CastPointCamera;
+class FogOnCamera;
 
 class StageCameraManager : public Singleton<StageCameraManager> {
   public:
@@ -39,6 +44,10 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     eng::Ref<eng::Camera> m_GUICamera;
     eng::Ref<eng::Camera> mCastPointCamera;   // the cast-point view's engine camera
     eng::Ref<eng::Camera> mUnderFightCamera;  // the underwater fight view's engine camera
+    // The cast-point view, the hook-off sequence's underwater camera and the two fog switches.
+    eng::Ref<tarn::CastPointCamera> m_CastPointCamera;
+    eng::Ref<tarn::UnderwaterFightCamera> mRewardsUnderwaterFightCamera;
+    eng::Ref<FogOnCamera> mUnderFightCameraFog, mCastPointCameraFog;
 
     // The first registration of a slot wins; later ones and null are ignored. The player, fish-hit
     // and fight cameras hide themselves as they register.
@@ -69,15 +78,15 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     CameraBase* GetCameraBase(CameraType type) const;
     // False when the camera is missing, else whether its object is active.
     bool IsCameraActive(CameraType type) const;
-    // The fight's camera modes after a retry.
-    // HookOffMove and InitMoveTime stand in until the underwater camera's hook-off move lands.
-    enum class UnderwaterFightCameraMode { FightMove = 0, HookOffMove = 5 };
-    void InitMoveTime() { ++mInitMoveTimeCount; }
-    int InitMoveTimeCount() const { return mInitMoveTimeCount; }
     // The yaw of the last reset of the surface and underwater cameras.
     float ResetYaw() const { return mResetYaw; }
-    void SetRewardsUnderwaterFightCameraMode(UnderwaterFightCameraMode mode) { mRewardsMode = mode; }
-    UnderwaterFightCameraMode RewardsMode() const { return mRewardsMode; }
+    // The hook-off and retry sequence's underwater camera: its phase and its move timer.
+    void SetRewardsUnderwaterFightCameraMode(tarn::UnderwaterFightCamera::Phase phase);
+    void InitMoveTime();
+    tarn::UnderwaterFightCamera* RewardsUnderwaterFightCamera() const;
+    void ChangePlayerCameraState(PlayerCamera::StateType state);
+    tarn::CastPointCamera* getCastPointCamera() const;
+    eng::Vector3 GetFishRangeBoxPos() const;
     bool getCastingCameraAcitive() const { return IsCameraActive(CameraType::CastingCamera); }
     void UpdateImmediately(CameraType type);
     void cameraSwing(CameraType type);
@@ -110,8 +119,6 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     CameraType mCameraType = CameraType::PlayerCamera;
     bool mIsUnderWaterCamera = false;
     float mResetYaw = 0.0f;
-    UnderwaterFightCameraMode mRewardsMode = UnderwaterFightCameraMode::FightMove;
-    int mInitMoveTimeCount = 0;
 };
 
 }  // namespace tarn

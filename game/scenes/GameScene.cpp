@@ -17,69 +17,16 @@
 #include "game/hud/Panels.h"
 #include "game/modes/MissionManager.h"
 #include "game/outing/BoatManager.h"
-#include "game/outing/CameraBase.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
-#include "game/outing/UnderwaterFightCamera.h"
 #include "game/scenes/GameScenes.h"
 
 namespace tarn {
 
 namespace {
-using CameraType = StageCameraManager::CameraType;
-
-const char* const kCameraNames[StageCameraManager::CameraNum] = {
-    "PlayerCamera",      "FishHitCamera",     "FightCamera",           "BoatCamera",    "AnotherWindowCamera",
-    "CastingCamera",     "CastingMoveCamera", "UnderwaterFightCamera", "AquaticCamera", "CastPointCamera",
-    "FightPlayerCamera", "FishJumpCamera",    "LandingCamera",         "FishViewCamera"};
-
 // A sky blue behind everything, should the dome be missing.
 const eng::Color kHorizon(0.72f, 0.82f, 0.9f, 1.0f);
-
-eng::Camera* AddViewCamera(eng::GameObject* go) {
-    auto* camera = go->AddComponent<eng::Camera>();
-    camera->set_clearFlags(eng::CameraClearFlags::SolidColor);
-    camera->set_backgroundColor(kHorizon);
-    camera->set_fieldOfView(55.0f);
-    camera->set_nearClipPlane(0.3f);
-    camera->set_farClipPlane(1500.0f);
-    return camera;
-}
-
-void BuildCameras(StageCameraManager* manager, eng::Transform* boat) {
-    eng::Transform* root = manager->transform();
-    for (int i = 0; i < StageCameraManager::CameraNum; ++i) {
-        const CameraType type = CameraType(i);
-        if (type == CameraType::UnderwaterFightCamera) {
-            UnderwaterFightCamera* under = UnderwaterFightCamera::Create(root);
-            manager->m_UnderwaterFightCamera = under->gameObject();
-            manager->mUnderFightCamera = AddViewCamera(under->gameObject());
-            under->gameObject()->SetActive(false);
-            continue;
-        }
-        eng::GameObject* go = eng::GameObject::Create(kCameraNames[i], root);
-        // The boat's and the landing's companion views draw nothing of their own yet: the main
-        // camera's picture is the whole screen.
-        if (type != CameraType::AnotherWindowCamera && type != CameraType::FishViewCamera) {
-            eng::Camera* view = AddViewCamera(go);
-            if (type == CameraType::CastPointCamera) {
-                manager->mCastPointCamera = view;
-                // A picture in the corner above the main view.
-                view->set_rect({0.70f, 0.70f, 0.28f, 0.28f});
-                view->set_depth(1.0f);
-            }
-        }
-        // Registered as it is made: a camera the scene starts hidden would never reach a start step.
-        manager->RegisterCamera(type, go->AddComponent<CameraBase>());
-        if (type == CameraType::BoatCamera) {
-            go->transform()->set_position(boat->position() + GameScene::BoatCameraOffset);
-            go->transform()->set_eulerAngles({GameScene::BoatCameraPitch, 0.0f, 0.0f});
-        } else {
-            go->SetActive(false);
-        }
-    }
-}
 
 void BuildHud(InGameGUIManager* hud) {
     eng::Transform* root = hud->transform();

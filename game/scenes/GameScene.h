@@ -5,7 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Vector3.h"
 
+namespace eng {
+class Transform;
+}
+
 namespace tarn {
+
+class StageCameraManager;
 
 struct GameScene {
     // Where the boat starts on every course (open water, clear of scenery), heading +z, and the boat
@@ -29,6 +35,8 @@ struct GameScene {
     static void BuildResult(eng::Scene& scene);
     // The lure state machine, the lure model's animation and the action buttons.
     static void BuildLureAction();
+    // The fourteen stage cameras under the manager, the boat camera behind the boat.
+    static void BuildCameras(StageCameraManager* manager, eng::Transform* boat);
 };
 
 }  // namespace tarn

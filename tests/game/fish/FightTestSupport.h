@@ -20,6 +20,8 @@ class FightFixture : public RegistryFixture {
     void SetUp() override {
         RegistryFixture::SetUp();
         camera = UnderwaterFightCamera::Create();
+        // The fight is tested on a still grid; the camera's own motion is tested with the cameras.
+        camera->set_enabled(false);
         panel = eng::GameObject::Create("RodButtonGUI")->AddComponent<RodButtonGUI>();
         fm()->setRodButtonGUI(panel);
         eng::GameObject::Create("CommonGUI")->AddComponent<CommonGUI>();

@@ -184,7 +184,8 @@ TEST_F(FishHookGaugeTest, ARetryKeepsTheHookOffLifeWeightAndLength) {
     EXPECT_TRUE(fm()->IsFighting());
     EXPECT_EQ(fm()->FightFish(), f->gameObject());
     EXPECT_FALSE(f->HookOffFlag());
-    EXPECT_EQ(camera->RetryResets(), 1);
+    // The camera is back on the fight's view: every side of its history is the centre.
+    for (int side : camera->SideHistory()) EXPECT_EQ(side, int(UnderwaterFightCamera::MoveType::Center));
     EXPECT_FLOAT_EQ(StageCameraManager::Instance()->ResetYaw(), -30.0f);
     Step(2);
     EXPECT_EQ(f->FishPhase(), Fish::Phase::FightMoveSelect);

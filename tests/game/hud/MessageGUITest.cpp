@@ -114,8 +114,9 @@ TEST_F(MessageGUITest, HookOffMessageInFreeFishingEndsTheFightOnly) {
     EXPECT_TRUE(hookOff->gameObject()->activeSelf());
     EXPECT_FALSE(hud()->mFightGUI->activeSelf());
     EXPECT_FALSE(hud()->mLineLength->activeSelf());
-    EXPECT_EQ(StageCameraManager::Instance()->RewardsMode(),
-              StageCameraManager::UnderwaterFightCameraMode::HookOffMove);
+    ASSERT_NE(StageCameraManager::Instance()->RewardsUnderwaterFightCamera(), nullptr);
+    EXPECT_EQ(StageCameraManager::Instance()->RewardsUnderwaterFightCamera()->GetPhase(),
+              UnderwaterFightCamera::Phase::HookOffMove);
     EXPECT_TRUE(hud()->FightEndTouchFlag);
     ASSERT_TRUE(RunUntil([&] { return !fish->HookOffFlag(); }, 3.0f));
     EXPECT_EQ(retrieve->castingCancelCount, 1);

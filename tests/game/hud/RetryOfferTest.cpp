@@ -186,7 +186,9 @@ TEST_F(RetryOfferTest, DeclineEndsTheFightAndRunsTheClock) {
     EXPECT_FALSE(PauseManager::Instance()->IsPause());
     EXPECT_EQ(retrieve->castingCancelCount, 1);
     EXPECT_TRUE(channel->calls.empty());
-    EXPECT_GE(StageCameraManager::Instance()->InitMoveTimeCount(), 1);
+    UnderwaterFightCamera* camera = StageCameraManager::Instance()->RewardsUnderwaterFightCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->MoveTime(), 0.0f);
 }
 
 TEST_F(RetryOfferTest, OfferOnlyWhileRetriesAreLeft) {

@@ -1,0 +1,41 @@
+// The Game scene drawn from the casting camera: the cast-point view in its upper-right corner, with
+// the white wire frame of the range box in it. The frame is written to the build folder as
+// cast_point_view.png for a person to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderSystem.h"
+#include "game/outing/StageCameraManager.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+bool CastPointWire(eng::Color32 c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
+class CastPointView : public tarn::test::WindowFixture {};
+
+TEST_F(CastPointView, TheCornerShowsTheRangeBox) {
+    if (IsSkipped()) return;
+    tarn::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("Game");
+    Step(40);  // the placement, then the fade-in
+    tarn::StageCameraManager::Instance()->ChangeCamera(tarn::StageCameraManager::CameraType::CastingCamera);
+    Step(10);
+    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    ASSERT_TRUE(frame.valid());
+    eng::PngWriter::Write(std::string(TARN_TEST_BINARY_DIR) + "/cast_point_view.png", frame);
+    // The corner picture spans x 0.70..0.98 and y 0.66..0.98 of the screen (from the bottom).
+    int wire = 0;
+    for (int y = int(kHeight * 0.66f) + 2; y < int(kHeight * 0.98f) - 2; ++y)
+        for (int x = int(kWidth * 0.70f) + 2; x < int(kWidth * 0.98f) - 2; ++x)
+            wire += CastPointWire(At(frame, x, y));
+    EXPECT_GT(wire, 20) << "white wire-frame pixels in the corner view";
+}
+
+}  // namespace
