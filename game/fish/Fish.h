@@ -271,6 +271,9 @@ class Fish : public eng::Behaviour {
     void setRodReaction() { mRodReactionFlag = true; }
     void setMoveSelectRodUpAttractedPhase() { mIsRodUpAttractedButtonPressed = true; }
     void setEndRodUp() { mIsRodUpAttractedButtonPressed = false; }
+    // A side pull has ended: the rod panel reads and clears it.
+    bool IsAttractedEnd() const { return mIsAttractedEnd; }
+    void IsAttractedEnd(bool v) { mIsAttractedEnd = v; }
     // Landing, called by the player's landing.
     void setMoveSelectEnd();
     void setMoveSelectLastEnd() { mMoveSelectSubPhase = MoveSelectSubPhase::End; }

@@ -58,6 +58,11 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool IsHookOffMessage() const { return mHookOffMessage; }
     ButtonType ButtonSet() const { return mButtonSet; }
 
+    // The tutorial's override of the rod buttons' looks (stand-in until the tutorial lands).
+    enum class RodEffectFlag { RodEffectOff = 0, RodEffectOn = 1, RodEffectDefault = 2 };
+    RodEffectFlag GetRodEffectFlag() const { return mRodEffectFlag; }
+    void SetRodEffectFlag(RodEffectFlag flag) { mRodEffectFlag = flag; }
+
     bool IsFightGUI() const { return mIsFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }
     bool IsTensionGaugeVisible() const { return mTensionGaugeVisible; }
@@ -90,6 +95,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mHookOffMessage = false;
     bool mRewardFlag = false;
     ButtonType mButtonSet = ButtonType::Fight;
+    RodEffectFlag mRodEffectFlag = RodEffectFlag::RodEffectDefault;
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp);
 };

@@ -63,12 +63,13 @@ class ScriptedFight : public test::FightFixture {
         }
         ++frame;
     }
-    // Taps the reel every 9 frames (past the lock-out) until the fish is landed or `frames` ran.
+    // Taps the reel every 9 frames (past the lock-out) until the angler's landing judgement has
+    // landed the fish or `frames` ran.
     bool ReelToLanding(int frames) {
         for (int i = 0; i < frames; ++i) {
             if (i % 9 == 0 && fish->FishCurrentLife() > 0.0f) reel->TouchDownEvent();
             Frame();
-            if (player->LiftingJudgment(line)) return true;
+            if (player->IsFished) return true;
         }
         return false;
     }

@@ -36,7 +36,21 @@ class MissionInfoTbl {
         bool AssistFlag = false;
         std::vector<MissionAssistInfo> missionAssistInfo;
         int necessaryFishWeight = 0;  // grams
+        // The goal and the cast limit (-1: no limit). The pound fields are authored in pounds.
+        int castingRestriction = -1;
+        GameManagerTypes::ConditionType conditionType = GameManagerTypes::ConditionType::Solo_FishNum;
+        int necessaryFishNum = 0;
+        float fishGrossWeight = 0;  // grams
+        float necessaryFishWeightLbs = 0, fishGrossWeightLbs = 0;
+        // The thresholds in grams in either language: English players' thresholds come in pounds.
+        float NecessaryWeightGrams(bool english) const {
+            return english ? necessaryFishWeightLbs * GramsPerPound : float(necessaryFishWeight);
+        }
+        float GrossWeightGrams(bool english) const {
+            return english ? fishGrossWeightLbs * GramsPerPound : fishGrossWeight;
+        }
     };
+    static constexpr float GramsPerPound = 453.592f;
 
     std::vector<MissionInfo> rows;
 
