@@ -221,7 +221,8 @@ void Player::LiftingJudgment() {
     Fish* fish = HookedFish();
     const float q = fish ? LifeRate(fish->FishCurrentLife(), fish->FishMaxtLife()) : 3.0f;
 
-    if (!fm->IsFighting() && mLureDist <= RetrieveCancelDist && !IsFished) {
+    // Without a lure in the water there is no retrieve to end.
+    if (lure && !fm->IsFighting() && mLureDist <= RetrieveCancelDist && !IsFished) {
         IsFished = true;
         if (fish) {
             fish->setMoveSelectEnd();
