@@ -19,6 +19,7 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+    static void BuildFightHud();  // the retrieve and fight HUD (GameScene_Hud.cpp)
 };
 
 }  // namespace tarn
