@@ -234,6 +234,7 @@ class Fish : public eng::Behaviour {
     float LossCountTimer() const { return mLossCountTimer; }
     void LossCountTimer(float v) { mLossCountTimer = v; }
     bool HookOffFlag() const { return mHookOffFlag; }
+    void HookOffFlag(bool v) { mHookOffFlag = v; }
     float HookOffLength() const { return mHookOffLength; }
     float AverageWeight() const { return mAverageWeight; }
     float WeightRange() const { return mWeightRange; }
@@ -301,6 +302,7 @@ class Fish : public eng::Behaviour {
     float PatternChangeWaitTimer() const { return mFishPatternChangeWaitTimer; }
     float RampageTimer() const { return mRampageTimer; }
     bool RampageFlag() const { return mRampageFlag; }
+    void RampageFlag(bool v) { mRampageFlag = v; }
     float JumpAfterTimer() const { return mJumpAfterTimer; }
     void JumpAfterTimer(float v) { mJumpAfterTimer = v; }
     float HookOffHP() const { return mHookOffHP; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
@@ -68,7 +70,8 @@ void FishLifeGauge::Update() {
         mAnimeTextureIndex = 0;
         mFrameTime = 0.0f;
         if (icon) {
-            icon->SetSprite("g_fish_hp_gage_icon00");
+            if (icon->CurrentSpriteName() != std::optional<std::string>("g_fish_hp_gage_icon00"))
+                icon->SetSprite("g_fish_hp_gage_icon00");
             icon->set_color(eng::Color::white());
         }
         if (bar) bar->set_color(ColorTable[size_t(mColorBarState)]);
