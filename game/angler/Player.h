@@ -5,8 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/core/tables/MissionInfoTbl.h"
 
@@ -68,7 +68,8 @@ class Player : public eng::Behaviour {
     // ---------------------------------------------------------------- retrieve, reel and landing
   public:
     static constexpr float _LineTensionRate = 2.5f;
-    static constexpr float NormalRitriaveSpeed = 0.7f, FallLureRitriaveSpeed = 0.35f, FightRitriaveSpeed = 2.0f;
+    static constexpr float NormalRitriaveSpeed = 0.7f, FallLureRitriaveSpeed = 0.35f,
+                           FightRitriaveSpeed = 2.0f;
     // A lure this close to the boat (metres, flat) with no fish on ends the retrieve.
     static constexpr float RetrieveCancelDist = 3.0f;
     static constexpr float LineLenMin = 1.0f, LineLenMax = 50.0f;

@@ -111,7 +111,8 @@ float Player::NextRetrieveSpeed(float speed, bool reelIn, bool reelOut, bool fig
         return std::min(speed + step, FightRitriaveSpeed);
     }
     float cap = NormalRitriaveSpeed;
-    if (LureIndexOk(lureType) && Tarn3Define::IsFallLure[lureType] && !fastRitriave) cap = FallLureRitriaveSpeed;
+    if (LureIndexOk(lureType) && Tarn3Define::IsFallLure[lureType] && !fastRitriave)
+        cap = FallLureRitriaveSpeed;
     return std::min(speed + NormalRitriaveSpeed * dt, cap);
 }
 

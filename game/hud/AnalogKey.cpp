@@ -71,13 +71,15 @@ void AnalogKey::TouchAnalogKey() {
 void AnalogKey::Follow(const eng::Vector3& touch) {
     if (moveRadius <= 0.0f) {
         // A knob as large as its pad cannot move: no direction but straight ahead.
-        if (!mRadiusReported) eng::Log::Error("AnalogKey: the knob is as large as the pad; the stick is inert");
+        if (!mRadiusReported)
+            eng::Log::Error("AnalogKey: the knob is as large as the pad; the stick is inert");
         mRadiusReported = true;
         return;
     }
     const eng::Vector3 offset = KnobOffset(touch);
     if (eng::Sprite* knob = analogKey.Get()) knob->transform()->set_localPosition(offset);
-    if (Player* player = FindPlayer()) player->SetRitriaveDirection(Direction(offset.x, offset.y, moveRadius));
+    if (Player* player = FindPlayer())
+        player->SetRitriaveDirection(Direction(offset.x, offset.y, moveRadius));
 }
 
 eng::Coroutine AnalogKey::FollowTouch() {
@@ -91,8 +93,8 @@ eng::Coroutine AnalogKey::FollowTouch() {
         else if (touches >= 2)
             touch = Common::GetTouchPosition(touchIndex);
         Follow(touch);
-        const bool released = !eng::Application::isMobilePlatform() ? !eng::Input::GetMouseButton(0)
-                                                                      : touches == 0;
+        const bool released =
+            !eng::Application::isMobilePlatform() ? !eng::Input::GetMouseButton(0) : touches == 0;
         if (released || !touchFlg) break;
         co_await eng::NextFrame{};
     }

@@ -38,7 +38,8 @@ void AppealGauge::Update() {
     if (!player) return;
     const int n = int(m_ColorBarSprite.size());
     for (int i = 0; i < n; ++i)
-        if (eng::Sprite* s = m_ColorBarSprite[size_t(i)].Get()) s->set_color(SegmentColor(i, n, player->AppealPoint));
+        if (eng::Sprite* s = m_ColorBarSprite[size_t(i)].Get())
+            s->set_color(SegmentColor(i, n, player->AppealPoint));
     player->AppealPoint = Decay(player->AppealPoint, eng::Time::deltaTime());
 }
 

@@ -95,8 +95,8 @@ void CommonGUI::LineLengthUpdate() {
         if (!fish || !fish->HookOffFlag()) {
             const float s = pm ? pm->CastingInfo().retrieveSpeed : 0.0f;
             const bool lifeZero = fish && fish->FishCurrentLife() == 0.0f;
-            const Lengths next = FightShortening(mDistance, mDistanceMeter, s, eng::Time::deltaTime(), english,
-                                                 player && player->ReelOut, lifeZero);
+            const Lengths next = FightShortening(mDistance, mDistanceMeter, s, eng::Time::deltaTime(),
+                                                 english, player && player->ReelOut, lifeZero);
             mDistance = next.display;
             mDistanceMeter = next.metres;
         }

@@ -43,9 +43,10 @@ void FishLifeGauge::Update() {
     eng::Sprite* frame = m_FishLifeGaugeFrame.Get();
     eng::Sprite* icon = m_FishLifeGaugeFishIcon.Get();
     if (fm->IsRampageFlag()) {
-        const FishLifeGaugeTbl* tbl = GameManager::IsAlive() ? GameManager::Instance()->FishLifeGaugeTbl() : nullptr;
-        const FishLifeGaugeTbl::FishLifeGaugeInitTbl settings = tbl ? tbl->getFishLifeGaugeTbl()
-                                                                    : FishLifeGaugeTbl::FishLifeGaugeInitTbl{};
+        const FishLifeGaugeTbl* tbl =
+            GameManager::IsAlive() ? GameManager::Instance()->FishLifeGaugeTbl() : nullptr;
+        const FishLifeGaugeTbl::FishLifeGaugeInitTbl settings =
+            tbl ? tbl->getFishLifeGaugeTbl() : FishLifeGaugeTbl::FishLifeGaugeInitTbl{};
         alpha += mColorChange;
         if (frame) {
             const eng::Color c = frame->color();

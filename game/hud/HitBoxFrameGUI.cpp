@@ -10,10 +10,12 @@ namespace tarn {
 
 eng::Vector2 HitBoxFrameGUI::Corner(int i, float w, float h, bool professionalRod) {
     const float sx = w / Tarn3Define::OriginalWidth, sy = h / Tarn3Define::OriginalHeight;
-    const float c = professionalRod ? Tarn3Define::ProfessionalRodCoefficient : Tarn3Define::NormalRodCoefficient;
+    const float c =
+        professionalRod ? Tarn3Define::ProfessionalRodCoefficient : Tarn3Define::NormalRodCoefficient;
     const float k = Tarn3Define::RodHeightCoefficient;
     const bool right = i == 1 || i == 2, top = i == 0 || i == 1;
-    return {Tarn3Define::NormalRodFreamX[right ? 1 : 0] * sx * c, Tarn3Define::NormalRodFreamY[top ? 0 : 1] * sy * k};
+    return {Tarn3Define::NormalRodFreamX[right ? 1 : 0] * sx * c,
+            Tarn3Define::NormalRodFreamY[top ? 0 : 1] * sy * k};
 }
 
 void HitBoxFrameGUI::Place() {

@@ -213,9 +213,10 @@ void RodButtonGUI::Update() {
         ShowSprite(m_RodLeftDownButton, false);
         ShowSprite(m_RodRightDownButton, false);
         if (!m_ReelButton.empty() && m_ReelButton[0]) m_ReelButton[0]->SetActive(true);
-        const bool tutorial = GameManager::IsAlive() &&
-                              GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Tutorial &&
-                              !(InGameGUIManager::IsAlive() && InGameGUIManager::Instance()->IsTutorialFishing);
+        const bool tutorial =
+            GameManager::IsAlive() &&
+            GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Tutorial &&
+            !(InGameGUIManager::IsAlive() && InGameGUIManager::Instance()->IsTutorialFishing);
         SideButtons(tutorial);
         if (player) {
             const float k = eng::Mathf::Clamp01(RodReturnRate * dt);
@@ -229,9 +230,9 @@ void RodButtonGUI::Update() {
     }
 
     // 6. A hidden button holds no press.
-    const bool sideShown = !m_RodLeftButton.Get() && !m_RodRightButton.Get() ? true
-                                                                  : Shown(m_RodLeftButton.Get()) ||
-                                                                        Shown(m_RodRightButton.Get());
+    const bool sideShown = !m_RodLeftButton.Get() && !m_RodRightButton.Get()
+                               ? true
+                               : Shown(m_RodLeftButton.Get()) || Shown(m_RodRightButton.Get());
     if (!sideShown) IsLeftButtonPressed = IsRightButtonPreesed = false;
     const bool jumpShown = !m_RodLeftDownButton.Get() && !m_RodRightDownButton.Get()
                                ? true
@@ -250,7 +251,8 @@ void RodButtonGUI::Update() {
     }
 
     // 9. The tutorial's rod effect overrides the looks.
-    if (GameManager::IsAlive() && GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Tutorial &&
+    if (GameManager::IsAlive() &&
+        GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Tutorial &&
         InGameGUIManager::IsAlive()) {
         const auto flag = InGameGUIManager::Instance()->GetRodEffectFlag();
         if (flag == InGameGUIManager::RodEffectFlag::RodEffectOn)
@@ -409,8 +411,10 @@ void RodButtonGUI::EvaluationDraw(const std::string& evaluation) {
         eng::Color c = s->color();
         c.a = 1.0f;
         s->set_color(c);
-        if (auto* bounce = s->gameObject()->GetComponent<ScaleBouncingAnimation>()) bounce->StartAnimationDeray();
-        if (auto* fade = s->gameObject()->GetComponent<SpriteAlphaBouncingAnimation>()) fade->StartAnimation();
+        if (auto* bounce = s->gameObject()->GetComponent<ScaleBouncingAnimation>())
+            bounce->StartAnimationDeray();
+        if (auto* fade = s->gameObject()->GetComponent<SpriteAlphaBouncingAnimation>())
+            fade->StartAnimation();
     }
     if (ui) {
         ui->transform()->set_localScale({0.8f, 0.8f, 1.0f});

@@ -30,29 +30,33 @@ namespace tarn {
 namespace {
 
 struct HudKit {
-    std::shared_ptr<const eng::SpriteCollection> atlas = eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
+    std::shared_ptr<const eng::SpriteCollection> atlas =
+        eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
 
-    eng::Sprite* Sprite(const std::string& name, eng::Transform* parent, eng::Vector3 at, const char* sprite) const {
+    eng::Sprite* Sprite(const std::string& name, eng::Transform* parent, eng::Vector3 at,
+                        const char* sprite) const {
         eng::GameObject* go = eng::GameObject::Create(name, parent);
         go->transform()->set_localPosition(at);
         auto* s = go->AddComponent<eng::Sprite>();
         if (atlas) s->SetSprite(atlas, sprite);
         return s;
     }
-    eng::Sprite* Button(const std::string& name, eng::Transform* parent, eng::Vector3 at, const char* sprite) const {
+    eng::Sprite* Button(const std::string& name, eng::Transform* parent, eng::Vector3 at,
+                        const char* sprite) const {
         eng::Sprite* s = Sprite(name, parent, at, sprite);
         s->gameObject()->AddComponent<eng::SpriteButton>();
         return s;
     }
     // A row of digit places, most significant first, 26 px apart.
-    NumberCounter* Counter(const std::string& name, eng::Transform* parent, eng::Vector3 at, int places) const {
+    NumberCounter* Counter(const std::string& name, eng::Transform* parent, eng::Vector3 at,
+                           int places) const {
         eng::GameObject* go = eng::GameObject::Create(name, parent);
         go->transform()->set_localPosition(at);
         auto* counter = go->AddComponent<NumberCounter>();
         counter->baseSpriteName = "num_a_";
         for (int i = 0; i < places; ++i)
-            counter->numbers.push_back(Sprite(name + std::to_string(i), go->transform(),
-                                              {float(26 * i), 0.0f, 0.0f}, "num_a_0"));
+            counter->numbers.push_back(
+                Sprite(name + std::to_string(i), go->transform(), {float(26 * i), 0.0f, 0.0f}, "num_a_0"));
         return counter;
     }
 };
@@ -93,8 +97,10 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     panel->m_RodLeftButton = kit.Button("RodLeft", t, {-540.0f, -150.0f, 0}, "button_rod_left_00");
     panel->m_RodRightButton = kit.Button("RodRight", t, {540.0f, -150.0f, 0}, "button_rod_right_00");
     panel->m_RodLeftUpButton = kit.Button("RodUp", t, {-540.0f, 0.0f, 0}, "button_rod_up_00");
-    panel->m_RodLeftDownButton = kit.Button("RodLeftDown", t, {-540.0f, -280.0f, 0}, "button_rod_left_under_01");
-    panel->m_RodRightDownButton = kit.Button("RodRightDown", t, {540.0f, -280.0f, 0}, "button_rod_right_under_01");
+    panel->m_RodLeftDownButton =
+        kit.Button("RodLeftDown", t, {-540.0f, -280.0f, 0}, "button_rod_left_under_01");
+    panel->m_RodRightDownButton =
+        kit.Button("RodRightDown", t, {540.0f, -280.0f, 0}, "button_rod_right_under_01");
     panel->m_RodLeftDownButton->gameObject()->SetActive(false);
     panel->m_RodRightDownButton->gameObject()->SetActive(false);
     panel->m_EvaluationSprite = kit.Sprite("Evaluation", t, {0.0f, 140.0f, 0}, "e_action_perfect");
@@ -106,7 +112,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     eng::Sprite* reelButton = kit.Button("ReelButton", t, {400.0f, -230.0f, 0}, "button_reel");
     auto* reel = reelButton->gameObject()->AddComponent<ReelRotation>();
     reel->m_UnderWaterFightCamera = under;
-    reel->m_Emission = kit.Sprite("ReelEmission", reelButton->transform(), {0, 0, 0.1f}, "g_reeling_area_00")->gameObject();
+    reel->m_Emission =
+        kit.Sprite("ReelEmission", reelButton->transform(), {0, 0, 0.1f}, "g_reeling_area_00")->gameObject();
     panel->m_ReelButton.push_back(reelButton->gameObject());
     eng::Ref<ReelRotation> reelRef = reel;
     auto* button = reelButton->gameObject()->GetComponent<eng::SpriteButton>();
@@ -133,7 +140,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
         reel->m_HitBoxCollision = box;
         panel->set_hitBoxCollision(box);
         for (int i = 0; i < 4; ++i) {
-            eng::Sprite* c = kit.Sprite("Corner" + std::to_string(i), frame->transform(), {}, "g_reeling_area_red_00");
+            eng::Sprite* c =
+                kit.Sprite("Corner" + std::to_string(i), frame->transform(), {}, "g_reeling_area_red_00");
             corners->mFightFrame[size_t(i)] = c;
             box->mFightFrame.push_back(c);
         }
@@ -142,7 +150,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     // The gauges, top left: the hook gauge above the fish's life.
     eng::GameObject* tension = eng::GameObject::Create("TensionGauge", t);
     tension->transform()->set_localPosition({-440.0f, 300.0f, 0});
-    kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
+    kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")
+        ->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
     // The black cover shrinks from the right edge: its pivot is at its right end.
     eng::GameObject* pivot = eng::GameObject::Create("BlackBarPivot", tension->transform());
     pivot->transform()->set_localPosition({120.0f, 0, -0.1f});
@@ -164,7 +173,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     auto* lg = life->AddComponent<FishLifeGauge>();
     lg->m_FishLifeGaugeBar = lifeBar;
     lg->m_FishLifeGaugeFrame = kit.Sprite("Frame", life->transform(), {0, 0, -0.2f}, "g_gauge_frame");
-    lg->m_FishLifeGaugeFishIcon = kit.Sprite("Icon", life->transform(), {-150.0f, 0, -0.3f}, "g_fish_hp_gage_icon00");
+    lg->m_FishLifeGaugeFishIcon =
+        kit.Sprite("Icon", life->transform(), {-150.0f, 0, -0.3f}, "g_fish_hp_gage_icon00");
     lg->m_DontReel = kit.Sprite("DontReel", life->transform(), {0, -40.0f, -0.3f}, "g_dont_reel");
     lg->m_DontReel->gameObject()->SetActive(false);
     // The bar scales about its left end.
@@ -180,8 +190,8 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
     appeal->transform()->set_localPosition({-530.0f, 300.0f, 0});
     auto* ag = appeal->AddComponent<AppealGauge>();
     for (int i = 0; i < 10; ++i)
-        ag->m_ColorBarSprite.push_back(
-            kit.Sprite("Segment" + std::to_string(i), appeal->transform(), {float(24 * i), 0, 0}, "g_appeal_segment"));
+        ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),
+                                                  {float(24 * i), 0, 0}, "g_appeal_segment"));
 
     eng::Sprite* pad = kit.Button("AnalogPad", t, {-480.0f, -220.0f, 0}, "g_analog_pad");
     auto* key = pad->gameObject()->AddComponent<AnalogKey>();

@@ -31,8 +31,9 @@ class FightToLanding : public test::FightFixture {
         // The HUD's panels, the landing one last.
         for (const char* name : {"FightGUI", "LandingGUI"}) {
             eng::GameObject* go = eng::GameObject::Create(name, hud()->transform());
-            GUIBase* panel = std::string(name) == "FightGUI" ? static_cast<GUIBase*>(go->AddComponent<FightGUI>())
-                                                              : go->AddComponent<LandingGUI>();
+            GUIBase* panel = std::string(name) == "FightGUI"
+                                 ? static_cast<GUIBase*>(go->AddComponent<FightGUI>())
+                                 : go->AddComponent<LandingGUI>();
             panel->GUI = eng::GameObject::Create(std::string(name) + "Root", go->transform());
             panel->GUI->SetActive(false);
             hud()->guiArray.push_back(panel);
@@ -102,8 +103,9 @@ TEST_F(FightToLanding, RodButtonsAndReelLandTheFishInTheCatchLog) {
     EXPECT_FALSE(meter->activeSelf());
     ASSERT_TRUE(hud()->OpenGUI());
     EXPECT_NE(dynamic_cast<LandingGUI*>(hud()->OpenGUI()), nullptr);
-    EXPECT_TRUE(StageCameraManager::Instance()->IsCameraActive(StageCameraManager::CameraType::LandingCamera) ||
-                !StageCameraManager::Instance()->GetCameraBase(StageCameraManager::CameraType::LandingCamera));
+    EXPECT_TRUE(
+        StageCameraManager::Instance()->IsCameraActive(StageCameraManager::CameraType::LandingCamera) ||
+        !StageCameraManager::Instance()->GetCameraBase(StageCameraManager::CameraType::LandingCamera));
     // Placed for the landing view.
     EXPECT_FLOAT_EQ(fish->transform()->position().z, -500.0f);
     EXPECT_FLOAT_EQ(fish->transform()->position().y, 0.0f);

@@ -68,11 +68,13 @@ TEST_F(RetrieveToBoat, AFloatingMinnowReeledInEndsTheRetrieveAtTheBoat) {
         [&] {
             topSpeed = std::max(topSpeed, pm->CastingInfo().retrieveSpeed);
             shortestLine = std::min(shortestLine, pm->LineInfo().len);
-            if (frames++ == 30 && CommonGUI::IsCreateAlive()) firstMeter = CommonGUI::Instance()->FishDistanceMeter();
+            if (frames++ == 30 && CommonGUI::IsCreateAlive())
+                firstMeter = CommonGUI::Instance()->FishDistanceMeter();
             return player->CurrentPhase == Player::Phase::CastPoint;
         },
         40.0f);
-    ASSERT_TRUE(ended) << "lure at " << pm->CastingInfo().lurePos.z << " speed " << pm->CastingInfo().retrieveSpeed;
+    ASSERT_TRUE(ended) << "lure at " << pm->CastingInfo().lurePos.z << " speed "
+                       << pm->CastingInfo().retrieveSpeed;
     // 0.7 a second up to 0.7: after 1 s at full speed the lure has come 0.35 m, then 0.7 m a second:
     // from 12 m to 3 m takes about 1 + 8.65 / 0.7 = 13.4 s.
     EXPECT_FLOAT_EQ(topSpeed, 0.7f);

@@ -70,7 +70,8 @@ TEST(RetrieveRules, ReelSpeedRamps) {
         {"reel in wins over reel out", 0.0f, true, true, false, false, 3.0f, 2, false, 0.07f},
     };
     for (const auto& c : kCases)
-        EXPECT_NEAR(Player::NextRetrieveSpeed(c.speed, c.in, c.out, c.fight, c.near, c.reelOutSpd, c.lure, c.fast, dt),
+        EXPECT_NEAR(Player::NextRetrieveSpeed(c.speed, c.in, c.out, c.fight, c.near, c.reelOutSpd, c.lure,
+                                              c.fast, dt),
                     c.want, 1e-5f)
             << c.what;
 }
@@ -81,9 +82,9 @@ TEST(RetrieveRules, PoseFromTheStick) {
         D want;
     };
     const Case kCases[] = {
-        {0.0f, 0.0f, D::Front},    {0.3f, 0.3f, D::RightUp}, {0.3f, 0.29f, D::Right},   {0.29f, 0.3f, D::FrontUp},
-        {-0.3f, 0.3f, D::LeftUp},  {-0.3f, 0.0f, D::Left},   {-0.29f, -1.0f, D::Front}, {1.0f, -1.0f, D::Right},
-        {-1.0f, 1.0f, D::LeftUp},
+        {0.0f, 0.0f, D::Front},    {0.3f, 0.3f, D::RightUp}, {0.3f, 0.29f, D::Right},
+        {0.29f, 0.3f, D::FrontUp}, {-0.3f, 0.3f, D::LeftUp}, {-0.3f, 0.0f, D::Left},
+        {-0.29f, -1.0f, D::Front}, {1.0f, -1.0f, D::Right},  {-1.0f, 1.0f, D::LeftUp},
     };
     for (const auto& c : kCases) EXPECT_EQ(Player::RetrieveDirection(c.x, c.y), c.want) << c.x << "," << c.y;
 }
@@ -102,7 +103,8 @@ TEST(RetrieveRules, LandingViewPlaceBlendsWithTheFishScale) {
         float scale, x;
     };
     // t = (scale - 0.6) / 0.95, clamped; x = -0.05 + t * (-0.205).
-    const Case kCases[] = {{0.6f, -0.05f}, {1.55f, -0.255f}, {1.075f, -0.1525f}, {0.2f, -0.05f}, {3.0f, -0.255f}};
+    const Case kCases[] = {
+        {0.6f, -0.05f}, {1.55f, -0.255f}, {1.075f, -0.1525f}, {0.2f, -0.05f}, {3.0f, -0.255f}};
     for (const auto& c : kCases) {
         const eng::Vector3 p = Player::LandingFishPosition(c.scale);
         EXPECT_NEAR(p.x, c.x, 1e-5f) << c.scale;
@@ -159,7 +161,8 @@ TEST_F(RetrieveSceneTest, MissionGoalsByConditionInGramsInEitherLanguage) {
         {"three kinds", C::Solo_FishNumKide, FishType::Any, 3, 0, 0, 0, 0, false, false},
         {"1500 g in all", C::Solo_FishTotalWeigtht, FishType::Any, 0, 0, 0, 1500.0f, 0, false, true},
         {"1501 g in all", C::Solo_FishTotalWeigtht, FishType::Any, 0, 0, 0, 1501.0f, 0, false, false},
-        {"1400 g of bass", C::Solo_FishTotalWeigtht, FishType::LargeMouthBass, 0, 0, 0, 1400.0f, 0, false, true},
+        {"1400 g of bass", C::Solo_FishTotalWeigtht, FishType::LargeMouthBass, 0, 0, 0, 1400.0f, 0, false,
+         true},
         // 3.3 lb is 1496.85 g: met by 1500 g; 3.31 lb is 1501.39 g: not. A pound figure read as grams
         // would let every catch pass.
         {"3.3 lb in all", C::Solo_FishTotalWeigtht, FishType::Any, 0, 0, 0, 0, 3.3f, true, true},

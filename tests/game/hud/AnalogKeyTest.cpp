@@ -19,10 +19,14 @@ TEST(AnalogKeyRules, DirectionsFromTheKnob) {
     };
     // Offsets as fractions of the radius, as the stick works them out.
     const Case kCases[] = {
-        {0.3f * r, 0.3f * r, StickDir::RightUp},   {0.29f * r, 0.3f * r, StickDir::FrontUp},
-        {-0.3f * r, 0, StickDir::Left},            {-0.3f * r, 0.3f * r, StickDir::LeftUp},
-        {0.3f * r, 0.29f * r, StickDir::Right},    {0, 0, StickDir::Front},
-        {0.29f * r, -r, StickDir::Front},          {-0.29f * r, 0.29f * r, StickDir::Front},
+        {0.3f * r, 0.3f * r, StickDir::RightUp},
+        {0.29f * r, 0.3f * r, StickDir::FrontUp},
+        {-0.3f * r, 0, StickDir::Left},
+        {-0.3f * r, 0.3f * r, StickDir::LeftUp},
+        {0.3f * r, 0.29f * r, StickDir::Right},
+        {0, 0, StickDir::Front},
+        {0.29f * r, -r, StickDir::Front},
+        {-0.29f * r, 0.29f * r, StickDir::Front},
         {r, 0, StickDir::Right},
     };
     for (const auto& c : kCases) EXPECT_EQ(AnalogKey::Direction(c.x, c.y, r), c.want) << c.x << "," << c.y;

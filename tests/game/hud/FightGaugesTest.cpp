@@ -22,8 +22,8 @@ TEST(GaugeRules, HookSpriteMotionBands) {
         float value;
         Motion want;
     };
-    const Case kCases[] = {{0, Motion::NoMotion},     {329, Motion::NoMotion}, {330, Motion::Yure00},
-                           {660, Motion::Yure00},     {661, Motion::Yure01},   {1000, Motion::Yure01}};
+    const Case kCases[] = {{0, Motion::NoMotion}, {329, Motion::NoMotion}, {330, Motion::Yure00},
+                           {660, Motion::Yure00}, {661, Motion::Yure01},   {1000, Motion::Yure01}};
     for (const auto& c : kCases) EXPECT_EQ(TensionGauge::Motion(c.value / 1000.0f), c.want) << c.value;
 }
 
@@ -32,8 +32,8 @@ TEST(GaugeRules, LifeBands) {
         float r;
         Band want;
     };
-    const Case kCases[] = {{1.0f, Band::Green}, {0.51f, Band::Green}, {0.5f, Band::Yellow},
-                           {0.26f, Band::Yellow}, {0.25f, Band::Red}, {0.0f, Band::Red}};
+    const Case kCases[] = {{1.0f, Band::Green},   {0.51f, Band::Green}, {0.5f, Band::Yellow},
+                           {0.26f, Band::Yellow}, {0.25f, Band::Red},   {0.0f, Band::Red}};
     for (const auto& c : kCases) EXPECT_EQ(FishLifeGauge::State(c.r), c.want) << c.r;
     EXPECT_FLOAT_EQ(FishLifeGauge::Ratio(30.0f, 60.0f), 0.5f);
     EXPECT_FLOAT_EQ(FishLifeGauge::Ratio(10.0f, 0.0f), 1.0f);  // a maximum of 0 is a full bar

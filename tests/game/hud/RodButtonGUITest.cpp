@@ -22,10 +22,12 @@ TEST(RodButtonGrades, JumpAndSideWindows) {
     // Side: [0, 0.33] perfect, [0.33, 0.66] great, [0.66, 1] good, [1, 2] bad, the first that holds.
     // Jump: [0, 0.5] perfect, [0.5, 0.7] great, [0.7, 0.85] good, [0.85, 1] bad, which is a miss.
     const Case kCases[] = {
-        {0.0f, RodGrade::perfect, RodGrade::perfect}, {0.33f, RodGrade::perfect, RodGrade::perfect}, {0.5f, RodGrade::perfect, RodGrade::great},
-        {0.6f, RodGrade::great, RodGrade::great},     {0.7f, RodGrade::great, RodGrade::good},       {0.8f, RodGrade::good, RodGrade::good},
-        {0.85f, RodGrade::good, RodGrade::good},      {0.9f, RodGrade::miss, RodGrade::good},        {1.0f, RodGrade::miss, RodGrade::good},
-        {1.5f, RodGrade::miss, RodGrade::bad},        {2.0f, RodGrade::miss, RodGrade::bad},         {2.5f, RodGrade::miss, RodGrade::miss},
+        {0.0f, RodGrade::perfect, RodGrade::perfect}, {0.33f, RodGrade::perfect, RodGrade::perfect},
+        {0.5f, RodGrade::perfect, RodGrade::great},   {0.6f, RodGrade::great, RodGrade::great},
+        {0.7f, RodGrade::great, RodGrade::good},      {0.8f, RodGrade::good, RodGrade::good},
+        {0.85f, RodGrade::good, RodGrade::good},      {0.9f, RodGrade::miss, RodGrade::good},
+        {1.0f, RodGrade::miss, RodGrade::good},       {1.5f, RodGrade::miss, RodGrade::bad},
+        {2.0f, RodGrade::miss, RodGrade::bad},        {2.5f, RodGrade::miss, RodGrade::miss},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(RodButtonGUI::JumpGrade(c.t), c.jump) << c.t;
@@ -87,10 +89,8 @@ TEST_F(RodButtonPanel, JumpPressesAreGradedOncePerJump) {
         {0, 0.2f, "perfect", 1, -100.0f, 0.0f},  // combo 1: factor 1
         {1, 0.5f, "perfect", 2, -300.0f, 0.0f},  // combo 2: factor 3.0
         {5, 0.1f, "perfect", 6, -350.0f, 0.0f},  // combo 6: factor 3.5
-        {10, 0.1f, "perfect", 11, -400.0f, 0.0f},
-        {5, 0.6f, "great", 0, -50.0f, 0.2f},
-        {5, 0.8f, "good", 0, -25.0f, 0.5f},
-        {5, 0.9f, "miss", 0, 50.0f, 1.0f},
+        {10, 0.1f, "perfect", 11, -400.0f, 0.0f}, {5, 0.6f, "great", 0, -50.0f, 0.2f},
+        {5, 0.8f, "good", 0, -25.0f, 0.5f},       {5, 0.9f, "miss", 0, 50.0f, 1.0f},
     };
     fm()->IsJump(true);
     for (const auto& c : kCases) {
