@@ -29,16 +29,27 @@ namespace tarn {
 
 namespace {
 
+// Half the screen, so the HUD keeps to the corners on any screen size.
+float HalfW() {
+    return float(eng::Screen::width()) / 2.0f;
+}
+float HalfH() {
+    return float(eng::Screen::height()) / 2.0f;
+}
+
 struct HudKit {
     std::shared_ptr<const eng::SpriteCollection> atlas =
         eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
+    // The digits, units and grades live in the common collection.
+    std::shared_ptr<const eng::SpriteCollection> common = eng::SpriteCollection::Load("Common");
 
     eng::Sprite* Sprite(const std::string& name, eng::Transform* parent, eng::Vector3 at,
                         const char* sprite) const {
         eng::GameObject* go = eng::GameObject::Create(name, parent);
         go->transform()->set_localPosition(at);
         auto* s = go->AddComponent<eng::Sprite>();
-        if (atlas) s->SetSprite(atlas, sprite);
+        const bool inAtlas = atlas && atlas->GetSpriteIdByName(sprite) >= 0;
+        if (const auto& set = inAtlas ? atlas : common) s->SetSprite(set, sprite);
         return s;
     }
     eng::Sprite* Button(const std::string& name, eng::Transform* parent, eng::Vector3 at,
@@ -77,10 +88,11 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     common->m_PauseButton = hud->m_PauseButton.Get();
     // The meter, top right: whole metres (or feet), the hundredths, the unit.
     eng::GameObject* meter = eng::GameObject::Create("LineLengthGUI", go->transform());
-    meter->transform()->set_localPosition({440.0f, 300.0f, 0.0f});
+    meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 60.0f, 0.0f});
     common->m_LineLengthGUI = meter;
     common->m_LineLengthMeter = kit.Counter("LineLengthMeter", meter->transform(), {0, 0, 0}, 3);
-    kit.Sprite("Dot", meter->transform(), {70.0f, -12.0f, 0.0f}, "num_a_0")->set_scale({0.25f, 0.25f, 1.0f});
+    kit.Sprite("Dot", meter->transform(), {70.0f, -14.0f, 0.0f}, "g_appeal_segment")
+        ->set_scale({0.25f, 0.35f, 1.0f});
     NumberCounter* cents = kit.Counter("LineLengthCentimeter", meter->transform(), {86.0f, 0, 0}, 2);
     cents->align = NumberCounter::Type::ZeroAligned;
     common->m_LineLengthCentimeter = cents;
@@ -94,13 +106,16 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     eng::Transform* t = root->transform();
     eng::GameObject* go = eng::GameObject::Create("RodButtonGUI", t);
     auto* panel = go->AddComponent<RodButtonGUI>();
-    panel->m_RodLeftButton = kit.Button("RodLeft", t, {-540.0f, -150.0f, 0}, "button_rod_left_00");
-    panel->m_RodRightButton = kit.Button("RodRight", t, {540.0f, -150.0f, 0}, "button_rod_right_00");
-    panel->m_RodLeftUpButton = kit.Button("RodUp", t, {-540.0f, 0.0f, 0}, "button_rod_up_00");
+    panel->m_RodLeftButton =
+        kit.Button("RodLeft", t, {-HalfW() + 100.0f, -HalfH() + 210.0f, 0}, "button_rod_left_00");
+    panel->m_RodRightButton =
+        kit.Button("RodRight", t, {HalfW() - 100.0f, -HalfH() + 210.0f, 0}, "button_rod_right_00");
+    panel->m_RodLeftUpButton =
+        kit.Button("RodUp", t, {-HalfW() + 100.0f, -HalfH() + 330.0f, 0}, "button_rod_up_00");
     panel->m_RodLeftDownButton =
-        kit.Button("RodLeftDown", t, {-540.0f, -280.0f, 0}, "button_rod_left_under_01");
+        kit.Button("RodLeftDown", t, {-HalfW() + 100.0f, -HalfH() + 80.0f, 0}, "button_rod_left_under_01");
     panel->m_RodRightDownButton =
-        kit.Button("RodRightDown", t, {540.0f, -280.0f, 0}, "button_rod_right_under_01");
+        kit.Button("RodRightDown", t, {HalfW() - 100.0f, -HalfH() + 80.0f, 0}, "button_rod_right_under_01");
     panel->m_RodLeftDownButton->gameObject()->SetActive(false);
     panel->m_RodRightDownButton->gameObject()->SetActive(false);
     panel->m_EvaluationSprite = kit.Sprite("Evaluation", t, {0.0f, 140.0f, 0}, "e_action_perfect");
@@ -109,7 +124,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     // The reel: taps graded by the fish's place in the underwater view.
     StageCameraManager* cameras = StageCameraManager::Instance();
     eng::GameObject* under = cameras->m_UnderwaterFightCamera.Get();
-    eng::Sprite* reelButton = kit.Button("ReelButton", t, {400.0f, -230.0f, 0}, "button_reel");
+    eng::Sprite* reelButton =
+        kit.Button("ReelButton", t, {HalfW() - 260.0f, -HalfH() + 130.0f, 0}, "button_reel");
     auto* reel = reelButton->gameObject()->AddComponent<ReelRotation>();
     reel->m_UnderWaterFightCamera = under;
     reel->m_Emission =
@@ -149,7 +165,7 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
 
     // The gauges, top left: the hook gauge above the fish's life.
     eng::GameObject* tension = eng::GameObject::Create("TensionGauge", t);
-    tension->transform()->set_localPosition({-440.0f, 300.0f, 0});
+    tension->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 50.0f, 0});
     kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")
         ->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
     // The black cover shrinks from the right edge: its pivot is at its right end.
@@ -166,10 +182,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     tg->m_HookSprite = hookSprite->gameObject();
 
     eng::GameObject* life = eng::GameObject::Create("FishLifeGauge", t);
-    life->transform()->set_localPosition({-440.0f, 250.0f, 0});
-    eng::GameObject* lifePivot = eng::GameObject::Create("BarPivot", life->transform());
-    lifePivot->transform()->set_localPosition({-120.0f, 0, 0});
-    eng::Sprite* lifeBar = kit.Sprite("Bar", lifePivot->transform(), {120.0f, 0, 0}, "g_gauge_bar");
+    life->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 95.0f, 0});
+    eng::Sprite* lifeBar = kit.Sprite("Bar", life->transform(), {0, 0, 0}, "g_gauge_bar");
     auto* lg = life->AddComponent<FishLifeGauge>();
     lg->m_FishLifeGaugeBar = lifeBar;
     lg->m_FishLifeGaugeFrame = kit.Sprite("Frame", life->transform(), {0, 0, -0.2f}, "g_gauge_frame");
@@ -177,9 +191,6 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
         kit.Sprite("Icon", life->transform(), {-150.0f, 0, -0.3f}, "g_fish_hp_gage_icon00");
     lg->m_DontReel = kit.Sprite("DontReel", life->transform(), {0, -40.0f, -0.3f}, "g_dont_reel");
     lg->m_DontReel->gameObject()->SetActive(false);
-    // The bar scales about its left end.
-    lifeBar->transform()->set_localPosition({120.0f, 0, 0});
-    (void)lifePivot;
 }
 
 void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
@@ -187,13 +198,13 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
     if (!root) return;
     eng::Transform* t = root->transform();
     eng::GameObject* appeal = eng::GameObject::Create("AppealGauge", t);
-    appeal->transform()->set_localPosition({-530.0f, 300.0f, 0});
+    appeal->transform()->set_localPosition({-HalfW() + 60.0f, HalfH() - 60.0f, 0});
     auto* ag = appeal->AddComponent<AppealGauge>();
     for (int i = 0; i < 10; ++i)
         ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),
                                                   {float(24 * i), 0, 0}, "g_appeal_segment"));
 
-    eng::Sprite* pad = kit.Button("AnalogPad", t, {-480.0f, -220.0f, 0}, "g_analog_pad");
+    eng::Sprite* pad = kit.Button("AnalogPad", t, {-HalfW() + 160.0f, -HalfH() + 140.0f, 0}, "g_analog_pad");
     auto* key = pad->gameObject()->AddComponent<AnalogKey>();
     key->analogPad = pad->gameObject()->GetComponent<eng::SpriteButton>();
     key->analogKey = kit.Sprite("AnalogKnob", pad->transform(), {0, 0, -1.0f}, "g_analog_key");
