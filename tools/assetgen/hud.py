@@ -97,7 +97,7 @@ def hud_sprites():
     add("g_gauge_bar", (240, 18), fill=WHITE, corner=4)
     add("g_gauge_black", (240, 18), fill="#101418e0", corner=4)
     add("g_gauge_frame", (252, 30), fill="#00000000", border=WHITE, borderWidth=3, corner=8)
-    add("g_hook", (28, 36), fill="#00000000", glyph="⚓", labelColor=WHITE)
+    add("g_hook", (14, 34), fill="#e8a020", border=WHITE, borderWidth=2, corner=5)
     add("g_dont_reel", (150, 44), fill="#c8202ae0", border=WHITE, borderWidth=3, corner=12, label="DON'T REEL",
         labelColor=WHITE)
     add("g_appeal_segment", (22, 16), fill=WHITE, corner=3)
