@@ -20,6 +20,8 @@ class LureAction : public eng::Behaviour {
     // The lure follows the hooked fish.
     virtual void fishingLureAction() { mLureState = BassLureState::FishingInit; }
     virtual void setLureStateInputWait() { mLureState = BassLureState::InputButtonWait; }
+    // Stand-in until the lure state machine lands: back to waiting for the next cast.
+    virtual void resetLureAction() { mLureState = BassLureState::InputButtonWait; }
     // The reel button's winding of the lure, switched off when the fish is lost.
     virtual void setIsReelInButton(bool on) { mIsReelInButton = on; }
     bool IsReelInButton() const { return mIsReelInButton; }

@@ -365,7 +365,7 @@ void Player::FishedReset() {
     PlayerManager* pm = SceneLookup<PlayerManager>();
     if (pm)
         if (eng::GameObject* holder = pm->SummaryLure())
-            if (auto* action = holder->GetComponent<LureAction>()) action->setLureStateInputWait();
+            if (auto* action = holder->GetComponent<LureAction>()) action->resetLureAction();
     ReelIn = false;
     if (pm)
         if (eng::GameObject* lure = pm->CurrentEquipLure()) {
