@@ -24,7 +24,7 @@ float ClampSag(float value, float lower) {
 bool RodButtonsPulled() {
     if (!FishManager::IsCreateAlive()) return false;
     const RodButtonGUI* rod = FishManager::Instance()->getRodButtonGUI();
-    return rod && (rod->IsLeftPressedEvent || rod->IsRightPressedEvent || rod->IsUpLeftButtonPress);
+    return rod && (rod->IsLeftPressedEvent() || rod->IsRightPressedEvent() || rod->IsUpLeftButtonPress);
 }
 
 bool FishJumping() {

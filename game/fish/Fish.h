@@ -235,6 +235,7 @@ class Fish : public eng::Behaviour {
     float LossCountTimer() const { return mLossCountTimer; }
     void LossCountTimer(float v) { mLossCountTimer = v; }
     bool HookOffFlag() const { return mHookOffFlag; }
+    void HookOffFlag(bool v) { mHookOffFlag = v; }
     float HookOffLength() const { return mHookOffLength; }
     float AverageWeight() const { return mAverageWeight; }
     float WeightRange() const { return mWeightRange; }
@@ -272,6 +273,9 @@ class Fish : public eng::Behaviour {
     void setRodReaction() { mRodReactionFlag = true; }
     void setMoveSelectRodUpAttractedPhase() { mIsRodUpAttractedButtonPressed = true; }
     void setEndRodUp() { mIsRodUpAttractedButtonPressed = false; }
+    // A side pull has ended: the rod panel reads and clears it.
+    bool IsAttractedEnd() const { return mIsAttractedEnd; }
+    void IsAttractedEnd(bool v) { mIsAttractedEnd = v; }
     // Landing, called by the player's landing.
     void setMoveSelectEnd();
     void setMoveSelectLastEnd() { mMoveSelectSubPhase = MoveSelectSubPhase::End; }
@@ -299,6 +303,7 @@ class Fish : public eng::Behaviour {
     float PatternChangeWaitTimer() const { return mFishPatternChangeWaitTimer; }
     float RampageTimer() const { return mRampageTimer; }
     bool RampageFlag() const { return mRampageFlag; }
+    void RampageFlag(bool v) { mRampageFlag = v; }
     float JumpAfterTimer() const { return mJumpAfterTimer; }
     void JumpAfterTimer(float v) { mJumpAfterTimer = v; }
     float HookOffHP() const { return mHookOffHP; }

@@ -1,28 +1,96 @@
-// The always-shown HUD panel. For now the line length the fight reads; the panel's drawing comes with
-// the HUD code.
+// The HUD common to every panel of the outing: the line meter (and the line length that the fight and
+// the landing read), the two control sets, the pause and catch-log buttons, the second view's frame
+// and the target mode of the target-camera item.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/sprite/Sprite.h"
 #include "game/core/Singleton.h"
+#include "game/hud/FishLogGUI.h"
+#include "game/modes/BattleMissionLogGUI.h"
+#include "game/screen/NumberCounter.h"
 
 namespace tarn {
 
 class CommonGUI : public Singleton<CommonGUI> {
   public:
-    // The line out to the hooked fish, in metres whatever the language.
-    float FishDistanceMeter() const { return mFishDistanceMeter; }
-    void FishDistanceMeter(float metres) { mFishDistanceMeter = metres; }
-    // The same length in the display unit: feet in English.
-    float FishDistance() const { return mEnglish ? mFishDistanceMeter * 3.28084f : mFishDistanceMeter; }
-    void EnglishUnits(bool english) { mEnglish = english; }
+    enum class ButtonType { VirtualPad = 0, CameraController = 1, Num = 2 };
+    static constexpr float FeetPerMetre = 3.28084f;
+    static constexpr int TargetItem = 2;
 
-    // Stand-in until the fish-target mode: time-up ends it.
-    virtual void endTargetTimeUp() { mTargetTimeUp = true; }
-    bool IsTargetTimeUp() const { return mTargetTimeUp; }
+    // ---------------------------------------------------------------- scene references
+    eng::Ref<eng::GameObject> m_Button[int(ButtonType::Num)];
+    std::vector<eng::Ref<eng::GameObject>> m_AnotherWindowCamera;
+    eng::Ref<eng::GameObject> m_CameraFrame, m_CameraFrameObject, m_CameraFrame2Object, m_CameraChangeButton,
+        m_CameraChangeButton_After, mTargetCamera, mTargetIcon;
+    eng::Ref<eng::GameObject> m_LineLengthGUI;
+    eng::Ref<NumberCounter> m_LineLengthMeter, m_LineLengthCentimeter;
+    eng::Ref<eng::Sprite> m_Unit;
+    eng::Ref<eng::GameObject> m_PauseButton, m_TimeParent;
+    eng::Ref<FishLogGUI> m_FishiLogGUI;
+    eng::Ref<BattleMissionLogGUI> m_BattleMissionLogGUI;
+    eng::Ref<eng::Sprite> m_TargetButton;
+    eng::Ref<eng::GameObject> m_TargetIcon, m_TargetText;
+
+    // ---------------------------------------------------------------- line lengths
+    // The line out, in the display unit: feet in English, else metres.
+    float FishDistance() const { return mDistance; }
+    void FishDistance(float v) { mDistance = v; }
+    // The same length, always in metres.
+    float FishDistanceMeter() const { return mDistanceMeter; }
+    // Sets both lengths from metres (the fight tests' line model and the hook-up).
+    void FishDistanceMeter(float metres);
+    void EnglishUnits(bool english) { mEnglish = english; }
+    bool IsEnglish() const;
+
+    // ---------------------------------------------------------------- control sets and buttons
+    void changeButton(ButtonType type);
+    void hideButton();
+    void setActiveLineLengthGUI(bool active);
+    void setActivePauseButton(bool active);
+    bool IsLureEquipGUI() const { return mIsLureGUI; }
+    void IsLureEquipGUI(bool v) { mIsLureGUI = v; }
+    // The catch-log button: stops the clock and the rivals and opens the catch list.
+    void OpenFishLog();
+
+    // ---------------------------------------------------------------- target mode
+    bool IsTargetItem() const { return mIsTargetItem; }
+    float TargetDist = 0.0f, TargetDistMax = 1.0f;
+    void startTargetMode();
+    void endTargetMode();
+    void subendTargetMode();
+    void endTargetTimeUp();
+    void targetItemUpdate(bool fishChosen);
+
+    void Start() override;
+    void Update() override;
+
+    // The meter's shortening during a fight, per frame: the new (display, metres) pair.
+    struct Lengths {
+        float display, metres;
+    };
+    static Lengths FightShortening(float display, float metres, float speed, float dt, bool english,
+                                   bool reelOut, bool lifeZero);
+    // Whole part and hundredths as the meter shows them.
+    static int WholePart(float v);
+    static int Hundredths(float v);
 
   private:
-    bool mTargetTimeUp = false;
-    float mFishDistanceMeter = 0.0f;
-    bool mEnglish = false;
+    void LineLengthUpdate();
+    void CameraFrameUpdate();
+    bool TargetItemOn() const;
+
+    float mDistance = 0.0f, mDistanceMeter = 0.0f;
+    bool mEnglish = false, mEnglishSet = false;
+    bool mIsLureGUI = false;
+    bool mIsTargetItem = false;
+
+    TARN_METHODS(CommonGUI, OpenFishLog, startTargetMode, endTargetMode);
 };
 
 }  // namespace tarn

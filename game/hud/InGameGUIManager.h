@@ -82,6 +82,10 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // The range box's release of the fish-target item (stand-in until the targeting HUD lands).
     virtual void TargetItemCancel() { ++mTargetItemCancels; }
     int TargetItemCancels() const { return mTargetItemCancels; }
+    // The tutorial's override of the rod buttons' looks (stand-in until the tutorial lands).
+    enum class RodEffectFlag { RodEffectOff = 0, RodEffectOn = 1, RodEffectDefault = 2 };
+    RodEffectFlag GetRodEffectFlag() const { return mRodEffectFlag; }
+    void SetRodEffectFlag(RodEffectFlag flag) { mRodEffectFlag = flag; }
 
     bool IsFightGUI() const { return mIsFightGUI; }
     bool IsButtonsShown() const { return mButtonsShown; }
@@ -142,6 +146,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mRewardFlag = false;
     ButtonType mButtonSet = ButtonType::Fight;
     int mTargetItemCancels = 0;
+    RodEffectFlag mRodEffectFlag = RodEffectFlag::RodEffectDefault;
 
     // The retry offer's state. A video answer counts only for the offer it was asked for; while one
     // is awaited the end of the hook-off message waits for it, so a watched video is never lost and a

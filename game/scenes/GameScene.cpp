@@ -115,6 +115,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildRivals();
     BuildResult(scene);
     BuildLureAction();
+    BuildFightHud();
 }
 
 }  // namespace tarn

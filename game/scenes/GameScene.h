@@ -37,6 +37,7 @@ struct GameScene {
     static void BuildLureAction();
     // The fourteen stage cameras under the manager, the boat camera behind the boat.
     static void BuildCameras(StageCameraManager* manager, eng::Transform* boat);
+    static void BuildFightHud();  // the retrieve and fight HUD (GameScene_Hud.cpp)
 };
 
 }  // namespace tarn

@@ -63,12 +63,13 @@ class ScriptedFight : public test::FightFixture {
         }
         ++frame;
     }
-    // Taps the reel every 9 frames (past the lock-out) until the fish is landed or `frames` ran.
+    // Taps the reel every 9 frames (past the lock-out) until the angler's landing judgement has
+    // landed the fish or `frames` ran.
     bool ReelToLanding(int frames) {
         for (int i = 0; i < frames; ++i) {
             if (i % 9 == 0 && fish->FishCurrentLife() > 0.0f) reel->TouchDownEvent();
             Frame();
-            if (player->LiftingJudgment(line)) return true;
+            if (player->IsFished) return true;
         }
         return false;
     }
@@ -84,8 +85,9 @@ class ScriptedFight : public test::FightFixture {
     bool Saw(Phase p) const { return std::find(phases.begin(), phases.end(), p) != phases.end(); }
     // The pull-in after the landing, as the angler's landing sequence sees it.
     void PullIn() {
-        ASSERT_EQ(fish->NowFightStatus(), Sub::Finish);
-        Frame();
+        // The angler's judgement runs in the frame; a fish updated after the angler has taken its
+        // finish step in that frame already, one updated before takes it in the next.
+        if (fish->NowFightStatus() == Sub::Finish) Frame();
         EXPECT_EQ(fish->NowFightStatus(), Sub::FinishMove);
         EXPECT_EQ(fish->FishPhase(), Phase::DestroyWait);
         EXPECT_TRUE(
@@ -154,11 +156,13 @@ TEST_F(ScriptedFight, HookOffThenRetryThenLanded) {
     for (int i = 0; i < 30; ++i) Frame();  // the offer is shown; the fish swims away
     EXPECT_EQ(fish->FishPhase(), Phase::HookOffMove);
 
-    // The video was watched: the clock runs again and the same fish comes back.
-    StageFlow::Instance()->IsTimeTimer(true);
+    // The video was watched: the same fish comes back and the clock runs again. The clock restarts
+    // once the fish has taken the fight back: with the clock on and no fight, the angler would end the
+    // retrieve of a lure lying this close to the boat and land the returning fish at once.
     fish->LookMovieInit();
     phases.push_back(fish->FishPhase());  // for one frame
     Frame();
+    StageFlow::Instance()->IsTimeTimer(true);
     EXPECT_EQ(fish->FishPhase(), Phase::FightWait);
     EXPECT_FLOAT_EQ(fish->FishCurrentLife(), life);
     EXPECT_FLOAT_EQ(fish->Weight(), weight);

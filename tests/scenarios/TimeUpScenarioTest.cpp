@@ -101,7 +101,7 @@ TEST_F(TimeUpScenario, FreeFishingEndsOnceAndOpensTheCatchList) {
     EXPECT_FALSE(flow()->IsTimeTimer());
     EXPECT_FALSE(gm()->NpcPauseFlag());
     EXPECT_TRUE(gm()->IsTimeUpFlag);
-    EXPECT_TRUE(tarn::CommonGUI::Instance()->IsTargetTimeUp());
+    EXPECT_FALSE(tarn::CommonGUI::Instance()->IsTargetItem());
     EXPECT_FALSE(clock()->m_ItemIcon->activeSelf());
     EXPECT_EQ(clock()->m_HourCounter, 9);
     EXPECT_EQ(clock()->m_MinuteCounter, 2);

@@ -18,17 +18,21 @@ class WindowFixture : public ::testing::Test {
   protected:
     static constexpr int kWidth = 320, kHeight = 240;
 
+    WindowFixture() = default;
+    // A window of another size, for pictures laid out for a phone's screen.
+    WindowFixture(int width, int height) : m_Width(width), m_Height(height) {}
+
     void SetUp() override {
         eng::EngineConfig config;
         config.headless = false;
-        config.width = kWidth;
-        config.height = kHeight;
+        config.width = m_Width;
+        config.height = m_Height;
         config.dataFolder = m_Data.Path();
         m_Engine = std::make_unique<eng::Engine>(config);
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
         eng::sdl::SdlPlatform::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = m_Width;
+        options.height = m_Height;
         options.audio = false;
         options.visible = false;
         if (!m_Window->Open(options)) GTEST_SKIP() << "no window could be opened here (no X display?)";
@@ -50,6 +54,7 @@ class WindowFixture : public ::testing::Test {
     }
 
   private:
+    int m_Width = kWidth, m_Height = kHeight;
     TempDir m_Data;
     std::unique_ptr<eng::Engine> m_Engine;
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;

@@ -93,6 +93,21 @@ def hud_sprites():
         labelColor=WHITE)
     add("fish_name_common_00_en", (320, 64), fill="#1e3a6ae0", border=WHITE, borderWidth=2, corner=12,
         label="Largemouth Bass", labelColor=WHITE)
+    # retrieve, fight controls and gauges
+    add("g_gauge_bar", (240, 18), fill=WHITE, corner=4)
+    add("g_gauge_black", (240, 18), fill="#101418e0", corner=4)
+    add("g_gauge_frame", (252, 30), fill="#00000000", border=WHITE, borderWidth=3, corner=8)
+    add("g_hook", (14, 34), fill="#e8a020", border=WHITE, borderWidth=2, corner=5)
+    add("g_dont_reel", (150, 44), fill="#c8202ae0", border=WHITE, borderWidth=3, corner=12, label="DON'T REEL",
+        labelColor=WHITE)
+    add("g_appeal_segment", (22, 16), fill=WHITE, corner=3)
+    for k in range(4):
+        add("g_reeling_area_%02d" % k, (36, 36), fill="#00000000", border="#60e0ff", borderWidth=4, corner=6)
+        add("g_reeling_area_red_%02d" % k, (36, 36), fill="#00000000", border="#ff5040", borderWidth=4, corner=6)
+    add("g_analog_pad", (180, 180), fill="#00000040", border=WHITE, borderWidth=4, corner=90)
+    add("g_analog_key", (72, 72), fill="#ffffffc0", border=WHITE, borderWidth=3, corner=36)
+    add("button_reel", (140, 140), fill="#2f6fb5", border=WHITE, borderWidth=4, corner=70, label="REEL",
+        labelColor=WHITE)
     add("g_sonar", (220, 220), fill="#0a2a3ac0", border="#7ad0ff", borderWidth=3, corner=110)
     add("g_sonar_boat", (24, 32), fill=WHITE, corner=6, glyph="▲", labelColor=INK)
     add("g_sonar_icon00", (24, 24), fill="#7ae0ff", border="#0a2a3a", borderWidth=2, corner=12)

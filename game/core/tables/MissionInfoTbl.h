@@ -40,6 +40,7 @@ class MissionInfoTbl {
         // The goal of the mission. The "Lbs" fields are authored in pounds for English players.
         GameManagerTypes::ConditionType conditionType = GameManagerTypes::ConditionType::Solo_FishNum;
         int necessaryFishNum = 0;
+        int castingRestriction = -1;  // casts allowed, -1 for no limit
         float necessaryFishWeightLbs = 0;
         float fishGrossWeight = 0;  // grams
         float fishGrossWeightLbs = 0;

@@ -160,8 +160,8 @@ TEST_F(LineTest, InAFightTheLineIsNearlyTaut) {
     for (const Case& c : cases) {
         pm->LineInfo().hari.y = c.from;
         player->ReelIn = c.reel;
-        rod->IsLeftPressedEvent = c.left;
-        rod->IsRightPressedEvent = c.right;
+        c.left ? rod->LeftDown() : rod->LeftUp();
+        c.right ? rod->RightDown() : rod->RightUp();
         rod->IsUpLeftButtonPress = c.up;
         fish->IsJump(c.jump);
         Step(c.frames);

@@ -77,9 +77,13 @@ TEST_F(FishRodPullTest, APullIsRefusedWhileTheFishDecidesJumpsOrEscapes) {
 TEST_F(FishRodPullTest, APullWaitsHalfASecondThenDrawsAtOnePointTwoForAtMostThreeSeconds) {
     Fish* f = Hooked();
     f->NowFightStatus(Fish::MoveSelectSubPhase::DuringMove);
+    // The fish alone: a running panel would swing the rod to its limit and jolt the fish, so the
+    // pull is asked for as the panel does and the panel is held still.
+    panel->set_enabled(false);
     panel->IsRightButtonPreesed = true;
+    f->setRightMoveSelectAttractedPhase();
     Ints({1, 100});  // row 0: layer A's right point; no line
-    Step();          // the panel starts the pull; the fish rolls it
+    Step();          // the fish rolls the pull
     Step();          // the first frame of the pull
     ASSERT_EQ(f->NowFightStatus(), Fish::MoveSelectSubPhase::AttractedMove);
     // The fixture's fish starts with the half-second wait.

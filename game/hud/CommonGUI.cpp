@@ -1,0 +1,210 @@
+#include "game/hud/CommonGUI.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "game/angler/PlayerManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Tarn3Define.h"
+#include "game/fish/Fish.h"
+#include "game/fish/FishManager.h"
+#include "game/fish/SceneLookup.h"
+#include "game/hud/FishLogGUI.h"
+#include "game/modes/BattleMissionLogGUI.h"
+#include "game/outing/StageFlow.h"
+#include "game/screen/NumberCounter.h"
+#include "game/shop/ItemManager.h"
+#include "game/sound/SoundManager.h"
+
+namespace tarn {
+
+namespace {
+void Show(const eng::Ref<eng::GameObject>& go, bool on) {
+    if (eng::GameObject* g = go.Get()) g->SetActive(on);
+}
+}  // namespace
+
+bool CommonGUI::IsEnglish() const {
+    if (mEnglishSet) return mEnglish;
+    return GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+}
+
+void CommonGUI::FishDistanceMeter(float metres) {
+    mDistanceMeter = metres;
+    mDistance = IsEnglish() ? metres * FeetPerMetre : metres;
+}
+
+CommonGUI::Lengths CommonGUI::FightShortening(float display, float metres, float s, float dt, bool english,
+                                              bool reelOut, bool lifeZero) {
+    const float unit = english ? FeetPerMetre : 1.0f;
+    const float landing = english ? Tarn3Define::FightEndDist_en : Tarn3Define::FightEndDist_jp;
+    const float rate = (display > landing || reelOut) ? 1.0f : Tarn3Define::RetrieveSpeed;
+    display -= s * dt * rate * unit;
+    metres -= s * dt * rate;
+    if (lifeZero) {
+        display -= s * dt * Tarn3Define::AutoReelSpeedRate * unit;
+        metres -= s * dt * Tarn3Define::AutoReelSpeedRate;
+    }
+    return {display, metres};
+}
+
+int CommonGUI::WholePart(float v) {
+    const int n = int(v);
+    return n < 0 ? 0 : n;
+}
+
+int CommonGUI::Hundredths(float v) {
+    const int n = int(v * 100.0f) % 100;
+    return n < 0 ? 0 : n;
+}
+
+void CommonGUI::Start() {
+    changeButton(ButtonType::VirtualPad);
+    if (GameManager::IsAlive()) {
+        GameManager* gm = GameManager::Instance();
+        if (gm->GameStatus() == GameManager::GameStatusNum::Mission) {
+            const MissionInfoTbl::MissionInfo mission = gm->GetMissionInformation();
+            // A mission that starts at 0:00 has no clock at all.
+            if (mission.startTimeHour == 0 && mission.startTimeMinute == 0) {
+                if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+                Show(m_TimeParent, false);
+            }
+        }
+    }
+}
+
+void CommonGUI::Update() {
+    LineLengthUpdate();
+    CameraFrameUpdate();
+}
+
+void CommonGUI::LineLengthUpdate() {
+    eng::GameObject* meter = m_LineLengthGUI.Get();
+    if (!meter || !meter->activeSelf()) return;
+    PlayerManager* pm = SceneLookup<PlayerManager>();
+    Player* player = pm ? pm->Player() : nullptr;
+    if (player && player->IsLineDistDrawDelay) return;
+    const bool english = IsEnglish();
+    FishManager* fm = SceneLookup<FishManager>();
+    if (!fm || !fm->IsFighting()) {
+        mDistanceMeter = player ? player->getBoatToLureDistance() : 0.0f;
+        mDistance = english ? mDistanceMeter * FeetPerMetre : mDistanceMeter;
+    } else {
+        eng::GameObject* go = fm->FightFish();
+        Fish* fish = go ? go->GetComponent<Fish>() : nullptr;
+        if (!fish || !fish->HookOffFlag()) {
+            const float s = pm ? pm->CastingInfo().retrieveSpeed : 0.0f;
+            const bool lifeZero = fish && fish->FishCurrentLife() == 0.0f;
+            const Lengths next = FightShortening(mDistance, mDistanceMeter, s, eng::Time::deltaTime(),
+                                                 english, player && player->ReelOut, lifeZero);
+            mDistance = next.display;
+            mDistanceMeter = next.metres;
+        }
+    }
+    if (eng::Sprite* unit = m_Unit.Get()) unit->SetSprite(english ? "num_a_ft" : "num_a_m");
+    if (NumberCounter* whole = m_LineLengthMeter.Get()) whole->SetLineNum(WholePart(mDistance));
+    if (NumberCounter* cents = m_LineLengthCentimeter.Get()) cents->SetNum(Hundredths(mDistance));
+}
+
+void CommonGUI::CameraFrameUpdate() {
+    bool any = false;
+    for (const auto& cam : m_AnotherWindowCamera)
+        if (cam && cam->activeInHierarchy()) any = true;
+    if (!any) {
+        Show(m_CameraFrame, false);
+        Show(m_CameraFrameObject, false);
+        Show(m_CameraFrame2Object, false);
+        Show(mTargetCamera, false);
+        Show(mTargetIcon, false);
+        Show(m_CameraChangeButton, false);
+        Show(m_CameraChangeButton_After, false);
+    } else {
+        Show(m_CameraFrame, true);
+    }
+}
+
+void CommonGUI::changeButton(ButtonType type) {
+    for (int i = 0; i < int(ButtonType::Num); ++i) Show(m_Button[i], i == int(type));
+}
+
+void CommonGUI::hideButton() {
+    for (const auto& b : m_Button) Show(b, false);
+}
+
+void CommonGUI::setActiveLineLengthGUI(bool active) {
+    Show(m_LineLengthGUI, active);
+}
+
+void CommonGUI::setActivePauseButton(bool active) {
+    Show(m_PauseButton, active);
+}
+
+void CommonGUI::OpenFishLog() {
+    GameManager* gm = GameManager::IsAlive() ? GameManager::Instance() : nullptr;
+    if (gm) gm->NpcPauseFlag(false);
+    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+    if (SoundManager::IsAlive()) SoundManager::Instance()->PlaySE("seButton");
+    const bool mission = gm && gm->GameStatus() == GameManager::GameStatusNum::Mission;
+    if (mission && gm->GetMissionInformation().missionType != GameManagerTypes::MissionType::Solo_Mission) {
+        if (BattleMissionLogGUI* log = m_BattleMissionLogGUI.Get()) {
+            log->OpenBattleMissionLog(BattleMissionLogGUI::OpenType::PauseState);
+            return;
+        }
+    }
+    // Every other mode opens the catch list too: its back button is the only thing that restarts the
+    // clock and the rivals stopped above.
+    if (FishLogGUI* log = m_FishiLogGUI.Get()) {
+        log->OpenFishLog(FishLogGUI::OpenType::PauseState);
+        return;
+    }
+    // Without a window to close there would be no way back: leave nothing stopped.
+    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+}
+
+bool CommonGUI::TargetItemOn() const {
+    ItemManager* items = SceneLookup<ItemManager>();
+    return items && items->FlagCheckNum(TargetItem);
+}
+
+void CommonGUI::startTargetMode() {
+    if (!TargetItemOn()) return;
+    mIsTargetItem = true;
+    if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(true);
+}
+
+void CommonGUI::targetItemUpdate(bool fishChosen) {
+    if (!TargetItemOn()) return;
+    eng::Sprite* b = m_TargetButton.Get();
+    if (!b) return;
+    b->gameObject()->SetActive(true);
+    b->SetSprite(fishChosen ? "button_tc_target" : "button_tc_target_n");
+    Show(m_TargetIcon, fishChosen);
+    if (!fishChosen) {
+        Show(m_TargetText, false);
+        Show(m_CameraFrame2Object, false);
+    }
+}
+
+void CommonGUI::endTargetMode() {
+    mIsTargetItem = false;
+    Show(m_TargetIcon, false);
+    if (!TargetItemOn())
+        if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(false);
+    Show(m_CameraFrame2Object, false);
+    Show(m_TargetText, false);
+    if (FishManager* fm = SceneLookup<FishManager>()) fm->StartFightFlagDownHitBox();
+}
+
+void CommonGUI::subendTargetMode() {
+    mIsTargetItem = false;
+    if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(false);
+    Show(m_CameraFrame2Object, false);
+    Show(m_TargetText, false);
+}
+
+void CommonGUI::endTargetTimeUp() {
+    subendTargetMode();
+    Show(m_TargetIcon, false);
+}
+
+}  // namespace tarn

@@ -1,0 +1,224 @@
+// The fishing scene's retrieve and fight HUD: the common HUD with the line meter, the rod buttons and
+// the reel, the tension and life gauges, the reeling-area frame, the appeal gauge and the retrieve
+// stick, laid out on the 2D camera (one unit a pixel, the origin at the screen's centre).
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteButton.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "game/angler/PlayerManager.h"
+#include "game/fish/HitBoxCollision.h"
+#include "game/fish/ReelRotation.h"
+#include "game/hud/AnalogKey.h"
+#include "game/hud/AppealGauge.h"
+#include "game/hud/CommonGUI.h"
+#include "game/hud/FishLifeGauge.h"
+#include "game/hud/HitBoxFrameGUI.h"
+#include "game/hud/InGameGUIManager.h"
+#include "game/hud/RodButtonGUI.h"
+#include "game/hud/TensionGauge.h"
+#include "game/outing/OutingAssetPaths.h"
+#include "game/outing/StageCameraManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/screen/NumberCounter.h"
+
+namespace tarn {
+
+namespace {
+
+// Half the screen, so the HUD keeps to the corners on any screen size.
+float HalfW() {
+    return float(eng::Screen::width()) / 2.0f;
+}
+float HalfH() {
+    return float(eng::Screen::height()) / 2.0f;
+}
+
+struct HudKit {
+    std::shared_ptr<const eng::SpriteCollection> atlas =
+        eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
+    // The digits, units and grades live in the common collection.
+    std::shared_ptr<const eng::SpriteCollection> common = eng::SpriteCollection::Load("Common");
+
+    eng::Sprite* Sprite(const std::string& name, eng::Transform* parent, eng::Vector3 at,
+                        const char* sprite) const {
+        eng::GameObject* go = eng::GameObject::Create(name, parent);
+        go->transform()->set_localPosition(at);
+        auto* s = go->AddComponent<eng::Sprite>();
+        const bool inAtlas = atlas && atlas->GetSpriteIdByName(sprite) >= 0;
+        if (const auto& set = inAtlas ? atlas : common) s->SetSprite(set, sprite);
+        return s;
+    }
+    eng::Sprite* Button(const std::string& name, eng::Transform* parent, eng::Vector3 at,
+                        const char* sprite) const {
+        eng::Sprite* s = Sprite(name, parent, at, sprite);
+        s->gameObject()->AddComponent<eng::SpriteButton>();
+        return s;
+    }
+    // A row of digit places, most significant first, 26 px apart.
+    NumberCounter* Counter(const std::string& name, eng::Transform* parent, eng::Vector3 at,
+                           int places) const {
+        eng::GameObject* go = eng::GameObject::Create(name, parent);
+        go->transform()->set_localPosition(at);
+        auto* counter = go->AddComponent<NumberCounter>();
+        counter->baseSpriteName = "num_a_";
+        for (int i = 0; i < places; ++i)
+            counter->numbers.push_back(
+                Sprite(name + std::to_string(i), go->transform(), {float(26 * i), 0.0f, 0.0f}, "num_a_0"));
+        return counter;
+    }
+};
+
+eng::GameObject* PanelRoot(InGameGUIManager* hud, bool fight) {
+    for (const auto& ref : hud->guiArray)
+        if (GUIBase* panel = ref.Get()) {
+            const bool match = fight ? panel->gameObject()->GetComponent<FightGUI>() != nullptr
+                                     : panel->gameObject()->GetComponent<RetrieveGUI>() != nullptr;
+            if (match) return panel->GUI.Get();
+        }
+    return nullptr;
+}
+
+void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
+    eng::GameObject* go = eng::GameObject::Create("CommonGUI", hud->transform());
+    auto* common = go->AddComponent<CommonGUI>();
+    common->m_PauseButton = hud->m_PauseButton.Get();
+    // The meter, top right: whole metres (or feet), the hundredths, the unit.
+    eng::GameObject* meter = eng::GameObject::Create("LineLengthGUI", go->transform());
+    meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 60.0f, 0.0f});
+    common->m_LineLengthGUI = meter;
+    common->m_LineLengthMeter = kit.Counter("LineLengthMeter", meter->transform(), {0, 0, 0}, 3);
+    kit.Sprite("Dot", meter->transform(), {70.0f, -14.0f, 0.0f}, "g_appeal_segment")
+        ->set_scale({0.25f, 0.35f, 1.0f});
+    NumberCounter* cents = kit.Counter("LineLengthCentimeter", meter->transform(), {86.0f, 0, 0}, 2);
+    cents->align = NumberCounter::Type::ZeroAligned;
+    common->m_LineLengthCentimeter = cents;
+    common->m_Unit = kit.Sprite("Unit", meter->transform(), {150.0f, 0, 0}, "num_a_m");
+    meter->SetActive(false);
+}
+
+void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
+    eng::GameObject* root = PanelRoot(hud, true);
+    if (!root) return;
+    eng::Transform* t = root->transform();
+    eng::GameObject* go = eng::GameObject::Create("RodButtonGUI", t);
+    auto* panel = go->AddComponent<RodButtonGUI>();
+    panel->m_RodLeftButton =
+        kit.Button("RodLeft", t, {-HalfW() + 100.0f, -HalfH() + 210.0f, 0}, "button_rod_left_00");
+    panel->m_RodRightButton =
+        kit.Button("RodRight", t, {HalfW() - 100.0f, -HalfH() + 210.0f, 0}, "button_rod_right_00");
+    panel->m_RodLeftUpButton =
+        kit.Button("RodUp", t, {-HalfW() + 100.0f, -HalfH() + 330.0f, 0}, "button_rod_up_00");
+    panel->m_RodLeftDownButton =
+        kit.Button("RodLeftDown", t, {-HalfW() + 100.0f, -HalfH() + 80.0f, 0}, "button_rod_left_under_01");
+    panel->m_RodRightDownButton =
+        kit.Button("RodRightDown", t, {HalfW() - 100.0f, -HalfH() + 80.0f, 0}, "button_rod_right_under_01");
+    panel->m_RodLeftDownButton->gameObject()->SetActive(false);
+    panel->m_RodRightDownButton->gameObject()->SetActive(false);
+    panel->m_EvaluationSprite = kit.Sprite("Evaluation", t, {0.0f, 140.0f, 0}, "e_action_perfect");
+    panel->m_EvaluationSprite->gameObject()->SetActive(false);
+
+    // The reel: taps graded by the fish's place in the underwater view.
+    StageCameraManager* cameras = StageCameraManager::Instance();
+    eng::GameObject* under = cameras->m_UnderwaterFightCamera.Get();
+    eng::Sprite* reelButton =
+        kit.Button("ReelButton", t, {HalfW() - 260.0f, -HalfH() + 130.0f, 0}, "button_reel");
+    auto* reel = reelButton->gameObject()->AddComponent<ReelRotation>();
+    reel->m_UnderWaterFightCamera = under;
+    reel->m_Emission =
+        kit.Sprite("ReelEmission", reelButton->transform(), {0, 0, 0.1f}, "g_reeling_area_00")->gameObject();
+    panel->m_ReelButton.push_back(reelButton->gameObject());
+    eng::Ref<ReelRotation> reelRef = reel;
+    auto* button = reelButton->gameObject()->GetComponent<eng::SpriteButton>();
+    button->AddHandler(eng::SpriteButton::Event::Down, [reelRef](eng::SpriteButton*) {
+        if (ReelRotation* r = reelRef.Get()) r->TouchDownEvent();
+    });
+    button->AddHandler(eng::SpriteButton::Event::Up, [reelRef](eng::SpriteButton*) {
+        if (ReelRotation* r = reelRef.Get()) r->TouchUpEvent();
+    });
+    if (player) {
+        player->m_ReelRotation = reel;
+        player->m_UnderFightCamera = under;
+    }
+
+    // The reeling area: its corners on the screen, the area itself judged in the underwater view.
+    eng::GameObject* frame = eng::GameObject::Create("HitBoxFrameGUI", t);
+    auto* corners = frame->AddComponent<HitBoxFrameGUI>();
+    if (under) {
+        auto* box = under->AddComponent<HitBoxCollision>();
+        box->m_UnderFightCamera = cameras->GetUnderFightCamera();
+        box->mReelRotation = reel;
+        box->m_RodActionButtonLeft = panel->m_RodLeftButton.Get();
+        box->m_RodActionButtonRight = panel->m_RodRightButton.Get();
+        reel->m_HitBoxCollision = box;
+        panel->set_hitBoxCollision(box);
+        for (int i = 0; i < 4; ++i) {
+            eng::Sprite* c =
+                kit.Sprite("Corner" + std::to_string(i), frame->transform(), {}, "g_reeling_area_red_00");
+            corners->mFightFrame[size_t(i)] = c;
+            box->mFightFrame.push_back(c);
+        }
+    }
+
+    // The gauges, top left: the hook gauge above the fish's life.
+    eng::GameObject* tension = eng::GameObject::Create("TensionGauge", t);
+    tension->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 50.0f, 0});
+    kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")
+        ->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
+    // The black cover shrinks from the right edge: its pivot is at its right end.
+    eng::GameObject* pivot = eng::GameObject::Create("BlackBarPivot", tension->transform());
+    pivot->transform()->set_localPosition({120.0f, 0, -0.1f});
+    kit.Sprite("BlackBar", pivot->transform(), {-120.0f, 0, 0}, "g_gauge_black");
+    kit.Sprite("Frame", tension->transform(), {0, 0, -0.2f}, "g_gauge_frame");
+    eng::GameObject* hook = eng::GameObject::Create("HookAnimation", tension->transform());
+    hook->transform()->set_localPosition({-120.0f, 0, -0.3f});
+    eng::Sprite* hookSprite = kit.Sprite("Hook", hook->transform(), {}, "g_hook");
+    auto* tg = tension->AddComponent<TensionGauge>();
+    tg->m_BlackBar = pivot;
+    tg->m_HookAnimation = hook;
+    tg->m_HookSprite = hookSprite->gameObject();
+
+    eng::GameObject* life = eng::GameObject::Create("FishLifeGauge", t);
+    life->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 95.0f, 0});
+    eng::Sprite* lifeBar = kit.Sprite("Bar", life->transform(), {0, 0, 0}, "g_gauge_bar");
+    auto* lg = life->AddComponent<FishLifeGauge>();
+    lg->m_FishLifeGaugeBar = lifeBar;
+    lg->m_FishLifeGaugeFrame = kit.Sprite("Frame", life->transform(), {0, 0, -0.2f}, "g_gauge_frame");
+    lg->m_FishLifeGaugeFishIcon =
+        kit.Sprite("Icon", life->transform(), {-150.0f, 0, -0.3f}, "g_fish_hp_gage_icon00");
+    lg->m_DontReel = kit.Sprite("DontReel", life->transform(), {0, -40.0f, -0.3f}, "g_dont_reel");
+    lg->m_DontReel->gameObject()->SetActive(false);
+}
+
+void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
+    eng::GameObject* root = PanelRoot(hud, false);
+    if (!root) return;
+    eng::Transform* t = root->transform();
+    eng::GameObject* appeal = eng::GameObject::Create("AppealGauge", t);
+    appeal->transform()->set_localPosition({-HalfW() + 60.0f, HalfH() - 60.0f, 0});
+    auto* ag = appeal->AddComponent<AppealGauge>();
+    for (int i = 0; i < 10; ++i)
+        ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),
+                                                  {float(24 * i), 0, 0}, "g_appeal_segment"));
+
+    eng::Sprite* pad = kit.Button("AnalogPad", t, {-HalfW() + 160.0f, -HalfH() + 140.0f, 0}, "g_analog_pad");
+    auto* key = pad->gameObject()->AddComponent<AnalogKey>();
+    key->analogPad = pad->gameObject()->GetComponent<eng::SpriteButton>();
+    key->analogKey = kit.Sprite("AnalogKnob", pad->transform(), {0, 0, -1.0f}, "g_analog_key");
+}
+
+}  // namespace
+
+void GameScene::BuildFightHud() {
+    InGameGUIManager* hud = InGameGUIManager::Instance();
+    PlayerManager* pm = PlayerManager::Instance();
+    const HudKit kit;
+    BuildCommon(kit, hud);
+    BuildFight(kit, hud, pm->Player());
+    BuildRetrieve(kit, hud);
+}
+
+}  // namespace tarn

@@ -1,0 +1,43 @@
+// The fight HUD drawn for real in the "Game" scene on a phone-sized window: the rod buttons, the reel
+// button, the hook and life gauges and the line meter. The picture is also written to the build
+// folder (fight_hud.png) for a look by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "game/angler/PlayerManager.h"
+#include "game/hud/CommonGUI.h"
+#include "game/hud/InGameGUIManager.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+class FightHudView : public tarn::test::WindowFixture {
+  protected:
+    FightHudView() : WindowFixture(960, 540) {}
+};
+
+TEST_F(FightHudView, ButtonsGaugesAndMeterShow) {
+    tarn::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("Game");
+    Step(40);
+    tarn::InGameGUIManager::Instance()->ChangeFightGUI();
+    tarn::CommonGUI* common = tarn::CommonGUI::Instance();
+    common->setActiveLineLengthGUI(true);
+    tarn::PlayerManager::Instance()->Player()->mLureDist = 12.34f;
+    Step(3);
+    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    ASSERT_TRUE(frame.valid());
+    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/fight_hud.png");
+    // The rod buttons, 100 px in and 210 px up, beside their arrows: with no fish on the left one is
+    // dark grey and the right one lit blue (a fish not on the right asks for the right button).
+    EXPECT_TRUE(tarn::test::Near(At(frame, 140, 210), 0x5a, 0x5f, 0x66, 12)) << "left rod button";
+    EXPECT_TRUE(tarn::test::Near(At(frame, 820, 210), 0x2f, 0x6f, 0xb5, 12)) << "right rod button";
+    // The reel button's blue.
+    EXPECT_TRUE(tarn::test::Near(At(frame, 700, 100), 0x2f, 0x6f, 0xb5, 12)) << "reel button";
+}
+
+}  // namespace
