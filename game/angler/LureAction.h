@@ -16,6 +16,10 @@ class LureAction : public eng::Behaviour {
     BassLure::ActionType getCurrentLureAction() const { return mCurrentAction; }
     void setCurrentLureAction(BassLure::ActionType action) { mCurrentAction = action; }
     BassLureState LureState() const { return mLureState; }
+    // Stand-ins for the state machine's start at splash-down and its reset at a cast cancel.
+    virtual void startLureAction() { ++mStartCount; }
+    virtual void resetLureAction() { mLureState = BassLureState::InputButtonWait; }
+    int StartCount() const { return mStartCount; }
 
     // The lure follows the hooked fish.
     virtual void fishingLureAction() { mLureState = BassLureState::FishingInit; }
@@ -29,6 +33,7 @@ class LureAction : public eng::Behaviour {
     BassLure::ActionType mCurrentAction = BassLure::ActionType::None;
     BassLureState mLureState = BassLureState::InputButtonWait;
     bool mIsReelInButton = false;
+    int mStartCount = 0;
 };
 
 }  // namespace tarn

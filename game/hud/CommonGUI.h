@@ -15,7 +15,15 @@ class CommonGUI : public Singleton<CommonGUI> {
     float FishDistance() const { return mEnglish ? mFishDistanceMeter * 3.28084f : mFishDistanceMeter; }
     void EnglishUnits(bool english) { mEnglish = english; }
 
+    // Stand-ins for the target-camera marks of the casting panel.
+    void startTargetMode() { mTargetMode = true; }
+    void endTargetMode() { mTargetMode = false; }
+    void subendTargetMode() {}
+    void endTargetTimeUp() {}
+    bool IsTargetMode() const { return mTargetMode; }
+
   private:
+    bool mTargetMode = false;
     float mFishDistanceMeter = 0.0f;
     bool mEnglish = false;
 };

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
@@ -67,7 +68,24 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void Start() override;
     void Update() override;
 
+    // --- stand, sit and cast ---
+    eng::Ref<eng::GameObject> m_CastingPoint;  // the cast-point marker
+    // The hook-off retries of the current cast.
+    int ReStartFightNum = 0;
+    // The tutorial's casting step is on, and its scripted stick while the others run.
+    bool TutorialCastingFlag = false;
+    float TutorialAnalogKeyPositionX = 0.0f;
+    // The stand-up / sit-down toggle: the angler counts as seated while the boat camera is on.
+    void castingCoroutine();
+    eng::Coroutine changeCastingCamera();
+    virtual void setActiveLineLengthGUI(bool active) { mLineLengthGUI = active; }
+    bool IsLineLengthGUI() const { return mLineLengthGUI; }
+    bool IsOpenLureEquipWindow() const { return mIsOpenLureEquipWindow; }
+
   private:
+    bool mIsOpenLureEquipWindow = false;
+    bool mLineLengthGUI = false;
+
     template <class T>
     T* Find() const {
         for (const auto& ref : guiArray)
@@ -91,7 +109,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mRewardFlag = false;
     ButtonType mButtonSet = ButtonType::Fight;
 
-    TARN_METHODS(InGameGUIManager, GameStartFadeInComp);
+    TARN_METHODS(InGameGUIManager, GameStartFadeInComp, castingCoroutine, changeCastingCamera);
 };
 
 }  // namespace tarn

@@ -10,6 +10,14 @@ namespace tarn {
 class BoatManager : public Singleton<BoatManager> {
   public:
     eng::Vector3 getPosition() const { return transform()->position(); }
+
+    // Stand-ins for the boat's driving: the angler's stand-up stops the boat taking the stick.
+    void setCasting(bool casting) { mIsCasting = casting; }
+    bool IsCasting() const { return mIsCasting; }
+    void resetParam() {}
+
+  private:
+    bool mIsCasting = false;
 };
 
 }  // namespace tarn

@@ -163,6 +163,7 @@ void GameScene::Build(eng::Scene&) {
     // As in an authored scene, the manager wakes with its panels set.
     eng::BuildScope scope;
     BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
+    BuildAngler();
 }
 
 }  // namespace tarn

@@ -19,6 +19,16 @@ struct GameScene {
     static constexpr float FogEnd = 340.0f;
 
     static void Build(eng::Scene& scene);
+
+    // The angler's rig and controls (GameScene_Angler.cpp): the rod pitched up from the hand, the
+    // cast-point mark (a flat disc), the water probes 2 m around the cast point and the clearance
+    // rays 0.6 m either side of the angler, half a metre above the water.
+    static constexpr eng::Vector3 RodHoldAngles{-35.0f, 0.0f, 0.0f};
+    static constexpr eng::Vector3 CastPointMarkScale{0.8f, 0.02f, 0.8f};
+    static constexpr float ProbeOffset = 2.0f;
+    static constexpr float ClearanceRayOffset = 0.6f;
+    static constexpr float ClearanceRayHeight = 0.5f;
+    static void BuildAngler();
 };
 
 }  // namespace tarn

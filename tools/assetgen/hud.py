@@ -97,6 +97,20 @@ def hud_sprites():
     add("g_sonar_boat", (24, 32), fill=WHITE, corner=6, glyph="▲", labelColor=INK)
     add("g_sonar_icon00", (24, 24), fill="#7ae0ff", border="#0a2a3a", borderWidth=2, corner=12)
     add("g_sonar_icon01", (32, 32), fill="#ff5040", border=WHITE, borderWidth=2, corner=16)
+    # the stick, the cast button, the side steps and the stand / sit toggle
+    add("g_analog_pad", (256, 256), fill="#00000030", border="#ffffff80", borderWidth=3, corner=128)
+    add("g_analog_key", (96, 96), fill="#ffffffd0", border=BLUE, borderWidth=4, corner=48)
+    for k, (fill, border) in enumerate(((BLUE_N, GREY), (BLUE, WHITE), ("#e8a020", WHITE))):
+        add("button_casting_%02d" % k, (150, 150), fill=fill, border=border, borderWidth=4, corner=75,
+            label="CAST", labelColor=WHITE)
+    add("button_move_left_00", (96, 96), fill=BLUE, border=WHITE, borderWidth=3, corner=48, glyph="◀",
+        labelColor=WHITE)
+    add("button_move_right_00", (96, 96), fill=BLUE, border=WHITE, borderWidth=3, corner=48, glyph="▶",
+        labelColor=WHITE)
+    add("button_standup_00", (150, 80), fill="#e8a020", border=WHITE, borderWidth=3, corner=24, label="STAND",
+        labelColor=WHITE)
+    add("button_sitdown_00", (150, 80), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="SIT",
+        labelColor=WHITE)
     return s
 
 
