@@ -31,11 +31,21 @@ eng::Transform* FindDeep(eng::Transform* root, const std::string& name) {
     return nullptr;
 }
 
+// HUD sprites are drawn for the 960 x 540 design screen and scaled to the screen by the smaller
+// ratio, through the sprite's own scale so that its bounds (and the stick's radius) say so too.
+float g_HudScale = 1.0f;
+
+eng::Sprite* AddHudSprite(eng::GameObject* go, const char* collection, const char* sprite) {
+    auto* s = go->AddComponent<eng::Sprite>(collection, sprite);
+    s->set_scale({g_HudScale, g_HudScale, 1.0f});
+    return s;
+}
+
 eng::GameObject* HudSprite(const char* name, const char* sprite, eng::Transform* parent,
                            const eng::Vector3& at) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
     go->transform()->set_position(at);
-    go->AddComponent<eng::Sprite>(kHud, sprite);
+    AddHudSprite(go, kHud, sprite);
     return go;
 }
 
@@ -135,38 +145,41 @@ void BuildControls(InGameGUIManager* hud, eng::SpriteCamera* camera) {
         return eng::Vector3(c.x + (fx - 0.5f) * view.x, c.y + (fy - 0.5f) * view.y, 0.0f);
     };
     // The stick, lower left: the pad, its knob and the wheel graphic.
-    eng::GameObject* padGo = HudSprite("VirtualPad", "g_analog_pad", root, at(0.15f, 0.25f));
+    const eng::Vector2 ratio = camera->resolutionScale();
+    g_HudScale = eng::Mathf::Min(ratio.x, ratio.y);
+    // Its wheel graphic is a picture of the common set.
+    eng::GameObject* padGo = HudSprite("VirtualPad", "g_analog_pad", root, at(0.2f, 0.3f));
     auto* pad = padGo->AddComponent<VirtualPad>();
     pad->AnalogPad = padGo->AddComponent<eng::SpriteButton>();
     pad->AnalogPad->set_viewCamera(camera);
     eng::GameObject* wheel = eng::GameObject::Create("HandleGUI", padGo->transform());
     wheel->transform()->set_localPosition({0, 0, -0.5f});
-    wheel->AddComponent<eng::Sprite>(kHud, "g_steering");
+    AddHudSprite(wheel, "Common", "g_steering");
     pad->m_HandleGUI = wheel;
     eng::GameObject* knob = eng::GameObject::Create("AnalogKey", padGo->transform());
     knob->transform()->set_localPosition({0, 0, VirtualPad::RestDepth});
-    pad->AnalogKey = knob->AddComponent<eng::Sprite>(kHud, "g_analog_key");
+    pad->AnalogKey = AddHudSprite(knob, kHud, "g_analog_key");
 
     // The toggle on the boat panel stands the angler up; the one on the casting panel sits it down.
     if (BoatMoveGUI* boat = Panel<BoatMoveGUI>(hud))
         if (eng::GameObject* gui = boat->GUI.Get())
-            HudButton("StandUpButton", "button_standup_00", gui->transform(), at(0.88f, 0.55f),
+            HudButton("StandUpButton", "button_standup_00", gui->transform(), at(0.88f, 0.4f),
                       hud->gameObject(), "castingCoroutine");
     if (CastingGUI* casting = Panel<CastingGUI>(hud)) {
         eng::GameObject* gui = casting->GUI.Get();
         eng::Transform* parent = gui ? gui->transform() : casting->transform();
         eng::GameObject* group = eng::GameObject::Create("CastingButtons", parent);
-        auto* cast = HudButton("CastButton", "button_casting_01", group->transform(), at(0.88f, 0.25f),
+        auto* cast = HudButton("CastButton", "button_casting_01", group->transform(), at(0.88f, 0.22f),
                                casting->gameObject(), "startCasting");
         cast->set_downSpriteName("button_casting_02");
         casting->m_CastingGUI = group;
         casting->m_EquipWindow = hud->m_EquipWindow;
         casting->m_PauseButton = hud->m_PauseButton;
         casting->m_LeftMoveButton =
-            HudButton("LeftMoveButton", "button_move_left_00", parent, at(0.36f, 0.12f), nullptr, "");
+            HudButton("LeftMoveButton", "button_move_left_00", parent, at(0.4f, 0.1f), nullptr, "");
         casting->m_RightMoveButton =
-            HudButton("RightMoveButton", "button_move_right_00", parent, at(0.64f, 0.12f), nullptr, "");
-        HudButton("SitDownButton", "button_sitdown_00", parent, at(0.88f, 0.55f), hud->gameObject(),
+            HudButton("RightMoveButton", "button_move_right_00", parent, at(0.6f, 0.1f), nullptr, "");
+        HudButton("SitDownButton", "button_sitdown_00", parent, at(0.88f, 0.4f), hud->gameObject(),
                   "castingCoroutine");
     }
 }
