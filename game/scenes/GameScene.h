@@ -28,6 +28,12 @@ struct GameScene {
     static constexpr float ProbeOffset = 2.0f;
     static constexpr float ClearanceRayOffset = 0.6f;
     static constexpr float ClearanceRayHeight = 0.5f;
+    // The angler's places in this boat: standing on the rear casting deck (facing local -z, over the
+    // transom) and seated at the console; the standing views look over its right shoulder.
+    static constexpr eng::Vector3 AnglerStandingPosition{0.0f, 0.52f, -1.55f};
+    static constexpr eng::Vector3 AnglerSeatedPosition{0.5f, 0.4f, -0.55f};
+    static constexpr eng::Vector3 StandingViewOffset{-0.9f, 2.6f, 0.9f};
+    static constexpr eng::Vector3 StandingViewAngles{14.0f, 180.0f, 0.0f};
     static void BuildAngler();
 };
 

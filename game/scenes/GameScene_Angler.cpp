@@ -16,6 +16,8 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/Panels.h"
 #include "game/hud/VirtualPad.h"
+#include "game/outing/CameraBase.h"
+#include "game/outing/StageCameraManager.h"
 #include "game/scenes/GameScene.h"
 
 namespace tarn {
@@ -134,6 +136,8 @@ void BuildRig(Player* player, PlayerManager* players) {
     player->mRayHightPoint = GameScene::ClearanceRayHeight;
     player->mGroundMask = ground;
     player->_BoatTop = self->parent() ? self->parent()->gameObject() : nullptr;
+    player->CastingLocalPosition = GameScene::AnglerStandingPosition;
+    player->SittingLocalPosition = GameScene::AnglerSeatedPosition;
     player->setLocalPosition("boat_sitting");
 }
 
@@ -163,13 +167,13 @@ void BuildControls(InGameGUIManager* hud, eng::SpriteCamera* camera) {
     // The toggle on the boat panel stands the angler up; the one on the casting panel sits it down.
     if (BoatMoveGUI* boat = Panel<BoatMoveGUI>(hud))
         if (eng::GameObject* gui = boat->GUI.Get())
-            HudButton("StandUpButton", "button_standup_00", gui->transform(), at(0.88f, 0.4f),
+            HudButton("StandUpButton", "button_standup_00", gui->transform(), at(0.88f, 0.45f),
                       hud->gameObject(), "castingCoroutine");
     if (CastingGUI* casting = Panel<CastingGUI>(hud)) {
         eng::GameObject* gui = casting->GUI.Get();
         eng::Transform* parent = gui ? gui->transform() : casting->transform();
         eng::GameObject* group = eng::GameObject::Create("CastingButtons", parent);
-        auto* cast = HudButton("CastButton", "button_casting_01", group->transform(), at(0.88f, 0.22f),
+        auto* cast = HudButton("CastButton", "button_casting_01", group->transform(), at(0.86f, 0.17f),
                                casting->gameObject(), "startCasting");
         cast->set_downSpriteName("button_casting_02");
         casting->m_CastingGUI = group;
@@ -179,9 +183,24 @@ void BuildControls(InGameGUIManager* hud, eng::SpriteCamera* camera) {
             HudButton("LeftMoveButton", "button_move_left_00", parent, at(0.4f, 0.1f), nullptr, "");
         casting->m_RightMoveButton =
             HudButton("RightMoveButton", "button_move_right_00", parent, at(0.6f, 0.1f), nullptr, "");
-        HudButton("SitDownButton", "button_sitdown_00", parent, at(0.88f, 0.4f), hud->gameObject(),
+        HudButton("SitDownButton", "button_sitdown_00", parent, at(0.88f, 0.45f), hud->gameObject(),
                   "castingCoroutine");
     }
+}
+
+// Until the aiming cameras drive themselves, the standing views look over the angler's shoulder
+// from where the boat holds them.
+void PlaceStandingViews(Player* player) {
+    if (!StageCameraManager::IsCreateAlive() || !player->transform()->parent()) return;
+    StageCameraManager* cameras = StageCameraManager::Instance();
+    for (auto type :
+         {StageCameraManager::CameraType::CastingCamera, StageCameraManager::CameraType::CastingMoveCamera})
+        if (CameraBase* camera = cameras->GetCameraBase(type)) {
+            eng::Transform* t = camera->transform();
+            t->SetParent(player->transform()->parent(), false);
+            t->set_localPosition(GameScene::StandingViewOffset);
+            t->set_localEulerAngles(GameScene::StandingViewAngles);
+        }
 }
 }  // namespace
 
@@ -190,6 +209,7 @@ void GameScene::BuildAngler() {
     InGameGUIManager* hud = InGameGUIManager::Instance();
     if (Player* player = players->Player()) {
         BuildRig(player, players);
+        PlaceStandingViews(player);
         hud->m_CastingPoint = player->m_CastPoint ? player->m_CastPoint->gameObject() : nullptr;
     }
     eng::GameObject* guiCamera = eng::GameObject::Find("GUICamera");
