@@ -17,7 +17,9 @@
 #include "game/hud/Panels.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/CameraBase.h"
+#include "game/outing/LakeBottom.h"
 #include "game/outing/StageCameraManager.h"
+#include "game/outing/StageFlow.h"
 #include "game/scenes/GameScene.h"
 
 namespace tarn {
@@ -205,6 +207,8 @@ void PlaceStandingViews(Player* player) {
 }  // namespace
 
 void GameScene::BuildAngler() {
+    // The aim's probes look for the lake bottom below the water and for the shores above it.
+    if (!eng::GameObject::Find("LakeBottom")) LakeBottom::Create(StageFlow::PlacementName());
     PlayerManager* players = PlayerManager::Instance();
     InGameGUIManager* hud = InGameGUIManager::Instance();
     if (Player* player = players->Player()) {
