@@ -112,6 +112,9 @@ void Player::CastLoop() {
     }
     info.castCnt3 = CastTimerDown;
     mIsEndCast = true;
+    // A cast of no distance has no step to fly: a scattered point ahead or behind would never be
+    // reached and the throw would never end. It lands at the angler.
+    if (!(info.castPointDist > 0.0f)) info.castPoint = Flat(self);
     const eng::Vector3 ahead = Flat(info.castPoint - self).normalized();
     if (eng::Vector3::Dot(Flat(info.lurePos - info.castPoint), ahead) < 0.0f) return;
     SplashDown(tip);
