@@ -21,8 +21,8 @@
 namespace tarn {
 namespace {
 
-using Phase = Player::Phase;
-using Status = GameManager::GameStatusNum;
+using CastPhase = Player::Phase;
+using CastStatus = GameManager::GameStatusNum;
 
 class PlayerCastTest : public test::ControlsFixture {
   protected:
@@ -104,15 +104,15 @@ class PlayerCastTest : public test::ControlsFixture {
 
 TEST_F(PlayerCastTest, TheFirstCastPointWalksUntilTheForwardProbeMeetsLand) {
     struct Case {
-        Status mode;
+        CastStatus mode;
         float shore;  // z of a shore's face ahead, 0 for open water
         float expected;
     };
     // The marker starts 3 m out and then stands at the walked distance; each step looks 4 m ahead of it:
     // a face at 6.5 is seen at once, one at 7.5 from 4 m (after 4 steps), one at 19.5 from 16 m.
-    const Case kCases[] = {{Status::FreeFishing, 0, 18},   {Status::Tutorial, 0, 22},
-                           {Status::Preview, 0, 35},       {Status::FreeFishing, 6.5f, 0},
-                           {Status::FreeFishing, 7.5f, 4}, {Status::FreeFishing, 19.5f, 16}};
+    const Case kCases[] = {{CastStatus::FreeFishing, 0, 18},   {CastStatus::Tutorial, 0, 22},
+                           {CastStatus::Preview, 0, 35},       {CastStatus::FreeFishing, 6.5f, 0},
+                           {CastStatus::FreeFishing, 7.5f, 4}, {CastStatus::FreeFishing, 19.5f, 16}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.shore);
         manager->GameStatus(c.mode);
@@ -259,15 +259,15 @@ TEST_F(PlayerCastTest, TheCastPointRayGrowsWithTheDistance) {
 TEST_F(PlayerCastTest, AModeThatAllowsOneLureGroupStartsWithItsLure) {
     using Restriction = GameManagerTypes::LureConditionType;
     struct Case {
-        Status mode;
+        CastStatus mode;
         Restriction restriction;
         int lure;
     };
-    const Case kCases[] = {{Status::Mission, Restriction::Deep, 6},
-                           {Status::Mission, Restriction::ALL, 2},
-                           {Status::Tournament, Restriction::Top, 0},
-                           {Status::Tournament, Restriction::Bottom, 8},
-                           {Status::FreeFishing, Restriction::Deep, 2}};
+    const Case kCases[] = {{CastStatus::Mission, Restriction::Deep, 6},
+                           {CastStatus::Mission, Restriction::ALL, 2},
+                           {CastStatus::Tournament, Restriction::Top, 0},
+                           {CastStatus::Tournament, Restriction::Bottom, 8},
+                           {CastStatus::FreeFishing, Restriction::Deep, 2}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(int(c.restriction));
         manager->GameStatus(c.mode);
@@ -287,15 +287,15 @@ TEST_F(PlayerCastTest, AModeThatAllowsOneLureGroupStartsWithItsLure) {
 TEST_F(PlayerCastTest, TheHoldLastsTenFramesOrEndsAtTheClipsEvent) {
     Aim(30);
     player->StartCastLoop();
-    EXPECT_EQ(player->CurrentPhase, Phase::CastHold);
+    EXPECT_EQ(player->CurrentPhase, CastPhase::CastHold);
     // The timer is tested before it grows: 9 frames bring it to 0.3, the 10th throws.
     for (int frame = 1; frame <= 9; ++frame) {
         Step();
-        ASSERT_EQ(player->CurrentPhase, Phase::CastHold) << frame;
+        ASSERT_EQ(player->CurrentPhase, CastPhase::CastHold) << frame;
         EXPECT_NEAR(info().lurePos.y, 0.5f, 1e-4f) << "1.5 m under the 2 m tip";
     }
     Step();
-    EXPECT_EQ(player->CurrentPhase, Phase::CastThrow);
+    EXPECT_EQ(player->CurrentPhase, CastPhase::CastThrow);
 
     auto* model = eng::GameObject::Create("Model", player->transform())->AddComponent<PlayerModel>();
     model->mPlayer = player;
@@ -303,7 +303,7 @@ TEST_F(PlayerCastTest, TheHoldLastsTenFramesOrEndsAtTheClipsEvent) {
     player->StartCastLoop();
     Step();
     model->AnimatorReceiveCastHoldEnd();
-    EXPECT_EQ(player->CurrentPhase, Phase::CastThrow);
+    EXPECT_EQ(player->CurrentPhase, CastPhase::CastThrow);
 }
 
 // The throw frames (counted from 1 after the hold) of the launch, the first horizontal move and the
@@ -314,9 +314,9 @@ struct FlightLog {
 };
 FlightLog FlyCast(Player* player, CastingInfo& info, const std::function<void()>& step) {
     FlightLog log;
-    while (player->CurrentPhase == Phase::CastHold) step();
+    while (player->CurrentPhase == CastPhase::CastHold) step();
     const eng::Vector3 start = info.lurePos;
-    for (int frame = 1; frame <= 300 && player->CurrentPhase == Phase::CastThrow; ++frame) {
+    for (int frame = 1; frame <= 300 && player->CurrentPhase == CastPhase::CastThrow; ++frame) {
         step();
         if (!log.launchFrame && !player->CastFirstAnim()) log.launchFrame = frame;
         if (!log.firstMoveFrame &&
@@ -324,7 +324,7 @@ FlightLog FlyCast(Player* player, CastingInfo& info, const std::function<void()>
             log.firstMoveFrame = frame;
         for (float v : {info.lurePos.x, info.lurePos.y, info.lurePos.z})
             log.finite = log.finite && std::isfinite(v);
-        if (player->CurrentPhase == Phase::WaitRitriave) log.splashFrame = frame;
+        if (player->CurrentPhase == CastPhase::WaitRitriave) log.splashFrame = frame;
     }
     return log;
 }
