@@ -186,5 +186,23 @@ TEST_F(AnglerCastScenario, StandAimByTouchCastAndLand) {
     EXPECT_EQ(Started("seLure"), 1);
 }
 
+TEST_F(AnglerCastScenario, TheToggleSitsTheAnglerDownFromAnyViewButTheBoats) {
+    const AnglerCamera kViews[] = {AnglerCamera::CastingCamera, AnglerCamera::FightCamera,
+                                   AnglerCamera::UnderwaterFightCamera, AnglerCamera::LandingCamera};
+    for (AnglerCamera view : kViews) {
+        SCOPED_TRACE(int(view));
+        Tap("StandUpButton");
+        ASSERT_EQ(player->CurrentPhase, AnglerPhase::CastPoint);
+        cameras()->ChangeCamera(view);
+        Step();
+        hud()->castingCoroutine();
+        EXPECT_EQ(player->CurrentPhase, AnglerPhase::Wait);
+        EXPECT_TRUE(cameras()->IsCameraActive(AnglerCamera::BoatCamera));
+        EXPECT_FALSE(BoatManager::Instance()->IsCasting());
+        EXPECT_EQ(player->TargetFishNum, -1);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace tarn
