@@ -116,6 +116,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     void ChangeDressTexture(bool isTryonButton);
     // The numbers the shop is trying on.
     int TryonFace = 0, TryonClothes = 0;
+    // The face models' controller.
+    static constexpr const char* FaceController = "Anim/Angler/tarn3_pl_face";
     DressInfoTbl m_DressInfoTbl = DressInfoTbl::Load();
 
   private:

@@ -1,4 +1,5 @@
 // Dressing the angler: the face model with its texture and the clothes texture on the body.
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -56,6 +57,8 @@ void PlayerManager::ChangeDressTexture(bool isTryonButton) {
         go->transform()->set_localRotation(eng::Quaternion::identity());
         m_CurrentFace = go;
         m_FaceAnimator = go->GetComponent<eng::Animator>();
+        if (eng::Animator* animator = m_FaceAnimator.Get())
+            animator->set_runtimeAnimatorController(eng::AnimatorController::LoadController(FaceController));
         SetTexture(FindDeep(go->transform(), "orj_ctr:" + faceRow.faceUseModel),
                    "Texture/Face/" + faceRow.faceTexturePath);
     }

@@ -1,6 +1,7 @@
 // The angler's rig in the Game scene: the body with its face and rod, the cast-point marker with its
 // probes, the clearance-ray points, the lure holder, and on the HUD the stick, the cast and
 // side-step buttons and the stand / sit toggle.
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +27,8 @@ namespace tarn {
 
 namespace {
 constexpr const char* kHud = "Hud";
+constexpr const char* kBodyController = "Anim/Angler/tarn3_pl";
+constexpr const char* kRodController = "Anim/Angler/rod";
 
 eng::Transform* FindDeep(eng::Transform* root, const std::string& name) {
     if (!root) return nullptr;
@@ -78,6 +81,9 @@ void BuildRig(Player* player, PlayerManager* players) {
         body->AddComponent<PlayerModel>()->_RodType = 0;
         players->m_PlayerBodyTrans = body->transform();
         players->m_BodyAnimator = body->GetComponent<eng::Animator>();
+        // The loader leaves the models' controllers to the scene.
+        if (eng::Animator* animator = players->BodyAnimator())
+            animator->set_runtimeAnimatorController(eng::AnimatorController::LoadController(kBodyController));
         eng::Transform* hand = FindDeep(body->transform(), "HandR");
         if (auto rodModel = eng::Resources::Load<eng::ModelAsset>("Models/Angler/rod")) {
             eng::GameObject* rod = rodModel->Instantiate(hand ? hand : self);
@@ -87,6 +93,9 @@ void BuildRig(Player* player, PlayerManager* players) {
             player->_FishingRod[size_t(Player::FishingRod::Rod)] = rod;
             player->m_BendingRod = rod;
             player->m_RodAnimator = rod->GetComponent<eng::Animator>();
+            if (eng::Animator* animator = player->m_RodAnimator.Get())
+                animator->set_runtimeAnimatorController(
+                    eng::AnimatorController::LoadController(kRodController));
             if (eng::Transform* top = FindDeep(rod->transform(), "RodBoneTop")) {
                 player->m_RodBoneTop = top->gameObject();
                 players->LineInfo().line[0].obj = top->gameObject();
