@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
 
 namespace tarn {
 
