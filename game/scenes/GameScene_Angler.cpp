@@ -91,6 +91,10 @@ void BuildRig(Player* player, PlayerManager* players) {
             // Held forward and up from the right hand.
             rod->transform()->set_localEulerAngles(GameScene::RodHoldAngles);
             player->_FishingRod[size_t(Player::FishingRod::Rod)] = rod;
+            // The right hand keeps to the rod's grip.
+            auto* ik = body->AddComponent<IKCtrl>();
+            ik->ikActive = true;
+            ik->rightHandObj = rod;
             player->m_BendingRod = rod;
             player->m_RodAnimator = rod->GetComponent<eng::Animator>();
             if (eng::Animator* animator = player->m_RodAnimator.Get())

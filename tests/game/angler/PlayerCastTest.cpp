@@ -399,5 +399,32 @@ TEST_F(PlayerCastTest, TheSideStepWalksTheMissionPathAndStopsAtItsEnds) {
     EXPECT_EQ(player->transform()->localPosition(), eng::Vector3(0, 0, 0)) << "one point is no path";
 }
 
+TEST_F(PlayerCastTest, TheRightHandHoldsTheRodOnlyWhileItsIkIsOn) {
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->AddComponent<eng::Animator>();
+    auto* ik = body->AddComponent<IKCtrl>();
+    eng::GameObject* grip = eng::GameObject::Create("Grip");
+    grip->transform()->set_position({0.3f, 1.1f, 0.2f});
+    ik->rightHandObj = grip;
+    Step();
+    ASSERT_TRUE(ik->animator);
+    using Goal = eng::AvatarIKGoal;
+    for (bool on : {true, false}) {
+        ik->ikActive = on;
+        ik->OnAnimatorIK(0);
+        EXPECT_FLOAT_EQ(ik->animator->GetIKPositionWeight(Goal::RightHand), on ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(ik->animator->GetIKRotationWeight(Goal::RightHand), on ? 1.0f : 0.0f);
+        if (on) {
+            EXPECT_EQ(ik->animator->GetIKPosition(Goal::RightHand), eng::Vector3(0.3f, 1.1f, 0.2f));
+        }
+    }
+    // Without an animator it does nothing.
+    IKCtrl* bare = eng::GameObject::Create("Bare")->AddComponent<IKCtrl>();
+    Step();
+    bare->ikActive = true;
+    bare->OnAnimatorIK(0);
+    EXPECT_FALSE(bare->animator);
+}
+
 }  // namespace
 }  // namespace tarn
