@@ -186,6 +186,19 @@ TEST_F(AnglerCastScenario, StandAimByTouchCastAndLand) {
     EXPECT_EQ(Started("seLure"), 1);
 }
 
+TEST_F(AnglerCastScenario, TheCastButtonDoesNothingWhileItsPanelIsClosed) {
+    CastingGUI* casting = nullptr;
+    for (const auto& ref : hud()->guiArray)
+        if (GUIBase* gui = ref.Get(); gui && !casting)
+            casting = gui->gameObject()->GetComponent<CastingGUI>();
+    ASSERT_TRUE(casting);
+    casting->startCasting();  // seated: the casting panel is not shown
+    Step();
+    EXPECT_EQ(player->CurrentPhase, AnglerPhase::Wait);
+    EXPECT_EQ(player->GetCastingNum(), 0);
+    EXPECT_TRUE(cameras()->IsCameraActive(AnglerCamera::BoatCamera));
+}
+
 TEST_F(AnglerCastScenario, TheToggleSitsTheAnglerDownFromAnyViewButTheBoats) {
     const AnglerCamera kViews[] = {AnglerCamera::CastingCamera, AnglerCamera::FightCamera,
                                    AnglerCamera::UnderwaterFightCamera, AnglerCamera::LandingCamera};
