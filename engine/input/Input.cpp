@@ -176,12 +176,26 @@ KeyCode Input::KeyFromName(const std::string& name) {
     std::string n;
     for (char c : name) n += char(std::tolower(static_cast<unsigned char>(c)));
     static const std::pair<const char*, KeyCode> kNames[] = {
-        {"back", KeyCode::Escape},    {"escape", KeyCode::Escape},  {"backspace", KeyCode::Backspace},
-        {"return", KeyCode::Return},  {"enter", KeyCode::Return},   {"space", KeyCode::Space},
-        {"tab", KeyCode::Tab},        {"delete", KeyCode::Delete},  {"up", KeyCode::UpArrow},
-        {"down", KeyCode::DownArrow}, {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
-        {"f1", KeyCode::F1},          {"f2", KeyCode::F2},          {"f3", KeyCode::F3},
+        {"back", KeyCode::Escape},
+        {"escape", KeyCode::Escape},
+        {"backspace", KeyCode::Backspace},
+        {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},
+        {"space", KeyCode::Space},
+        {"tab", KeyCode::Tab},
+        {"delete", KeyCode::Delete},
+        {"up", KeyCode::UpArrow},
+        {"down", KeyCode::DownArrow},
+        {"left", KeyCode::LeftArrow},
+        {"right", KeyCode::RightArrow},
+        {"f1", KeyCode::F1},
+        {"f2", KeyCode::F2},
+        {"f3", KeyCode::F3},
         {"f4", KeyCode::F4},
+        {"w", KeyCode::W},
+        {"a", KeyCode::A},
+        {"s", KeyCode::S},
+        {"d", KeyCode::D},
     };
     for (const auto& [text, key] : kNames)
         if (n == text) return key;

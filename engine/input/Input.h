@@ -38,6 +38,11 @@ enum class KeyCode {
     F2,
     F3,
     F4,
+    // Letters the desktop steers with.
+    W,
+    A,
+    S,
+    D,
     Count
 };
 

@@ -148,8 +148,9 @@ void FishRangeBox::LateUpdate() {
 void FishRangeBox::TargetCheck() {
     ItemManager* items = SceneLookup<ItemManager>();
     Player* player = Angler();
-    if (!items || !items->FlagCheck(TargetCameraItemFlag) || !player || player->TargetFishIndex == -1) return;
-    const int i = player->TargetFishIndex;
+    if (!items || !items->FlagCheck(TargetCameraItemFlag) || !player || player->TargetFishIndex() == -1)
+        return;
+    const int i = player->TargetFishIndex();
     FishManager* fm = FishManager::Instance();
     InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
     if (mIsChangeLureFream > 0) {
@@ -158,7 +159,7 @@ void FishRangeBox::TargetCheck() {
         } else {
             // The new lure's box no longer holds the targeted fish.
             if (hud) hud->TargetItemCancel();
-            player->TargetFishIndex = -1;
+            player->TargetFishIndex(-1);
             mIsChangeLureFream = 0;
             return;
         }

@@ -1,13 +1,22 @@
-// The player angler of the fishing scene. For now the members the fish read and write (the running
-// appeal, the equipped lure, the phase, the boat position); the angler's phases come with its code.
+// The player angler of the fishing scene: its phase machine (stand, aim, hold, throw, retrieve), the
+// aim with the stick and the probes, the cast's flight and splash-down, and the members the fish
+// read and write (the running appeal, the equipped lure, the phase, the boat position).
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/angler/CastPoint.h"
+#include "game/angler/PlayerModel.h"
+#include "game/angler/RayCast.h"
 #include "game/core/tables/MissionInfoTbl.h"
 
 namespace tarn {
@@ -35,7 +44,7 @@ class Player : public eng::Behaviour {
     float AppealPoint = 0.0f;
     // The equipped lure type, 0 to 9; types 0 and 1 float on the surface.
     int CurrentEquipBassLure = 2;
-    Phase CurrentPhase = Phase::WaitRitriave;
+    Phase CurrentPhase = Phase::Init;
     // The registry index of the fish chosen with the target camera, -1 for none.
     int TargetFishNum = -1;
     eng::Ref<eng::GameObject> m_BendingRod;
@@ -62,9 +71,86 @@ class Player : public eng::Behaviour {
     virtual void FightButtonCollisionActive(bool active);
     bool FightButtonsActive() const { return mFightButtonsActive; }
 
-    // The cameras' view of the aim's fish target (stand-in until the angler's targeting lands).
-    int TargetFishIndex = -1;
-    virtual void EndTargetCamera() { TargetFishIndex = -1; }
+    // --- stand, aim, cast and flight ---
+    enum class FishingRod { Rod = 0, Lure = 1, Num = 2 };
+    enum class AnimatorType { Face = 0, Body = 1, Num = 2 };
+
+    static constexpr float CastDistanceMin = 15.0f;
+    static constexpr float CastDefaultDistance = 18.0f;
+    static constexpr float CastTutorialDefaultDistance = 22.0f;
+    static constexpr float CastMaxDistance = 35.0f;
+    static constexpr float WaitLineLen = 1.5f;
+    static constexpr float CastHoldTime = 0.28f;
+    // The flight's counters, in frames of a 30-per-second animation.
+    static constexpr float FlyMoveDelay = 10.0f, CastStartFrame = 18.0f, CastWait = 15.0f,
+                           CastAnimMax = 210.0f, CastLineFrame = 30.0f, CastTimerDown = 42.0f;
+    static constexpr float AddLineLength = 10.0f;
+    static constexpr float LineLengthMaxCast = 50.0f;
+    static constexpr float AimStickThreshold = 0.1f;
+    static constexpr float AimDistanceRate = 3.0f;  // metres a second
+    static constexpr float YawMax = 215.0f, YawMin = 130.0f;
+
+    // Tuning the scene may override.
+    std::array<float, 5> CastingRange{0, 10, 20, 30, 1000};
+    std::array<float, 4> CastingRandomRange{0.5f, 1, 1.5f, 2};
+    float _MoveRate = 1.0f;
+    eng::Vector3 CastingLureLocalEulerAngles{90, 0, 0}, RitriaveLureLocalEulerAngles{0, 0, 0};
+    eng::Vector3 SittingLocalPosition{-0.7f, 0, -1.8f}, CastingLocalPosition{0, 0.55f, -4.8f};
+    eng::Vector3 CastingRotationPlayer{0, 10, 0};
+    eng::Vector3 DefaultPlayerLocalEulerAngles{0, 180, 0};
+
+    // Scene references.
+    eng::Ref<CastPoint> m_CastPoint;
+    std::array<eng::Ref<eng::GameObject>, 2> _FishingRod;  // the rod and the lure objects
+    eng::Ref<RayCast> m_RightRay, m_LefRay, m_UpRay, m_DownRay;
+    eng::Ref<eng::GameObject> _BoatTop, m_Lure;
+    eng::Ref<eng::Animator> m_RodAnimator;
+    eng::Ref<eng::GameObject> mRayRightPoint, mRayLeftPoint;
+    float mRayHightPoint = 0.5f;
+    int mGroundMask = 0;
+
+    // Entry operations.
+    void StartCastPoint(bool isForcePlay);
+    void CastPointSetUp();
+    void CancelCast();
+    void StartCastLoop();
+    void AddCastingNum() { ++mCastingNum; }
+    int GetCastingNum() const { return mCastingNum; }
+    void LeftMove();
+    void RightMove();
+    void EndTargetCamera();
+    void StartCastThrow() { CurrentPhase = Phase::CastThrow; }
+    void StartRitriave();
+    bool IsSplashdown() const { return mIsSplashdown; }
+    eng::GameObject* Target3D() const { return m_Target3D.Get(); }
+    int TargetFishIndex() const { return m_TargetFishIndex; }
+    void TargetFishIndex(int index) { m_TargetFishIndex = index; }
+
+    // The model.
+    void ChangePlayerType(int rodType);
+    void setActiveFishingRod(bool isActive);
+    void startAnimation(const std::string& animation);
+    void setLocalPosition(const std::string& animation);
+    void CastAnimation(bool isBool);
+    void SetMotionSpeed(float speed);
+    PlayerModel* CurrentPlayerModel() const { return mCurrentPlayerModel.Get(); }
+    std::array<eng::Ref<eng::Animator>, 2> m_PlayerAnimator;
+    // The retrieve pose the model shows.
+    Direction RitriaveDirection() const { return mRitriaveDir; }
+
+    // The flight's state, read by the tests and the cameras.
+    bool CastFirstAnim() const { return mCastFirstAnim; }
+    float CastDelayCount() const { return mCastDelayCount; }
+    float CastHoldTimer() const { return mCastHoldTimer; }
+    // The path point and the place on its segment of the side-step.
+    int PointNo() const { return mPointNo; }
+    float MoveParcent() const { return mMoveParcent; }
+    bool RightRotationFlag() const { return mRightRotationFlag; }
+    bool LeftRotationFlag() const { return mLeftRotationFlag; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 
   private:
     bool mFightButtonsActive = false;
@@ -84,23 +170,22 @@ class Player : public eng::Behaviour {
     static constexpr eng::Vector3 SaoLureFightAngles{300.0f, 0.0f, 0.0f};
 
     // Scene references of the retrieve and the landing; each is optional.
-    eng::Ref<eng::GameObject> _BoatTop, m_SaoLure, m_UnderFightCamera, m_PlayerRightHandAttach;
+    eng::Ref<eng::GameObject> m_SaoLure, m_UnderFightCamera, m_PlayerRightHandAttach;
     eng::Ref<eng::GameObject> m_SizeIcon, mMissionFailed, mBackRectangle, m_CastPointObject;
     // The fight's reel button (a ReelRotation; kept as a behaviour so the fish's headers stay out).
     eng::Ref<eng::Behaviour> m_ReelRotation;
 
-    Direction mRitriaveDir = Direction::Front;
     bool mReelSeLoop = false;
     float mLureDist = 0.0f;
+    Direction mRitriaveDir = Direction::Front;
     // Casts made this outing, and the distance aimed at before the last one.
     int mCastingNum = 0;
-    float mPreCastPointDist = 25.0f;
+    float mPreCastPointDist = 0.0f;
     // The meter waits for the line to settle after the splash-down.
     bool IsLineDistDrawDelay = false;
     // Times the size icon's animation was started (the landing view's bounce).
     int SizeIconAnimationCount = 0;
 
-    void Update() override;
     // One frame of phases WaitRitriave and Ritriave.
     void RitriaveUpdate();
     void ReelUpdate();
@@ -141,7 +226,50 @@ class Player : public eng::Behaviour {
   private:
     eng::Coroutine WaitWhileOut();
 
-    TARN_METHODS(Player, SizeIconAnimation);
+    // --- stand, aim, cast and flight ---
+    // The rod tip: the line's first end, refreshed from the rod's top bone.
+    eng::Vector3 RodTip();
+    eng::Vector3 LocalAimPoint(float dist) const;
+    void CastPointStep();
+    void CastPointUpdate();
+    void SetCastPoint();
+    void ResetFlight();
+    void StartCastPointSetting();
+    void CastHoldStep();
+    void CastLoop();
+    void SplashDown(const eng::Vector3& tip);
+    void StartWaitRitriave();
+    void SideStep(float delta);
+    eng::Coroutine ChangeFightCamera();
+    void DelayCameraPadDesplay();
+
+    bool mIsSplashdown = false;
+    bool mTargetCamera = false;
+    float mCastHoldTimer = 0.0f;
+    std::array<eng::Ref<PlayerModel>, 2> mPlayerModel;
+    eng::Ref<PlayerModel> mCurrentPlayerModel;
+    eng::Ref<eng::GameObject> m_Target3D;
+    int m_TargetFishIndex = -1;
+    bool mRightRotationFlag = true, mLeftRotationFlag = true;
+    eng::Vector3 mDummyLurePosition;
+    int mPointNo = 0;
+    float mMoveParcent = 0.0f;
+    // The flight.
+    bool mCastFirstAnim = true;
+    float mCastDownWaitCT = 0.0f;
+    bool mIsCastDownWaitFlag = false;
+    float mCastLastAccel = 0.0f;
+    float mCastAnimCount = 0.0f;
+    float mCastDelayCount = 0.0f;
+    float mCastFlySpeed = 0.0f;
+    float mCastFlyNextSpeed = 0.0f;
+    bool mIsEndCast = false;
+    float mCastAnimDir = -1.0f;
+    bool mIsCheckEndCast = false, mIsCastingEnd = false;
+    float mCastUpCount = 0.0f, mCastFlyOldHeight = 0.0f;
+
+    TARN_METHODS(Player, CastPointSetUp, CancelCast, StartCastLoop, LeftMove, RightMove, EndTargetCamera,
+                 StartCastThrow, StartRitriave, ChangeFightCamera, DelayCameraPadDesplay, SizeIconAnimation);
 };
 
 }  // namespace tarn

@@ -5,9 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/angler/CastingInfo.h"
+#include "game/angler/DressInfoTbl.h"
 #include "game/angler/Player.h"
 #include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
@@ -110,6 +112,22 @@ class PlayerManager : public Singleton<PlayerManager> {
     }
     void ResetCombo() { mComboNum = 0; }
     int ComboNum() const { return mComboNum; }
+
+    // --- the angler's dress ---
+    // The body model the face is put on; without it the dress changes nothing.
+    eng::Ref<eng::Transform> m_PlayerBodyTrans;
+    eng::Ref<eng::GameObject> m_CurrentFace;
+    eng::Ref<eng::Animator> m_FaceAnimator, m_BodyAnimator;
+    eng::Animator* FaceAnimator() const { return m_FaceAnimator.Get(); }
+    eng::Animator* BodyAnimator() const { return m_BodyAnimator.Get(); }
+    // Puts the chosen face model, face texture and clothes texture on the angler: the shop's try-on
+    // numbers when isTryonButton, else the saved ones. Numbers out of range wear dress 0.
+    void ChangeDressTexture(bool isTryonButton);
+    // The numbers the shop is trying on.
+    int TryonFace = 0, TryonClothes = 0;
+    // The face models' controller.
+    static constexpr const char* FaceController = "Anim/Angler/tarn3_pl_face";
+    DressInfoTbl m_DressInfoTbl = DressInfoTbl::Load();
 
   private:
     float Top3(const FishType* type);

@@ -118,11 +118,6 @@ float Player::NextRetrieveSpeed(float speed, bool reelIn, bool reelOut, bool fig
 
 // ---------------------------------------------------------------- per frame
 
-void Player::Update() {
-    if (CurrentPhase == Phase::WaitRitriave || CurrentPhase == Phase::Ritriave) RitriaveUpdate();
-    AttachRodUpdate();
-}
-
 void Player::RitriaveUpdate() {
     PlayerManager* pm = SceneLookup<PlayerManager>();
     if (!pm) return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
@@ -122,7 +123,21 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void Start() override;
     void Update() override;
 
+    // --- stand, sit and cast ---
+    eng::Ref<eng::GameObject> m_CastingPoint;  // the cast-point marker
+    // The tutorial's casting step is on (its scripted stick is TutorialAnalogKeyPositionX).
+    bool TutorialCastingFlag = false;
+    // The stand-up / sit-down toggle: the angler counts as seated while the boat camera is on.
+    void castingCoroutine();
+    eng::Coroutine changeCastingCamera();
+    virtual void setActiveLineLengthGUI(bool active) { mLineLengthGUI = active; }
+    bool IsLineLengthGUI() const { return mLineLengthGUI; }
+    bool IsOpenLureEquipWindow() const { return mIsOpenLureEquipWindow; }
+
   private:
+    bool mIsOpenLureEquipWindow = false;
+    bool mLineLengthGUI = false;
+
     template <class T>
     T* Find() const {
         for (const auto& ref : guiArray)
@@ -158,7 +173,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mRetried = false;
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp, DrawHookOffReward, LookMovieReward,
-                 NotLookMovieReward, NotCoveredFishType);
+                 NotLookMovieReward, NotCoveredFishType, castingCoroutine, changeCastingCamera);
 };
 
 }  // namespace tarn

@@ -2,6 +2,9 @@
 // missions; the mission rules grow here.
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 
 namespace tarn {
@@ -10,6 +13,10 @@ class MissionManager : public Singleton<MissionManager> {
   public:
     bool isCompletePreparation() const { return mCompletePreparation; }
     void CompletePreparation(bool ready) { mCompletePreparation = ready; }
+
+    // Stand-in for the mission map's side-step path (local positions in the boat).
+    std::vector<eng::Vector3> MoveData;
+    const std::vector<eng::Vector3>& GetMoveData() const { return MoveData; }
 
   private:
     bool mCompletePreparation = true;

@@ -40,6 +40,11 @@ void BoatManager::setCasting(bool isFlag) {
     if (Boat* boat = mBoat.Get()) boat->setCasting(isFlag);
 }
 
+bool BoatManager::IsCasting() const {
+    Boat* boat = mBoat.Get();
+    return boat && boat->IsCasting();
+}
+
 void BoatManager::resetParam() {
     if (Boat* boat = mBoat.Get()) boat->resetParam();
 }

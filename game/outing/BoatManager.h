@@ -20,6 +20,8 @@ class BoatManager : public Singleton<BoatManager> {
     // The registered boat's world position; before one registers, this object's.
     eng::Vector3 getPosition() const;
     void setCasting(bool isFlag);
+    // The angler stands: the boat holds still.
+    bool IsCasting() const;
     void resetParam();
     // Puts "boat/boat_NN" on the child "Boat"'s material; false (model unchanged) when the type is
     // not one of the six or the texture does not exist.

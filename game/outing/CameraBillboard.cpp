@@ -4,8 +4,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "game/fish/SceneLookup.h"
-#include "game/rivals/NPCManager.h"
 #include "game/outing/StageCameraManager.h"
+#include "game/rivals/NPCManager.h"
 
 namespace tarn {
 

@@ -46,12 +46,14 @@ bool NPCManager::SpeedFishingGoalMet(int rival, const NPCGetFishList& fish) cons
         if (c == Condition::VS_SpeedFishingNum || c == Condition::VS_SpeedFishingLength)
             return getFishNum(rival) >= mission.necessaryFishNum;
         if (c == Condition::VS_SpeedFishingWeight)
-            return getTotalWeight(rival) >= mission.GrossWeightGrams(GameManager::Instance()->CheckLanguage());
+            return getTotalWeight(rival) >=
+                   mission.GrossWeightGrams(GameManager::Instance()->CheckLanguage());
         return false;
     }
     if (mission.targetFishName == fish.fishType) {
         if (c == Condition::VS_SpeedFishingWeight)
-            return getTotalWeight(rival, fish.fishType) >= mission.GrossWeightGrams(GameManager::Instance()->CheckLanguage());
+            return getTotalWeight(rival, fish.fishType) >=
+                   mission.GrossWeightGrams(GameManager::Instance()->CheckLanguage());
         if (c == Condition::VS_SpeedFishingNum)
             return getFishNum(rival, fish.fishType) >= mission.necessaryFishNum;
     }

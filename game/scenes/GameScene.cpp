@@ -110,12 +110,14 @@ void GameScene::Build(eng::Scene& scene) {
     // As in an authored scene, the manager wakes with its panels set.
     eng::BuildScope scope;
     BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
+    // The angler's rig first: the lure hangs from its rod and the HUD's panels find its buttons.
+    BuildAngler();
     BuildLure();
+    BuildLureAction();
+    BuildFightHud();
     BuildBoat();
     BuildRivals();
     BuildResult(scene);
-    BuildLureAction();
-    BuildFightHud();
 }
 
 }  // namespace tarn

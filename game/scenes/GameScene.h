@@ -38,6 +38,22 @@ struct GameScene {
     // The fourteen stage cameras under the manager, the boat camera behind the boat.
     static void BuildCameras(StageCameraManager* manager, eng::Transform* boat);
     static void BuildFightHud();  // the retrieve and fight HUD (GameScene_Hud.cpp)
+
+    // The angler's rig and controls (GameScene_Angler.cpp): the rod pitched up from the hand, the
+    // cast-point mark (a flat disc), the water probes 2 m around the cast point and the clearance
+    // rays 0.6 m either side of the angler, half a metre above the water.
+    static constexpr eng::Vector3 RodHoldAngles{-35.0f, 0.0f, 0.0f};
+    static constexpr eng::Vector3 CastPointMarkScale{0.8f, 0.02f, 0.8f};
+    static constexpr float ProbeOffset = 2.0f;
+    static constexpr float ClearanceRayOffset = 0.6f;
+    static constexpr float ClearanceRayHeight = 0.5f;
+    // The angler's places in this boat: standing on the rear casting deck (facing local -z, over the
+    // transom) and seated at the console; the standing views look over its right shoulder.
+    static constexpr eng::Vector3 AnglerStandingPosition{0.0f, 0.52f, -1.55f};
+    static constexpr eng::Vector3 AnglerSeatedPosition{0.5f, 0.4f, -0.55f};
+    static constexpr eng::Vector3 StandingViewOffset{-0.9f, 2.6f, 0.9f};
+    static constexpr eng::Vector3 StandingViewAngles{14.0f, 180.0f, 0.0f};
+    static void BuildAngler();
 };
 
 }  // namespace tarn

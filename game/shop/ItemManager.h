@@ -20,6 +20,8 @@ class ItemManager : public Singleton<ItemManager> {
     bool FlagCheck(int mask) const { return (mItemFlag & mask) != 0; }
     // Item n (0 to 9) is active; false for any other number.
     bool FlagCheckNum(int item) const { return item >= 0 && item < 10 && FlagCheck(1 << item); }
+    // Stand-in: the target camera (item 2) makes every cast land on the aimed point.
+    float SmartCastingCoefficient() const { return FlagCheckNum(2) ? 0.0f : 1.0f; }
     void FlagOn(int mask) { mItemFlag |= mask; }
     void FlagOff(int mask) { mItemFlag &= ~mask; }
 

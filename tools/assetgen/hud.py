@@ -143,6 +143,20 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_quit", (160, 64), fill="#c8202a", border=WHITE, borderWidth=3, corner=24, label="QUIT",
         labelColor=WHITE)
+    # the stick, the cast button, the side steps and the stand / sit toggle
+    add("g_analog_pad", (256, 256), fill="#00000030", border="#ffffff80", borderWidth=3, corner=128)
+    add("g_analog_key", (96, 96), fill="#ffffffd0", border=BLUE, borderWidth=4, corner=48)
+    for k, (fill, border) in enumerate(((BLUE_N, GREY), (BLUE, WHITE), ("#e8a020", WHITE))):
+        add("button_casting_%02d" % k, (150, 150), fill=fill, border=border, borderWidth=4, corner=75,
+            label="CAST", labelColor=WHITE)
+    add("button_move_left_00", (96, 96), fill=BLUE, border=WHITE, borderWidth=3, corner=48, glyph="◀",
+        labelColor=WHITE)
+    add("button_move_right_00", (96, 96), fill=BLUE, border=WHITE, borderWidth=3, corner=48, glyph="▶",
+        labelColor=WHITE)
+    add("button_standup_00", (150, 80), fill="#e8a020", border=WHITE, borderWidth=3, corner=24, label="STAND",
+        labelColor=WHITE)
+    add("button_sitdown_00", (150, 80), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="SIT",
+        labelColor=WHITE)
     return s
 
 

@@ -38,6 +38,14 @@ KeyCode KeyOf(SDL_Keycode k) {
             return KeyCode::Delete;
         case SDLK_UP:
             return KeyCode::UpArrow;
+        case SDLK_w:
+            return KeyCode::W;
+        case SDLK_a:
+            return KeyCode::A;
+        case SDLK_s:
+            return KeyCode::S;
+        case SDLK_d:
+            return KeyCode::D;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
         case SDLK_LEFT:

@@ -85,3 +85,19 @@ TEST_F(ScriptPlayback, TouchesGoThroughTheirPhasesAndDriveTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputKeys, TheSteeringLettersHaveNames) {
+    struct Case {
+        const char* name;
+        eng::KeyCode key;
+    };
+    const Case kCases[] = {{"w", eng::KeyCode::W}, {"A", eng::KeyCode::A},        {"s", eng::KeyCode::S},
+                           {"d", eng::KeyCode::D}, {"up", eng::KeyCode::UpArrow}, {"e", eng::KeyCode::None}};
+    for (const Case& c : kCases) EXPECT_EQ(eng::Input::KeyFromName(c.name), c.key) << c.name;
+    std::string error;
+    EXPECT_TRUE(eng::InputScript::Parse("0.5 key d\n", error)) << error;
+}
+
+}  // namespace

@@ -55,10 +55,10 @@ TEST_F(AnalogKeyScene, AKnobWithNoRoomGivesNoDirectionAndReleaseIsFront) {
     // No pad sprite: the knob has no room to move, so the stick only ever says straight ahead.
     EXPECT_LE(key->MoveRadius(), 0.0f);
     key->Follow({2000, 2000, 0});
-    EXPECT_EQ(player->mRitriaveDir, StickDir::Front);
-    player->mRitriaveDir = StickDir::LeftUp;
+    EXPECT_EQ(player->RitriaveDirection(), StickDir::Front);
+    player->SetRitriaveDirection(StickDir::LeftUp);
     key->ReleaseAnalogKey();
-    EXPECT_EQ(player->mRitriaveDir, StickDir::Front);
+    EXPECT_EQ(player->RitriaveDirection(), StickDir::Front);
     EXPECT_EQ(knob->transform()->localPosition(), eng::Vector3(0, 0, -1));
     EXPECT_FALSE(key->IsTouch());
 }

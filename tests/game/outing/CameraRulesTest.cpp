@@ -26,9 +26,9 @@
 #include "game/outing/FogOffCamera.h"
 #include "game/outing/FogOnCamera.h"
 #include "game/outing/LandingCamera.h"
-#include "game/rivals/NPCManager.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
+#include "game/rivals/NPCManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn {

@@ -246,18 +246,18 @@ TEST_F(RangeBoxTest, ATargetOutsideTheNewBoxIsReleasedInTheFirstFrame) {
     Fish* fish = Bass({0.0f, 0.0f, 0.0f});
     fish->transform()->set_position(box->transform()->position() + eng::Vector3(0.5f, 0.0f, 0.0f));
     ItemManager::Instance()->FlagOn(FishRangeBox::TargetCameraItemFlag);
-    player->TargetFishIndex = 0;
+    player->TargetFishIndex(0);
     fish->IsBoxFish(true);
     box->changeBox();
     Step();  // inside: the window counts down
     EXPECT_EQ(box->ChangeLureFrames(), 2);
-    EXPECT_EQ(player->TargetFishIndex, 0);
+    EXPECT_EQ(player->TargetFishIndex(), 0);
     box->changeBox();  // a smaller box: the fish is outside
     fish->IsBoxFish(false);
     const int before = hud()->TargetItemCancels();
     Step();
     EXPECT_EQ(hud()->TargetItemCancels(), before + 1);
-    EXPECT_EQ(player->TargetFishIndex, -1);
+    EXPECT_EQ(player->TargetFishIndex(), -1);
     EXPECT_EQ(box->ChangeLureFrames(), 0);
 }
 
@@ -274,12 +274,12 @@ TEST_F(RangeBoxTest, ATargetTwoMetresFromTheBoxIsReleasedEveryFrame) {
         for (int frame = 0; frame < 3; ++frame) {
             fish->transform()->set_position(box->transform()->position() +
                                             eng::Vector3(0.0f, 0.0f, c.distance));
-            player->TargetFishIndex = 0;  // the aim marks it again
+            player->TargetFishIndex(0);  // the aim marks it again
             const int before = hud()->TargetItemCancels();
             Step();
             EXPECT_EQ(hud()->TargetItemCancels(), before + (c.released ? 1 : 0))
                 << c.distance << " " << frame;
-            EXPECT_EQ(player->TargetFishIndex, c.released ? -1 : 0) << c.distance;
+            EXPECT_EQ(player->TargetFishIndex(), c.released ? -1 : 0) << c.distance;
         }
     }
 }
