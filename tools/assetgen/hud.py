@@ -7,6 +7,7 @@ import math
 import os
 
 from . import core, courses
+from . import fish as fishgen
 from .core import hexcol
 
 ACTION_TEX = ["reeling", "stop_go", "slow", "fast", "dog_walk", "skating", "twitch", "jerk", "lift_fall",
@@ -76,6 +77,10 @@ def hud_sprites():
     for size in SIZES:
         add("icon_fishanime_" + size, (64, 64), fill=SIZE_COLOURS[size], border=WHITE, borderWidth=2, corner=32,
             glyph="🐟", labelColor=WHITE)
+    # The catch list's fish icons, one per kind in the kinds' order, in the kind's side colour.
+    for k, kind in enumerate(fishgen.KINDS + ["SmallFish"]):
+        body = fishgen.SHAPES[kind]["side"] if kind in fishgen.SHAPES else "#9aa0a6"
+        add("fish_icon_%02d" % k, (96, 64), fill="#00000000", body=body)
     for name in ("tu_title_01", "tu_title_02", "tu_title_03"):
         for lang, label in (("jp", {"tu_title_01": "キャスティング", "tu_title_02": "アクション",
                                     "tu_title_03": "ファイト"}[name]),
@@ -104,8 +109,6 @@ def hud_sprites():
     for k in range(4):
         add("g_reeling_area_%02d" % k, (36, 36), fill="#00000000", border="#60e0ff", borderWidth=4, corner=6)
         add("g_reeling_area_red_%02d" % k, (36, 36), fill="#00000000", border="#ff5040", borderWidth=4, corner=6)
-    add("g_analog_pad", (180, 180), fill="#00000040", border=WHITE, borderWidth=4, corner=90)
-    add("g_analog_key", (72, 72), fill="#ffffffc0", border=WHITE, borderWidth=3, corner=36)
     add("button_reel", (140, 140), fill="#2f6fb5", border=WHITE, borderWidth=4, corner=70, label="REEL",
         labelColor=WHITE)
     add("g_sonar", (220, 220), fill="#0a2a3ac0", border="#7ad0ff", borderWidth=3, corner=110)
@@ -243,6 +246,8 @@ def picture(name, size, look, minimaps):
             fish_shape(img, int(4 * math.sin(k * 1.2)), 0, w, h, col)
         else:
             fish_shape(img, w // 8, h // 8, w * 3 // 4, h * 3 // 4, col)
+    elif name.startswith("fish_icon_"):
+        fish_shape(img, w // 8, h // 8, w * 3 // 4, h * 3 // 4, hexcol(look["body"]))
     elif name.startswith("g_fishsize_"):
         fish_shape(img, 6, 4, h, h - 8, white)
     elif name.startswith("button_rod_"):
@@ -330,6 +335,10 @@ def write_hud(out, assets):
     with open(os.path.join(assets, "Sprites", "Common.json"), encoding="utf-8") as f:
         common = {s["name"] for s in json.load(f)["sprites"]}
     sprites = hud_sprites()
+    names = [n for n, _, _ in sprites]
+    twice = sorted({n for n in names if names.count(n) > 1})
+    if twice:  # one name, two looks: the collection and the atlas would disagree on which is meant
+        raise ValueError("HUD sprites listed twice: " + ", ".join(twice))
     places, aw, ah = pack([(n, s[0], s[1]) for n, s, _ in sprites])
     entries = []
     for name, size, look in sprites:

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "game/core/FishTypes.h"
 #include "game/core/Tarn3Define.h"
 #include "game/fish/FishAnimController.h"
 #include "game/outing/OutingAssetPaths.h"
@@ -455,6 +456,9 @@ std::vector<std::string> HudSpriteNames() {
     for (int k = 0; k < 4; ++k) names.push_back("g_fish_hp_gage_icon" + OutingAssetPaths::TwoDigits(k));
     for (int k = 0; k < 6; ++k) names.push_back("g_map" + OutingAssetPaths::TwoDigits(k));
     for (int k = 0; k < 5; ++k) names.push_back("icon_fishanime" + OutingAssetPaths::TwoDigits(k));
+    // The catch list's icon of every kind.
+    for (int k = 0; k < int(tarn::FishType::Num); ++k)
+        names.push_back("fish_icon_" + OutingAssetPaths::TwoDigits(k));
     for (int t = 1; t <= 3; ++t)
         for (const char* lang : {"_jp", "_en"})
             names.push_back("tu_title_" + OutingAssetPaths::TwoDigits(t) + lang);
