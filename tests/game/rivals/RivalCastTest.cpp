@@ -88,13 +88,13 @@ TEST_F(RivalCast, ALandedFishIsReportedOnlyAboveTheWeightAndAtTheKeeperSize) {
 }
 
 TEST_F(RivalCast, RelocationOnlyOutOfThePlayersView) {
-    // The player sits at the origin looking along +z. A boat behind it is out of view.
+    // The angler sits at the origin facing the bow, along -z. A boat astern is out of view.
     struct Case {
         int move;
         float z;  // the rival's start
         bool moves;
     };
-    const Case kCases[] = {{1, -40.0f, false}, {101, -40.0f, true}, {101, 40.0f, false}};
+    const Case kCases[] = {{1, 40.0f, false}, {101, 40.0f, true}, {101, -40.0f, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.move);
         SCOPED_TRACE(c.z);

@@ -26,19 +26,19 @@ class RivalSceneryBoat : public tarn::test::RivalsFixture {
 };
 
 TEST_F(RivalSceneryBoat, MovesOnlyOutOfView) {
-    // The player sits at the origin looking along +z.
+    // The angler sits at the origin facing the bow, along -z.
     struct Case {
         const char* name;
         eng::Vector3 boat, points;
         bool moves;
     };
     const Case kCases[] = {
-        {"the boat is in view", {0, 0, 150}, {0, 0, -200}, false},
-        {"the boat is within 100 m", {0, 0, -60}, {0, 0, -200}, false},
-        {"a point 300 m away, even in view", {0, 0, -150}, {0, 0, 350}, true},
-        {"a nearer point in view", {0, 0, -150}, {0, 0, 200}, false},
-        {"a point out of view and 50 m away", {0, 0, -150}, {0, 0, -50}, true},
-        {"a point out of view but too near", {0, 0, -150}, {0, 0, -30}, false},
+        {"the boat is in view", {0, 0, -150}, {0, 0, 200}, false},
+        {"the boat is within 100 m", {0, 0, 60}, {0, 0, 200}, false},
+        {"a point 300 m away, even in view", {0, 0, 150}, {0, 0, -350}, true},
+        {"a nearer point in view", {0, 0, 150}, {0, 0, -200}, false},
+        {"a point out of view and 50 m away", {0, 0, 150}, {0, 0, 50}, true},
+        {"a point out of view but too near", {0, 0, 150}, {0, 0, 30}, false},
     };
     // The game manager keeps a course's points once made: each case on a course of its own.
     int course = 0;

@@ -67,12 +67,13 @@ TEST_F(RivalSetUp, TheNameLabelShowsUnderTheBoatCameraInViewAndNear) {
         float x, z;
         bool shown;
     };
-    // The player at the origin looks along +z: 20 m ahead in view; 40 m ahead too far; behind out of view.
-    const Case kCases[] = {{0, 20, true}, {0, 40, false}, {0, -20, false}, {25, 5, false}};
+    // The angler at the origin faces the bow, along -z: 20 m ahead in view; 40 m ahead too far; astern
+    // out of view.
+    const Case kCases[] = {{0, -20, true}, {0, -40, false}, {0, 20, false}, {25, -5, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.z);
         MissionSetUp m;
-        m.entries = {{0, c.x, c.z, 180.0f}};
+        m.entries = {{0, c.x, c.z, 0.0f}};
         EnterMission(m, {Row(0)});
         Step();
         tarn::NonPlayerCharacter* npc = Rivals().at(0);
@@ -96,12 +97,12 @@ std::shared_ptr<tarn::NPCMovePosTbl::Courses> RivalSpots(const std::vector<float
 
 TEST_F(RivalSetUp, ASpotOutOfViewAndFreeOrTheOneChosenLast) {
     MissionSetUp m;
-    m.entries = {{0, 0, 30, 0}, {0, 20, 30, 0}};
+    m.entries = {{0, 0, -30, 180}, {0, 20, -30, 180}};
     EnterMission(m, {Row(0)});
     auto* moves = tarn::NPCMoveManager::Instance();
-    // Spots 0 and 1 lie behind the player, the other eighteen ahead of it (in view).
-    std::vector<float> z(20, 50.0f);
-    z[0] = z[1] = -50.0f;
+    // Spots 0 and 1 lie astern of the angler, the other eighteen ahead of it (in view).
+    std::vector<float> z(20, -50.0f);
+    z[0] = z[1] = 50.0f;
     moves->SetUpSpots(RivalSpots(z));
     moves->GetMovePos(0);
     const int first = moves->indexNum();
