@@ -106,8 +106,9 @@ TEST_F(MessageGUITest, EndOfTheFishOnMessageLetsOnlyTheTutorialGoOn) {
 
 TEST_F(MessageGUITest, HookOffMessageInFreeFishingEndsTheFightOnly) {
     GameManager::Instance()->GameStatus(GameManager::GameStatusNum::FreeFishing);
-    HideModeDisplays();
     Fish* fish = Hooked();
+    // Hidden once the displays have set themselves up (their start shows the catch icons).
+    HideModeDisplays();
     fish->TensionGaugeValue(1000.0f);
     fish->AddTensionGauge(1.0f);  // shakes the hook: the fish starts the message
     ASSERT_TRUE(fish->HookOffFlag());
