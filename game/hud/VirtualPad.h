@@ -40,7 +40,8 @@ class VirtualPad : public Singleton<VirtualPad> {
         mAxisX = x;
         mAxisY = y;
     }
-    bool isTouch() const { return mTouchFlg; }
+    // Held by a finger, or on the desktop by the keys that stand in for one.
+    bool isTouch() const { return mTouchFlg || mKeyHeld; }
     float MoveRadius() const { return mMoveRadius; }
     eng::Vector3 getAnalogKeyPoint() const;
     // Forces the stick idle: no deflection carries over into the next phase.

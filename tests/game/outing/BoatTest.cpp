@@ -21,6 +21,7 @@
 #include "game/outing/BoatManager.h"
 #include "game/outing/StageFlow.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/StickSupport.h"
 
 namespace tarn {
 namespace {
@@ -40,7 +41,7 @@ class BoatModelTest : public test::GameSceneFixture {
         eng::GameObject* go = eng::GameObject::Create("Boat");
         go->AddComponent<BoatManager>();
         boat = go->AddComponent<Boat>();
-        pad = eng::GameObject::Create("VirtualPad")->AddComponent<VirtualPad>();
+        pad = test::MakeStick();
         flow = eng::GameObject::Create("StageFlow")->AddComponent<StageFlow>();
         Step();
         eng::Time::set_fixedDeltaTime(kBoatStep);
@@ -305,7 +306,8 @@ TEST_F(BoatModelTest, DrivingIntoAnObstacleShakesTheBoatThroughThePhysicsStep) {
     rock->set_layer(Boat::ObstacleLayer);
     rock->transform()->set_position({0, 0, -25});
     rock->AddComponent<eng::BoxCollider>()->set_size({10, 4, 2});
-    pad->SetAxes(0.0f, 1.0f);
+    // Full ahead for as long as the run takes, held as a player holds it.
+    const test::HeldKeys ahead{eng::KeyCode::UpArrow};
     float speedAtContact = -1.0f;
     bool marked = false;
     ASSERT_TRUE(RunUntil(
@@ -357,6 +359,8 @@ TEST_F(BoatModelTest, StickDepthFollowsHowFarTheStickIsHeld) {
         {1.0f, 1.0f, 1.0f},
     };
     eng::Time::set_fixedDeltaTime(0.02f);
+    // The stick is held (by a key, as on the desktop); each case then sets how far.
+    const test::HeldKeys held{eng::KeyCode::UpArrow};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.start << " at " << c.y);
         boat->AccelAnalogRate(c.start);
@@ -366,9 +370,19 @@ TEST_F(BoatModelTest, StickDepthFollowsHowFarTheStickIsHeld) {
         EXPECT_FLOAT_EQ(boat->AccelAnalogRate(), c.start);
         boat->setCasting(false);
         boat->AccelAnalogRate(c.start);
+        pad->SetAxes(0.0f, c.y);  // the frame's own read of the knob put the stick back at rest
         boat->Update();
         EXPECT_NEAR(boat->AccelAnalogRate(), c.after, 1e-5f);
     }
+}
+
+TEST_F(BoatModelTest, TheKeysHoldTheStickForTheStickDepthAsAFingerDoes) {
+    boat->AccelAnalogRate(0.0f);
+    const test::HeldKeys ahead{eng::KeyCode::UpArrow};
+    Step();  // the boat updates before the stick has read the key
+    EXPECT_FLOAT_EQ(boat->AccelAnalogRate(), 0.0f);
+    Step(3);  // then held far forward: +1 a second, 1/30 s a frame
+    EXPECT_NEAR(boat->AccelAnalogRate(), 3.0f / 30.0f, 1e-5f);
 }
 
 }  // namespace
