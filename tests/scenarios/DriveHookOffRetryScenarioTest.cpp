@@ -15,6 +15,7 @@
 #include "game/outing/SonarManager.h"
 #include "game/scenes/GameScene.h"
 #include "tests/game/fish/FightTestSupport.h"
+#include "tests/support/StickSupport.h"
 
 namespace tarn {
 namespace {
@@ -33,7 +34,7 @@ class DriveHookOffRetry : public test::FightFixture {
         hud()->mLineLength = eng::GameObject::Create("LineLength");
         hud()->mFightGUI = eng::GameObject::Create("FightHud");
         GameScene::BuildBoat();
-        pad = eng::GameObject::Create("VirtualPad")->AddComponent<VirtualPad>();
+        pad = test::MakeStick();
         Step();
     }
 
@@ -57,9 +58,9 @@ TEST_F(DriveHookOffRetry, DriveHookLoseAndRetry) {
     for (int i = 0; i < 4; ++i) AddFish("LargeMouthBass", S::Middle, {float(i) * 6.0f - 9.0f, -2.0f, -30.0f});
     Step();
 
-    // Drive: three seconds full ahead.
+    // Drive: three seconds full ahead, the stick held forward by the up key.
     const eng::Vector3 start = boat->transform()->position();
-    pad->SetAxes(0.0f, 1.0f);
+    test::HeldKeys ahead{eng::KeyCode::UpArrow};
     const float t0 = eng::Time::time();
     ASSERT_TRUE(RunUntil([&] { return eng::Time::time() - t0 > 3.0f; }, 4.0f));
     const eng::Vector3 driven = boat->transform()->position();
@@ -74,7 +75,7 @@ TEST_F(DriveHookOffRetry, DriveHookLoseAndRetry) {
     EXPECT_GE(shown, 4);
 
     // Stop to fish: the angler stands, the boat stops where it is.
-    pad->SetAxes(0.0f, 0.0f);
+    ahead.Release();
     BoatManager::Instance()->setCasting(true);
     BoatManager::Instance()->resetParam();
     const eng::Vector3 stopped = boat->transform()->position();
