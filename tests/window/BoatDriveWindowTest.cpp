@@ -1,5 +1,5 @@
 // A drive around the course in a window of 960 x 540: the "Game" scene with the stick held forward
-// and a little right, then hard over; the boat leaves its start and turns, the boat camera follows it,
+// and right by the keys; the boat leaves its start and turns, the boat camera follows it,
 // and the sonar and the course map are drawn in their corners. The last frame is written to
 // boat_drive.png in the build folder.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "game/outing/Boat.h"
 #include "game/outing/BoatManager.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/StickSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -67,11 +68,12 @@ TEST_F(BoatDriveWindow, DriveWithTheSonarAndTheMap) {
     tarn::Boat* boat = tarn::BoatManager::Instance()->getBoat();
     ASSERT_NE(boat, nullptr);
     const eng::Vector3 start = boat->transform()->position();
-    tarn::VirtualPad* pad = tarn::VirtualPad::Instance();
-    pad->SetAxes(0.3f, 1.0f);
-    Step(150);
-    pad->SetAxes(1.0f, 1.0f);
-    Step(45);
+    ASSERT_NE(tarn::VirtualPad::Instance(), nullptr);
+    // The boat turns at one rate whenever the stick leans past its dead band, and runs full ahead
+    // whenever it leans forward: up and right together.
+    tarn::test::HeldKeys forwardRight{eng::KeyCode::UpArrow, eng::KeyCode::RightArrow};
+    Step(195);
+    forwardRight.Release();
     const eng::Vector3 end = boat->transform()->position();
     // Full speed (7.2 m a second) comes only after the engine has climbed its curve, about 6 s.
     EXPECT_GT(eng::Vector3::Distance(start, end), 8.0f);

@@ -24,7 +24,8 @@ TEST_F(RivalsView, TwoRivalBoatsFishingWithTheirNameLabels) {
     tarn::MissionInfoTbl::MissionInfo mission;
     mission.missionType = tarn::GameManager::MissionType::VS_Mission;
     mission.startTimeHour = 9;
-    mission.npcDataNum = {{0, -7.0f, 16.0f, 25.0f}, {1, 8.0f, 22.0f, -20.0f}};
+    // Ahead of the angler, who faces the bow (-z).
+    mission.npcDataNum = {{0, -7.0f, -16.0f, 205.0f}, {1, 8.0f, -22.0f, 160.0f}};
     for (auto& table : gm->m_MissionInfo) table.rows = {mission};
     gm->SetmissionInfo();
     eng::SceneManager::LoadSceneImmediate("Game");
