@@ -45,7 +45,8 @@ void GameScene::BuildRivals() {
     icons->transform()->set_position({-400.0f, 0.0f, 0.0f});
     const auto sprites = eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
     eng::GameObject* anim = eng::GameObject::Create("animationIcon", icons->transform());
-    icons->animationIcon = anim->AddComponent<eng::Sprite>(sprites, "icon_fishanime00");
+    // The swimming frames are pictures of the common set (its clip "fish_swim" plays them).
+    icons->animationIcon = anim->AddComponent<eng::Sprite>("Common", "icon_fishanime00");
     eng::GameObject* size = eng::GameObject::Create("sizeIcon", icons->transform());
     size->transform()->set_localPosition({56.0f, 0.0f, 0.0f});
     icons->sizeIcon = size->AddComponent<eng::Sprite>(sprites, NpcGetFishIconGUI::SizeSprite(0));

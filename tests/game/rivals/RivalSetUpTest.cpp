@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Tarn3Define.h"
+#include "game/hud/NpcGetFishIconGUI.h"
 #include "game/rivals/NPCInformation.h"
 #include "game/rivals/NPCLine.h"
 #include "game/rivals/NPCMoveManager.h"
@@ -84,6 +85,14 @@ TEST_F(RivalSetUp, TheNameLabelShowsUnderTheBoatCameraInViewAndNear) {
                         npc->mCurrentPlayerModel->transform()->position().y + 2.0f, 1e-3f);
         }
     }
+}
+
+TEST_F(RivalSetUp, AVersusOutingFindsEveryPictureOfItsCatchIcons) {
+    EnterMission({}, {Row(0)});
+    auto* icons = tarn::NpcGetFishIconGUI::Instance();
+    ASSERT_NE(icons->animationIcon.Get(), nullptr);
+    EXPECT_EQ(icons->animationIcon->CurrentSpriteName().value_or(""), "icon_fishanime00");
+    EXPECT_EQ(log->Count("has no sprite"), 0u) << Dump();
 }
 
 // The spots of a course set by the test: spot i at x = i, z = `z[i]`.
