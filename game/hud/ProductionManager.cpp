@@ -13,7 +13,9 @@ void ProductionManager::GameStartAnimation() {
     if (auto* bounce = banner->GetComponent<ScaleBouncingAnimation>()) bounce->StartAnimation();
 }
 
-void ProductionManager::EndGameStartAnimation() { StartCoroutine(HideGameStart()); }
+void ProductionManager::EndGameStartAnimation() {
+    StartCoroutine(HideGameStart());
+}
 
 eng::Coroutine ProductionManager::HideGameStart() {
     co_await eng::WaitForSeconds{HideWaitSeconds};

@@ -22,12 +22,20 @@ namespace tarn {
 namespace {
 using Status = GameManager::GameStatusNum;
 
-// The boat's mesh: a renderer on the angler's parent, or on its "Boat" child.
+eng::Transform* DemoFindBelow(eng::Transform* root, const std::string& name) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        eng::Transform* child = root->GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (eng::Transform* found = DemoFindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+// The boat's mesh: a renderer on the angler's parent, or on the boat model's "Boat" node.
 eng::Renderer* DemoBoatRenderer(eng::Transform* boat) {
     if (!boat) return nullptr;
     if (auto* r = boat->gameObject()->GetComponent<eng::Renderer>()) return r;
-    eng::Transform* mesh = boat->Find(OutingAssetPaths::BoatMeshChild);
-    return mesh ? mesh->gameObject()->GetComponentInChildren<eng::Renderer>() : nullptr;
+    eng::Transform* mesh = DemoFindBelow(boat, OutingAssetPaths::BoatMeshChild);
+    return mesh ? mesh->gameObject()->GetComponent<eng::Renderer>() : nullptr;
 }
 }  // namespace
 
@@ -47,7 +55,8 @@ void DemoAnimeParent::Start() {
         const auto info = gm->GetMissionInformation();
         const NPCInfoTbl& table = NPCInfoTblManager::Instance()->GetNPCInfoTbl(int(gm->getCourseType()));
         for (int k = 0; k < shown && size_t(k) < info.npcDataNum.size(); ++k)
-            setBoatTextureChange(k + 1, table.getFishInfo(info.npcDataNum[size_t(k)].npcActorNum).npcBoatNumber);
+            setBoatTextureChange(k + 1,
+                                 table.getFishInfo(info.npcDataNum[size_t(k)].npcActorNum).npcBoatNumber);
     } else if (status == Status::Tournament) {
         const int ids[2] = {gm->NpcAId, gm->NpcBId};
         for (int k = 0; k < shown; ++k) {

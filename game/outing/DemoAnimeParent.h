@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/core/FishTypes.h"
+#include "game/core/save/SaveEnums.h"
 
 namespace tarn {
 

@@ -9,7 +9,9 @@
 
 namespace tarn {
 
-void DemoAnimeParentTbl::Awake() { LoadTable(*this); }
+void DemoAnimeParentTbl::Awake() {
+    LoadTable(*this);
+}
 
 void DemoAnimeParentTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
     m_DemoAnimeParentInfo.assign(CourseNum, DemoAnimeParentInfo{});
@@ -33,7 +35,8 @@ void DemoAnimeParentTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
 
 DemoAnimeParentTbl::DemoAnimeParent DemoAnimeParentTbl::Place(int course, int npcNum) const {
     if (course < 0 || size_t(course) >= m_DemoAnimeParentInfo.size() || npcNum < 0 || npcNum >= ParentNum) {
-        eng::Log::Error(eng::Format("DemoAnimeParentTbl: no place for course {0} with {1} rivals", course, npcNum));
+        eng::Log::Error(
+            eng::Format("DemoAnimeParentTbl: no place for course {0} with {1} rivals", course, npcNum));
         return {};
     }
     return m_DemoAnimeParentInfo[size_t(course)].m_ParentData[size_t(npcNum)];

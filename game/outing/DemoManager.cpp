@@ -44,7 +44,8 @@ void DemoManager::Awake() {
 void DemoManager::Start() {
     Fade* fade = Fade::Instance();
     fade->FadeIn(fade->DefaultFadeTime(), gameObject(), "callGameStartFadeInComp");
-    if (SoundManager::IsCreateAlive()) SoundManager::Instance()->FadeBGM(SoundManager::BGMType::Primary, kBgmFadeStep);
+    if (SoundManager::IsCreateAlive())
+        SoundManager::Instance()->FadeBGM(SoundManager::BGMType::Primary, kBgmFadeStep);
 
     GameManager* gm = GameManager::Instance();
     m_CourseType = gm->getCourseType();
@@ -60,7 +61,9 @@ void DemoManager::Start() {
         anime->Play(state);
         return;
     }
-    // Nothing would raise the end event: the demo ends once its fade-in is over.
+    // No cinematic for this count: the rig stays still and nothing would raise the end event, so the
+    // demo ends once its fade-in is over.
+    if (anime) anime->set_enabled(false);
     Invoke("EndWithoutAnimation", fade->DefaultFadeTime());
 }
 

@@ -8,7 +8,9 @@
 namespace tarn {
 
 namespace {
-bool DemoMenuInPreview() { return GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Preview; }
+bool DemoMenuInPreview() {
+    return GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Preview;
+}
 }  // namespace
 
 void DemoMenu::Awake() {

@@ -57,7 +57,8 @@ void DemoPlayer::Dress(eng::Transform* parent, const std::string& faceModel, con
         m_FaceAnimator = face->GetComponent<eng::Animator>();
         if (eng::Animator* a = m_FaceAnimator.Get())
             a->set_runtimeAnimatorController(eng::AnimatorController::LoadController(FaceController));
-        DemoSetTexture(DemoFindDeep(face->transform(), OutingAssetPaths::FaceMeshChild(faceModel)), faceTexture);
+        DemoSetTexture(DemoFindDeep(face->transform(), OutingAssetPaths::FaceMeshChild(faceModel)),
+                       faceTexture);
     }
     eng::Transform* body = m_Body ? m_Body->transform() : m_PlayerBodyTrans.Get();
     DemoSetTexture(DemoFindDeep(body, OutingAssetPaths::BodyMeshChild), clothesTexture);
@@ -72,7 +73,8 @@ void DemoPlayer::ChangeDressTexture(int num) {
     GameManager* gm = GameManager::Instance();
     if (num == 0) {
         const int face = DemoClamp(gm->PlayerData().getEquipFace(), Tarn3Define::FaceTypeNum, "face");
-        const int clothes = DemoClamp(gm->PlayerData().getEquipClothes(), Tarn3Define::ClothesTypeNum, "clothes");
+        const int clothes =
+            DemoClamp(gm->PlayerData().getEquipClothes(), Tarn3Define::ClothesTypeNum, "clothes");
         const DressInfoTbl::DressInfo& faceRow = m_DressInfoTbl.getDressInfo(face);
         const DressInfoTbl::DressInfo& bodyRow = m_DressInfoTbl.getDressInfo(clothes);
         Dress(bodyRoot, faceRow.faceUseModel, "Texture/Face/" + faceRow.faceTexturePath,
@@ -100,7 +102,8 @@ void DemoPlayer::ChangeDressTexture(int num) {
     if (info.npcDataNum.size() < size_t(num)) return;
     const NPCInfoTbl& table = NPCInfoTblManager::Instance()->GetNPCInfoTbl(int(gm->getCourseType()));
     const NPCInfoTbl::NPCInfo& row = table.getFishInfo(info.npcDataNum[size_t(num - 1)].npcActorNum);
-    Dress(under, row.faceUseModel, "Texture/Face/" + row.faceTexturePath, "Texture/Clothes/" + row.bodyTexturePath);
+    Dress(under, row.faceUseModel, "Texture/Face/" + row.faceTexturePath,
+          "Texture/Clothes/" + row.bodyTexturePath);
 }
 
 }  // namespace tarn

@@ -67,7 +67,8 @@ void StageParent::SkyChange() {
     const Status status = gm->GameStatus();
     if (status == Status::FreeFishing || status == Status::Mission || status == Status::Tournament)
         SetSky(int(gm->getCourseType()), int(gm->getWeather()));
-    if (eng::GameObject* rain = mRainObj.Get()) rain->SetActive(gm->getWeather() == GameManager::Weather::Rainy);
+    if (eng::GameObject* rain = mRainObj.Get())
+        rain->SetActive(gm->getWeather() == GameManager::Weather::Rainy);
 }
 
 }  // namespace tarn

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
+#include "game/core/save/SaveEnums.h"
 
 namespace eng {
 class GameObject;
