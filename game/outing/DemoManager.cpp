@@ -62,9 +62,9 @@ void DemoManager::Start() {
         return;
     }
     // No cinematic for this count: the rig stays still and nothing would raise the end event, so the
-    // demo ends once its fade-in is over.
+    // demo ends a moment after its fade-in.
     if (anime) anime->set_enabled(false);
-    Invoke("EndWithoutAnimation", fade->DefaultFadeTime());
+    Invoke("EndWithoutAnimation", fade->DefaultFadeTime() + StillHoldSeconds);
 }
 
 void DemoManager::DemoEnd(bool end) {

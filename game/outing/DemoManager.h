@@ -22,6 +22,8 @@ class DemoManager : public Singleton<DemoManager> {
   public:
     // The rig seats the player and at most two rivals.
     static constexpr int MaxNpcCount = 2;
+    // Without a cinematic the still rig is shown this long after the fade-in.
+    static constexpr float StillHoldSeconds = 1.0f;
 
     eng::Ref<eng::Animator> m_DemoAnime;
     eng::Ref<DemoAnimeParent> m_DemoAnimeParent;

@@ -62,14 +62,16 @@ void GameScene::BuildPreview() {
             FishTemplates::Exists(std::string(kind)) ? std::string(kind) : FishTemplates::SmallFishName);
     preview->m_FishChild.push_back(FishTemplates::SmallFishName);
 
-    preview->m_ActionButtonGUI = eng::FindObjectOfType<ActionButtonGUI>();
-    if (auto* common = eng::FindObjectOfType<CommonGUI>()) {
+    // The action buttons sit in the retrieve panel, hidden until the retrieve.
+    InGameGUIManager* hud = InGameGUIManager::Instance();
+    preview->m_ActionButtonGUI = hud->gameObject()->GetComponentInChildren<ActionButtonGUI>(true);
+    CommonGUI* common = eng::FindObjectOfType<CommonGUI>();
+    if (!common) common = hud->gameObject()->GetComponentInChildren<CommonGUI>(true);
+    if (common) {
         preview->m_CommonGUI = common->gameObject();
         preview->m_HideObject_First.push_back(common->gameObject());
     }
-    if (InGameGUIManager::IsCreateAlive())
-        if (eng::GameObject* pause = InGameGUIManager::Instance()->m_PauseButton.Get())
-            preview->m_HideObject_First.push_back(pause);
+    if (eng::GameObject* pause = hud->m_PauseButton.Get()) preview->m_HideObject_First.push_back(pause);
 }
 
 }  // namespace tarn

@@ -53,16 +53,26 @@ void BuildPlaceholder(eng::Scene&) {
     eng::GameObject::Create("ScreenManager")->AddComponent<PlaceholderScreen>();
 }
 
-// The menus show the player's course behind their screens; the main menu, entered from a course
-// preview, reopens the course selection the preview came from.
+// Stands in for the menu screens' own call: they show the player's course behind them once the
+// records are read; the main menu, entered from a course preview, reopens the course selection the
+// preview came from.
+class MenuBackdropScreen : public eng::Behaviour {
+  public:
+    bool mainMenu = false;
+    void Start() override {
+        StageParent::Instance()->StageChange(GameManager::Instance()->PlayerData().CourseType());
+        if (mainMenu) GameGUIManager::EnterMainMenu();
+    }
+};
+
 void BuildMenuWithBackdrop(eng::Scene& scene) {
     BuildPlaceholder(scene);
     BuildDemoBackdrop();
-    StageParent::Instance()->StageChange(GameManager::Instance()->PlayerData().CourseType());
+    auto* screen = eng::GameObject::Create("MenuBackdrop")->AddComponent<MenuBackdropScreen>();
     if (scene.name() != "MainMenu") return;
+    screen->mainMenu = true;
     // The course selections' preview buttons call it.
     eng::GameObject::Create("PreviewMenuManager")->AddComponent<PreviewMenuManager>();
-    GameGUIManager::EnterMainMenu();
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/angler/LureAction.h"
 #include "game/angler/Player.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolController.h"
@@ -36,15 +37,20 @@ class DemoScenario : public tarn::test::OutingFixture {
                 row.npcDataNum.assign(size_t(rivals), {});
                 for (int k = 0; k < rivals; ++k) row.npcDataNum[size_t(k)].npcActorNum = k;
             }
+        log.reset();  // the old capture gives the sink back first
         log = std::make_unique<eng::LogCapture>();
         gm()->LoadDemoScene();
-        ASSERT_TRUE(ArriveAt("Demo", 4.0f));
+        ASSERT_TRUE(ArriveAt("Demo", 4.0f)) << Dump();
     }
     static tarn::DemoManager* demo() { return tarn::DemoManager::Instance(); }
     static tarn::DemoAnimeParent* rig() { return eng::FindObjectOfType<tarn::DemoAnimeParent>(); }
     static bool Dressed(int num) {
         tarn::DemoPlayer* player = rig()->m_DemoPlayer[size_t(num)].Get();
         return player && player->m_Face;
+    }
+    // The fishing scene is on; in the preview its fade-in waits for the preview's set-up.
+    bool InGame(float maxSeconds) {
+        return RunUntil([] { return ActiveScene() == "Game" && !gm()->IsSceneChanging(); }, maxSeconds);
     }
     size_t Warnings(const std::string& part) const {
         size_t n = 0;
@@ -75,8 +81,9 @@ TEST_F(DemoScenario, TheCinematicOfTheRivalCountPlaysAndDressesThoseAnglers) {
         ASSERT_NE(anime, nullptr);
         EXPECT_TRUE(anime->GetCurrentAnimatorStateInfo(0).IsName(c.state));
         for (int num = 0; num < 3; ++num) EXPECT_EQ(Dressed(num), num < c.dressed) << num;
-        // The way on, so the next case starts from the fishing scene.
-        ASSERT_TRUE(ArriveAt("Game", 12.0f));
+        // The way on, so the next case starts from the fishing scene, settled.
+        ASSERT_TRUE(InGame(12.0f)) << Dump();
+        RunFor(3.0f);
     }
 }
 
@@ -92,7 +99,7 @@ TEST_F(DemoScenario, AMissionRowWithThreeRivalsPlaysNothingDressesThreeAndStillG
 TEST_F(DemoScenario, TheCinematicsOwnEndEventLoadsTheFishingScene) {
     EnterDemo(Status::FreeFishing, 0);
     EXPECT_FALSE(demo()->DemoEnd());
-    ASSERT_TRUE(ArriveAt("Game", 12.0f));
+    ASSERT_TRUE(ArriveAt("Game", 12.0f)) << Dump();
     EXPECT_EQ(Warnings("ignored"), 0u);
 }
 
@@ -137,19 +144,22 @@ class PreviewScenario : public DemoScenario {
 };
 
 TEST_F(PreviewScenario, AWholePreviewFromTheCourseButtonBackToTheMissionCourseSelection) {
+    log = std::make_unique<eng::LogCapture>();
     gm()->LoadNextScene("MainMenu");
     ASSERT_TRUE(ArriveAt("MainMenu", 4.0f));
     gm()->GameStatus(Status::Mission);  // the mission course selection is open
     host.analytics->events.clear();
     eng::FindObjectOfType<tarn::PreviewMenuManager>()->Push_NorthWetland();
-    ASSERT_TRUE(ArriveAt("Demo", 4.0f));
-    ASSERT_TRUE(ArriveAt("Game", 12.0f));
+    ASSERT_TRUE(ArriveAt("Demo", 4.0f)) << Dump();
+    ASSERT_TRUE(InGame(12.0f)) << Dump();
     ASSERT_NE(preview(), nullptr);
     EXPECT_EQ(gm()->GameStatus(), Status::Preview);
 
     // Watch the preview as it plays.
     bool schoolsChecked = false, landed = false, pressedSecond = false;
-    int ends = 0;
+    int ends = 0, dbgReel = 0, dbgAction = 0, dbgState = -1;
+    tarn::PreviewGameManager* p0 = preview();
+    float dbgMin = 1e9f;
     std::vector<std::string> kinds;
     const bool back = RunUntil(
         [&] {
@@ -162,12 +172,18 @@ TEST_F(PreviewScenario, AWholePreviewFromTheCourseButtonBackToTheMissionCourseSe
                 const tarn::Player* player = tarn::PlayerManager::Instance()->Player();
                 if (player && player->CurrentPhase == tarn::Player::Phase::WaitRitriave) landed = true;
                 if (p->ActionFlag()) pressedSecond = true;
+                if (player && player->ReelIn) ++dbgReel;
+                if (auto* m = eng::FindObjectOfType<tarn::LureAction>()) dbgState = int(m->LureState());
+                dbgMin = std::min(dbgMin, tarn::PlayerManager::Instance()->LineInfo().len);
+                if (tarn::PlayerManager::Instance()->getLureStateInfo().IsAction) ++dbgAction;
                 if (p->IsEnd()) ends = 1;
             }
             return ActiveScene() == "MainMenu";
         },
         120.0f);
-    ASSERT_TRUE(back) << Dump();
+    ASSERT_TRUE(back) << "cast " << landed << " second " << pressedSecond << " set up " << schoolsChecked
+                      << " line " << tarn::PlayerManager::Instance()->LineInfo().len << " phase "
+                      << int(tarn::PlayerManager::Instance()->Player()->CurrentPhase) << " reel " << dbgReel << " min " << dbgMin << " act " << dbgAction << " state " << int(p0->m_ActionButtonGUI ? 1 : 0) << " ls " << dbgState << " cur " << int(eng::FindObjectOfType<tarn::LureAction>()->getCurrentLureAction()) << " lure " << tarn::PlayerManager::Instance()->Player()->CurrentEquipBassLure << " n " << eng::FindObjectsOfType<tarn::LureAction>().size();
     EXPECT_TRUE(landed) << "the automatic cast put the lure in the water";
     EXPECT_TRUE(pressedSecond) << "the second action button took its turn";
     EXPECT_EQ(ends, 1);
@@ -204,7 +220,6 @@ TEST_F(PreviewScenario, EndPreviewTwiceFadesOutOnce) {
     Record(Status::Preview, 0, 0, Weather::Sunny, CourseType::CircleLake);
     gm()->PreviewIsSelectMode = int(tarn::PreviewMenuManager::SelectModePreview::Freefishing);
     Enter();
-    log = std::make_unique<eng::LogCapture>();
     tarn::PreviewGameManager* p = preview();
     ASSERT_TRUE(RunUntil([&] { return p->m_FishPoint->activeSelf(); }, 4.0f));
     RunFor(1.0f);  // the set-up's fade-in is over
