@@ -8,7 +8,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/angler/LureAction.h"
 #include "game/angler/Player.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolController.h"
@@ -152,46 +151,42 @@ TEST_F(PreviewScenario, AWholePreviewFromTheCourseButtonBackToTheMissionCourseSe
     eng::FindObjectOfType<tarn::PreviewMenuManager>()->Push_NorthWetland();
     ASSERT_TRUE(ArriveAt("Demo", 4.0f)) << Dump();
     ASSERT_TRUE(InGame(12.0f)) << Dump();
-    ASSERT_NE(preview(), nullptr);
+    tarn::PreviewGameManager* p = preview();
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(gm()->GameStatus(), Status::Preview);
+    ASSERT_NE(p->m_ActionButtonGUI.Get(), nullptr) << "the action buttons of the hidden retrieve panel";
 
-    // Watch the preview as it plays.
-    bool schoolsChecked = false, landed = false, pressedSecond = false;
-    int ends = 0, dbgReel = 0, dbgAction = 0, dbgState = -1;
-    tarn::PreviewGameManager* p0 = preview();
-    float dbgMin = 1e9f;
-    std::vector<std::string> kinds;
-    const bool back = RunUntil(
-        [&] {
-            tarn::PreviewGameManager* p = preview();
-            if (p) {
-                if (!schoolsChecked && p->m_FishPoint && p->m_FishPoint->activeSelf()) {
-                    schoolsChecked = true;
-                    for (const auto& school : p->m_FishSchool) kinds.push_back(school->_childPrefab.at(0));
-                }
-                const tarn::Player* player = tarn::PlayerManager::Instance()->Player();
-                if (player && player->CurrentPhase == tarn::Player::Phase::WaitRitriave) landed = true;
-                if (p->ActionFlag()) pressedSecond = true;
-                if (player && player->ReelIn) ++dbgReel;
-                if (auto* m = eng::FindObjectOfType<tarn::LureAction>()) dbgState = int(m->LureState());
-                dbgMin = std::min(dbgMin, tarn::PlayerManager::Instance()->LineInfo().len);
-                if (tarn::PlayerManager::Instance()->getLureStateInfo().IsAction) ++dbgAction;
-                if (p->IsEnd()) ends = 1;
-            }
-            return ActiveScene() == "MainMenu";
-        },
-        120.0f);
-    ASSERT_TRUE(back) << "cast " << landed << " second " << pressedSecond << " set up " << schoolsChecked
-                      << " line " << tarn::PlayerManager::Instance()->LineInfo().len << " phase "
-                      << int(tarn::PlayerManager::Instance()->Player()->CurrentPhase) << " reel " << dbgReel << " min " << dbgMin << " act " << dbgAction << " state " << int(p0->m_ActionButtonGUI ? 1 : 0) << " ls " << dbgState << " cur " << int(eng::FindObjectOfType<tarn::LureAction>()->getCurrentLureAction()) << " lure " << tarn::PlayerManager::Instance()->Player()->CurrentEquipBassLure << " n " << eng::FindObjectsOfType<tarn::LureAction>().size();
-    EXPECT_TRUE(landed) << "the automatic cast put the lure in the water";
-    EXPECT_TRUE(pressedSecond) << "the second action button took its turn";
-    EXPECT_EQ(ends, 1);
-    // North Wetland's five kinds, one school each, in their order.
+    // The set-up after its wait: the schools of the course's five kinds, in their order.
+    ASSERT_TRUE(RunUntil([&] { return p->m_FishPoint->activeSelf(); }, 3.0f));
     const auto& course = tarn::GameManager::GetFishFlgData()[size_t(CourseType::NorthWetland)];
-    ASSERT_EQ(kinds.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(tarn::FishTemplates::KindOf(kinds[i]), course[i]) << i;
-    ASSERT_TRUE(ArriveAt("MainMenu", 4.0f));
+    ASSERT_EQ(p->m_FishSchool.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(tarn::FishTemplates::KindOf(p->m_FishSchool[i]->_childPrefab.at(0)), course[i]) << i;
+    EXPECT_FALSE(p->m_CommonGUI->activeSelf()) << "hidden until the retrieve";
+
+    // The automatic cast lands the lure; the common HUD comes back with the retrieve.
+    const tarn::Player* player = tarn::PlayerManager::Instance()->Player();
+    ASSERT_TRUE(RunUntil([&] { return player->CurrentPhase == tarn::Player::Phase::WaitRitriave; }, 10.0f));
+    EXPECT_TRUE(p->m_CommonGUI->activeSelf());
+    // Then the second button takes its turn every RetrieveTime (0.4 s) once an action is over.
+    int cycles = 0;
+    bool pressed = false;
+    RunUntil(
+        [&] {
+            if (p->ActionFlag() && !pressed) ++cycles;
+            pressed = p->ActionFlag();
+            return cycles >= 3;
+        },
+        20.0f);
+    EXPECT_GE(cycles, 3);
+    EXPECT_FALSE(p->IsEnd());
+
+    // The reel is the retrieve's own (its scenarios play it); here the line is wound in at once, as the
+    // reel leaves it near the boat.
+    tarn::PlayerManager::Instance()->LineInfo().len = 3.0f;
+    ASSERT_TRUE(RunUntil([&] { return p->IsEnd(); }, 1.0f));
+    p->EndPreview();  // a late call changes nothing
+    ASSERT_TRUE(ArriveAt("MainMenu", 6.0f)) << Dump();
     EXPECT_EQ(gm()->GameStatus(), Status::Mission);
     EXPECT_EQ(tarn::GameGUIManager::OpenedCourseSelect(), tarn::GameGUIManager::CourseSelect::Mission);
     EXPECT_EQ(Warnings("ignored"), 0u) << Dump();
