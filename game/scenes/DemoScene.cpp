@@ -127,9 +127,9 @@ void BuildDemoScene(eng::Scene&) {
 
     // The buttons: skip outside the preview, back to the menu in it.
     eng::GameObject* menuObject = eng::GameObject::Create("DemoMenu");
-    eng::GameObject* skip = DemoButton("SkipButton", menuObject->transform(), "button_next", "SKIP", 360.0f,
-                                       -220.0f, menuObject, "TouchSkipDemo");
-    eng::GameObject* end = DemoButton("EndButton", menuObject->transform(), "button_reward_no", "MENU",
+    eng::GameObject* skip = DemoButton("SkipButton", menuObject->transform(), "button_demo_skip", nullptr,
+                                       360.0f, -220.0f, menuObject, "TouchSkipDemo");
+    eng::GameObject* end = DemoButton("EndButton", menuObject->transform(), "button_demo_menu", nullptr,
                                       360.0f, -220.0f, rigObject, "callDemoEnd_Menu");
     end->SetActive(false);
     auto* menu = menuObject->AddComponent<DemoMenu>();
