@@ -13,6 +13,8 @@
 #include "game/hud/ActionButtonGUI.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/hud/RodButtonGUI.h"
+#include "game/hud/VirtualPad.h"
 #include "game/outing/PreviewGameManager.h"
 #include "game/scenes/GameScene.h"
 
@@ -71,7 +73,15 @@ void GameScene::BuildPreview() {
         preview->m_CommonGUI = common->gameObject();
         preview->m_HideObject_First.push_back(common->gameObject());
     }
+    // The viewer drives nothing: the pause button, the boat's map and sonar and the stick go at the
+    // start, the rod buttons once the lure is worked.
     if (eng::GameObject* pause = hud->m_PauseButton.Get()) preview->m_HideObject_First.push_back(pause);
+    if (eng::GameObject* boatHud = eng::GameObject::Find("BoatHud"))
+        preview->m_HideObject_First.push_back(boatHud);
+    if (auto* pad = eng::FindObjectOfType<VirtualPad>())
+        preview->m_HideObject_First.push_back(pad->gameObject());
+    if (auto* rod = hud->gameObject()->GetComponentInChildren<RodButtonGUI>(true))
+        preview->m_HideObject_Reading.push_back(rod->gameObject());
 }
 
 }  // namespace tarn
