@@ -8,6 +8,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "game/angler/Player.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolController.h"
@@ -133,6 +137,30 @@ TEST_F(DemoScenario, InThePreviewTheSkipGivesWayToTheButtonBackToTheMenu) {
     EXPECT_TRUE(demo()->DemoEnd());
     ASSERT_TRUE(ArriveAt("MainMenu", 4.0f));
     EXPECT_EQ(Warnings("ignored"), 0u) << "the cinematic's own end came too late to load anything";
+}
+
+TEST_F(DemoScenario, ABoatWithoutItsTextureIsLeftAsItIsAndSaysSo) {
+    EnterDemo(Status::FreeFishing, 0);
+    // The boat's mesh: the "Boat" node of the model under each angler's parent.
+    auto texture = [](int index) {
+        eng::Transform* boat = rig()->m_DemoPlayer[size_t(index)]->transform()->parent();
+        for (eng::Renderer* r : boat->gameObject()->GetComponentsInChildren<eng::Renderer>(true))
+            if (r->gameObject()->name() == "Boat") return r->material()->mainTexture();
+        return std::string("(no boat mesh)");
+    };
+    const std::string before = texture(1);
+    struct Case {
+        int index, boat;
+        bool painted;
+    };
+    // Boats 0 .. 5 have their pictures; any other number, or a fourth boat, has none.
+    const Case kCases[] = {{1, 6, false}, {1, -1, false}, {1, 99, false}, {3, 2, false}, {-1, 2, false}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(rig()->setBoatTextureChange(c.index, c.boat), c.painted) << c.index << " " << c.boat;
+    EXPECT_EQ(texture(1), before);
+    EXPECT_TRUE(rig()->setBoatTextureChange(1, 4));
+    EXPECT_NE(texture(1), before);
+    EXPECT_EQ(texture(1), eng::Resources::Load<eng::Texture>("boat/boat_04")->name());
 }
 
 class PreviewScenario : public DemoScenario {
