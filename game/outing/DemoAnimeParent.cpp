@@ -46,6 +46,11 @@ void DemoAnimeParent::Start() {
     const int last = std::clamp(rivals, 0, PlayerNum - 1);
     for (int num = 0; num <= last; ++num)
         if (DemoPlayer* player = m_DemoPlayer[size_t(num)].Get()) player->ChangeDressTexture(num);
+    // Only the boats of the cinematic leave; the others would sit still at its start.
+    for (int num = 0; num < PlayerNum; ++num)
+        if (DemoPlayer* player = m_DemoPlayer[size_t(num)].Get())
+            if (eng::Transform* boat = player->transform()->parent())
+                boat->gameObject()->SetActive(num <= last);
     setBoatTextureChange(0, int(gm->PlayerData().getEquipBoat()));
 
     const int shown = std::min(rivals, PlayerNum - 1);

@@ -83,7 +83,12 @@ TEST_F(DemoScenario, TheCinematicOfTheRivalCountPlaysAndDressesThoseAnglers) {
         eng::Animator* anime = demo()->m_DemoAnime.Get();
         ASSERT_NE(anime, nullptr);
         EXPECT_TRUE(anime->GetCurrentAnimatorStateInfo(0).IsName(c.state));
-        for (int num = 0; num < 3; ++num) EXPECT_EQ(Dressed(num), num < c.dressed) << num;
+        for (int num = 0; num < 3; ++num) {
+            EXPECT_EQ(Dressed(num), num < c.dressed) << num;
+            EXPECT_EQ(rig()->m_DemoPlayer[size_t(num)]->transform()->parent()->gameObject()->activeSelf(),
+                      num < c.dressed)
+                << "boat " << num << " takes part";
+        }
         // The way on, so the next case starts from the fishing scene, settled.
         ASSERT_TRUE(InGame(12.0f)) << Dump();
         RunFor(3.0f);
