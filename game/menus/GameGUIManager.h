@@ -1,4 +1,5 @@
-// The main menu's screen manager. For now only the forwarder the save records call.
+// The main menu's screen manager. For now the forwarder the save records call, and the way back
+// from a course preview into the course selection it was opened from.
 #pragma once
 
 namespace tarn {
@@ -7,6 +8,16 @@ class GameGUIManager {
   public:
     // Has the bingo card screen deal a new random card into the event record, and saves.
     static void CreateRandomBingoCard();
+
+    // The course selection the main menu opened when it was entered.
+    enum class CourseSelect { None = 0, Mission, FreeFishing };
+    // Entering the main menu in mode Preview: reopens the mission or the free-fishing course
+    // selection the preview was chosen from, and its mode. In any other mode nothing opens.
+    static CourseSelect EnterMainMenu();
+    static CourseSelect OpenedCourseSelect() { return s_OpenedCourseSelect; }
+
+  private:
+    static inline CourseSelect s_OpenedCourseSelect = CourseSelect::None;
 };
 
 }  // namespace tarn

@@ -5,11 +5,16 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/device/AppInfo.h"
 #include "game/language/SpriteLocalization.h"
+#include "game/menus/GameGUIManager.h"
+#include "game/menus/PreviewMenuManager.h"
 #include "game/menus/RevisionTextManager.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/outing/StageParent.h"
 #include "game/scenes/BootScene.h"
+#include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/screen/Fade.h"
 #include "game/sound/SoundManager.h"
@@ -47,14 +52,37 @@ void BuildPlaceholder(eng::Scene&) {
     AddPersistentManagers();
     eng::GameObject::Create("ScreenManager")->AddComponent<PlaceholderScreen>();
 }
+
+// Stands in for the menu screens' own call: they show the player's course behind them once the
+// records are read; the main menu, entered from a course preview, reopens the course selection the
+// preview came from.
+class MenuBackdropScreen : public eng::Behaviour {
+  public:
+    bool mainMenu = false;
+    void Start() override {
+        StageParent::Instance()->StageChange(GameManager::Instance()->PlayerData().CourseType());
+        if (mainMenu) GameGUIManager::EnterMainMenu();
+    }
+};
+
+void BuildMenuWithBackdrop(eng::Scene& scene) {
+    BuildPlaceholder(scene);
+    BuildDemoBackdrop();
+    auto* screen = eng::GameObject::Create("MenuBackdrop")->AddComponent<MenuBackdropScreen>();
+    if (scene.name() != "MainMenu") return;
+    screen->mainMenu = true;
+    // The course selections' preview buttons call it.
+    eng::GameObject::Create("PreviewMenuManager")->AddComponent<PreviewMenuManager>();
+}
 }  // namespace
 
 void RegisterGameScenes() {
     // Every plain sprite made from here on shows the game language's variant.
     SpriteLocalization::Install();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
-    for (const char* name : {"Title", "MainMenu", "Shop", "Demo"})
-        eng::SceneManager::RegisterScene(name, BuildPlaceholder);
+    for (const char* name : {"Title", "MainMenu", "Shop"})
+        eng::SceneManager::RegisterScene(name, BuildMenuWithBackdrop);
+    eng::SceneManager::RegisterScene("Demo", BuildDemoScene);
     eng::SceneManager::RegisterScene("Game", GameScene::Build);
 }
 

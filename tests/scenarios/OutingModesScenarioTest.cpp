@@ -50,12 +50,18 @@ TEST_F(OutingModes, EachModeRunsThreeGameMinutes) {
             EXPECT_EQ(flow()->getWaterTemperature(), base - 1);
         }
         EXPECT_TRUE(tarn::FishManager::Instance()->Summary()) << "the course's fish are placed";
-        EXPECT_TRUE(cameras()->IsCameraActive(CameraType::BoatCamera));
         // The fight panel opened at creation, the boat panel at the start step, then again with the
         // fade-in once the placement had come.
-        const std::vector<std::string> kOrder = {"CLOSE FightGUI", "OPEN BoatMoveGUI", "CLOSE BoatMoveGUI",
-                                                 "OPEN BoatMoveGUI"};
-        EXPECT_EQ(PanelLines(), kOrder);
+        std::vector<std::string> order = {"CLOSE FightGUI", "OPEN BoatMoveGUI", "CLOSE BoatMoveGUI",
+                                          "OPEN BoatMoveGUI"};
+        if (c.mode == Status::Preview) {
+            // The preview plays itself: the angler stands, casts and retrieves.
+            order.insert(order.end(),
+                         {"CLOSE BoatMoveGUI", "OPEN CastingGUI", "CLOSE CastingGUI", "OPEN RetrieveGUI"});
+        } else {
+            EXPECT_TRUE(cameras()->IsCameraActive(CameraType::BoatCamera));
+        }
+        EXPECT_EQ(PanelLines(), order);
         EXPECT_EQ(log->Count("StageFlow CompletePreparation"), 1u);
     }
 }

@@ -160,6 +160,11 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_sitdown_00", (150, 80), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="SIT",
         labelColor=WHITE)
+    # the pre-outing demo: skip the cinematic, or in the course preview go back to the menu
+    add("button_demo_skip", (200, 72), fill="#00000060", border=WHITE, borderWidth=3, corner=24, label="SKIP ▶▶",
+        labelColor=WHITE)
+    add("button_demo_menu", (200, 72), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="MENU",
+        labelColor=WHITE)
     return s
 
 

@@ -1,0 +1,123 @@
+// The course preview's buttons: the preview's fixed conditions on the chosen course, the analytics
+// event, the course selection remembered for the return, and the main menu reopening it.
+#include <gtest/gtest.h>
+
+#include "game/menus/GameGUIManager.h"
+#include "game/menus/PreviewMenuManager.h"
+#include "tests/support/GameSceneFixture.h"
+
+namespace tarn {
+namespace {
+
+using Status = GameManager::GameStatusNum;
+using Select = PreviewMenuManager::SelectModePreview;
+
+class PreviewMenuTest : public test::GameSceneFixture {
+  protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        Boot();
+        menu = eng::GameObject::Create("PreviewMenu")->AddComponent<PreviewMenuManager>();
+        // Nine known poses on Red River: pose r at (r, 0, 10 r) turned 10 r degrees.
+        auto& row = menu->m_FreeFishingTransInfoTbl.m_FreeFishingTransInfo[size_t(CourseType::RedRiver)];
+        row.initPosition.clear();
+        row.initRotation.clear();
+        for (int r = 0; r < 9; ++r) {
+            row.initPosition.push_back({float(r), 0.0f, 10.0f * float(r)});
+            row.initRotation.push_back({0.0f, 10.0f * float(r), 0.0f});
+        }
+    }
+    PreviewMenuManager* menu = nullptr;
+};
+
+TEST_F(PreviewMenuTest, ARedRiverPreviewFixesItsConditionsAndGoesThroughTheDemo) {
+    gm()->GameStatus(Status::FreeFishing);
+    menu->Push_RedRiver();
+    EXPECT_EQ(gm()->GameStatus(), Status::Preview);
+    EXPECT_EQ(gm()->getCourseType(), CourseType::RedRiver);
+    EXPECT_EQ(gm()->PreviewIsSelectMode, int(Select::Freefishing));
+    const GameManager::FreeFishingInfo info = gm()->GetFreeFishingInfo();
+    EXPECT_EQ(info.startTimeHour, 0);
+    EXPECT_EQ(info.startTimeMinute, 0);
+    EXPECT_EQ(info.endTimeHour, 99);
+    EXPECT_EQ(info.endTimeMinute, 0);
+    EXPECT_EQ(info.season, GameManager::Season::Autumn);
+    EXPECT_EQ(info.weather, GameManager::Weather::Sunny);
+    EXPECT_EQ(info.waterTemperature, GameManager::WaterTemperatureType::Common);
+    // Whichever pose was drawn, position and angles are the same pose r of the nine.
+    const int r = int(info.initPosition.x);
+    EXPECT_GE(r, 0);
+    EXPECT_LE(r, 8);
+    EXPECT_FLOAT_EQ(info.initPosition.z, 10.0f * float(r));
+    EXPECT_FLOAT_EQ(info.initRotation.y, 10.0f * float(r));
+    ASSERT_EQ(host.analytics->events.size(), 1u);
+    EXPECT_EQ(host.analytics->events[0], (eng::AnalyticsEvent{"PREVIEW", "Red River", "Label", 0}));
+    EXPECT_TRUE(ArriveAt("Demo", 4.0f));
+}
+
+TEST_F(PreviewMenuTest, EachButtonNamesItsCourse) {
+    struct Case {
+        void (PreviewMenuManager::*push)();
+        CourseType course;
+        const char* action;
+    };
+    const Case kCases[] = {
+        {&PreviewMenuManager::Push_ThunderRake, CourseType::ThunderLake, "Thunder Lake"},
+        {&PreviewMenuManager::Push_CircleRake, CourseType::CircleLake, "Circle Lake"},
+        {&PreviewMenuManager::Push_NorthWetland, CourseType::NorthWetland, "North Wetland"},
+        {&PreviewMenuManager::Push_LakeAcer, CourseType::LakeAcer, "Lake Acer"},
+        {&PreviewMenuManager::Push_SouthWetland, CourseType::SouthWetland, "South Wetland"},
+        {&PreviewMenuManager::Push_RedRiver, CourseType::RedRiver, "Red River"}};
+    for (const Case& c : kCases) {
+        host.analytics->events.clear();
+        (menu->*c.push)();
+        EXPECT_EQ(gm()->getCourseType(), c.course);
+        ASSERT_EQ(host.analytics->events.size(), 1u);
+        EXPECT_EQ(host.analytics->events[0].action, c.action);
+        // The first press started the change of scene; the later ones only set their values.
+    }
+}
+
+TEST_F(PreviewMenuTest, TheSelectionRememberedDependsOnTheModeItCameFrom) {
+    struct Case {
+        Status from;
+        int before;
+        int after;
+    };
+    const Case kCases[] = {{Status::Mission, int(Select::Freefishing), int(Select::Mission)},
+                           {Status::FreeFishing, int(Select::Mission), int(Select::Freefishing)},
+                           {Status::MainMenu, int(Select::Freefishing), int(Select::Freefishing)},
+                           {Status::Preview, int(Select::Mission), int(Select::Mission)},
+                           {Status::Tournament, int(Select::Mission), int(Select::Mission)}};
+    for (const Case& c : kCases) {
+        gm()->GameStatus(c.from);
+        gm()->PreviewIsSelectMode = c.before;
+        menu->Push_LakeAcer();
+        EXPECT_EQ(gm()->PreviewIsSelectMode, c.after) << int(c.from);
+    }
+}
+
+TEST_F(PreviewMenuTest, TheMainMenuEnteredFromAPreviewReopensThatSelectionAndMode) {
+    using Opened = GameGUIManager::CourseSelect;
+    struct Case {
+        Status status;
+        int select;
+        Opened opened;
+        Status after;
+    };
+    const Case kCases[] = {
+        {Status::Preview, int(Select::Mission), Opened::Mission, Status::Mission},
+        {Status::Preview, int(Select::Freefishing), Opened::FreeFishing, Status::FreeFishing},
+        {Status::Preview, 7, Opened::None, Status::MainMenu},
+        {Status::FreeFishing, int(Select::Mission), Opened::None, Status::FreeFishing}};
+    for (const Case& c : kCases) {
+        gm()->GameStatus(c.status);
+        gm()->PreviewIsSelectMode = c.select;
+        EXPECT_EQ(GameGUIManager::EnterMainMenu(), c.opened);
+        EXPECT_EQ(GameGUIManager::OpenedCourseSelect(), c.opened);
+        EXPECT_EQ(gm()->GameStatus(), c.after);
+    }
+}
+
+}  // namespace
+}  // namespace tarn
