@@ -118,6 +118,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildBoat();
     BuildRivals();
     BuildResult(scene);
+    BuildTutorial();
 }
 
 }  // namespace tarn

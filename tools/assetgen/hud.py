@@ -157,6 +157,19 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_sitdown_00", (150, 80), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="SIT",
         labelColor=WHITE)
+    # the first outing's lesson: text windows, the pointing arrow and finger, the skip and its question
+    add("tu_window", (820, 150), fill="#0e2440e8", border=WHITE, borderWidth=4, corner=20)
+    add("tu_filter", (64, 64), fill="#00000030")
+    add("tu_arrow", (64, 64), fill="#00000000", glyph="▼", labelColor="#ffd700")
+    add("tu_finger", (64, 64), fill="#ffffffc0", border="#e8a020", borderWidth=3, corner=32, glyph="●",
+        labelColor="#e8a020")
+    add("tu_instruction_frame", (560, 56), fill="#e8a020e0", border=WHITE, borderWidth=3, corner=20)
+    add("button_skip", (140, 56), fill=BLUE_N, border=WHITE, borderWidth=3, corner=20, label="SKIP",
+        labelColor=WHITE)
+    add("tu_skip_confirm", (520, 240), fill="#0e2440f0", border=WHITE, borderWidth=4, corner=24, label="SKIP?",
+        labelColor=WHITE)
+    add("button_yes", (160, 64), fill=BLUE, border=WHITE, borderWidth=3, corner=24, label="YES", labelColor=WHITE)
+    add("button_no", (160, 64), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="NO", labelColor=WHITE)
     return s
 
 
