@@ -18,6 +18,7 @@
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/CommonGUI.h"
@@ -676,7 +677,10 @@ void InGameGUIManager::TutorialStepUpdate(int step) {
             }
             const eng::Vector3 target = t.RoutePoint[size_t(mCountCheckPoint)];
             nowAngle = TutorialYaw(at, target) + 180.0f;
-            const float d = nowAngle - nextAngle;
+            // Bearings read back in 0..360: the difference is taken the short way round.
+            float d = std::fmod(nowAngle - nextAngle, 360.0f);
+            if (d > 180.0f) d -= 360.0f;
+            if (d < -180.0f) d += 360.0f;
             TutorialAnalogKeyPositionX = d > t.angle ? 0.25f : d < -t.angle ? -0.25f : 0.0f;
             TutorialAnalogKeyPositionY = 1.5f;
             const eng::Vector3 flat{target.x - at.x, 0.0f, target.z - at.z};

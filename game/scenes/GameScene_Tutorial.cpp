@@ -15,6 +15,7 @@
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/language/AutoTextSetter.h"
+#include "game/outing/SonarManager.h"
 #include "game/scenes/GameScene.h"
 
 namespace tarn {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Host.h"
+#include "engine/sprite/SpriteText.h"
+#include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "tests/support/TutorialFixture.h"
 
@@ -96,7 +98,9 @@ TEST_F(TutorialLessonScenario, SkipTakenRecordsTheLessonAndLeavesForTheMainMenu)
         EXPECT_TRUE(gm()->PlayerData().FirstStart());
         EXPECT_EQ(Sent("TutorialCancel"), fromTitle);
         EXPECT_FALSE(Sent("TutorialComplete"));
-        if (fromTitle) EXPECT_FALSE(gm()->StartTutorialFlag);
+        if (fromTitle) {
+            EXPECT_FALSE(gm()->StartTutorialFlag);
+        }
         ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
     }
 }

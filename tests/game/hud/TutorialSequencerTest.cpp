@@ -138,7 +138,9 @@ TEST_F(TutorialSequencerTest, TheFightStepsFreezeWidenAndKeepTheReelOutOfReach) 
             EXPECT_TRUE(rooted(CommonGUI::Instance()->gameObject()));
             EXPECT_TRUE(pause->IsPause());
         }
-        if (step == 24) EXPECT_FALSE(pause->IsPause()) << "the fish jumps";
+        if (step == 24) {
+            EXPECT_FALSE(pause->IsPause()) << "the fish jumps";
+        }
     }
     ASSERT_TRUE(ReachWaiting(27, 5.0f));
     EXPECT_TRUE(reel->enabled());
