@@ -785,7 +785,7 @@ void InGameGUIManager::TutorialStepUpdate(int step) {
             if (action && action->getCurrentLureAction() == BassLure::ActionType::LeeRingAndPause) {
                 TutorialCountUp();
                 if (Player* player = TutorialPlayer()) player->ReelIn = false;
-                TutorialAdvance();
+                TutorialAdvance(false);
             }
             break;
         }
@@ -877,7 +877,7 @@ void InGameGUIManager::TutorialStepUpdate(int step) {
             break;
         case Main::TutorialFishing:
             DrawTutorialLanding();
-            if (TutorialLanding) TutorialAdvance();
+            if (TutorialLanding) TutorialAdvance(false);
             break;
         case Main::TutorialEnd:
             if (TutorialTapped()) mTutorialSubState = Sub::TutorialSubNext;

@@ -131,7 +131,7 @@ void GameScene::BuildTutorial() {
     hud->mBackCastingButton = find("BackCastingButton");
     hud->mActionButton = find("ActionButtonGUI");
     hud->mAppealFream = find("AppealGauge");
-    hud->mTwitchButton = find("ActionButton0");
+    hud->mTwitchButton = find("ActionButton1");
     eng::GameObject* reel = find("ReelButton");
     hud->mReelButton = reel;
     hud->mReelRotation = reel;

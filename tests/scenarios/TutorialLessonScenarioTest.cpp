@@ -90,6 +90,8 @@ TEST_F(TutorialLessonScenario, SkipTakenRecordsTheLessonAndLeavesForTheMainMenu)
         SCOPED_TRACE(fromTitle);
         host.analytics->events.clear();
         EnterLesson(fromTitle);
+        ASSERT_TRUE(ReachWaiting(0));
+        Tap();
         ASSERT_TRUE(ReachWaiting(1));
         TapObject(hud()->mSkipButton.Get());
         EXPECT_TRUE(Shown(hud()->mSkipConfirmationGUI));

@@ -119,7 +119,9 @@ class TutorialFixture : public OutingFixture {
                         action->setCurrentLureAction(BassLure::ActionType::LeeRingAndPause);
                 break;
             case Main::TutorialLureActionStart2:
-                // The fish bites, its message ends and the reel holds it in the target.
+                // The fish bites (the fight panel opens), its message ends and the reel holds it in
+                // the target.
+                if (!h->IsFightGUI()) h->ChangeFightGUI();
                 h->IsFishOnMessageEnd = true;
                 h->IsPerfect = true;
                 break;

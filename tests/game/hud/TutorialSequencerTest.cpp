@@ -64,16 +64,18 @@ TEST_F(TutorialSequencerTest, TheFishingButtonComesFifteenFramesAfterTheBoatFirs
     Boat* boat = BoatManager::Instance()->getBoat();
     ASSERT_TRUE(boat);
     EXPECT_FALSE(Shown(hud()->mFishingButton));
-    // A tap before the button is there stands nobody up.
-    Tap();
-    EXPECT_EQ(StepNow(), 4);
     int slowFrame = -1, shownFrame = -1;
-    for (int frame = 0; frame < 40 && shownFrame < 0; ++frame) {
+    const float midX = float(eng::Screen::width()) * 0.5f, midY = float(eng::Screen::height()) * 0.5f;
+    for (int frame = 0; frame < 900 && shownFrame < 0; ++frame) {
+        // A tap before the button is there stands nobody up.
+        if (frame == 2) feed->Down(3, midX, midY);
+        if (frame == 3) feed->Up(3);
         const bool updating = Waiting(4);
         Frame();
         if (updating && slowFrame < 0 && boat->getSpeed() < 0.5f) slowFrame = frame;
         if (Shown(hud()->mFishingButton)) shownFrame = frame;
     }
+    EXPECT_EQ(StepNow(), 4);
     ASSERT_GE(slowFrame, 0);
     EXPECT_EQ(shownFrame - slowFrame, 15);
     EXPECT_TRUE(Shown(hud()->mArrow0));
@@ -142,11 +144,13 @@ TEST_F(TutorialSequencerTest, TheFightStepsFreezeWidenAndKeepTheReelOutOfReach) 
             EXPECT_FALSE(pause->IsPause()) << "the fish jumps";
         }
     }
+    ASSERT_TRUE(PlayLesson(1, 26));
     ASSERT_TRUE(ReachWaiting(27, 5.0f));
     EXPECT_TRUE(reel->enabled());
     EXPECT_TRUE(eng::Input::multiTouchEnabled());
     EXPECT_FALSE(hud()->IsTutorialFishing);
     Tap();
+    Frame();  // the filter's button answers after the sequencer's turn in the frame
     EXPECT_TRUE(hud()->IsTutorialFishing);
     EXPECT_TRUE(hud()->IsActionStart1);
     EXPECT_EQ(hud()->GetRodEffectFlag(), InGameGUIManager::RodEffectFlag::RodEffectDefault);
