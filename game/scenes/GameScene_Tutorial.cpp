@@ -41,7 +41,8 @@ eng::SpriteButton* TutorialButton(eng::GameObject* go, InGameGUIManager* hud, co
 }
 AutoTextSetter* TutorialText(const char* name, eng::Transform* parent, float size) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
-    go->transform()->set_localPosition({0.0f, 0.0f, -0.1f});
+    // Right of the guide's picture.
+    go->transform()->set_localPosition({40.0f * Utility::GetResolutionScale().x, 0.0f, -0.1f});
     auto* text = go->AddComponent<eng::SpriteText>();
     text->set_fontSize(size);
     text->set_anchor(eng::TextAnchor::MiddleCenter);
@@ -80,7 +81,7 @@ void GameScene::BuildTutorial() {
     hud->mTouchFilter = TutorialPart("TouchFilter", t, 0, 0, 0.5f, "tu_filter", false);
     hud->mTouchFilter->transform()->set_localScale({20.0f, 12.0f, 1.0f});
     TutorialButton(hud->mTouchFilter.Get(), hud, "TouchFilter");
-    const float textSize = 22.0f * Utility::GetResolutionScale().y;
+    const float textSize = 19.0f * Utility::GetResolutionScale().y;
     hud->mTextUpWindow = TutorialPart("TextUpWindow", t, 0, 150, 0, "tu_window", false);
     hud->mTutorialUpText = TutorialText("TutorialUpText", hud->mTextUpWindow->transform(), textSize);
     hud->mUpTextFishIcon =
@@ -90,7 +91,11 @@ void GameScene::BuildTutorial() {
     hud->mUnderTextFishIcon = TutorialPart("UnderTextFishIcon", hud->mTextUnderWindow->transform(), -360, 0,
                                            -0.1f, "gude_veteran", true);
     hud->mTitleFream = TutorialPart("TitleFream", t, 0, 235, 0, nullptr, false);
-    hud->mTitle = TutorialPart("Title", hud->mTitleFream->transform(), 0, 0, 0, "tu_title_01_en", false);
+    // The titles are pictures of the common set.
+    hud->mTitle = TutorialPart("Title", hud->mTitleFream->transform(), 0, 0, 0, nullptr, false);
+    hud->mTitle->AddComponent<eng::Sprite>("Common", "tu_title_01_en");
+    hud->mTitle->transform()->set_localScale(
+        {Utility::GetResolutionScale().x, Utility::GetResolutionScale().y, 1.0f});
     hud->mTitleSprite = hud->mTitle->GetComponent<eng::Sprite>();
     hud->mInstructionFream = TutorialPart("InstructionFream", t, 0, 200, 0, "tu_instruction_frame", false);
     hud->mInstructionText = TutorialText("InstructionText", hud->mInstructionFream->transform(), textSize);

@@ -79,9 +79,9 @@ TEST_F(TutorialWindowView, TheSonarStepsWindowOverTheHud) {
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     ASSERT_TRUE(frame.valid());
     eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/tutorial_window.png");
-    // The lower window sits 170 design pixels below the middle: rows counted from the top.
-    EXPECT_GT(WindowShare(frame, kHeight / 2 + 170), 0.5f);
-    EXPECT_LT(WindowShare(frame, kHeight / 2 - 150), 0.5f) << "the upper window is closed";
+    // The lower window sits 170 design pixels below the middle: rows counted from the bottom.
+    EXPECT_GT(WindowShare(frame, kHeight / 2 - 170), 0.5f);
+    EXPECT_LT(WindowShare(frame, kHeight / 2 + 150), 0.5f) << "the upper window is closed";
 }
 
 }  // namespace

@@ -269,6 +269,11 @@ def picture(name, size, look, minimaps):
         else:
             pts = [(cx - s, cy + s * 0.6), (cx + s, cy + s * 0.6), (cx, cy - s)]
         polygon(img, 0, 0, pts, white)
+    elif name == "tu_arrow":  # the lesson's pointer: a gold triangle, tip down
+        polygon(img, 0, 0, [(w * 0.12, h * 0.15), (w * 0.88, h * 0.15), (w * 0.5, h * 0.9)], hexcol("#ffd700"))
+    elif name == "tu_finger":  # a fingertip ring
+        polygon(img, 0, 0, [(w * 0.4, h * 0.1), (w * 0.6, h * 0.1), (w * 0.6, h * 0.6), (w * 0.4, h * 0.6)],
+                hexcol("#e8a020"))
     elif name.startswith("button_tc_"):
         cx, cy = w / 2, h / 2
         for y in range(h):
