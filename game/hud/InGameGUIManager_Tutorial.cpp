@@ -233,12 +233,16 @@ void TutorialArrow(const eng::Ref<eng::GameObject>& parent, const eng::Ref<eng::
     if (eng::GameObject* p = parent.Get())
         if (eng::Animator* animator = p->GetComponent<eng::Animator>()) animator->Play(animation);
 }
-void TutorialFlipArrow(const eng::Ref<eng::GameObject>& parent) {
-    if (eng::GameObject* p = parent.Get()) {
-        eng::Vector3 s = p->transform()->localScale();
-        s.y = -s.y;
-        p->transform()->set_localScale(s);
-    }
+void TutorialFlipArrow(const eng::Ref<eng::GameObject>& parent, const eng::Ref<eng::GameObject>& arrow) {
+    eng::GameObject* p = parent.Get();
+    if (!p) return;
+    eng::Vector3 s = p->transform()->localScale();
+    s.y = -s.y;
+    p->transform()->set_localScale(s);
+    // Sprites are drawn unmirrored, so the upside-down arrow has a picture of its own.
+    if (eng::GameObject* a = arrow.Get())
+        if (eng::BaseSprite* sprite = a->GetComponent<eng::BaseSprite>())
+            sprite->SetSprite(s.y < 0.0f ? "tu_arrow_up" : "tu_arrow");
 }
 void TutorialFinger(const eng::Ref<eng::GameObject>& finger, const TutorialInitTbl::TutorialInit& t) {
     eng::GameObject* icon = finger.Get();
@@ -431,7 +435,7 @@ void InGameGUIManager::TutorialStepInit(int step) {
             TutorialShow(mSonar, true);
             ArrowPositionSet(t.ArrowPosition_Sonar, {});
             TutorialArrow(ArrowParent0, mArrow0, "sonar");
-            TutorialFlipArrow(ArrowParent0);
+            TutorialFlipArrow(ArrowParent0, mArrow0);
             break;
         case Main::TutorialMoveStart: {
             TutorialStepWindow(true);
@@ -450,7 +454,7 @@ void InGameGUIManager::TutorialStepInit(int step) {
             mFishingButtonBoxCollider =
                 EnlargeButton(mFishingButton.Get(), true, mFishingButtonInitialColliderSize,
                               mFishingButtonInitialColliderCenter);
-            TutorialFlipArrow(ArrowParent0);
+            TutorialFlipArrow(ArrowParent0, mArrow0);
             ArrowPositionSet(t.ArrowPosition_FishingButton, {});
             TutorialShow(mArrow0, false);
             TutorialTaps(false);

@@ -161,6 +161,7 @@ def hud_sprites():
     add("tu_window", (820, 150), fill="#0e2440e8", border=WHITE, borderWidth=4, corner=20)
     add("tu_filter", (64, 64), fill="#00000030")
     add("tu_arrow", (64, 64), fill="#00000000", glyph="▼", labelColor="#ffd700")
+    add("tu_arrow_up", (64, 64), fill="#00000000", glyph="▲", labelColor="#ffd700")
     add("tu_finger", (64, 64), fill="#ffffffc0", border="#e8a020", borderWidth=3, corner=32, glyph="●",
         labelColor="#e8a020")
     add("tu_instruction_frame", (560, 56), fill="#e8a020e0", border=WHITE, borderWidth=3, corner=20)
@@ -271,6 +272,8 @@ def picture(name, size, look, minimaps):
         polygon(img, 0, 0, pts, white)
     elif name == "tu_arrow":  # the lesson's pointer: a gold triangle, tip down
         polygon(img, 0, 0, [(w * 0.12, h * 0.15), (w * 0.88, h * 0.15), (w * 0.5, h * 0.9)], hexcol("#ffd700"))
+    elif name == "tu_arrow_up":  # the same pointer turned over, for a parent mirrored upside down
+        polygon(img, 0, 0, [(w * 0.12, h * 0.85), (w * 0.88, h * 0.85), (w * 0.5, h * 0.1)], hexcol("#ffd700"))
     elif name == "tu_finger":  # a fingertip ring
         polygon(img, 0, 0, [(w * 0.4, h * 0.1), (w * 0.6, h * 0.1), (w * 0.6, h * 0.6), (w * 0.4, h * 0.6)],
                 hexcol("#e8a020"))
