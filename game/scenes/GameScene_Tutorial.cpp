@@ -13,6 +13,7 @@
 #include "game/fish/FishManager.h"
 #include "game/hud/CastingGUI.h"
 #include "game/hud/CommonGUI.h"
+#include "game/hud/GuideWindowGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/language/AutoTextSetter.h"
 #include "game/outing/SonarManager.h"
@@ -64,6 +65,8 @@ eng::GameObject* TutorialFind(eng::Transform* root, const std::string& name) {
 }  // namespace
 
 void GameScene::BuildTutorial() {
+    // The scene's guide manager, for the animation events and buttons that call it.
+    eng::GameObject::Create("GuideManager")->AddComponent<GuideManager>();
     if (GameManager::Instance()->GameStatus() != GameManager::GameStatusNum::Tutorial) return;
     InGameGUIManager* hud = InGameGUIManager::Instance();
     eng::Transform* root = hud->transform();
