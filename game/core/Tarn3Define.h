@@ -275,6 +275,7 @@ struct Tarn3Define {
 
     // --- tutorial layout ---
     static constexpr int TutorialTextNumMax = 23;
+    static constexpr std::string_view InstructionTextPass = "tutorial/tutorial_instruction_";
     // Upper window (true) for step 11 and steps 18 to 31.
     static constexpr bool IsTutorialActiveWindow[32] = {
         false, false, false, false, false, false, false, false, false, false, false,

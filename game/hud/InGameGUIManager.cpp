@@ -96,6 +96,11 @@ void InGameGUIManager::Update() {
     if (guiArray.empty()) return;
     GameManager* gm = GameManager::Instance();
     if (mNotEndLoading && gm->LoadFishPlacementEnd) FadeInOuting(true);
+    // The first outing's lesson, and the sonar it explains.
+    if (gm->GameStatus() == Status::Tutorial && gm->IsTutorialStartFlag) {
+        TutorialUpDate();
+        if (getTutorialMainState() > 1 && FishManager::IsAlive()) FishManager::Instance()->SonarIconUpdate();
+    }
 }
 
 void InGameGUIManager::FadeInOuting(bool owed) {

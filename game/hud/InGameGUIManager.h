@@ -10,11 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 #include "game/hud/Panels.h"
 
 namespace eng {
 class BaseSprite;
+class BoxCollider;
 namespace ui {
 class Text;
 }
@@ -83,7 +86,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // The range box's release of the fish-target item (stand-in until the targeting HUD lands).
     virtual void TargetItemCancel() { ++mTargetItemCancels; }
     int TargetItemCancels() const { return mTargetItemCancels; }
-    // The tutorial's override of the rod buttons' looks (stand-in until the tutorial lands).
+    // The tutorial's override of the rod buttons' looks.
     enum class RodEffectFlag { RodEffectOff = 0, RodEffectOn = 1, RodEffectDefault = 2 };
     RodEffectFlag GetRodEffectFlag() const { return mRodEffectFlag; }
     void SetRodEffectFlag(RodEffectFlag flag) { mRodEffectFlag = flag; }
@@ -134,6 +137,131 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool IsLineLengthGUI() const { return mLineLengthGUI; }
     bool IsOpenLureEquipWindow() const { return mIsOpenLureEquipWindow; }
 
+    // --- the tutorial lesson (InGameGUIManager_Tutorial.cpp) ---
+    enum class TutorialMainState {
+        TutorialStart = 0,
+        TutorialHandleActive,
+        TutorialSonarActive,
+        TutorialMoveStart,
+        TutorialTouchFishing,
+        TutorialUnderwaterCamera,
+        TutorialLureSelect,
+        TutorialCastingPointSelect,
+        TutorialCastingPoint,
+        TutorialCastingStandby,
+        TutorialCastingEnd,
+        TutorialLureActionStandby,
+        TutorialLureActionStart,
+        TutorialLureActionEnd,
+        TutorialLureActioLevel,
+        TutorialLureActionStandby2,
+        TutorialLureActionStart2,
+        TutorialFishOn,
+        TutorialTouchReelStandby,
+        TutorialTouchReel,
+        TutorialTouchReelPerfect,
+        TutorialHook,
+        TutorialHook2,
+        TutorialRod,
+        TutorialJanp,
+        TutorialJanpPause,
+        TutorialFishingStandby,
+        TutorialFishingFree,
+        TutorialFishing,
+        TutorialLanding,
+        TutorialEnd
+    };
+    enum class TutorialSubState { TutorialSubInit = 0, TutorialSubUpdate, TutorialSubNext };
+    static constexpr int TutorialWindowCounterMax = 31;
+    static constexpr const char* TutorialTextPath = "tutorial/tutorial";
+    // Scene references of the lesson's own parts and of the HUD parts its steps show or hide.
+    eng::Ref<eng::GameObject> mTextUpWindow, mUpTextFishIcon, mTextUnderWindow, mUnderTextFishIcon,
+        mTouchFilter, mTitle, mTitleFream, mArrow0, mArrow1, ArrowParent0, ArrowParent1, mFingerIcon,
+        mSkipButton, mSkipConfirmationGUI, mInstructionFream, m_TutorialGUI;
+    eng::Ref<AutoTextSetter> mTutorialUpText, mTutorialUnderText, mInstructionText;
+    eng::Ref<eng::BaseSprite> mTitleSprite;
+    eng::Ref<eng::GameObject> mVirtualPad, mPauseButton, mItemEffectEnd, mFishingButton, mCastingButton,
+        mMinMap, mSonar, mItemButton, mCastingItemButton, mBackBoatButton, mTime, mBackCastingButton,
+        mActionButton, mAppealFream, mTwitchButton, mReelButton, mReelButtonEmissionIcon, mReelButtonEmission,
+        mFishLifeGaugeFrame, mFishLifeGauge, mFishLifeGaugeIcon, mTensionGaugeFream, mTensionGauge,
+        mTensionGaugeHook, mTensionGaugeOverLay, mRodButton, mEvaluation, mComboUI, mReelRotation, mExpText,
+        mExpNum, mExpLine, mCoinIcon, mCoinNum, mCoinLine, mNextButton;
+    // The sequencer: one stage of the current step; run by Update while the lesson is on.
+    void TutorialUpDate();
+    void TouchFilter();
+    void SkipTutorial();
+    void TouchYesButton();
+    void TouchNoButton();
+    void endScaleAnimation() { mTutorialScaleAnimationEnd = true; }
+    void SetActiveTextUpWindow(bool active);
+    void SetActiveTextUnderWindow(bool active);
+    void SubInitializeUpWindow(bool flag);
+    void SubInitializeUnderWindow(bool flag);
+    // The stand-up in the lesson: the fishing button's size comes back and the counter moves on.
+    void TutorialStandUp();
+    int getTutorialMainState() const { return mTutorialMainState; }
+    int TutorialSubStateNum() const { return int(mTutorialSubState); }
+    int TutorialStateNum() const { return mTutorialStateNum; }
+    int TutorialStateNumOld() const { return mTutorialStateNumOld; }
+    int TouchTutorialTextNum() const { return mTouchTutorialTextNum; }
+    bool TouchFilterFlag() const { return mTouchFilterFlag; }
+    bool TutorialTapSinceWindow() const { return mTutorialTapSinceWindow; }
+    // The text file the step's window shows now ("tutorial/tutorialNN"), for tests and the log.
+    const std::string& TutorialShownText() const { return mTutorialShownText; }
+    float TutorialSkipButtonY() const { return mTutorialSkipButtonY; }
+    int TutorialLureShown() const { return countChangeLureNum; }
+    bool TutorialStopBoatEnd() const { return mTutorialStopBoatEnd; }
+    bool TutorialFinished() const { return mTutorialFinished; }
+
+  private:
+    // The lesson's sequencer state.
+    int mTutorialMainState = 0;
+    TutorialSubState mTutorialSubState = TutorialSubState::TutorialSubInit;
+    int mTutorialStateNum = 0, mTutorialStateNumOld = -1, mTouchTutorialTextNum = 0;
+    bool mTouchFilterFlag = true;
+    // A counted tap since the window last opened or closed: the counter alone stops at 31.
+    bool mTutorialTapSinceWindow = false;
+    int mCountCheckPoint = 0;
+    float nextAngle = 0.0f, nowAngle = 0.0f;
+    bool mTutorialStopBoatFlag = false, mTutorialStopBoatEnd = false;
+    float mTutorialStopBoatTime = 0.0f;
+    float countChangeLureTime = 0.0f;
+    int countChangeLureNum = 0;
+    bool mTutorialScaleAnimationEnd = false;
+    bool mTutorialFinished = false;  // the last step has ended the lesson; the state stays 30
+    std::string mTutorialShownText;
+    float mTutorialSkipButtonY = 0.0f;
+    eng::Ref<eng::BoxCollider> mFishingButtonBoxCollider, mTwitchButtonBoxCollider, mReelButtonBoxCollider;
+    eng::Vector3 mFishingButtonInitialColliderSize, mFishingButtonInitialColliderCenter,
+        mTwitchButtonInitialColliderSize, mTwitchButtonInitialColliderCenter, mReelButtonInitialColliderSize,
+        mReelButtonInitialColliderCenter;
+    bool TutorialTapped() const;
+    void TutorialCountUp();
+    void TutorialStepWindow(bool flag);
+    void TutorialCloseOldWindow();
+    void TutorialAdvance(bool nextText = true);
+    void TutorialTaps(bool counted);
+    void TutorialSkipHeight(int i);
+    void TutorialInstruction(const char* which);
+    void TutorialTitle(const char* stem);
+    void ArrowPositionSet(const eng::Vector2& left, const eng::Vector2& right);
+    void TutorialEquipLure(int type);
+    void InitializeFishWindow();
+    void InitializeRetrieveWindow();
+    void DrawReelButton(bool shown);
+    void DrawFishLifeGauge(bool shown);
+    void DrawTensionGauge(bool shown);
+    void DrawTutorialLanding();
+    void TutorialFreezeFight();
+    void TutorialWidenFreeze();
+    void TutorialEnd();
+    void TutorialStepInit(int step);
+    void TutorialStepUpdate(int step);
+    void TutorialStepNext(int step);
+    eng::BoxCollider* EnlargeButton(eng::GameObject* button, bool autoScaled, eng::Vector3& size,
+                                    eng::Vector3& center);
+    static void RestoreButton(eng::BoxCollider* box, const eng::Vector3& size, const eng::Vector3& center);
+
   private:
     bool mIsOpenLureEquipWindow = false;
     bool mLineLengthGUI = false;
@@ -173,7 +301,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool mRetried = false;
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp, DrawHookOffReward, LookMovieReward,
-                 NotLookMovieReward, NotCoveredFishType, castingCoroutine, changeCastingCamera);
+                 NotLookMovieReward, NotCoveredFishType, castingCoroutine, changeCastingCamera, TouchFilter,
+                 SkipTutorial, TouchYesButton, TouchNoButton, endScaleAnimation);
 };
 
 }  // namespace tarn

@@ -119,6 +119,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildRivals();
     BuildResult(scene);
     BuildPreview();
+    BuildTutorial();
 }
 
 }  // namespace tarn

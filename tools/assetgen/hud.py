@@ -165,6 +165,20 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_demo_menu", (200, 72), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="MENU",
         labelColor=WHITE)
+    # the first outing's lesson: text windows, the pointing arrow and finger, the skip and its question
+    add("tu_window", (820, 150), fill="#0e2440e8", border=WHITE, borderWidth=4, corner=20)
+    add("tu_filter", (64, 64), fill="#00000030")
+    add("tu_arrow", (64, 64), fill="#00000000", glyph="▼", labelColor="#ffd700")
+    add("tu_arrow_up", (64, 64), fill="#00000000", glyph="▲", labelColor="#ffd700")
+    add("tu_finger", (64, 64), fill="#ffffffc0", border="#e8a020", borderWidth=3, corner=32, glyph="●",
+        labelColor="#e8a020")
+    add("tu_instruction_frame", (560, 56), fill="#e8a020e0", border=WHITE, borderWidth=3, corner=20)
+    add("button_skip", (140, 56), fill=BLUE_N, border=WHITE, borderWidth=3, corner=20, label="SKIP",
+        labelColor=WHITE)
+    add("tu_skip_confirm", (520, 240), fill="#0e2440f0", border=WHITE, borderWidth=4, corner=24, label="SKIP?",
+        labelColor=WHITE)
+    add("button_yes", (160, 64), fill=BLUE, border=WHITE, borderWidth=3, corner=24, label="YES", labelColor=WHITE)
+    add("button_no", (160, 64), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="NO", labelColor=WHITE)
     return s
 
 
@@ -266,6 +280,13 @@ def picture(name, size, look, minimaps):
         else:
             pts = [(cx - s, cy + s * 0.6), (cx + s, cy + s * 0.6), (cx, cy - s)]
         polygon(img, 0, 0, pts, white)
+    elif name == "tu_arrow":  # the lesson's pointer: a gold triangle, tip down
+        polygon(img, 0, 0, [(w * 0.12, h * 0.15), (w * 0.88, h * 0.15), (w * 0.5, h * 0.9)], hexcol("#ffd700"))
+    elif name == "tu_arrow_up":  # the same pointer turned over, for a parent mirrored upside down
+        polygon(img, 0, 0, [(w * 0.12, h * 0.85), (w * 0.88, h * 0.85), (w * 0.5, h * 0.1)], hexcol("#ffd700"))
+    elif name == "tu_finger":  # a fingertip ring
+        polygon(img, 0, 0, [(w * 0.4, h * 0.1), (w * 0.6, h * 0.1), (w * 0.6, h * 0.6), (w * 0.4, h * 0.6)],
+                hexcol("#e8a020"))
     elif name.startswith("button_tc_"):
         cx, cy = w / 2, h / 2
         for y in range(h):

@@ -462,6 +462,11 @@ std::vector<std::string> HudSpriteNames() {
     for (int t = 1; t <= 3; ++t)
         for (const char* lang : {"_jp", "_en"})
             names.push_back("tu_title_" + OutingAssetPaths::TwoDigits(t) + lang);
+    // The first outing's lesson layer.
+    for (const char* n :
+         {"tu_window", "tu_filter", "tu_arrow", "tu_arrow_up", "tu_finger", "tu_instruction_frame",
+          "button_skip", "tu_skip_confirm", "button_yes", "button_no"})
+        names.push_back(n);
     return names;
 }
 
