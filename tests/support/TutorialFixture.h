@@ -12,6 +12,7 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/LureAction.h"
 #include "game/core/save/SaveData.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/hud/TutorialInitTbl.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatManager.h"
