@@ -30,6 +30,8 @@ class WholeCatchScenario : public test::OutingFixture {
   protected:
     void TearDown() override {
         if (mHook >= 0) engine().RemoveHook(mHook);
+        mHook = -1;
+        mScript.reset();
         eng::Input::Reset();
         OutingFixture::TearDown();
     }
@@ -95,8 +97,19 @@ TEST_F(WholeCatchScenario, StandAimCastReelBackAndCastAgainByTouchAlone) {
     EXPECT_NEAR(std::hypot(d.x, d.z), 15.0f, 2.0f);
     for (const eng::Vector3& p : first.landings) EXPECT_FLOAT_EQ(p.y, 0.0f);
 
-    // Without a fish on, the fight panel's reel taps hit nothing and the outing goes on.
-    EXPECT_EQ(first.caught, int(first.bit && first.caught > 0));
+    // The same script over the same seed, in a fresh engine as a second run of `tarn` would be, casts
+    // to the same points with the same outcome.
+    TearDown();
+    SetUp();
+    const WholeCatchRun second = Play(7, 90.0f);
+    ASSERT_EQ(second.landings.size(), first.landings.size());
+    for (size_t i = 0; i < first.landings.size(); ++i) {
+        EXPECT_FLOAT_EQ(second.landings[i].x, first.landings[i].x) << i;
+        EXPECT_FLOAT_EQ(second.landings[i].z, first.landings[i].z) << i;
+    }
+    EXPECT_EQ(second.retrievesEnded, first.retrievesEnded);
+    EXPECT_EQ(second.bit, first.bit);
+    EXPECT_EQ(second.caught, first.caught);
 }
 
 }  // namespace
