@@ -86,6 +86,8 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     eng::GameObject* go = eng::GameObject::Create("CommonGUI", hud->transform());
     auto* common = go->AddComponent<CommonGUI>();
     common->m_PauseButton = hud->m_PauseButton.Get();
+    // The stick's set: hidden while the lure is out, so it does not sit under the retrieve stick.
+    common->m_Button[int(CommonGUI::ButtonType::VirtualPad)] = eng::GameObject::Find("VirtualPad");
     // The meter, top right: whole metres (or feet), the hundredths, the unit.
     eng::GameObject* meter = eng::GameObject::Create("LineLengthGUI", go->transform());
     meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 60.0f, 0.0f});

@@ -24,6 +24,8 @@ struct WholeCatchRun {
     bool reeledIn = false;               // the action panel's reel button drew the lure in
     bool bit = false;
     int caught = 0;
+    bool stickShownWhileOut = false;  // the angler's stick seen over the retrieve panel
+    bool stickBackToAim = false;      // and shown again for the next aim
 };
 
 class WholeCatchScenario : public test::OutingFixture {
@@ -71,6 +73,11 @@ class WholeCatchScenario : public test::OutingFixture {
                     lureDistAtReel = -1.0f;
                 }
                 if (fm->IsFighting()) run.bit = true;
+                const bool stick = eng::GameObject::Find("VirtualPad") != nullptr;
+                if (now == Player::Phase::WaitRitriave && lureDistAtReel > 0 && stick)
+                    run.stickShownWhileOut = true;
+                if (now == Player::Phase::CastPoint && run.retrievesEnded > 0 && stick)
+                    run.stickBackToAim = true;
                 last = now;
                 return !pm->getFishList().empty() || mScript->Finished();
             },
@@ -89,6 +96,9 @@ TEST_F(WholeCatchScenario, StandAimCastReelBackAndCastAgainByTouchAlone) {
     ASSERT_GE(first.landings.size(), 2u);
     EXPECT_TRUE(first.reeledIn);
     EXPECT_GE(first.retrievesEnded, 1);
+    // The stick's set hides while the lure is out and comes back for the next aim.
+    EXPECT_FALSE(first.stickShownWhileOut);
+    EXPECT_TRUE(first.stickBackToAim);
     // The stick turned the aim off the bow (the boat faces -z): the lure lands to starboard, at the
     // shortest aim of 15 m give or take the scatter.
     const eng::Vector3 at = PlayerManager::Instance()->Player()->transform()->position();
