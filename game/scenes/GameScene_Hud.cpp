@@ -200,7 +200,8 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
     if (!root) return;
     eng::Transform* t = root->transform();
     eng::GameObject* appeal = eng::GameObject::Create("AppealGauge", t);
-    appeal->transform()->set_localPosition({-HalfW() + 60.0f, HalfH() - 60.0f, 0});
+    // Right of the sonar, which takes the upper-left corner.
+    appeal->transform()->set_localPosition({-HalfW() + 290.0f, HalfH() - 60.0f, 0});
     auto* ag = appeal->AddComponent<AppealGauge>();
     for (int i = 0; i < 10; ++i)
         ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),
