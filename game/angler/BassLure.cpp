@@ -20,6 +20,7 @@
 #include "game/angler/LureWaterMove.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
+#include "game/fish/AnimationKeyFrameEffect.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishManager.h"
 
@@ -107,6 +108,8 @@ eng::GameObject* BassLure::LoadLureModel(const std::string& path, int lureType) 
     model->AddComponent<LureModel>();
     model->AddComponent<LureMovement>()->mLureType = lureType;
     model->AddComponent<LureAnimController>();
+    // The motions' marked moments (appeal, splashes) are called on the model by name.
+    model->AddComponent<AnimationKeyFrameEffect>();
     setAppealRangeCollider(model);
 
     PlayerManager* pm = PlayerManager::Instance();

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameManager.h"
 #include "game/fish/FishManager.h"
+#include "game/hud/CommonGUI.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/screen/Fade.h"
 #include "game/sound/SoundManager.h"
@@ -58,6 +59,15 @@ void InGameGUIManager::ChangeFightGUI() {
 void InGameGUIManager::ChangeLandingGUI() {
     mIsFightGUI = false;
     SwitchTo<LandingGUI>();
+}
+
+void InGameGUIManager::changeButton(ButtonType buttonSet) {
+    mButtonSet = buttonSet;
+    if (!CommonGUI::IsAlive()) return;
+    if (buttonSet == ButtonType::VirtualPad)
+        CommonGUI::Instance()->changeButton(CommonGUI::ButtonType::VirtualPad);
+    else if (buttonSet == ButtonType::CameraController)
+        CommonGUI::Instance()->changeButton(CommonGUI::ButtonType::CameraController);
 }
 
 void InGameGUIManager::CloseGUI() {

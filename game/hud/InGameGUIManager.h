@@ -62,7 +62,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // The fight's hook-off and time-up panels.
     virtual void startHookOffMessage();
     enum class ButtonType { CameraController = 0, Fight, VirtualPad };
-    virtual void changeButton(ButtonType buttonSet) { mButtonSet = buttonSet; }
+    // Records the set and shows it through the common HUD (the stick or the camera pad).
+    virtual void changeButton(ButtonType buttonSet);
     bool GetRewardFlag() const { return mRewardFlag; }
     void SetRewardFlag(bool ready) { mRewardFlag = ready; }
     // The retry offer may show its video.

@@ -86,6 +86,8 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     eng::GameObject* go = eng::GameObject::Create("CommonGUI", hud->transform());
     auto* common = go->AddComponent<CommonGUI>();
     common->m_PauseButton = hud->m_PauseButton.Get();
+    // The stick's set: hidden while the lure is out, so it does not sit under the retrieve stick.
+    common->m_Button[int(CommonGUI::ButtonType::VirtualPad)] = eng::GameObject::Find("VirtualPad");
     // The meter, top right: whole metres (or feet), the hundredths, the unit.
     eng::GameObject* meter = eng::GameObject::Create("LineLengthGUI", go->transform());
     meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 60.0f, 0.0f});
@@ -198,7 +200,8 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
     if (!root) return;
     eng::Transform* t = root->transform();
     eng::GameObject* appeal = eng::GameObject::Create("AppealGauge", t);
-    appeal->transform()->set_localPosition({-HalfW() + 60.0f, HalfH() - 60.0f, 0});
+    // Right of the sonar, which takes the upper-left corner.
+    appeal->transform()->set_localPosition({-HalfW() + 290.0f, HalfH() - 60.0f, 0});
     auto* ag = appeal->AddComponent<AppealGauge>();
     for (int i = 0; i < 10; ++i)
         ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),

@@ -91,7 +91,12 @@ void GameScene::BuildLure() {
         lure->_Line = line;
         lure->_WaterMove = body;
     }
+    // The angler's rig may have made a bare holder before the lure body was built: this one replaces
+    // it, or the cast would start the state machine of a lure that is not in the water.
+    eng::GameObject* bare = pm->SummaryLure();
+    if (bare && bare != holder && player->m_Lure.Get() == bare) eng::Destroy(bare);
     pm->m_SummaryLure = holder;
+    player->m_Lure = holder;
     holder->transform()->set_position(cast.lurePos);
 
     if (eng::GameObject* water = eng::GameObject::FindWithTag("Water"))

@@ -113,7 +113,10 @@ TEST_F(LureActionScenario, EachKindOfLureLandsActsIsReeledAndResets) {
         ASSERT_TRUE(RunUntilState(State::InputButtonWait, 2.0f));
         EXPECT_LE(pm->CastingInfo().lurePos.y, c.landing + 1e-5f);
         EXPECT_GE(pm->CastingInfo().lurePos.y, c.landing - 0.06f);
-        EXPECT_FLOAT_EQ(pm->Player()->AppealPoint, c.splash);
+        // The retrieve HUD's appeal gauge wears it by 0.6 of itself a second: at most one frame of it
+        // since the splash.
+        EXPECT_LE(pm->Player()->AppealPoint, c.splash + 1e-4f);
+        EXPECT_GE(pm->Player()->AppealPoint, c.splash * (1.0f - 0.6f / 30.0f) - 1e-4f);
         RunFor(0.5f);
         // Act: the second button's action, open from level 1.
         buttons->pressActionButton2();
@@ -121,14 +124,18 @@ TEST_F(LureActionScenario, EachKindOfLureLandsActsIsReeledAndResets) {
         EXPECT_NE(chosen, Action::None);
         ASSERT_TRUE(
             RunUntil([&] { return pm->getLureStateInfo().IsAction || action->IsDivingActionWait(); }, 6.0f));
-        const float beforeAction = pm->Player()->AppealPoint;
+        // The gauge wears the appeal down every frame; a marked moment of the motion lifts it.
+        float lastAppeal = pm->Player()->AppealPoint;
+        bool appealRose = false;
         ASSERT_TRUE(RunUntil(
             [&] {
                 EXPECT_TRUE(Finite());
+                appealRose = appealRose || pm->Player()->AppealPoint > lastAppeal + 1e-6f;
+                lastAppeal = pm->Player()->AppealPoint;
                 return action->getCurrentLureAction() != chosen;
             },
             12.0f));
-        EXPECT_GE(pm->Player()->AppealPoint, beforeAction) << "the motion's marked moments add to the appeal";
+        EXPECT_TRUE(appealRose) << "the motion's marked moments add to the appeal";
         // Reel with the reel button.
         if (action->getCurrentLureAction() != Action::LeeRingAndPause || !action->getIsReelInButton()) {
             RunUntilState(State::InputButtonWait, 2.0f);

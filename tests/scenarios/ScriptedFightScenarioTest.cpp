@@ -35,6 +35,8 @@ class ScriptedFight : public test::FightFixture {
         StageCameraManager::Instance()->ChangeCamera(StageCameraManager::CameraType::UnderwaterFightCamera);
         fish = Hooked(S::Middle);
         fish->FishPhase(Phase::FightWait);
+        // The real angler judges a landing only while its lure is out, as after a splash-down.
+        player->CurrentPhase = Player::Phase::WaitRitriave;
         line = 10.0f;
         Line(line);
     }

@@ -109,6 +109,7 @@ def hud_sprites():
     for k in range(4):
         add("g_reeling_area_%02d" % k, (36, 36), fill="#00000000", border="#60e0ff", borderWidth=4, corner=6)
         add("g_reeling_area_red_%02d" % k, (36, 36), fill="#00000000", border="#ff5040", borderWidth=4, corner=6)
+    # the retrieve stick uses the stick sprites of the angler's block below
     add("button_reel", (140, 140), fill="#2f6fb5", border=WHITE, borderWidth=4, corner=70, label="REEL",
         labelColor=WHITE)
     add("g_sonar", (220, 220), fill="#0a2a3ac0", border="#7ad0ff", borderWidth=3, corner=110)

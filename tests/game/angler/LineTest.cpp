@@ -185,6 +185,8 @@ TEST_F(LineTest, WithTheCastingScreenOpenTheLineIsComputedButNotDrawn) {
 TEST_F(LineTest, InPhaseInitTheLineIsInvisibleAndKeepsItsLastPoints) {
     Step();
     const V before = Vertex(15);
+    // The angler leaves Init for Wait at its own next update; held still, the phase stays for the line.
+    player->set_enabled(false);
     player->CurrentPhase = Phase::Init;
     lure->transform()->set_position({3, -2, 9});
     Step();

@@ -77,6 +77,8 @@ class LureBodyTest : public test::EngineFixture {
         }
         FishManager::Instance()->IsFighting(true);
         FishManager::Instance()->FightFish(fish);
+        // As the bite does: the lure state machine on the holder stops swinging the lure.
+        Holder()->GetComponent<LureAction>()->fishingLureAction();
         return fish;
     }
     // Replaces the model's animator states with a plain "wait" and "twitch" switched by their bools.

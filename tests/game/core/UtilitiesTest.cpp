@@ -92,6 +92,16 @@ TEST_F(Utilities, RandomReseedsFromTheTimeOfDay) {
     EXPECT_EQ(tick, 4) << "one reseed per swap, for n from 5 down to 2";
 }
 
+TEST_F(Utilities, AHeadlessRunReseedsFromTheEnginesClock) {
+    // 2.5 s into the run (75 frames of 1/30 s) reads as 2,500 ms after midnight.
+    Step(75);
+    ASSERT_NEAR(eng::Time::realtimeAsDouble(), 2.5, 1e-6);
+    const int a = tarn::Utility::Random(0, 1000);
+    eng::Random::InitState(2500);
+    EXPECT_EQ(eng::Random::Range(0, 1000), a);
+    EXPECT_EQ(tarn::Utility::Random(0, 1000), a) << "the same engine moment, the same draw";
+}
+
 TEST_F(Utilities, ResolutionScaleOfTheInterfaceCamera) {
     EXPECT_EQ(tarn::Utility::GetResolutionScale(), eng::Vector2(1, 1));
     auto* camera = eng::GameObject::Create("GUICamera")->AddComponent<eng::SpriteCamera>();
