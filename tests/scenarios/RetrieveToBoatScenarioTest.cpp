@@ -46,9 +46,12 @@ class RetrieveToBoat : public test::OutingFixture {
         cast.lurePos = a + eng::Vector3(0, 0, 12);
         root->transform()->set_position(cast.lurePos);
         LineInfo& line = pm->LineInfo();
-        line.len = 12.0f;
-        line.line[0].pos = a + eng::Vector3(0, 1.5f, 0);
+        // The line runs from the rod's top bone, where the scene's line starts; paid out just as far as
+        // the lure is from it, so no slack is taken in at the start.
+        line.line[0].pos = player->m_RodBoneTop ? player->m_RodBoneTop->transform()->position()
+                                                : a + eng::Vector3(0, 1.5f, 0);
         line.line[1].pos = cast.lurePos;
+        line.len = Player::LureLength(line.line[0].pos, cast.lurePos);
         player->CurrentPhase = Player::Phase::WaitRitriave;
         hud()->ChangeRetrieveGUI();
         if (CommonGUI::IsCreateAlive()) CommonGUI::Instance()->setActiveLineLengthGUI(true);
@@ -62,25 +65,29 @@ TEST_F(RetrieveToBoat, AFloatingMinnowReeledInEndsTheRetrieveAtTheBoat) {
     SplashDown(2);
     PlayerManager* pm = PlayerManager::Instance();
     player->ReelIn = true;
-    float topSpeed = 0.0f, shortestLine = 100.0f, firstMeter = -1.0f;
+    float topSpeed = 0.0f, shortestLine = 100.0f, startMeter = -1.0f, firstMeter = -1.0f;
     int frames = 0;
     const bool ended = RunUntil(
         [&] {
             topSpeed = std::max(topSpeed, pm->CastingInfo().retrieveSpeed);
             shortestLine = std::min(shortestLine, pm->LineInfo().len);
-            if (frames++ == 30 && CommonGUI::IsCreateAlive())
-                firstMeter = CommonGUI::Instance()->FishDistanceMeter();
+            if (CommonGUI::IsCreateAlive()) {
+                if (frames == 1) startMeter = CommonGUI::Instance()->FishDistanceMeter();
+                if (frames == 31) firstMeter = CommonGUI::Instance()->FishDistanceMeter();
+            }
+            ++frames;
             return player->CurrentPhase == Player::Phase::CastPoint;
         },
         40.0f);
     ASSERT_TRUE(ended) << "lure at " << pm->CastingInfo().lurePos.z << " speed "
                        << pm->CastingInfo().retrieveSpeed;
     // 0.7 a second up to 0.7: after 1 s at full speed the lure has come 0.35 m, then 0.7 m a second:
-    // from 12 m to 3 m takes about 1 + 8.65 / 0.7 = 13.4 s.
+    // from 12 m to 3 m takes about 1 + 8.65 / 0.7 = 13.4 s, a little less as the line starts at the rod's
+    // tip, in front of the angler.
     EXPECT_FLOAT_EQ(topSpeed, 0.7f);
     EXPECT_GE(shortestLine, 1.0f);
-    EXPECT_NEAR(firstMeter, 12.0f - 0.35f, 0.05f);
-    EXPECT_GE(frames, 30 * 13);
+    EXPECT_NEAR(firstMeter, startMeter - 0.35f, 0.05f);
+    EXPECT_GE(frames, 30 * 12);
     EXPECT_LE(frames, 30 * 14 + 5);
 
     // Back to aiming at the distance aimed at before the cast, with the clock running.

@@ -44,6 +44,8 @@ TEST_F(LureDepthTest, AMinnowNearTheBoatStopsSinkingAndLevelsOut) {
     const Case cases[] = {{5.0f, false, 20.0f / 30.0f}, {20.0f, true, -10.0f / 30.0f}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Land(2, {0.0f, 0.0f, c.z}));
+        // The angler measures the boat-to-lure distance while it retrieves; this scene's angler stands still.
+        player->mLureDist = c.z;
         action->setLureActionType(Action::Twitch);
         Step();  // the action start sets the target -0.5; the lure is at -0.1, so it is reeled down
         ASSERT_EQ(action->mBassLureState, State::DepthDivingWait);

@@ -185,7 +185,10 @@ TEST_F(RangeBoxTest, ItRegistersAndItsEdgesAreTheCube) {
 }
 
 TEST_F(RangeBoxTest, ItSeatsOnAShallowBottomAndLeavesTheHeightWithoutOne) {
-    // Lure 2: the ray is 0.8 + 0.75 x 0.5 + 0.5 = 1.675 long; the box's centre goes 0.875 above the hit.
+    // Lure 2 with a box 0.75 high: the ray is 0.8 + 0.75 x 0.5 + 0.5 = 1.675 long; the box's centre goes
+    // 0.875 above the hit.
+    LureInfoTbl::Instance()->m_LureInfo[2].BoxScaleSize.assign(LureInfoTbl::CourseNum,
+                                                               {{eng::Vector3(1.5f, 0.75f, 1.5f)}});
     struct Case {
         float bottom;
         bool present;
