@@ -113,7 +113,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
     // above while recording them) and keeps what the run left.
     ReplayRun Play(const std::string& script) {
         ReplayRun run;
-        Record(Status::Tournament, 8, 0, Weather::Sunny, CourseType::SouthWetland);
+        Record(Status::Tournament, 8, 0, Weather::Sunny, tarn::CourseType::SouthWetland);
         gm()->SetTournamentData(0, 0);
         *gm()->TournamentReplayDataNpc()[0] = Entry({2, 9}, "Rival A");
         *gm()->TournamentReplayDataNpc()[1] = Entry({5}, "Rival B");
@@ -137,9 +137,9 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         recorder.Stop();
         run.recording = recorder.Text();
         for (const auto& l : log->Lines()) run.log.push_back(l.text);
-        SaveDataLink::Save();
-        EXPECT_TRUE(SaveDataLink::Store()->WaitForSave());
-        run.records = ReplayPackedRecords(*SaveDataLink::Store());
+        tarn::SaveDataLink::Save();
+        EXPECT_TRUE(tarn::SaveDataLink::Store()->WaitForSave());
+        run.records = ReplayPackedRecords(*tarn::SaveDataLink::Store());
         return run;
     }
 
