@@ -61,7 +61,7 @@ def save_seeds():
 def table_seeds():
     # The order of the tables in fuzz_tables.cpp.
     tables = ["GameSettingParameter.json", "FishInfoTbl.json", "BoatInfoTbl.json", "NPCInfoTbl.json",
-              "TournamentNpcDataTbl/00.json", "MissionInfoRelease/ThunderLake.json", "DressInfoTbl.json",
+              "TournamentNpcDataTbl/00.json", "MissionInfoRelease/ThunderLake.json", "FishLightTbl.json",
               "FishSettingParameter.json", "NpcPlaceTable.json", "CameraSettingParamTbl.json",
               "WaterTemperatureTbl.json", "PlayerExpTbl.json", "LureDistanceRangeTbl.json",
               "InitFishingPointExcelData.json", "NPCMovePosTbl.json"]

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/io/Resources.h"
-#include "game/angler/DressInfoTbl.h"
 #include "game/angler/LureDistanceRangeTbl.h"
 #include "game/angler/PlayerExpTbl.h"
 #include "game/core/tables/DesignerTable.h"
@@ -13,6 +12,7 @@
 #include "game/core/tables/MissionInfoReleaseTbl.h"
 #include "game/core/tables/TournamentNpcDataTbl.h"
 #include "game/fish/FishInfoTbl.h"
+#include "game/fish/FishLightTbl.h"
 #include "game/fish/FishSettingParameter.h"
 #include "game/fish/InitFishingPointExcelData.h"
 #include "game/fish/WaterTemperatureTbl.h"
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FuzzTable<tarn::MissionInfoReleaseTbl>();
             break;
         case 6:
-            FuzzTable<tarn::DressInfoTbl>();
+            FuzzTable<tarn::FishLightTbl>();
             break;
         case 7:
             FuzzTable<tarn::FishSettingParameter>();
