@@ -73,6 +73,13 @@ run(0 --headless --frames 30 --data-dir "${WORK}/blocked")
 run(1 --headless --frames 5 --data-dir "${WORK}/data" --screenshot "${WORK}/no-such-folder/shot.png")
 expect_output("cannot write ${WORK}/no-such-folder/shot.png: No such file or directory")
 
+# A script's "#!" lines set the run as the command line would, unless the command line names another.
+file(WRITE "${WORK}/settings.txt" "#! start-scene NoSuchScene\n#! seed 7\n0.5 quit\n")
+run(2 --headless --data-dir "${WORK}/data" --script "${WORK}/settings.txt")
+expect_output("there is no scene \"NoSuchScene\"")
+run(0 --headless --data-dir "${WORK}/data" --script "${WORK}/settings.txt" --start-scene Title)
+expect_output("Scene loaded: Title")
+
 # --record writes the run's input as a script in a development build; a player's build refuses it.
 if(DEV)
   run(0 --headless --seed 9 --frames 45 --data-dir "${WORK}/rec" --script "${FIXTURES}/scripts/good.txt"
