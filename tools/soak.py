@@ -83,6 +83,7 @@ def run_one(tarn, seed, minutes, timeout, out):
            "--frames", str(frames), "--data-dir", os.path.join(work, "data")]
     start = time.monotonic()
     finding = None
+    output = ""
     try:
         proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
         output = proc.stdout.decode("utf-8", "replace")
@@ -93,6 +94,8 @@ def run_one(tarn, seed, minutes, timeout, out):
     except subprocess.TimeoutExpired as e:
         output = (e.stdout or b"").decode("utf-8", "replace")
         finding = "hang (over %d s)" % timeout
+    except OSError as e:
+        finding = "crash (could not start: %s)" % e
     elapsed = time.monotonic() - start
     errors = [l for l in output.splitlines() if l.startswith("error: ")]
     if finding or errors:
@@ -122,15 +125,24 @@ def main():
     timeout = a.timeout or int(60 + a.minutes * 120)
     if os.path.isdir(a.out):
         shutil.rmtree(a.out)
+    # A copy of the binary: a rebuild during a long soak would otherwise take it away mid-run.
+    keep = tempfile.mkdtemp(prefix="tarn-soak-bin-")
+    tarn = os.path.join(keep, "tarn")
+    shutil.copy2(a.tarn, tarn)
     crashes, hangs, with_errors = [], [], []
     distinct = {}
     total = 0.0
+    done = 0
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        futures = [pool.submit(run_one, a.tarn, a.seed + i, a.minutes, timeout, a.out) for i in range(a.runs)]
+        futures = [pool.submit(run_one, tarn, a.seed + i, a.minutes, timeout, a.out) for i in range(a.runs)]
         for fut in concurrent.futures.as_completed(futures):
             seed, finding, errors, elapsed = fut.result()
             total += elapsed
+            done += 1
+            if done % 100 == 0:
+                print("soak: %d of %d runs done, %d crashed, %d hung" % (done, a.runs, len(crashes), len(hangs)),
+                      flush=True)
             if finding:
                 (hangs if finding.startswith("hang") else crashes).append(seed)
                 print("soak: run %d: %s; its script is %s" % (seed, finding, os.path.join(a.out, "run-%d.txt" % seed)))
@@ -140,6 +152,7 @@ def main():
                     # Numbers differ from run to run; the line's shape names the fault.
                     distinct.setdefault(re.sub(r"-?\d+(\.\d+)?", "N", line), seed)
     wall = time.monotonic() - started
+    shutil.rmtree(keep, ignore_errors=True)
     print("soak: %d runs of %.1f game minutes in %.0f s (%.1f s a run): %d crashed, %d hung, %d printed error lines"
           % (a.runs, a.minutes, wall, total / max(a.runs, 1), len(crashes), len(hangs), len(with_errors)))
     for line, seed in sorted(distinct.items()):
