@@ -19,7 +19,11 @@ bool ParseInt(const std::string& text, long min, long max, int& out) {
 
 const char* CommandLine::Usage() {
     return "usage: tarn [--headless] [--data-dir DIR] [--assets DIR] [--lang ja|en] [--seed N] [--size WxH]\n"
-           "            [--frames N] [--fps N] [--script FILE] [--screenshot FILE] [--start-scene NAME]\n";
+           "            [--frames N] [--fps N] [--script FILE] [--screenshot FILE] [--start-scene NAME]\n"
+#if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
+           "            [--record FILE]\n"
+#endif
+        ;
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -64,6 +68,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--size takes WIDTHxHEIGHT in pixels, not \"" + v + "\"";
                 return std::nullopt;
             }
+            cl.sizeGiven = true;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, 0, 2147483647L, cl.frames)) {
@@ -76,8 +81,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--fps takes a frame rate from 1 to 1000, not \"" + v + "\"";
                 return std::nullopt;
             }
+            cl.fpsGiven = true;
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
+        } else if (a == "--record") {
+#if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
+            if (!value(cl.record)) return std::nullopt;
+#else
+            // A player's build keeps no log of what was touched.
+            error = "--record is only in development builds (-DTARN_DEV_FEATURES=ON)";
+            return std::nullopt;
+#endif
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--start-scene") {

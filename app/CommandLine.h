@@ -15,8 +15,12 @@ struct CommandLine {
     int seed = 0;
     bool seedGiven = false;
     int width = 1280, height = 720;
+    bool sizeGiven = false;
     int frames = -1;
     int fps = 30;
+    bool fpsGiven = false;
+    // Development builds: the file the run's input is recorded to as a script.
+    std::string record;
     std::string script;
     std::string screenshot;
     std::string startScene;

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/DeviceInfo.h"
 #include "engine/host/Host.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
 #include "engine/render/RenderSystem.h"
@@ -67,6 +68,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tarn: %s: %s\n", cl->script.c_str(), error.c_str());
             return 2;
         }
+        // A recorded script replays with the run's own settings unless the command line names others.
+        const eng::InputScript::RunSettings& recorded = script->Settings();
+        if (recorded.seed && !cl->seedGiven) cl->seed = *recorded.seed;
+        if (recorded.width && !cl->sizeGiven) {
+            cl->width = *recorded.width;
+            cl->height = *recorded.height;
+        }
+        if (recorded.fps && !cl->fpsGiven) cl->fps = *recorded.fps;
+        if (!recorded.startScene.empty() && cl->startScene.empty()) cl->startScene = recorded.startScene;
     }
 
     eng::EngineConfig config;
@@ -101,6 +111,12 @@ int main(int argc, char** argv) {
         }
     }
     if (script) script->Attach(engine);
+    std::unique_ptr<eng::InputRecorder> recorder;
+    if (!cl->record.empty()) {
+        recorder = std::make_unique<eng::InputRecorder>(
+            eng::InputRecorder::RunSettings{cl->seed, cl->width, cl->height, cl->fps, start});
+        recorder->Start();
+    }
     eng::SceneManager::LoadSceneImmediate(start);
 
     if (!window) {
@@ -130,6 +146,13 @@ int main(int argc, char** argv) {
     // background, and waits for that save to reach the disk. A run whose progress did not reach it,
     // or whose screenshot was not written, ends with 1 so that a script or CI run sees it.
     int status = 0;
+    if (recorder) {
+        recorder->Stop();
+        if (!recorder->Save(cl->record, error)) {
+            std::fprintf(stderr, "tarn: %s\n", error.c_str());
+            status = 1;
+        }
+    }
     engine.SendApplicationPause(true);
     if (tarn::SaveData* store = tarn::SaveDataLink::Store(); store && !store->WaitForSave()) {
         std::fprintf(stderr, "tarn: the final save was not written (the log above says why)\n");

@@ -12,7 +12,9 @@ if(TARN_SANITIZE)
   add_link_options(-fsanitize=${TARN_SANITIZE})
   # The instrumentation makes g++ report "may be used uninitialized" inside the standard library's
   # std::function and regex code; the ordinary build still checks the project's code for it.
-  add_compile_options(-Wno-maybe-uninitialized)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # lld links the test binaries in a fraction of the time of the default linker; gdb reads its output.

@@ -13,6 +13,10 @@ void XorShiftSource::Seed(int32_t seed) {
     if ((m_S[0] | m_S[1] | m_S[2] | m_S[3]) == 0) m_S[0] = 1;
 }
 
+uint64_t XorShiftSource::StateDigest() const {
+    return (uint64_t(m_S[0] ^ m_S[2]) << 32) | uint64_t(m_S[1] ^ m_S[3]);
+}
+
 uint32_t XorShiftSource::NextUInt() {
     uint32_t t = m_S[0] ^ (m_S[0] << 11);
     m_S[0] = m_S[1];

@@ -19,6 +19,8 @@ class RandomSource {
     virtual float RangeFloat(float a, float b) = 0;
     // 0 to 1, both ends included.
     virtual float Value() = 0;
+    // A digest of the state, for checks that two runs drew alike; 0 when a source has none to give.
+    virtual uint64_t StateDigest() const { return 0; }
 };
 
 class XorShiftSource final : public RandomSource {
@@ -29,6 +31,7 @@ class XorShiftSource final : public RandomSource {
     float RangeFloat(float a, float b) override;
     float Value() override;
     uint32_t NextUInt();
+    uint64_t StateDigest() const override;
 
   private:
     uint32_t m_S[4] = {};
@@ -64,6 +67,7 @@ class Random {
     static int32_t Range(int32_t a, int32_t b) { return Source().RangeInt(a, b); }
     static float Range(float a, float b) { return Source().RangeFloat(a, b); }
     static float value() { return Source().Value(); }
+    static uint64_t StateDigest() { return Source().StateDigest(); }
 
     static RandomSource& Source();
     // Installs a source (null restores a fresh default one). Returns the previous source.

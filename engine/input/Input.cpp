@@ -3,10 +3,36 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
+
+#include "engine/input/InputRecorder.h"
 
 namespace eng {
 
 namespace {
+// Script names of keys; the first name of a key is the one a recording writes.
+const std::pair<const char*, KeyCode> kNames[] = {
+    {"back", KeyCode::Escape},
+    {"escape", KeyCode::Escape},
+    {"backspace", KeyCode::Backspace},
+    {"return", KeyCode::Return},
+    {"enter", KeyCode::Return},
+    {"space", KeyCode::Space},
+    {"tab", KeyCode::Tab},
+    {"delete", KeyCode::Delete},
+    {"up", KeyCode::UpArrow},
+    {"down", KeyCode::DownArrow},
+    {"left", KeyCode::LeftArrow},
+    {"right", KeyCode::RightArrow},
+    {"f1", KeyCode::F1},
+    {"f2", KeyCode::F2},
+    {"f3", KeyCode::F3},
+    {"f4", KeyCode::F4},
+    {"w", KeyCode::W},
+    {"a", KeyCode::A},
+    {"s", KeyCode::S},
+    {"d", KeyCode::D},
+};
 struct TouchState {
     Touch touch;
     bool upPending = false;  // released in the frame it began: ends next frame so Began is seen
@@ -104,7 +130,13 @@ void Input::BeginFrame() {
 
 void Input::PointerDown(int id, float x, float y) {
     State& s = S();
-    if (FindTouch(id)) PointerUp(id);
+    if (s_Recorder) s_Recorder->OnPointerDown(id, x, y);
+    // A second down of a held touch ends it first; the recording replays that from the down alone.
+    if (FindTouch(id)) {
+        InputRecorder* recorder = std::exchange(s_Recorder, nullptr);
+        PointerUp(id);
+        s_Recorder = recorder;
+    }
     TouchState t;
     t.touch.fingerId = id;
     t.touch.position = Vector2(x, y);
@@ -118,6 +150,7 @@ void Input::PointerDown(int id, float x, float y) {
 }
 
 void Input::PointerMove(int id, float x, float y) {
+    if (s_Recorder) s_Recorder->OnPointerMove(id, x, y);
     State& s = S();
     if (id == 0) s.mouse = Vector3(x, y, 0);
     TouchState* t = FindTouch(id);
@@ -131,6 +164,7 @@ void Input::PointerUp(int id) {
     State& s = S();
     TouchState* t = FindTouch(id);
     if (!t) return;
+    if (s_Recorder) s_Recorder->OnPointerUp(id);
     if (t->touch.phase == TouchPhase::Began) {
         t->upPending = true;
         return;
@@ -145,6 +179,7 @@ void Input::PointerUp(int id) {
 void Input::KeyDown(KeyCode k) {
     State& s = S();
     if (k == KeyCode::None || s.held[size_t(k)]) return;
+    if (s_Recorder) s_Recorder->OnKeyDown(k);
     s.held[size_t(k)] = true;
     s.down[size_t(k)] = true;
 }
@@ -152,6 +187,7 @@ void Input::KeyDown(KeyCode k) {
 void Input::KeyUp(KeyCode k) {
     State& s = S();
     if (k == KeyCode::None || !s.held[size_t(k)]) return;
+    if (s_Recorder) s_Recorder->OnKeyUp(k);
     if (s.down[size_t(k)]) {
         s.upPending[size_t(k)] = true;  // pressed this frame: let the press be seen first
         return;
@@ -161,6 +197,7 @@ void Input::KeyUp(KeyCode k) {
 }
 
 void Input::TypeText(const std::string& text) {
+    if (s_Recorder) s_Recorder->OnText(text);
     S().text += text;
 }
 void Input::SetMousePosition(float x, float y) {
@@ -175,31 +212,15 @@ void Input::Reset() {
 KeyCode Input::KeyFromName(const std::string& name) {
     std::string n;
     for (char c : name) n += char(std::tolower(static_cast<unsigned char>(c)));
-    static const std::pair<const char*, KeyCode> kNames[] = {
-        {"back", KeyCode::Escape},
-        {"escape", KeyCode::Escape},
-        {"backspace", KeyCode::Backspace},
-        {"return", KeyCode::Return},
-        {"enter", KeyCode::Return},
-        {"space", KeyCode::Space},
-        {"tab", KeyCode::Tab},
-        {"delete", KeyCode::Delete},
-        {"up", KeyCode::UpArrow},
-        {"down", KeyCode::DownArrow},
-        {"left", KeyCode::LeftArrow},
-        {"right", KeyCode::RightArrow},
-        {"f1", KeyCode::F1},
-        {"f2", KeyCode::F2},
-        {"f3", KeyCode::F3},
-        {"f4", KeyCode::F4},
-        {"w", KeyCode::W},
-        {"a", KeyCode::A},
-        {"s", KeyCode::S},
-        {"d", KeyCode::D},
-    };
     for (const auto& [text, key] : kNames)
         if (n == text) return key;
     return KeyCode::None;
+}
+
+const char* Input::KeyName(KeyCode key) {
+    for (const auto& [text, k] : kNames)
+        if (k == key) return text;
+    return nullptr;
 }
 
 }  // namespace eng

@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class InputRecorder;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -78,8 +80,13 @@ class Input {
     static void Reset();
     // "back", "escape", "return", … to a key; None when unknown.
     static KeyCode KeyFromName(const std::string& name);
+    // The script name of a key ("back" for Escape); null for None.
+    static const char* KeyName(KeyCode key);
+    // The recorder hears every event fed from here on; null stops it.
+    static void SetRecorder(InputRecorder* recorder) { s_Recorder = recorder; }
 
   private:
+    static inline InputRecorder* s_Recorder = nullptr;
     static inline bool s_MultiTouch = false;
     static inline bool s_TouchSupported = true;
 };

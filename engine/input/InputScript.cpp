@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <sstream>
 
@@ -31,6 +32,55 @@ bool AtEnd(std::istringstream& in) {
     std::string extra;
     return !(in >> extra);
 }
+bool ReadWhole(const std::string& text, long min, long max, int& out) {
+    if (text.empty() || text.size() > 11) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno || *end || v < min || v > max) return false;
+    out = int(v);
+    return true;
+}
+// A "#!" line: a run setting. False with the reason when it names none or its value is bad.
+bool ReadSetting(const std::string& line, size_t first, InputScript::RunSettings& settings,
+                 std::string& why) {
+    std::istringstream in(line.substr(first + 2));
+    std::string name, value;
+    if (!(in >> name >> value) || !AtEnd(in)) {
+        why = "a \"#!\" line takes a setting and its value";
+        return false;
+    }
+    int n = 0;
+    if (name == "seed") {
+        if (!ReadWhole(value, -2147483647L - 1, 2147483647L, n)) {
+            why = "seed takes a whole number";
+            return false;
+        }
+        settings.seed = n;
+    } else if (name == "size") {
+        const size_t x = value.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ReadWhole(value.substr(0, x), 1, 16384, w) ||
+            !ReadWhole(value.substr(x + 1), 1, 16384, h)) {
+            why = "size takes WIDTHxHEIGHT in pixels";
+            return false;
+        }
+        settings.width = w;
+        settings.height = h;
+    } else if (name == "fps") {
+        if (!ReadWhole(value, 1, 1000, n)) {
+            why = "fps takes a frame rate from 1 to 1000";
+            return false;
+        }
+        settings.fps = n;
+    } else if (name == "start-scene") {
+        settings.startScene = value;
+    } else {
+        why = "unknown setting \"" + name + "\"";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
@@ -46,7 +96,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
+        if (first == std::string::npos) continue;
+        if (line.compare(first, 2, "#!") == 0) {
+            std::string why;
+            if (!ReadSetting(line, first, script.m_Settings, why)) return fail(why);
+            continue;
+        }
+        if (line[first] == '#') continue;
         std::istringstream in(line);
         Command c;
         c.line = number;
@@ -66,9 +122,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             c.kind = Command::Kind::Tap;
             if (!ReadNumber(in, x) || !ReadNumber(in, y) || !AtEnd(in))
                 return fail("tap takes a position X Y");
-        } else if (cmd == "key") {
-            c.kind = Command::Kind::Key;
-            if (!(in >> c.arg) || !AtEnd(in)) return fail("key takes one key name");
+        } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+            c.kind = cmd == "key"       ? Command::Kind::Key
+                     : cmd == "keydown" ? Command::Kind::KeyDown
+                                        : Command::Kind::KeyUp;
+            if (!(in >> c.arg) || !AtEnd(in)) return fail(cmd + " takes one key name");
             if (Input::KeyFromName(c.arg) == KeyCode::None) return fail("unknown key \"" + c.arg + "\"");
         } else if (cmd == "text") {
             c.kind = Command::Kind::Text;
@@ -144,6 +202,12 @@ void InputScript::Apply(double now) {
                 m_Releases.push_back({true, 0, int(k)});
                 break;
             }
+            case Command::Kind::KeyDown:
+                Input::KeyDown(Input::KeyFromName(c.arg));
+                break;
+            case Command::Kind::KeyUp:
+                Input::KeyUp(Input::KeyFromName(c.arg));
+                break;
             case Command::Kind::Text:
                 Input::TypeText(c.arg);
                 break;

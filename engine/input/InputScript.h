@@ -1,7 +1,8 @@
 // Plays a script of input, one command per line: "<seconds> <command> <args>".
-//   down ID X Y | move ID X Y | up ID | tap X Y | key NAME | text STRING | quit
+//   down ID X Y | move ID X Y | up ID | tap X Y | key NAME | keydown NAME | keyup NAME | text STRING | quit
 // Times are real seconds since the start; positions screen pixels from the lower-left corner; lines
-// starting with "#" and blank lines are skipped.
+// starting with "#" and blank lines are skipped, except "#! seed N", "#! size WxH", "#! fps N" and
+// "#! start-scene NAME", which a recording writes so that it replays with the run's own settings.
 #pragma once
 
 #include <optional>
@@ -15,13 +16,21 @@ class Engine;
 class InputScript {
   public:
     struct Command {
-        enum class Kind { Down, Move, Up, Tap, Key, Text, Quit };
+        enum class Kind { Down, Move, Up, Tap, Key, KeyDown, KeyUp, Text, Quit };
         double time = 0;
         Kind kind = Kind::Quit;
         int id = 0;
         float x = 0, y = 0;
         std::string arg;
         int line = 0;
+    };
+
+    // The run settings a recorded script names; unset ones are the command line's.
+    struct RunSettings {
+        std::optional<int> seed;
+        std::optional<int> width, height;
+        std::optional<int> fps;
+        std::string startScene;
     };
 
     // Parses a whole script; on a bad line returns nullopt and sets error to "line N: what".
@@ -34,9 +43,11 @@ class InputScript {
     void Apply(double now);
     bool Finished() const { return m_Next >= m_Commands.size() && m_Releases.empty(); }
     const std::vector<Command>& Commands() const { return m_Commands; }
+    const RunSettings& Settings() const { return m_Settings; }
 
   private:
     std::vector<Command> m_Commands;  // in time order; equal times keep file order
+    RunSettings m_Settings;
     size_t m_Next = 0;
     struct Release {
         bool key;

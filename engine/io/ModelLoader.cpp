@@ -77,9 +77,23 @@ bool KeepImage(tinygltf::Image* image, const int index, std::string*, std::strin
     auto* kept = static_cast<ImageBytes*>(user);
     if (index < 0 || size < 0) return false;
     if (kept->bytes.size() <= size_t(index)) kept->bytes.resize(size_t(index) + 1);
-    kept->bytes[size_t(index)].assign(data, data + size);
+    // tinygltf hands over a buffer view's bytes without checking that the view lies inside its
+    // buffer; those are copied later, from the view, once it is checked (ViewBytes).
     image->width = image->height = image->component = -1;
+    if (image->bufferView >= 0) return true;
+    kept->bytes[size_t(index)].assign(data, data + size);
     return true;
+}
+
+// The bytes of a buffer view, when it lies inside its buffer; empty otherwise.
+std::vector<uint8_t> ViewBytes(const tinygltf::Model& g, int view) {
+    if (view < 0 || size_t(view) >= g.bufferViews.size()) return {};
+    const tinygltf::BufferView& v = g.bufferViews[size_t(view)];
+    if (v.buffer < 0 || size_t(v.buffer) >= g.buffers.size()) return {};
+    const std::vector<unsigned char>& data = g.buffers[size_t(v.buffer)].data;
+    if (v.byteLength > data.size() || v.byteOffset > data.size() - v.byteLength) return {};
+    const auto from = data.begin() + std::ptrdiff_t(v.byteOffset);
+    return std::vector<uint8_t>(from, from + std::ptrdiff_t(v.byteLength));
 }
 
 // Whether an accessor's elements lie inside its view and the view inside its buffer; the sizes come
@@ -222,6 +236,8 @@ struct ModelBuilder {
             t = std::static_pointer_cast<const Texture>(cached);
             return t;
         }
+        if (img.bufferView >= 0 && size_t(imageIndex) < images.bytes.size())
+            images.bytes[size_t(imageIndex)] = ViewBytes(g, img.bufferView);
         // A picture that is missing or broken leaves the model whole, drawn in its colours.
         if (size_t(imageIndex) >= images.bytes.size() || images.bytes[size_t(imageIndex)].empty()) {
             Log::Warning(Format("Model {0}: image {1} ({2}) could not be read; drawn without it",

@@ -47,8 +47,9 @@ State& S() {
 
 bool WriteFile(const State& s) {
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, value] : s.entries) {
-        std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+    for (const auto& entry : s.entries) {
+        const std::string& key = entry.first;
+        std::visit([&j, &key](const auto& v) { j[key] = v; }, entry.second);
     }
     // A whole float is written as "1.0", so it reads back as a float, not an int.
     if (!Storage::WriteAllText(s.path, j.dump(2) + "\n")) {

@@ -1,7 +1,7 @@
 #include "game/core/Utility.h"
 
 #include <chrono>
-#include <cstdint>
+#include <cmath>
 #include <ctime>
 
 #include "engine/core/Engine.h"
@@ -22,10 +22,10 @@ std::function<int()>& Clock() {
 
 int Utility::MillisecondsOfDay() {
     if (Clock()) return Clock()();
-    // A headless run keeps to the engine's own clock, so the same seed and script repeat exactly;
-    // the wall clock would give every run different schools and casts.
+    // A headless run keeps the wall clock out of its draws: its day starts at midnight with the run
+    // and goes by the frame clock, so a seed and a script give the same run again.
     if (const eng::Engine* engine = eng::Engine::Current(); engine && engine->Config().headless)
-        return int(int64_t(eng::Time::realtimeAsDouble() * 1000.0) % 86400000);
+        return int(std::fmod(eng::Time::realtimeAsDouble() * 1000.0, 86400000.0));
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);

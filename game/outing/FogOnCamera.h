@@ -2,6 +2,7 @@
 // distance, in a colour the camera manager sets per course) and puts the fog back as it was after.
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderSettings.h"
 #include "game/outing/FogState.h"

@@ -80,3 +80,22 @@ TEST_F(RandomFixture, ScriptedSourceHandsOutQueuedDrawsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RandomFixture, TheStateDigestFollowsTheStateAndAScriptedSourceHasNone) {
+    // Seed 0 spreads to the words 0, 1, 1812433254 and 0xdd5254a4; the digest is (s0 ^ s2) in the
+    // high half and (s1 ^ s3) in the low half.
+    eng::Random::InitState(0);
+    EXPECT_EQ(eng::Random::StateDigest(), 0x6c078966dd5254a5ull);
+    eng::Random::value();
+    EXPECT_NE(eng::Random::StateDigest(), 0x6c078966dd5254a5ull) << "a draw moves the state";
+    const uint64_t afterOne = eng::Random::StateDigest();
+    eng::Random::InitState(0);
+    eng::Random::value();
+    EXPECT_EQ(eng::Random::StateDigest(), afterOne);
+    eng::Random::SetSource(std::make_unique<eng::ScriptedRandom>());
+    EXPECT_EQ(eng::Random::StateDigest(), 0u);
+}
+
+}  // namespace

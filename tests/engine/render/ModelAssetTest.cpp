@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -18,6 +23,7 @@
 #include "engine/render/ModelAsset.h"
 #include "engine/render/Texture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -322,6 +328,57 @@ TEST_F(ModelAssetTest, FaultyTexturesAreOneLogLine) {
         EXPECT_EQ(eng::Texture::FromPixels("Small", 2, 2, std::vector<uint8_t>(15)), nullptr);
         EXPECT_EQ(log.Lines().size(), 1u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Embedded.glb with its picture's buffer view made `extra` bytes longer than the buffer holds.
+std::vector<uint8_t> ModelImageViewPastBuffer(size_t extra) {
+    std::ifstream in(std::string(TARN_TEST_FIXTURES) + "/models/Embedded.glb", std::ios::binary);
+    std::vector<uint8_t> glb((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto le32 = [&](size_t at) {
+        return uint32_t(glb[at]) | uint32_t(glb[at + 1]) << 8 | uint32_t(glb[at + 2]) << 16 |
+               uint32_t(glb[at + 3]) << 24;
+    };
+    const uint32_t jsonLength = le32(12);
+    nlohmann::json doc = nlohmann::json::parse(glb.begin() + 20, glb.begin() + 20 + jsonLength);
+    const int view = doc["images"][0]["bufferView"].get<int>();
+    doc["bufferViews"][size_t(view)]["byteLength"] =
+        doc["bufferViews"][size_t(view)]["byteLength"].get<size_t>() + extra;
+    std::string text = doc.dump();
+    while (text.size() % 4) text += ' ';
+    std::vector<uint8_t> bin(glb.begin() + 20 + jsonLength, glb.end());
+    std::vector<uint8_t> out;
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+    };
+    put32(0x46546C67);
+    put32(2);
+    put32(uint32_t(12 + 8 + text.size() + bin.size()));
+    put32(uint32_t(text.size()));
+    put32(0x4E4F534A);
+    out.insert(out.end(), text.begin(), text.end());
+    out.insert(out.end(), bin.begin(), bin.end());
+    return out;
+}
+
+TEST_F(ModelAssetTest, APictureWhoseViewRunsPastItsBufferIsLeftOutWithOneLine) {
+    tarn::test::TempDir dir;
+    const std::vector<uint8_t> bytes = ModelImageViewPastBuffer(1000);
+    const std::string file = dir.File("PastEnd.glb");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    Resources::SetRoot(dir.Path());  // the loader reads only inside the asset folder
+    eng::LogCapture log;
+    auto model = ModelAsset::LoadFile("models/PastEnd", file);
+    Resources::SetRoot(TARN_TEST_FIXTURES);
+    ASSERT_TRUE(model);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("Model models/PastEnd: image 0"), std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_EQ(model->parts().size(), 1u) << "the mesh stays";
 }
 
 }  // namespace

@@ -153,3 +153,22 @@ TEST_F(Utilities, ObjectTransferPropertiesReachTheTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+class UtilityHeadlessClock : public tarn::test::EngineFixture {};
+
+TEST_F(UtilityHeadlessClock, AHeadlessRunDrawsByItsFrameClockNotTheWallClock) {
+    // 30 frames of 1/30 s: one second after the run's midnight.
+    Step(30);
+    EXPECT_EQ(tarn::Utility::MillisecondsOfDay(), 1000);
+    // Each draw reseeds from that clock, so two draws in one frame agree, and a draw in the next
+    // frame (1033 ms) is the one a generator seeded with 1033 gives.
+    const int a = tarn::Utility::Random(0, 1000000);
+    EXPECT_EQ(tarn::Utility::Random(0, 1000000), a);
+    Step();
+    eng::XorShiftSource expected(1033);
+    EXPECT_EQ(tarn::Utility::Random(0, 1000000), expected.RangeInt(0, 1000000));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// One logic frame of the busiest outing, headless: a tournament on the course with the most fishing
+// points, with its two rivals, every fish of the placement, the lure and line, the cameras and the
+// HUD, on a fixed seed. Microseconds per frame, frames per second (items/s) and the object counts.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "game/core/GameManager.h"
+#include "game/core/TournamentReplayData.h"
+#include "game/fish/FishManager.h"
+#include "game/rivals/NonPlayerCharacter.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+void SetUpBusiestTournament(tarn::GameManager* g) {
+    using GM = tarn::GameManager;
+    g->GameStatus(GM::GameStatusNum::Tournament);
+    g->setCourseType(tarn::CourseType::SouthWetland);
+    tarn::TournamentConditionInfoTbl::TournamentConditionInfo condition;
+    condition.startTimeHour = 8;
+    condition.weather = GM::Weather::Sunny;
+    g->m_TournamentConditionInfo.rows = {condition};
+    g->SetTournamentInfo(0, 0);
+    tarn::TournamentDataTbl::TournamentData day;
+    day.course = tarn::CourseType::SouthWetland;
+    g->m_TournamentDataTbl.rows = {day};
+    g->SetTournamentData(0, 0);
+    for (int i = 0; i < 2; ++i) {
+        tarn::TournamentReplayData& e = *g->TournamentReplayDataNpc()[size_t(i)];
+        e.playDataTime.fill(-1);
+        e.playDataTime[0] = 5 + i;
+        e.playDataWeight[0] = 50000;
+        e.playDataLength[0] = 3000;
+        e.PlayerName = i == 0 ? "Rival A" : "Rival B";
+    }
+    g->NpcAId = 0;
+    g->NpcBId = 1;
+}
+
+void BM_BusiestOutingFrame(benchmark::State& state) {
+    eng::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    eng::Engine engine(config);
+    tarn::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("Game");  // the persistent managers
+    engine.Step();
+    SetUpBusiestTournament(tarn::GameManager::Instance());
+    eng::SceneManager::LoadSceneImmediate("Game");
+    engine.RunFrames(90);  // the placement, the rivals' set-up and the opening fades
+    for (auto _ : state) engine.Step();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["fish"] = double(tarn::FishManager::Instance()->FishCount());
+    state.counters["rivals"] = double(eng::FindObjectsOfType<tarn::NonPlayerCharacter>().size());
+    state.counters["objects"] = double(eng::FindObjectsOfType<eng::Transform>().size());
+}
+BENCHMARK(BM_BusiestOutingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
