@@ -127,6 +127,7 @@ void FishManager::Update() {
         }
         if (!m_FightFish.Get()) FightFishLost();
     }
+    TargetFishLabelUpdate();
 }
 
 void FishManager::FightFishLost() {

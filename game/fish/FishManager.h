@@ -154,6 +154,11 @@ class FishManager : public Singleton<FishManager> {
     // The scene's casting range box, registered by the box itself.
     eng::Ref<FishRangeBox> fishRangeBox;
 
+    // The "Target" label over the fish chosen with the target camera, under its world canvas.
+    eng::Ref<eng::GameObject> mTargetFishCanvas;
+    eng::GameObject* TargetFishLabel() const { return mTargetFishLabel.Get(); }
+    void TargetFishLabelUpdate();
+
   private:
     // The fish write the fight's shared fields themselves, as the bite and the fight run.
     friend class Fish;
@@ -180,6 +185,8 @@ class FishManager : public Singleton<FishManager> {
     void StateCheck(Fish* fish, const LureValues* lure);
 
     std::vector<eng::Ref<Fish>> mFishList;
+    eng::Ref<eng::GameObject> mTargetFishLabel;
+    eng::Ref<eng::Behaviour> mUnderFightCamera;
     FishSelectPhase mFishSelectPhase = FishSelectPhase::Init;
     eng::Ref<eng::GameObject> mFishTarget;
     eng::Ref<Fish> m_FightFishGameObject;
