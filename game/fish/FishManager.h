@@ -159,6 +159,11 @@ class FishManager : public Singleton<FishManager> {
     eng::GameObject* TargetFishLabel() const { return mTargetFishLabel.Get(); }
     void TargetFishLabelUpdate();
 
+    // Debug tools: the appeal shown over each fish, and the placement's fish count overlay.
+    void AppealDisplayUpdate();
+    eng::GameObject* AppealText(const Fish* fish) const;
+    void OnGUI() override;
+
   private:
     // The fish write the fight's shared fields themselves, as the bite and the fight run.
     friend class Fish;
@@ -187,6 +192,12 @@ class FishManager : public Singleton<FishManager> {
     std::vector<eng::Ref<Fish>> mFishList;
     eng::Ref<eng::GameObject> mTargetFishLabel;
     eng::Ref<eng::Behaviour> mUnderFightCamera;
+    struct AppealTextEntry {
+        eng::Ref<Fish> fish;
+        eng::Ref<eng::GameObject> text;
+    };
+    eng::Ref<eng::GameObject> mAppealTextParent;
+    std::vector<AppealTextEntry> mAppealTexts;
     FishSelectPhase mFishSelectPhase = FishSelectPhase::Init;
     eng::Ref<eng::GameObject> mFishTarget;
     eng::Ref<Fish> m_FightFishGameObject;
