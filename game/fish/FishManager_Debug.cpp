@@ -93,7 +93,8 @@ void FishManager::AppealDisplayUpdate() {
             holder = MakeAppealText(canvas);
             mAppealTexts.push_back({fish, holder});
         }
-        holder->transform()->set_position(fish->transform()->position() + eng::Vector3(0, kAppealTextRise, 0));
+        holder->transform()->set_position(fish->transform()->position() +
+                                          eng::Vector3(0, kAppealTextRise, 0));
         holder->transform()->set_localScale({kAppealTextScale, kAppealTextScale, kAppealTextScale});
         if (eng::Transform* node = holder->transform()->Find("Text"))
             if (auto* text = node->gameObject()->GetComponent<eng::ui::Text>())

@@ -21,15 +21,14 @@ constexpr float kTargetLabelRise = 0.15f;  // metres above the fish
 
 void FishManager::TargetFishLabelUpdate() {
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    mUnderFightCamera = cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::UnderwaterFightCamera)
-                                : nullptr;
+    mUnderFightCamera =
+        cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::UnderwaterFightCamera) : nullptr;
     eng::Behaviour* under = mUnderFightCamera.Get();
     const bool underActive = under && under->gameObject()->activeSelf();
     if (underActive && !mTargetFishLabel.Get()) {
         if (eng::GameObject* canvas = mTargetFishCanvas.Get()) {
             if (eng::GameObject* label = NpcNameLabel::Create(canvas->transform(), "Target", false)) {
-                label->transform()->set_localScale(
-                    {kTargetLabelScale, kTargetLabelScale, kTargetLabelScale});
+                label->transform()->set_localScale({kTargetLabelScale, kTargetLabelScale, kTargetLabelScale});
                 mTargetFishLabel = label;
             }
         }

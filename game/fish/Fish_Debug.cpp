@@ -14,13 +14,30 @@
 namespace tarn {
 
 namespace {
-constexpr std::array<const char*, 24> kFishDebugSubPhaseNames = {
-    "Init",           "MoveInitPosition",   "FrontRotation",      "NextBehaviorDecide",
-    "DuringMove",     "Rampage",            "MoveEscapeDecideTarget", "MoveJumpTargetPoint",
-    "Jump",           "JumpEndTargetPoint", "AttractedInit",      "AttractedMove",
-    "AttractedEnd",   "RodUpAttractedInit", "RodUpAttractedMove", "RodUpAttracterEnd",
-    "ReelInStayInit", "ReelInStayMove",     "ReelInStayEnd",      "Movement",
-    "Finish",         "FinishMove",         "End",                "?"};
+constexpr std::array<const char*, 24> kFishDebugSubPhaseNames = {"Init",
+                                                                 "MoveInitPosition",
+                                                                 "FrontRotation",
+                                                                 "NextBehaviorDecide",
+                                                                 "DuringMove",
+                                                                 "Rampage",
+                                                                 "MoveEscapeDecideTarget",
+                                                                 "MoveJumpTargetPoint",
+                                                                 "Jump",
+                                                                 "JumpEndTargetPoint",
+                                                                 "AttractedInit",
+                                                                 "AttractedMove",
+                                                                 "AttractedEnd",
+                                                                 "RodUpAttractedInit",
+                                                                 "RodUpAttractedMove",
+                                                                 "RodUpAttracterEnd",
+                                                                 "ReelInStayInit",
+                                                                 "ReelInStayMove",
+                                                                 "ReelInStayEnd",
+                                                                 "Movement",
+                                                                 "Finish",
+                                                                 "FinishMove",
+                                                                 "End",
+                                                                 "?"};
 constexpr std::array<const char*, 3> kFishDebugLayerNames = {"LayerA", "LayerB", "LayerC"};
 }  // namespace
 

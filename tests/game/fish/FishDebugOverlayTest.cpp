@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/Text.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugParams.h"
 #include "tests/engine/ui/TouchFeed.h"
@@ -118,6 +119,62 @@ TEST_F(FishDebugOverlayTest, TheButtonsEmptyTheGaugeAndThrowTheHookUnlessLanded)
     player->IsFished = false;
     Press("HookOff");
     EXPECT_EQ(f->FishPhase(), Fish::Phase::HookOffMove);
+}
+
+TEST_F(FishDebugOverlayTest, TheAppealShowsOverEachFishWithAppealWhileTheLureIsRetrieved) {
+    Fish* drawn = AddFish("LargeMouthBass", S::Small, {2, -1, 6});
+    Fish* calm = AddFish("LargeMouthBass", S::Small, {-2, -1, 6});
+    Step();
+    drawn->GetComponent<SchoolChild>()->set_enabled(false);
+    calm->GetComponent<SchoolChild>()->set_enabled(false);
+    player->CurrentPhase = Player::Phase::WaitRitriave;
+    drawn->AppealPoint(3.5f);
+    Step();
+    EXPECT_EQ(fm()->AppealText(drawn), nullptr) << "its flag is off";
+
+    params->lureFishPointrDisp = true;
+    struct Case {
+        const char* name;
+        bool fighting;
+        Player::Phase phase;
+        bool shown;
+    } cases[] = {
+        {"retrieving", false, Player::Phase::WaitRitriave, true},
+        {"fighting", true, Player::Phase::WaitRitriave, false},
+        {"not retrieving", false, Player::Phase::Init, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fm()->IsFighting(c.fighting);
+        player->CurrentPhase = c.phase;
+        Step();
+        eng::GameObject* text = fm()->AppealText(drawn);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->activeSelf(), c.shown);
+        EXPECT_EQ(text->transform()->Find("Text")->gameObject()->GetComponent<eng::ui::Text>()->text(),
+                  "3.50");
+        EXPECT_LT(eng::Vector3::Distance(text->transform()->position(),
+                                         drawn->transform()->position() + eng::Vector3(0, 0.15f, 0)),
+                  1e-4f);
+        EXPECT_EQ(text->transform()->localScale(), eng::Vector3(0.3f, 0.3f, 0.3f));
+        EXPECT_EQ(fm()->AppealText(calm), nullptr) << "no appeal, no text";
+    }
+    // The text goes with its fish.
+    eng::Ref<eng::GameObject> text = fm()->AppealText(drawn);
+    eng::Destroy(drawn->gameObject());
+    Step(2);
+    EXPECT_FALSE(text);
+}
+
+TEST_F(FishDebugOverlayTest, ThePlacementsFishCountIsShownInADebugRun) {
+    eng::GameObject* summary = eng::GameObject::Create("Summary");
+    for (int i = 0; i < 3; ++i) eng::GameObject::Create("Point", summary->transform());
+    fm()->set_Summary(summary);
+    Step();
+    EXPECT_NE(OverlayCall("魚配置総数:3"), nullptr);
+    params->isDebugMode = false;
+    Step();
+    EXPECT_EQ(OverlayCall("魚配置総数:"), nullptr);
 }
 
 }  // namespace

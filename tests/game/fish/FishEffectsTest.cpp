@@ -6,14 +6,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
-#include "game/fish/AnimationKeyFrameEffect.h"
-#include "game/fish/DestroyEffectParentTimer.h"
-#include "game/fish/DestroyEffects.h"
-#include "game/fish/UVScroller.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/fish/AnimationKeyFrameEffect.h"
+#include "game/fish/DestroyEffectParentTimer.h"
+#include "game/fish/DestroyEffects.h"
 #include "game/fish/EffectManager.h"
+#include "game/fish/UVScroller.h"
 #include "tests/game/fish/FightTestSupport.h"
 
 namespace tarn {
