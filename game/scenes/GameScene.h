@@ -37,7 +37,8 @@ struct GameScene {
     static void BuildLureAction();
     // The fourteen stage cameras under the manager, the boat camera behind the boat.
     static void BuildCameras(StageCameraManager* manager, eng::Transform* boat);
-    static void BuildFightHud();  // the retrieve and fight HUD (GameScene_Hud.cpp)
+    static void BuildFightHud();    // the retrieve and fight HUD (GameScene_Hud.cpp)
+    static void BuildLureShadow();  // the lure's shadow on the ground (GameScene_Effects.cpp)
 
     // The angler's rig and controls (GameScene_Angler.cpp): the rod pitched up from the hand, the
     // cast-point mark (a flat disc), the water probes 2 m around the cast point and the clearance

@@ -147,6 +147,7 @@ TEST_F(FishDebugOverlayTest, TheAppealShowsOverEachFishWithAppealWhileTheLureIsR
         SCOPED_TRACE(c.name);
         fm()->IsFighting(c.fighting);
         player->CurrentPhase = c.phase;
+        if (c.fighting) fm()->FightFish(eng::GameObject::Create("HookedStandIn"));
         Step();
         eng::GameObject* text = fm()->AppealText(drawn);
         ASSERT_NE(text, nullptr);

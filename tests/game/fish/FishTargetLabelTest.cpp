@@ -55,6 +55,7 @@ TEST_F(FishTargetLabelTest, TheLabelIsMadeOnceUnderItsCanvasAndFollowsTheChosenF
         player->CurrentPhase = c.phase;
         player->TargetFishNum = c.target;
         fm()->IsFighting(c.fighting);
+        if (c.fighting) fm()->FightFish(eng::GameObject::Create("HookedStandIn"));
         camera->gameObject()->SetActive(c.cameraUp);
         Step();
         EXPECT_EQ(fm()->TargetFishLabel(), label) << "made once";
