@@ -50,7 +50,7 @@ void Fish::OnGUI() {
     FishManager* fm = FishManager::Instance();
     if (!fm || !fm->IsFighting() || !FishGameState::DebugMode()) return;
     // Only the hooked fish draws: every fish of the course carries this component.
-    if (fm->FightFishGameObject() != this) return;
+    if (!isFight) return;
     using eng::ui::GUI;
     if (GUI::Button({295, 20, 100, 40}, "HookOff")) {
         PlayerManager* pm = SceneLookup<PlayerManager>();

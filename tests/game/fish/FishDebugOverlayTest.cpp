@@ -22,7 +22,8 @@ class FishDebugOverlayTest : public test::FightFixture {
   protected:
     void SetUp() override {
         FightFixture::SetUp();
-        auto* debug = eng::GameObject::Create("DebugManager")->AddComponent<DebugManager>();
+        // The scene's debug manager (made with the game manager when there is none yet).
+        DebugManager* debug = DebugManager::Instance();
         params = std::make_shared<DebugParams>();
         params->isDebugMode = true;
         debug->debugParams = params;
