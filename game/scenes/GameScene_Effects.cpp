@@ -1,4 +1,4 @@
-// The outing's world dressing built with the scene: the lure's shadow under the lure holder.
+// The outing's world dressing built with the scene: the lure's shadow on the ground.
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -14,9 +14,11 @@ namespace tarn {
 
 void GameScene::BuildLureShadow() {
     PlayerManager* pm = PlayerManager::Instance();
-    eng::GameObject* holder = pm ? pm->SummaryLure() : nullptr;
-    if (!holder) return;
-    eng::GameObject* shadow = eng::GameObject::Create("LureShadow", holder->transform());
+    if (!pm || !pm->SummaryLure()) return;
+    // Kept out of the lure holder, whose children the lure and line code search for the lure's own
+    // renderers; the shadow places itself in the world each frame, so any parent serves.
+    eng::GameObject* root = eng::GameObject::Create("LureShadowRoot");
+    eng::GameObject* shadow = eng::GameObject::Create("LureShadow", root->transform());
     eng::GameObject* disc = eng::GameObject::Create("Mesh", shadow->transform());
     disc->transform()->set_localScale({1.0f, 0.01f, 1.0f});  // a flat disc; the shadow sizes it by lure
     disc->AddComponent<eng::MeshFilter>()->set_sharedMesh(
