@@ -291,6 +291,9 @@ class Fish : public eng::Behaviour {
     void timeUpHookOff();
     void RodReturnSlope();
     void OnDestroy() override;
+    // The fight's debug overlay: hook-off and gauge-clear buttons and the movement's state.
+    void OnGUI() override;
+    static const char* SubPhaseName(MoveSelectSubPhase p);
 
     BehaviorPattern CurrentBehaviorPattern() const { return mCurrentBehaviorPattern; }
     void CurrentBehaviorPattern(BehaviorPattern p) { mCurrentBehaviorPattern = p; }

@@ -127,6 +127,8 @@ void FishManager::Update() {
         }
         if (!m_FightFish.Get()) FightFishLost();
     }
+    AppealDisplayUpdate();
+    TargetFishLabelUpdate();
 }
 
 void FishManager::FightFishLost() {
@@ -310,6 +312,7 @@ void FishManager::addAppealPoint(float appealPoint) {
         const float k = (int(fish->m_FishType) == boosted ? 2.0f : 1.0f) * kindFactor;
         fish->mAppealPoint += lure.power * k * mHeightRangeRate * c * mDistanceRate * appealPoint;
     }
+    AppealDisplayUpdate();
 }
 
 void FishManager::resetAppealPoint() {

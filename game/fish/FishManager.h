@@ -154,6 +154,16 @@ class FishManager : public Singleton<FishManager> {
     // The scene's casting range box, registered by the box itself.
     eng::Ref<FishRangeBox> fishRangeBox;
 
+    // The "Target" label over the fish chosen with the target camera, under its world canvas.
+    eng::Ref<eng::GameObject> mTargetFishCanvas;
+    eng::GameObject* TargetFishLabel() const { return mTargetFishLabel.Get(); }
+    void TargetFishLabelUpdate();
+
+    // Debug tools: the appeal shown over each fish, and the placement's fish count overlay.
+    void AppealDisplayUpdate();
+    eng::GameObject* AppealText(const Fish* fish) const;
+    void OnGUI() override;
+
   private:
     // The fish write the fight's shared fields themselves, as the bite and the fight run.
     friend class Fish;
@@ -180,6 +190,14 @@ class FishManager : public Singleton<FishManager> {
     void StateCheck(Fish* fish, const LureValues* lure);
 
     std::vector<eng::Ref<Fish>> mFishList;
+    eng::Ref<eng::GameObject> mTargetFishLabel;
+    eng::Ref<eng::Behaviour> mUnderFightCamera;
+    struct AppealTextEntry {
+        eng::Ref<Fish> fish;
+        eng::Ref<eng::GameObject> text;
+    };
+    eng::Ref<eng::GameObject> mAppealTextParent;
+    std::vector<AppealTextEntry> mAppealTexts;
     FishSelectPhase mFishSelectPhase = FishSelectPhase::Init;
     eng::Ref<eng::GameObject> mFishTarget;
     eng::Ref<Fish> m_FightFishGameObject;

@@ -23,6 +23,7 @@
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/RodButtonGUI.h"
+#include "game/outing/FishJumpCamera.h"
 #include "game/outing/StageCameraManager.h"
 
 namespace tarn {
@@ -690,6 +691,10 @@ void Fish::MoveJumpTargetPointSubPhase() {
     if (t->position().y < -0.3f) return;
 
     FishManager* fm = FishManager::Instance();
+    // The jump view's side is set before the motion is drawn: a centre point takes a draw of its own.
+    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+        if (auto* jumpCamera = dynamic_cast<FishJumpCamera*>(cameras->GetFishJumpCamera_CameraBase()))
+            jumpCamera->settingRotation(getBlockType(mCurrentPoint));
     const int m = eng::Random::Range(6, 9);
     PlayMotion(m);
     fm->IsJump(true);

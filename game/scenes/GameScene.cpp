@@ -114,6 +114,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildAngler();
     BuildLure();
     BuildLureAction();
+    BuildLureShadow();
     BuildFightHud();
     BuildBoat();
     BuildRivals();

@@ -41,6 +41,8 @@ struct GameScene {
     static void BuildPreview();   // the course preview's manager and schools (GameScene_Preview.cpp)
     static void
     BuildTutorial();  // the guide manager and the first outing's lesson layer (GameScene_Tutorial.cpp)
+    static void BuildFightHud();    // the retrieve and fight HUD (GameScene_Hud.cpp)
+    static void BuildLureShadow();  // the lure's shadow on the ground (GameScene_Effects.cpp)
 
     // The angler's rig and controls (GameScene_Angler.cpp): the rod pitched up from the hand, the
     // cast-point mark (a flat disc), the water probes 2 m around the cast point and the clearance

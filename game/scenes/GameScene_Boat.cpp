@@ -160,6 +160,8 @@ void GameScene::BuildBoat() {
     wide->gameObject()->SetActive(false);
     fish->m_SonarGUI = sonar;
     fish->m_WideSonarGUI = wide;
+    // The world canvas the "Target" label is made under; the label moves over the chosen fish.
+    if (!fish->mTargetFishCanvas) fish->mTargetFishCanvas = eng::GameObject::Create("TargetFishCanvas");
 
     eng::GameObject* mapRoot = eng::GameObject::Create("MiniMap", gui->transform());
     mapRoot->transform()->set_localPosition(MiniMapAt());

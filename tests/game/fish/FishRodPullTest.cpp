@@ -1,7 +1,10 @@
 // Rod pulls, the jolt, jumps graded with and without a press, and the fight grid's jitter.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/fish/TargetRandomPlacement.h"
+#include "game/outing/FishJumpCamera.h"
 #include "tests/game/fish/FightTestSupport.h"
 
 namespace tarn {
@@ -148,6 +151,41 @@ TEST_F(FishRodPullTest, AJumpWithoutAPressIsAMissAndAddsFifty) {
     EXPECT_EQ(player->RodOffset, eng::Vector3());
     EXPECT_TRUE(camera->gameObject()->activeSelf());
     EXPECT_LT(f->JumpAfterTimer(), 0.1f);
+}
+
+TEST_F(FishRodPullTest, TheJumpViewTakesItsSideFromTheFishsPointBeforeTheMotionIsDrawn) {
+    auto* jump = eng::GameObject::Create("FishJumpCamera")->AddComponent<FishJumpCamera>();
+    jump->gameObject()->SetActive(false);
+    StageCameraManager::Instance()->RegisterCamera(StageCameraManager::CameraType::FishJumpCamera, jump);
+    struct Case {
+        const char* name;
+        int point;
+        std::vector<int> draws;  // the side's draw (centre points only), then the motion's
+        float rotation;
+        bool large;
+    } cases[] = {
+        {"left point 1", 1, {8}, 225, true},
+        {"right point 7", 7, {6}, 135, false},
+        {"centre point 4 drawing 1", 4, {1, 7}, 135, false},
+        {"centre point 4 drawing 0", 4, {0, 8}, 225, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fish* f = Hooked();
+        jump->m_AddRotation = -1.0f;
+        f->CurrentPoint(c.point);
+        f->NowFightStatus(Fish::MoveSelectSubPhase::MoveJumpTargetPoint);
+        f->transform()->set_position({0, -0.3f, 5});
+        for (int v : c.draws) random().PushInt(v);
+        Step();
+        ASSERT_EQ(f->NowFightStatus(), Fish::MoveSelectSubPhase::Jump);
+        EXPECT_EQ(jump->m_AddRotation, c.rotation);
+        EXPECT_EQ(fm()->LargeJump(), c.large);
+        fm()->IsJump(false);
+        fm()->LargeJump(false);
+        eng::Destroy(f->gameObject());
+        Step();
+    }
 }
 
 TEST_F(FishRodPullTest, AJumpWithAPressLeavesTheGaugeToThePanel) {
