@@ -37,12 +37,14 @@ struct GameScene {
     static void BuildLureAction();
     // The fourteen stage cameras under the manager, the boat camera behind the boat.
     static void BuildCameras(StageCameraManager* manager, eng::Transform* boat);
-    static void BuildFightHud();  // the retrieve and fight HUD (GameScene_Hud.cpp)
-    static void BuildPreview();   // the course preview's manager and schools (GameScene_Preview.cpp)
-    static void
-    BuildTutorial();  // the guide manager and the first outing's lesson layer (GameScene_Tutorial.cpp)
-    static void BuildFightHud();    // the retrieve and fight HUD (GameScene_Hud.cpp)
-    static void BuildLureShadow();  // the lure's shadow on the ground (GameScene_Effects.cpp)
+    // The retrieve and fight HUD (GameScene_Hud.cpp).
+    static void BuildFightHud();
+    // The course preview's manager and schools (GameScene_Preview.cpp).
+    static void BuildPreview();
+    // The guide manager and the first outing's lesson layer (GameScene_Tutorial.cpp).
+    static void BuildTutorial();
+    // The lure's shadow on the ground (GameScene_Effects.cpp).
+    static void BuildLureShadow();
 
     // The angler's rig and controls (GameScene_Angler.cpp): the rod pitched up from the hand, the
     // cast-point mark (a flat disc), the water probes 2 m around the cast point and the clearance

@@ -5,6 +5,7 @@
 
 #include "game/core/Tarn3Define.h"
 #include "game/fish/Fish.h"
+#include "game/hud/CommonGUI.h"
 #include "tests/support/TutorialFixture.h"
 
 namespace tarn {
