@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SmallAlloc.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -17,6 +18,14 @@ void Coroutine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("A coroutine failed");
     }
+}
+
+void* Coroutine::promise_type::operator new(size_t size) {
+    return SmallAlloc::Allocate(size);
+}
+
+void Coroutine::promise_type::operator delete(void* frame, size_t size) noexcept {
+    SmallAlloc::Free(frame, size);
 }
 
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +49,9 @@ class Coroutine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from the engine's slabs: the coroutine pass resumes them in start order.
+        static void* operator new(size_t size);
+        static void operator delete(void* frame, size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
