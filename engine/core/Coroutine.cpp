@@ -64,19 +64,22 @@ void WaitForSecondsRealtime::await_suspend(Coroutine::Handle h) const {
 
 void WaitUntil::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w{CoroutineWait::Kind::Until};
-    w.predicate = predicate;
+    w.held = std::make_unique<CoroutineWait::Held>();
+    w.held->predicate = predicate;
     h.promise().wait = std::move(w);
 }
 
 void WaitWhile::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w{CoroutineWait::Kind::While};
-    w.predicate = predicate;
+    w.held = std::make_unique<CoroutineWait::Held>();
+    w.held->predicate = predicate;
     h.promise().wait = std::move(w);
 }
 
 void AsyncOperation::Awaiter::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w{CoroutineWait::Kind::Async};
-    w.async = op;
+    w.held = std::make_unique<CoroutineWait::Held>();
+    w.held->async = op;
     h.promise().wait = std::move(w);
 }
 

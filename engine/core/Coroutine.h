@@ -30,12 +30,16 @@ struct CoroutineWait {
     };
     CoroutineWait() = default;
     explicit CoroutineWait(Kind k) : kind(k) {}
-    // What every resume reads comes first: a frame's first cache lines serve the scheduler.
+    // What only condition and load waits need: held apart, so the promise stays small and a short
+    // coroutine's frame fits the cache line the scheduler reads anyway.
+    struct Held {
+        std::function<bool()> predicate;  // Until, While
+        std::shared_ptr<AsyncOperation> async;
+    };
     Kind kind = Kind::None;
     double until = 0;    // Seconds: scaled time; SecondsRealtime: real time
     uint64_t child = 0;  // Child: scheduler id of the awaited coroutine
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation> async;
+    std::unique_ptr<Held> held;
 };
 
 class Coroutine {

@@ -23,22 +23,23 @@ struct WorldLinks {
 
 // One started coroutine. Entries sit in a pool whose addresses never move; a slot is reused once its
 // coroutine has been swept, so whatever holds an entry across frames holds its id too (CoRef).
-struct CoroutineEntry {
+// What the coroutine pass reads of every entry sits in its first cache line, and entries start on one.
+struct alignas(64) CoroutineEntry {
     uint64_t id = 0;  // start order above the pool slot's index (see CoroutineIds); 0 marks a free slot
     Behaviour* owner = nullptr;
     Coroutine::Handle handle;
-    std::string method;
+    int suspendFrame = 0;
+    uint32_t index = 0;  // its place in the pool
+    uint8_t parked = 0;  // the timed queue holding it, for that queue's count
+    bool dead = false;
+    bool running = false;
     CoroutineEntry* waiter = nullptr;  // the coroutine awaiting this one (with its id)
     uint64_t waiterId = 0;
     CoroutineEntry* awaited = nullptr;  // the coroutine this one awaits (with its id)
     uint64_t awaitedId = 0;
     CoroutineEntry* prevOfOwner = nullptr;  // the owner's list of running coroutines
     CoroutineEntry* nextOfOwner = nullptr;
-    int suspendFrame = 0;
-    uint8_t parked = 0;  // the timed queue holding it, for that queue's count
-    bool dead = false;
-    bool running = false;
-    uint32_t index = 0;  // its place in the pool
+    std::string method;
 };
 
 // A coroutine id holds the start count in its high bits and the entry's pool index in the low ones:
@@ -331,12 +332,14 @@ void Park(CoroutineEntry* e) {
         case CoroutineWait::Kind::While:
             s.polled.Push(e);
             break;
-        case CoroutineWait::Kind::Async:
-            if (!w.async || w.async->isDone())
+        case CoroutineWait::Kind::Async: {
+            AsyncOperation* async = w.held ? w.held->async.get() : nullptr;
+            if (!async || async->isDone())
                 s.nextFrame.Push(e);
             else
-                WorldLinks::Waiters(*w.async).push_back(e->id);
+                WorldLinks::Waiters(*async).push_back(e->id);
             break;
+        }
         case CoroutineWait::Kind::Child:
             break;  // the awaited coroutine resumes it when it ends
     }
@@ -361,10 +364,8 @@ void Resume(CoroutineEntry* e) {
     switch (wait.kind) {
         case CoroutineWait::Kind::Until:
         case CoroutineWait::Kind::While:
-            wait.predicate = nullptr;
-            break;
         case CoroutineWait::Kind::Async:
-            wait.async.reset();
+            wait.held.reset();
             break;
         default:
             break;
@@ -855,7 +856,7 @@ void World::RunCoroutines() {
     s.polled.Take(polled);
     size_t in = 0, it = 0, ip = 0;
     for (;;) {
-        if (in + 2 * kAhead < next.size()) Prefetch(next[in + 2 * kAhead].e, sizeof(CoroutineEntry));
+        if (in + 2 * kAhead < next.size()) __builtin_prefetch(next[in + 2 * kAhead].e);
         if (in + kAhead < next.size()) {
             const CoroutineEntry* ahead = next[in + kAhead].e;
             if (ahead->owner) Prefetch(ahead->owner, 128);
@@ -885,8 +886,8 @@ void World::RunCoroutines() {
         }
         if (from == 2) {
             const CoroutineWait& w = e->handle.promise().wait;
-            const bool over = w.kind == CoroutineWait::Kind::Until ? (w.predicate && w.predicate())
-                                                                   : (!w.predicate || !w.predicate());
+            const std::function<bool()>* p = w.held && w.held->predicate ? &w.held->predicate : nullptr;
+            const bool over = w.kind == CoroutineWait::Kind::Until ? (p && (*p)()) : (!p || !(*p)());
             if (!r.Live()) continue;  // the condition stopped it
             if (!over) {
                 s.polled.Push(e);
@@ -1067,7 +1068,8 @@ void World::OnAsyncDone(AsyncOperation& op) {
         CoroutineEntry* e = FindCoroutine(id);
         if (!e) continue;
         const CoroutineWait& w = e->handle.promise().wait;
-        if (!e->dead && !e->running && w.kind == CoroutineWait::Kind::Async && w.async.get() == &op)
+        if (!e->dead && !e->running && w.kind == CoroutineWait::Kind::Async && w.held &&
+            w.held->async.get() == &op)
             s.nextFrame.Push(e);
     }
 }
