@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SmallAlloc.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -17,6 +18,14 @@ void Coroutine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("A coroutine failed");
     }
+}
+
+void* Coroutine::promise_type::operator new(size_t size) {
+    return SmallAlloc::Allocate(size);
+}
+
+void Coroutine::promise_type::operator delete(void* frame, size_t size) noexcept {
+    SmallAlloc::Free(frame, size);
 }
 
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {
@@ -55,19 +64,22 @@ void WaitForSecondsRealtime::await_suspend(Coroutine::Handle h) const {
 
 void WaitUntil::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w{CoroutineWait::Kind::Until};
-    w.predicate = predicate;
+    w.held = std::make_unique<CoroutineWait::Held>();
+    w.held->predicate = predicate;
     h.promise().wait = std::move(w);
 }
 
 void WaitWhile::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w{CoroutineWait::Kind::While};
-    w.predicate = predicate;
+    w.held = std::make_unique<CoroutineWait::Held>();
+    w.held->predicate = predicate;
     h.promise().wait = std::move(w);
 }
 
 void AsyncOperation::Awaiter::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w{CoroutineWait::Kind::Async};
-    w.async = op;
+    w.held = std::make_unique<CoroutineWait::Held>();
+    w.held->async = op;
     h.promise().wait = std::move(w);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,12 +30,16 @@ struct CoroutineWait {
     };
     CoroutineWait() = default;
     explicit CoroutineWait(Kind k) : kind(k) {}
-    // What every resume reads comes first: a frame's first cache lines serve the scheduler.
+    // What only condition and load waits need: held apart, so the promise stays small and a short
+    // coroutine's frame fits the cache line the scheduler reads anyway.
+    struct Held {
+        std::function<bool()> predicate;  // Until, While
+        std::shared_ptr<AsyncOperation> async;
+    };
     Kind kind = Kind::None;
     double until = 0;    // Seconds: scaled time; SecondsRealtime: real time
     uint64_t child = 0;  // Child: scheduler id of the awaited coroutine
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation> async;
+    std::unique_ptr<Held> held;
 };
 
 class Coroutine {
@@ -48,6 +53,9 @@ class Coroutine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from the engine's slabs: the coroutine pass resumes them in start order.
+        static void* operator new(size_t size);
+        static void operator delete(void* frame, size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

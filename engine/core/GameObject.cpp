@@ -50,12 +50,15 @@ void GameObject::SetActive(bool active) {
     if (before != m_ActiveInHierarchy) World::OnActiveChanged(this, m_ActiveInHierarchy);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, uint32_t callbackMask) {
-    Component* raw = component.get();
-    raw->m_GameObject = this;
-    m_Components.push_back(raw);
-    m_Owned.push_back(std::move(component));
-    World::OnAttached(raw, callbackMask);
+GameObject::~GameObject() {
+    // In the order they were added, the transform first.
+    for (Component* c : m_Components) delete c;
+}
+
+void GameObject::Attach(Component* component, uint32_t callbackMask) {
+    component->m_GameObject = this;
+    m_Components.push_back(component);
+    World::OnAttached(component, callbackMask);
 }
 
 bool GameObject::Deliver(const std::string& method, const std::string& arg) {

@@ -33,11 +33,12 @@ class GameObject final : public Object {
     bool activeInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
 
+    ~GameObject() override;
+
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
-        T* raw = component.get();
-        Attach(std::move(component), CallbackMaskOf<T>());
+        T* raw = new T(std::forward<Args>(args)...);
+        Attach(raw, CallbackMaskOf<T>());
         return raw;
     }
     template <typename T>
@@ -100,7 +101,8 @@ class GameObject final : public Object {
     friend class World;
     friend class Transform;
     GameObject() = default;
-    void Attach(std::unique_ptr<Component> component, uint32_t callbackMask);
+    // Takes ownership of the component.
+    void Attach(Component* component, uint32_t callbackMask);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_ActiveInHierarchy) return;
@@ -120,7 +122,6 @@ class GameObject final : public Object {
     bool m_Flushed = false;  // its memory goes in the destroy flush under way
     Transform* m_Transform = nullptr;
     std::vector<Component*> m_Components;  // owned; [0] is the transform
-    std::vector<std::unique_ptr<Component>> m_Owned;
     std::string m_Tag = "Untagged";
     Scene* m_Scene = nullptr;  // roots only; children take their root's
 };

@@ -6,6 +6,8 @@
 
 #include <cxxabi.h>
 
+#include "engine/core/SmallAlloc.h"
+
 namespace eng {
 
 namespace {
@@ -19,6 +21,14 @@ Object::Object() {
 
 Object::~Object() {
     ObjectTable::Release(m_Slot);
+}
+
+void* Object::operator new(size_t size) {
+    return SmallAlloc::Allocate(size);
+}
+
+void Object::operator delete(void* block, size_t size) noexcept {
+    SmallAlloc::Free(block, size);
 }
 
 std::string Object::TypeName() const {

@@ -3,7 +3,9 @@
 // end of the frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,14 @@ class Object {
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects and components come from the engine's slabs, so passes over them read dense memory.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size) noexcept;
+    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 
     const std::string& name() const { return m_Name; }
     virtual void set_name(const std::string& name) { m_Name = name; }

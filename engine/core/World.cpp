@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
@@ -24,21 +23,32 @@ struct WorldLinks {
 
 // One started coroutine. Entries sit in a pool whose addresses never move; a slot is reused once its
 // coroutine has been swept, so whatever holds an entry across frames holds its id too (CoRef).
-struct CoroutineEntry {
-    uint64_t id = 0;  // start order; 0 marks a free slot
+// What the coroutine pass reads of every entry sits in its first cache line, and entries start on one.
+struct alignas(64) CoroutineEntry {
+    uint64_t id = 0;  // start order above the pool slot's index (see CoroutineIds); 0 marks a free slot
     Behaviour* owner = nullptr;
     Coroutine::Handle handle;
-    std::string method;
+    int suspendFrame = 0;
+    uint32_t index = 0;  // its place in the pool
+    uint8_t parked = 0;  // the timed queue holding it, for that queue's count
+    bool dead = false;
+    bool running = false;
     CoroutineEntry* waiter = nullptr;  // the coroutine awaiting this one (with its id)
     uint64_t waiterId = 0;
     CoroutineEntry* awaited = nullptr;  // the coroutine this one awaits (with its id)
     uint64_t awaitedId = 0;
     CoroutineEntry* prevOfOwner = nullptr;  // the owner's list of running coroutines
     CoroutineEntry* nextOfOwner = nullptr;
-    int suspendFrame = 0;
-    uint8_t parked = 0;  // the timed queue holding it, for that queue's count
-    bool dead = false;
-    bool running = false;
+    std::string method;
+};
+
+// A coroutine id holds the start count in its high bits and the entry's pool index in the low ones:
+// ids still sort in start order, and an id leads to its entry without a table.
+struct CoroutineIds {
+    static constexpr unsigned kIndexBits = 24;
+    static constexpr uint64_t kIndexMask = (uint64_t(1) << kIndexBits) - 1;
+    static uint64_t Make(uint64_t count, uint32_t index) { return (count << kIndexBits) | index; }
+    static uint32_t Index(uint64_t id) { return uint32_t(id & kIndexMask); }
 };
 
 // One delayed call, in a pool like the coroutines. seq changes each time it is scheduled, so a
@@ -159,8 +169,7 @@ struct State {
     // Coroutines, kept by what they wait for.
     std::deque<CoroutineEntry> coroutinePool;
     std::vector<CoroutineEntry*> freeCoroutines;
-    std::unordered_map<uint64_t, CoroutineEntry*> coroutineById;
-    uint64_t nextCoroutineId = 1;
+    uint64_t coroutineCount = 1;  // the start count of the next coroutine
     CoroutineEntry* current = nullptr;
     CoQueue nextFrame, endOfFrame, fixedUpdate, polled;
     TimedQueue scaled, realtime;
@@ -182,6 +191,7 @@ struct State {
 
     std::vector<Message> messages;
     std::vector<Transform*> changed;  // marked since the last TakeChanged
+    std::vector<GameObject*> destroySubtree;
 };
 
 State& S() {
@@ -203,8 +213,9 @@ CoroutineEntry* NewCoroutine(Behaviour* owner, Coroutine::Handle handle, const s
         s.freeCoroutines.pop_back();
     } else {
         e = &s.coroutinePool.emplace_back();
+        e->index = uint32_t(s.coroutinePool.size() - 1);
     }
-    e->id = s.nextCoroutineId++;
+    e->id = CoroutineIds::Make(s.coroutineCount++, e->index);
     e->owner = owner;
     e->handle = handle;
     e->method = method;
@@ -213,8 +224,16 @@ CoroutineEntry* NewCoroutine(Behaviour* owner, Coroutine::Handle handle, const s
     e->nextOfOwner = head;
     if (head) head->prevOfOwner = e;
     head = e;
-    s.coroutineById[e->id] = e;
     return e;
+}
+
+// The running coroutine of an id, or null once it has ended or been stopped.
+CoroutineEntry* FindCoroutine(uint64_t id) {
+    State& s = S();
+    const uint32_t index = CoroutineIds::Index(id);
+    if (!id || index >= s.coroutinePool.size()) return nullptr;
+    CoroutineEntry* e = &s.coroutinePool[index];
+    return e->id == id && !e->dead ? e : nullptr;
 }
 
 void UnlinkFromOwner(CoroutineEntry* e) {
@@ -228,7 +247,6 @@ void UnlinkFromOwner(CoroutineEntry* e) {
 
 void ReleaseCoroutine(CoroutineEntry* e) {
     State& s = S();
-    s.coroutineById.erase(e->id);
     e->id = 0;
     e->owner = nullptr;
     e->handle = {};
@@ -314,12 +332,14 @@ void Park(CoroutineEntry* e) {
         case CoroutineWait::Kind::While:
             s.polled.Push(e);
             break;
-        case CoroutineWait::Kind::Async:
-            if (!w.async || w.async->isDone())
+        case CoroutineWait::Kind::Async: {
+            AsyncOperation* async = w.held ? w.held->async.get() : nullptr;
+            if (!async || async->isDone())
                 s.nextFrame.Push(e);
             else
-                WorldLinks::Waiters(*w.async).push_back(e->id);
+                WorldLinks::Waiters(*async).push_back(e->id);
             break;
+        }
         case CoroutineWait::Kind::Child:
             break;  // the awaited coroutine resumes it when it ends
     }
@@ -344,10 +364,8 @@ void Resume(CoroutineEntry* e) {
     switch (wait.kind) {
         case CoroutineWait::Kind::Until:
         case CoroutineWait::Kind::While:
-            wait.predicate = nullptr;
-            break;
         case CoroutineWait::Kind::Async:
-            wait.async.reset();
+            wait.held.reset();
             break;
         default:
             break;
@@ -487,11 +505,12 @@ GameObject* World::NewGameObject(const std::string& name) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = go.get();
     raw->m_Name = name;
-    auto t = std::unique_ptr<Transform>(new Transform());
+    auto* t = new Transform();
     t->m_GameObject = raw;
-    raw->m_Transform = t.get();
-    raw->m_Components.push_back(t.get());
-    raw->m_Owned.push_back(std::move(t));
+    raw->m_Transform = t;
+    // Room for a few components, so the first ones added do not move the list.
+    raw->m_Components.reserve(4);
+    raw->m_Components.push_back(t);
     raw->m_Scene = &SceneManager::GetActiveScene();
     S().objects.push_back(std::move(go));
     return raw;
@@ -554,12 +573,14 @@ void World::Destroy(Object* object, bool immediate) {
     MarkChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         MarkChanged(go);
-        std::vector<GameObject*> subtree;
+        auto& subtree = s.destroySubtree;  // marking runs no callback: one list serves every call
+        subtree.clear();
         CollectSubtree(go, subtree);
         for (GameObject* o : subtree) {
             MarkDestroyed(o);
             for (Component* c : o->m_Components) MarkDestroyed(c);
         }
+        subtree.clear();
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) {
             Log::Error("Destroying the transform of " + c->gameObject()->name() + " is not allowed");
@@ -627,11 +648,10 @@ void World::FlushDestroyed() {
                 GameObject* owner = c->gameObject();
                 if (owner->m_Flushed) continue;  // goes with its object
                 auto& comps = owner->m_Components;
-                comps.erase(std::remove(comps.begin(), comps.end(), c), comps.end());
-                auto& owned = owner->m_Owned;
-                owned.erase(
-                    std::remove_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }),
-                    owned.end());
+                const auto at = std::find(comps.begin(), comps.end(), c);
+                if (at == comps.end()) continue;
+                comps.erase(at);
+                delete c;
             }
         }
         if (!s.changed.empty()) {
@@ -836,7 +856,7 @@ void World::RunCoroutines() {
     s.polled.Take(polled);
     size_t in = 0, it = 0, ip = 0;
     for (;;) {
-        if (in + 2 * kAhead < next.size()) Prefetch(next[in + 2 * kAhead].e, sizeof(CoroutineEntry));
+        if (in + 2 * kAhead < next.size()) __builtin_prefetch(next[in + 2 * kAhead].e);
         if (in + kAhead < next.size()) {
             const CoroutineEntry* ahead = next[in + kAhead].e;
             if (ahead->owner) Prefetch(ahead->owner, 128);
@@ -866,8 +886,8 @@ void World::RunCoroutines() {
         }
         if (from == 2) {
             const CoroutineWait& w = e->handle.promise().wait;
-            const bool over = w.kind == CoroutineWait::Kind::Until ? (w.predicate && w.predicate())
-                                                                   : (!w.predicate || !w.predicate());
+            const std::function<bool()>* p = w.held && w.held->predicate ? &w.held->predicate : nullptr;
+            const bool over = w.kind == CoroutineWait::Kind::Until ? (p && (*p)()) : (!p || !(*p)());
             if (!r.Live()) continue;  // the condition stopped it
             if (!over) {
                 s.polled.Push(e);
@@ -1008,9 +1028,9 @@ uint64_t World::StartChildCoroutine(Coroutine::Handle handle, uint64_t* outParen
 }
 
 void World::StopCoroutine(Behaviour* owner, uint64_t id) {
-    auto it = S().coroutineById.find(id);
-    if (it == S().coroutineById.end() || it->second->owner != owner || it->second->dead) return;
-    KillCoroutine(it->second);
+    CoroutineEntry* e = FindCoroutine(id);
+    if (!e || e->owner != owner) return;
+    KillCoroutine(e);
     if (!S().current) SweepCoroutines();
 }
 
@@ -1045,11 +1065,11 @@ void World::OnAsyncDone(AsyncOperation& op) {
     std::vector<uint64_t> waiters;
     waiters.swap(op.m_Waiters);
     for (uint64_t id : waiters) {
-        auto it = s.coroutineById.find(id);
-        if (it == s.coroutineById.end()) continue;
-        CoroutineEntry* e = it->second;
+        CoroutineEntry* e = FindCoroutine(id);
+        if (!e) continue;
         const CoroutineWait& w = e->handle.promise().wait;
-        if (!e->dead && !e->running && w.kind == CoroutineWait::Kind::Async && w.async.get() == &op)
+        if (!e->dead && !e->running && w.kind == CoroutineWait::Kind::Async && w.held &&
+            w.held->async.get() == &op)
             s.nextFrame.Push(e);
     }
 }
