@@ -49,6 +49,7 @@ void CastingGUI::startCasting() {
         player->ReelOut = false;
     }
     if (fish) fish->FightFish(nullptr);
+    if (hud) hud->hideRitriaveGameObject();
     if (StageCameraManager::IsCreateAlive())
         StageCameraManager::Instance()->ChangeCamera(StageCameraManager::CameraType::CastingMoveCamera);
     Show(m_CastingGUI, false);

@@ -128,6 +128,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void Update() override;
 
     // --- stand, sit and cast ---
+    // Objects hidden when a cast starts.
+    std::vector<eng::Ref<eng::GameObject>> m_HideRetriaveGUI;
+    void hideRitriaveGameObject();
     eng::Ref<eng::GameObject> m_CastingPoint;  // the cast-point marker
     // The tutorial's casting step is on (its scripted stick is TutorialAnalogKeyPositionX).
     bool TutorialCastingFlag = false;

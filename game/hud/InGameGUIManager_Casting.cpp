@@ -67,6 +67,11 @@ void InGameGUIManager::castingCoroutine() {
     if (FishManager::IsCreateAlive()) FishManager::Instance()->NoticeProbabilityFlag(false);
 }
 
+void InGameGUIManager::hideRitriaveGameObject() {
+    for (const auto& ref : m_HideRetriaveGUI)
+        if (eng::GameObject* go = ref.Get()) go->SetActive(false);
+}
+
 eng::Coroutine InGameGUIManager::changeCastingCamera() {
     co_await eng::WaitForSeconds{0.05f};
     if (m_CastingPoint) m_CastingPoint->SetActive(true);

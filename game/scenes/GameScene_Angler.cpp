@@ -126,6 +126,11 @@ void BuildRig(Player* player, PlayerManager* players) {
         if (auto* collider = ring->GetComponent<eng::Collider>()) eng::Destroy(collider);
         ring->transform()->SetParent(marker->transform(), false);
         ring->transform()->set_localScale(GameScene::CastPointMarkScale);
+        // The mark hides while the lure is out (it would cover the lure in the fight view) and shows
+        // again when the angler aims.
+        player->m_CastPointObject = ring;
+        if (InGameGUIManager::IsCreateAlive())
+            InGameGUIManager::Instance()->m_HideRetriaveGUI.push_back(ring);
     }
     auto probe = [&](const char* name, const eng::Vector3& at) {
         eng::GameObject* go = eng::GameObject::Create(name, marker->transform());
