@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/angler/Player.h"
+#include "game/hud/ActionButtonGUI.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolController.h"
 #include "game/menus/GameGUIManager.h"
