@@ -38,11 +38,11 @@ class StageParentTest : public test::OutingFixture {
 
 TEST_F(StageParentTest, TwoChangesLeaveOnlyTheSecondCoursesScenery) {
     Stage()->StageChange(CourseType::ThunderLake);
-    eng::GameObject* first = Stage()->CurrentMap();
-    ASSERT_NE(first, nullptr);
+    const eng::Ref<eng::GameObject> first = Stage()->CurrentMap();
+    ASSERT_TRUE(first);
     Stage()->StageChange(CourseType::RedRiver);
     Step();
-    EXPECT_FALSE(eng::IsAlive(first));
+    EXPECT_FALSE(first);
     EXPECT_EQ(SceneryCount(), 1);
     ASSERT_NE(Stage()->CurrentMap(), nullptr);
     EXPECT_EQ(Stage()->CurrentMap()->transform()->parent(), Stage()->transform());
