@@ -111,10 +111,12 @@ void Fish::TurnToward(const eng::Vector3& point) {
     const float angle = eng::Vector3::Angle(t->forward(), to);
     const float step = RotSpeed * eng::Time::deltaTime();
     const eng::Quaternion look = eng::Quaternion::LookRotation(to);
+    // The whole rotation is bounded, not only the heading's share of it: a fish that also rolls
+    // would otherwise swing its nose past the turn rate.
     if (angle <= step)
         t->set_rotation(look);
     else
-        t->set_rotation(eng::Quaternion::Slerp(t->rotation(), look, step / angle));
+        t->set_rotation(eng::Quaternion::RotateTowards(t->rotation(), look, step));
 }
 
 void Fish::MoveByState() {

@@ -138,7 +138,8 @@ Vector3 SchoolChild::NewWaypoint() const {
                                         Mathf::Min(school._spawnSphereDepth, basePos.z + area));
     const float y =
         school._posBuffer.y + Random::Range(-school._spawnSphereHeight, school._spawnSphereHeight);
-    return {x, y, z};
+    // The roaming box reaches metres above a shallow school: a fish never swims out of the water.
+    return {x, Mathf::Min(y, MaxWaypointHeight), z};
 }
 
 void SchoolChild::Update() {

@@ -17,6 +17,8 @@ class SchoolChild : public eng::Behaviour {
   public:
     enum class SizeType { Monster = 0, Big = 1, Middle = 2, Small = 3, Num = 4 };
     static constexpr float CastingPreparationRate = 2.5f;
+    // The highest a waypoint lies: as far under the surface as the shallowest school.
+    static constexpr float MaxWaypointHeight = -0.3f;
 
     eng::Ref<SchoolController> _spawner;  // a member whose school is gone stops swimming
     eng::Vector3 _wayPoint;
@@ -51,11 +53,12 @@ class SchoolChild : public eng::Behaviour {
     void EmitBubbles();
     // The member's start step (also run by the school at spawn when it says so).
     void StartStep();
+    // A waypoint drawn in the school's spawn box around its roaming centre.
+    eng::Vector3 NewWaypoint() const;
 
     TARN_METHODS(SchoolChild, SetRandomWaypoint, EmitBubbles);
 
   private:
-    eng::Vector3 NewWaypoint() const;
     bool Avoidance(float ts);
     void Push(float ts);
     void ScheduleBubbles();

@@ -159,7 +159,8 @@ TEST_F(OneCastToBite, ExactlyOneFishBitesAndTheFightBegins) {
             int going = 0;
             for (const auto& ref : fm()->FishList()) {
                 Fish* f = ref.Get();
-                if (f && f->enabled()) {
+                // A fish out of the active range keeps its state but cannot swim.
+                if (f && f->enabled() && f->gameObject()->activeInHierarchy()) {
                     ++going;
                     if (f != target) {
                         target = f;

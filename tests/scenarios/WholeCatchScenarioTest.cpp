@@ -1,10 +1,12 @@
-// An outing on the first course played from a touch script, as `tarn --script` plays it: stand up,
-// turn the aim with the stick, cast, switch the action panel's reel on, reel the lure back to the
-// boat and cast again; taps on the fight panel's reel button wait for a fish. The script goes through
-// the real HUD buttons of the "Game" scene.
+// An outing on the first course played from a touch script, as `tarn --script` plays it, through the
+// real HUD buttons of the "Game" scene. One script stands up, turns the aim with the stick, casts,
+// reels the lure back to the boat and casts again; the other aims at a school, works the lure with
+// the action buttons until a fish takes it, and reels the fight to the landing and the catch log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "game/angler/LureAction.h"
+#include "game/fish/Fish.h"
+#include "game/hud/LandingGUI.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn {
@@ -24,6 +28,9 @@ struct WholeCatchRun {
     bool reeledIn = false;               // the action panel's reel button drew the lure in
     bool bit = false;
     int caught = 0;
+    std::vector<Fish::Phase> fightPhases;  // the hooked fish's phases, each change once
+    bool landingShown = false;             // the catch result panel opened
+    PlayerManager::PlayerGetFishList entry;  // the first entry of the catch log
     bool stickShownWhileOut = false;  // the angler's stick seen over the retrieve panel
     bool stickBackToAim = false;      // and shown again for the next aim
 };
@@ -37,8 +44,8 @@ class WholeCatchScenario : public test::OutingFixture {
         eng::Input::Reset();
         OutingFixture::TearDown();
     }
-    // Plays the script over a fresh outing drawn from `seed` for `seconds`.
-    WholeCatchRun Play(unsigned seed, float seconds) {
+    // Plays `script` over a fresh outing drawn from `seed` for `seconds`, or until a fish is caught.
+    WholeCatchRun Play(const char* script, unsigned seed, float seconds) {
         WholeCatchRun run;
         if (mHook >= 0) engine().RemoveHook(mHook);
         mHook = -1;
@@ -47,7 +54,7 @@ class WholeCatchScenario : public test::OutingFixture {
         Enter();
         RunFor(1.0f);  // the fade-in
         std::string error;
-        mScript = eng::InputScript::Load(TARN_TEST_FIXTURES "/scripts/whole_catch.txt", error);
+        mScript = eng::InputScript::Load(std::string(TARN_TEST_FIXTURES "/scripts/") + script, error);
         EXPECT_TRUE(mScript) << error;
         if (!mScript) return run;
         // The script's times count from the outing on screen, as a player's first touch does.
@@ -73,6 +80,12 @@ class WholeCatchScenario : public test::OutingFixture {
                     lureDistAtReel = -1.0f;
                 }
                 if (fm->IsFighting()) run.bit = true;
+                if (Fish* hooked = fm->FightFishGameObject(); hooked && run.bit && eng::IsAlive(hooked)) {
+                    if (run.fightPhases.empty() || run.fightPhases.back() != hooked->FishPhase())
+                        run.fightPhases.push_back(hooked->FishPhase());
+                }
+                if (LandingGUI* landing = eng::FindObjectOfType<LandingGUI>(); landing && landing->IsOpen())
+                    run.landingShown = true;
                 const bool stick = eng::GameObject::Find("VirtualPad") != nullptr;
                 if (now == Player::Phase::WaitRitriave && lureDistAtReel > 0 && stick)
                     run.stickShownWhileOut = true;
@@ -83,7 +96,17 @@ class WholeCatchScenario : public test::OutingFixture {
             },
             seconds);
         run.caught = int(pm->getFishList().size());
+        if (run.caught > 0) run.entry = pm->getFishList()[0];
         return run;
+    }
+
+    // A new engine over an empty data folder, as a second run of `tarn` on a fresh machine: the
+    // first run's catch is in its saves, and a player's level widens the bite's size bonus.
+    void FreshRun() {
+        TearDown();
+        for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
+            std::filesystem::remove_all(entry.path());
+        SetUp();
     }
 
     std::optional<eng::InputScript> mScript;
@@ -91,7 +114,7 @@ class WholeCatchScenario : public test::OutingFixture {
 };
 
 TEST_F(WholeCatchScenario, StandAimCastReelBackAndCastAgainByTouchAlone) {
-    const WholeCatchRun first = Play(7, 90.0f);
+    const WholeCatchRun first = Play("cast_reel_back.txt", 7, 90.0f);
     // Two casts landed and the first came back to the boat on the reel.
     ASSERT_GE(first.landings.size(), 2u);
     EXPECT_TRUE(first.reeledIn);
@@ -109,9 +132,8 @@ TEST_F(WholeCatchScenario, StandAimCastReelBackAndCastAgainByTouchAlone) {
 
     // The same script over the same seed, in a fresh engine as a second run of `tarn` would be, casts
     // to the same points with the same outcome.
-    TearDown();
-    SetUp();
-    const WholeCatchRun second = Play(7, 90.0f);
+    FreshRun();
+    const WholeCatchRun second = Play("cast_reel_back.txt", 7, 90.0f);
     ASSERT_EQ(second.landings.size(), first.landings.size());
     for (size_t i = 0; i < first.landings.size(); ++i) {
         EXPECT_FLOAT_EQ(second.landings[i].x, first.landings[i].x) << i;
@@ -120,6 +142,34 @@ TEST_F(WholeCatchScenario, StandAimCastReelBackAndCastAgainByTouchAlone) {
     EXPECT_EQ(second.retrievesEnded, first.retrievesEnded);
     EXPECT_EQ(second.bit, first.bit);
     EXPECT_EQ(second.caught, first.caught);
+}
+
+TEST_F(WholeCatchScenario, AFishTakesTheWorkedLureIsFoughtLandedAndLogged) {
+    const WholeCatchRun first = Play("whole_catch.txt", 7, 150.0f);
+    ASSERT_FALSE(first.landings.empty());
+    ASSERT_TRUE(first.bit) << "no fish took the lure";
+    // The fish went through the hook set into the fight and was pulled in at its end.
+    const auto seen = [&](Fish::Phase p) {
+        return std::find(first.fightPhases.begin(), first.fightPhases.end(), p) != first.fightPhases.end();
+    };
+    EXPECT_TRUE(seen(Fish::Phase::FightMoveSelect));
+    EXPECT_TRUE(seen(Fish::Phase::DestroyWait));
+    EXPECT_TRUE(first.landingShown);
+    ASSERT_EQ(first.caught, 1);
+    EXPECT_GT(first.entry.weight, 0.0f);
+    EXPECT_GT(first.entry.length, 0.0f);
+    EXPECT_GT(first.entry.gameTime, 0.0f);
+
+    // A second run of the same script over the same seed lands the same fish at the same moment.
+    FreshRun();
+    const WholeCatchRun second = Play("whole_catch.txt", 7, 150.0f);
+    ASSERT_EQ(second.caught, 1);
+    EXPECT_EQ(second.landings.size(), first.landings.size());
+    EXPECT_EQ(second.fightPhases, first.fightPhases);
+    EXPECT_EQ(second.entry.fishType, first.entry.fishType);
+    EXPECT_FLOAT_EQ(second.entry.weight, first.entry.weight);
+    EXPECT_FLOAT_EQ(second.entry.length, first.entry.length);
+    EXPECT_FLOAT_EQ(second.entry.gameTime, first.entry.gameTime);
 }
 
 }  // namespace

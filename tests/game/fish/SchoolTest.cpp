@@ -103,6 +103,24 @@ TEST_F(SchoolTest, ArrivalRadiusGrowsWhileTheWaypointIsOutOfReach) {
     EXPECT_NE(member->_wayPoint, eng::Vector3(100, 0, 0));
 }
 
+TEST_F(SchoolTest, WaypointsStayUnderTheSurface) {
+    // A shallow school whose roaming centre was drawn above the water: every member waypoint is
+    // still under it, and a deep one keeps its draw.
+    SchoolController* school = School();
+    SchoolChild* member = school->AddFish(SchoolChild::SizeType::Small);
+    school->_spawnSphereHeight = 1.0f;
+    for (const float centre : {4.0f, -0.3f, -5.0f}) {
+        school->_posBuffer = {0, centre, 0};
+        for (int i = 0; i < 50; ++i) {
+            const float y = member->NewWaypoint().y;
+            EXPECT_LE(y, SchoolChild::MaxWaypointHeight) << centre;
+            if (centre < -2.0f) {
+                EXPECT_GE(y, centre - 1.0f) << centre;
+            }
+        }
+    }
+}
+
 TEST_F(SchoolTest, UpdateDivisorHandsOutFrameSlots) {
     SchoolController* school = School();
     school->_updateDivisor = 3;
