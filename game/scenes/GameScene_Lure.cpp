@@ -97,6 +97,8 @@ void GameScene::BuildLure() {
     if (bare && bare != holder && player->m_Lure.Get() == bare) eng::Destroy(bare);
     pm->m_SummaryLure = holder;
     player->m_Lure = holder;
+    // Both rods' models cast this one lure body.
+    for (PlayerModel* model : player->GetComponentsInChildren<PlayerModel>(true)) model->_BassLure = holder;
     holder->transform()->set_position(cast.lurePos);
 
     if (eng::GameObject* water = eng::GameObject::FindWithTag("Water"))

@@ -159,6 +159,8 @@ TEST_F(WholeCatchScenario, AFishTakesTheWorkedLureIsFoughtLandedAndLogged) {
     EXPECT_GT(first.entry.weight, 0.0f);
     EXPECT_GT(first.entry.length, 0.0f);
     EXPECT_GT(first.entry.gameTime, 0.0f);
+    // Every part of the rig found what the scene gave it.
+    EXPECT_FALSE(log->Contains(eng::LogLevel::Error, "is not found"));
 
     // A second run of the same script over the same seed lands the same fish at the same moment.
     FreshRun();
