@@ -83,8 +83,8 @@ eng::GameObject* MakeFlash() {
 void GameScene::BuildEffects() {
     auto* effects = eng::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
     static const std::pair<Kind, EffectLook> kBursts[] = {
-        {Kind::Splash00, {"Splash00", 40, {0.5f, 0.9f}, {1.2f, 2.2f}, {0.04f, 0.08f}, kFoam, 1.0f}},
-        {Kind::Splash01, {"Splash01", 30, {0.4f, 0.8f}, {0.8f, 1.6f}, {0.04f, 0.07f}, kFoam, 1.0f}},
+        {Kind::Splash00, {"Splash00", 50, {0.5f, 1.0f}, {1.5f, 2.6f}, {0.1f, 0.2f}, kFoam, 1.0f}},
+        {Kind::Splash01, {"Splash01", 40, {0.4f, 0.8f}, {1.0f, 1.8f}, {0.08f, 0.16f}, kFoam, 1.0f}},
         {Kind::Ripple, {"Ripple", 6, {0.6f, 0.8f}, {0.05f, 0.1f}, {0.05f, 0.08f}, kFoam, 0.0f}},
         {Kind::Spray00, {"Spray00", 8, {0.2f, 0.35f}, {0.3f, 0.6f}, {0.01f, 0.02f}, kFoam, 1.0f}},
         {Kind::Spray01, {"Spray01", 10, {0.25f, 0.4f}, {0.4f, 0.8f}, {0.01f, 0.025f}, kFoam, 1.0f}},
