@@ -235,6 +235,12 @@ def camera_settings():
                                  [0.14, 0.3, 0.36, 1.0], [0.2, 0.28, 0.16, 1.0], [0.28, 0.24, 0.16, 1.0]]}}
 
 
+def underwater_fish_fog():
+    # Where a fish's own fog begins and is whole, per course: murkier wetlands and the river close in.
+    return {"m_StageFishFogStart": [2.0, 2.0, 1.5, 2.5, 1.5, 1.0],
+            "m_StageFishFogEnd": [12.0, 12.0, 9.0, 14.0, 9.0, 7.0]}
+
+
 def main():
     for c, name in enumerate(COURSES):
         write("MissionInfoRelease/%s.json" % name, mission_release(c))
@@ -249,6 +255,7 @@ def main():
     write("LureDistanceRangeTbl.json", lure_distance())
     write("LureInfoTbl.json", lure_info())
     write("CameraSettingParamTbl.json", camera_settings())
+    write("UnderWaterTable.json", underwater_fish_fog())
 
 
 if __name__ == "__main__":

@@ -64,8 +64,7 @@ void AnimationKeyFrameEffect::WaitSplashDown() {
 
 void AnimationKeyFrameEffect::addAppealPoint() {
     const LureAnimController* anim = GetComponent<LureAnimController>();
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    const Player* player = pm ? pm->Player() : nullptr;
+    const Player* player = ScenePlayer();
     if (!anim || !player) return;
     FishManager::Instance()->addAppealPoint(
         LureAnimController::MotionAppeal(player->CurrentEquipBassLure, anim->CurrnetMotionIndex()));

@@ -68,8 +68,7 @@ void FishManager::AppealDisplayUpdate() {
     eng::Transform* canvas = mAppealTextParent->transform()->Find("Canvas");
     if (!canvas) return;
 
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    const Player* player = pm ? pm->Player() : nullptr;
+    const Player* player = ScenePlayer();
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
     const CameraBase* under =
         cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::UnderwaterFightCamera) : nullptr;

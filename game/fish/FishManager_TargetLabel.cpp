@@ -37,8 +37,7 @@ void FishManager::TargetFishLabelUpdate() {
     if (!label) return;
 
     ItemManager* items = SceneLookup<ItemManager>();
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    const Player* player = pm ? pm->Player() : nullptr;
+    const Player* player = ScenePlayer();
     UnderwaterFightCamera* retry = cameras ? cameras->RewardsUnderwaterFightCamera() : nullptr;
     const bool show = items && items->FlagCheckNum(kTargetCameraItem) && player &&
                       player->CurrentPhase == Player::Phase::WaitRitriave && underActive && !mIsFighting &&

@@ -13,6 +13,8 @@
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishModel.h"
 #include "game/fish/SchoolChild.h"
+#include "game/outing/UnderWaterFish.h"
+#include "game/outing/UnderWaterTable.h"
 
 namespace tarn {
 
@@ -58,6 +60,14 @@ eng::GameObject* FishTemplates::Instantiate(const std::string& name) {
     auto* renderer = model->AddComponent<eng::MeshRenderer>();
     renderer->set_sharedMaterial(eng::Material::Create(name + "_UnderWater"));
     eng::GameObject::Create("Root", model->transform());
+    // The course's underwater fog, taken when the build scope wakes the model.
+    auto* fog = model->AddComponent<UnderWaterFish>();
+    if (auto bands = FishAssetCache<UnderWaterTable::Bands>::Get(UnderWaterTable::Bands::AssetPath,
+                                                                 &UnderWaterTable::Load)) {
+        auto* table = go->AddComponent<UnderWaterTable>();
+        table->Set(*bands);
+        fog->m_Table = table;
+    }
     if (fish) {
         auto* animator = model->AddComponent<eng::Animator>();
         animator->set_runtimeAnimatorController(FishAssetCache<eng::AnimatorController>::Get(

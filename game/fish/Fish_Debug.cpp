@@ -53,8 +53,7 @@ void Fish::OnGUI() {
     if (!isFight) return;
     using eng::ui::GUI;
     if (GUI::Button({295, 20, 100, 40}, "HookOff")) {
-        PlayerManager* pm = SceneLookup<PlayerManager>();
-        const Player* player = pm ? pm->Player() : nullptr;
+        const Player* player = ScenePlayer();
         if (!(player && player->IsFished)) hookOff();
     }
     if (GUI::Button({295, 70, 100, 40}, "HookGaugeClear")) mCurrentTensionGaugeValue = 0.0f;

@@ -33,13 +33,8 @@ namespace {
 using Sub = Fish::MoveSelectSubPhase;
 using Pattern = Fish::BehaviorPattern;
 
-Player* FightPlayer() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    return pm ? pm->Player() : nullptr;
-}
-
 eng::GameObject* EquipLure() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = ScenePlayerManager();
     return pm ? pm->CurrentEquipLure() : nullptr;
 }
 
@@ -64,7 +59,7 @@ const float* BehaviorRow(int table, int kind, Pattern cur) {
 // Takes line: the reel stops winding and pays out.
 void TakeLine(float amount) {
     FishManager::Instance()->ReelOutSpd(amount);
-    if (Player* player = FightPlayer()) {
+    if (Player* player = ScenePlayer()) {
         player->ReelOut = true;
         player->ReelIn = false;
     }
@@ -154,7 +149,7 @@ void Fish::FightMoveSelect() {
             eng::GameObject* point = mTargetPointGameObject.Get();
             const eng::Vector3 target =
                 AdjustTargetPosition(point ? point->transform()->position() : transform()->position());
-            const Player* player = FightPlayer();
+            const Player* player = ScenePlayer();
             if (player && player->ReelIn)
                 FishLinerMovement(target, Sub::NextBehaviorDecide);
             else
@@ -517,7 +512,7 @@ void Fish::RampageTick() {
 }
 
 void Fish::updateAddFishLinen() {
-    Player* player = FightPlayer();
+    Player* player = ScenePlayer();
     if (mAddFishLine <= 0.0f) {
         if (player) player->ReelOut = false;
     } else if (LineLength() < 12.0f) {
@@ -707,7 +702,7 @@ void Fish::MoveJumpTargetPointSubPhase() {
         panel->IsEvaluation = true;
         panel->EmissionTimer = 0.0f;
     }
-    if (Player* player = FightPlayer()) {
+    if (Player* player = ScenePlayer()) {
         player->RodOffset = {player->RodOffset.x < 0.0f ? -4.0f : 4.0f, 0.0f, 0.0f};
         player->RodOffsetY = {};
     }
@@ -775,7 +770,7 @@ void Fish::JumpSubPhase() {
     mFishMoveSpeed =
         FishBasicJumpMoveSpeed * eng::Random::Range(FishSpeedRandomRateMin, FishSpeedRandomRateMax);
     SetAnimSpeed(1.15f);
-    if (Player* player = FightPlayer()) player->RodOffset = player->RodOffsetY = {};
+    if (Player* player = ScenePlayer()) player->RodOffset = player->RodOffsetY = {};
     mMoveSelectSubPhase = Sub::JumpEndTargetPoint;
 }
 
@@ -800,7 +795,7 @@ void Fish::FinishSubPhase() {
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
     if (cameras) cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
     t->set_position({t->position().x, 0.0f, t->position().z});
-    Player* player = FightPlayer();
+    Player* player = ScenePlayer();
     const float x0 = player ? player->RodOffset.x : 0.0f;
     if (player) player->RodOffset = {x0 < 0.0f ? -4.0f : 4.0f, 10.0f, 0.0f};
     eng::Behaviour* jump =

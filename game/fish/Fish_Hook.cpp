@@ -32,15 +32,6 @@ namespace tarn {
 
 namespace {
 
-PlayerManager* Anglers() {
-    return SceneLookup<PlayerManager>();
-}
-
-Player* Angler() {
-    PlayerManager* pm = Anglers();
-    return pm ? pm->Player() : nullptr;
-}
-
 bool ClockRuns() {
     StageFlow* flow = SceneLookup<StageFlow>();
     return !flow || flow->IsTimeTimer();
@@ -63,9 +54,9 @@ void Fish::FightUpdateLater() {
 void Fish::tensionGaugeUpdate() {
     FishManager* fm = FishManager::Instance();
     const float dt = eng::Time::deltaTime();
-    if (Angler() && fm->getRodButtonGUI() && !fm->IsJump()) {
+    if (ScenePlayer() && fm->getRodButtonGUI() && !fm->IsJump()) {
         const float rate = getTensionRate();
-        const Player* player = Angler();
+        const Player* player = ScenePlayer();
         int lv = GameManager::Instance()->PlayerData().getLureLv(player->CurrentEquipBassLure) - 1;
         lv = eng::Mathf::Clamp(lv, 0, Tarn3Define::LureLvMax - 1);
         const Fish* hooked = fm->FightFishGameObject();
@@ -77,7 +68,7 @@ void Fish::tensionGaugeUpdate() {
     if (!std::isfinite(mCurrentTensionGaugeValue)) mCurrentTensionGaugeValue = 0.0f;
     if (mCurrentTensionGaugeValue >= MaxTensionValue) {
         mCurrentTensionGaugeValue = MaxTensionValue;
-        const Player* player = Angler();
+        const Player* player = ScenePlayer();
         const bool landed = player && player->IsFished;
         if (FishGameState::Mode() != GameManager::GameStatusNum::Tutorial && !landed && mCurrentLife != 0.0f)
             hookOff();
@@ -94,7 +85,7 @@ void Fish::AddTensionGauge(float addValue) {
     if (mCurrentLife > 0.0f && std::isfinite(addValue)) mCurrentTensionGaugeValue += addValue;
     if (mCurrentTensionGaugeValue >= MaxTensionValue) {
         mCurrentTensionGaugeValue = MaxTensionValue;
-        const Player* player = Angler();
+        const Player* player = ScenePlayer();
         const bool landed = player && player->IsFished;
         if (FishGameState::Mode() != GameManager::GameStatusNum::Tutorial && !landed && mCurrentLife != 0.0f)
             hookOff();
@@ -108,7 +99,7 @@ void Fish::SubTensionGauge(float subValue) {
 }
 
 void Fish::tensionLine() {
-    PlayerManager* pm = Anglers();
+    PlayerManager* pm = ScenePlayerManager();
     Player* player = pm ? pm->Player() : nullptr;
     if (!player) return;
     const eng::Vector3 cross = eng::Vector3::Cross(player->transform()->forward(),
@@ -141,7 +132,7 @@ void Fish::tensionLine() {
 namespace {
 // The lure holder back at the angler, the lure on it, the fish back under the placement.
 void ReturnLureAndFish(Fish* fish) {
-    PlayerManager* pm = Anglers();
+    PlayerManager* pm = ScenePlayerManager();
     eng::GameObject* holder = pm ? pm->SummaryLure() : nullptr;
     Player* player = pm ? pm->Player() : nullptr;
     if (holder) {
@@ -161,8 +152,8 @@ void ReturnLureAndFish(Fish* fish) {
 }
 
 void FallLurePosing() {
-    const Player* player = Angler();
-    eng::GameObject* lure = Anglers() ? Anglers()->CurrentEquipLure() : nullptr;
+    const Player* player = ScenePlayer();
+    eng::GameObject* lure = ScenePlayerManager() ? ScenePlayerManager()->CurrentEquipLure() : nullptr;
     LureAnimController* anim = lure ? lure->GetComponent<LureAnimController>() : nullptr;
     const int type = player ? player->CurrentEquipBassLure : -1;
     if (anim && type >= 0 && type < 10 && Tarn3Define::IsFallLure[type])
@@ -185,9 +176,9 @@ void Fish::hookOff() {
     hud->setVisibleTensionGauge(false);
     FishManager* fm = FishManager::Instance();
     fm->resetAppealPoint();
-    if (Player* player = Angler()) player->ReelIn = player->ReelOut = false;
+    if (Player* player = ScenePlayer()) player->ReelIn = player->ReelOut = false;
     fm->ReelOutSpd(0.0f);
-    if (PlayerManager* pm = Anglers()) pm->CastingInfo().retrieveSpeed = 0.0f;
+    if (PlayerManager* pm = ScenePlayerManager()) pm->CastingInfo().retrieveSpeed = 0.0f;
     mCurrentTensionGaugeValue = 0.0f;
     mMoveSelectSubPhase = MoveSelectSubPhase::Init;
     SetAnimSpeed(1.0f);
@@ -207,7 +198,7 @@ void Fish::hookOff() {
 }
 
 void Fish::HookOffMoveStep() {
-    PlayerManager* pm = Anglers();
+    PlayerManager* pm = ScenePlayerManager();
     eng::GameObject* root = pm ? pm->CurrentEquipLureRoot() : nullptr;
     if (!uLure || !root) return;
     eng::Transform* t = transform();
@@ -227,7 +218,7 @@ void Fish::HookOffMoveStep() {
 
 void Fish::LookMovieInit() {
     gameObject()->SetActive(true);
-    PlayerManager* pm = Anglers();
+    PlayerManager* pm = ScenePlayerManager();
     if (eng::GameObject* lure = pm ? pm->CurrentEquipLure() : nullptr)
         transform()->set_position(lure->transform()->position());
     uLure = pm ? pm->SummaryLure() : nullptr;
@@ -239,7 +230,7 @@ void Fish::LookMovieInit() {
 }
 
 void Fish::HookOffLureSearchPhase() {
-    PlayerManager* pm = Anglers();
+    PlayerManager* pm = ScenePlayerManager();
     FishManager* fm = FishManager::Instance();
     eng::Transform* t = transform();
     eng::GameObject* root = pm ? pm->CurrentEquipLureRoot() : nullptr;
@@ -326,7 +317,7 @@ void Fish::timeUpHookOff() {
     fm->resetAppealPoint();
     fm->FightFish(nullptr);
     fm->IsFighting(false);
-    Player* player = Angler();
+    Player* player = ScenePlayer();
     if (player) player->ReelIn = false;
     mCurrentTensionGaugeValue = 0.0f;
     mCurrentLife = mMaxLife;

@@ -27,17 +27,8 @@ namespace tarn {
 
 namespace {
 
-PlayerManager* Players() {
-    return SceneLookup<PlayerManager>();
-}
-
-Player* ThePlayer() {
-    PlayerManager* pm = Players();
-    return pm ? pm->Player() : nullptr;
-}
-
 bool TopWaterLure() {
-    const Player* player = ThePlayer();
+    const Player* player = ScenePlayer();
     return player && (player->CurrentEquipBassLure == 0 || player->CurrentEquipBassLure == 1);
 }
 
@@ -97,7 +88,7 @@ void Fish::ReportNoLure() {
 }
 
 void Fish::InitPhase() {
-    PlayerManager* pm = Players();
+    PlayerManager* pm = ScenePlayerManager();
     uLure = pm ? pm->SummaryLure() : nullptr;
     Player* player = pm ? pm->Player() : nullptr;
     uBendingRodBone = player ? player->getBendingRod() : nullptr;
@@ -140,7 +131,7 @@ void Fish::MoveByState() {
 }
 
 void Fish::LureSearchPhase() {
-    PlayerManager* pm = Players();
+    PlayerManager* pm = ScenePlayerManager();
     eng::GameObject* root = pm ? pm->CurrentEquipLureRoot() : nullptr;
     if (uLure && root) {
         TurnToward(root->transform()->position());
@@ -153,7 +144,7 @@ void Fish::LureSearchPhase() {
 }
 
 void Fish::LureSearchTopWaterPhase() {
-    PlayerManager* pm = Players();
+    PlayerManager* pm = ScenePlayerManager();
     eng::GameObject* root = pm ? pm->CurrentEquipLureRoot() : nullptr;
     if (uLure && root) {
         const eng::Vector3 p = root->transform()->position();
@@ -181,7 +172,7 @@ void Fish::LureSearchTopWaterPhase() {
 void Fish::LateUpdate() {
     if (mPhase == Phase::HookOffMove) HookOffMoveStep();
     if (mPhase != Phase::LureSearch) return;
-    PlayerManager* pm = Players();
+    PlayerManager* pm = ScenePlayerManager();
     eng::GameObject* lure = pm ? pm->CurrentEquipLure() : nullptr;
     if (!lure) return;
     const float m = eng::Vector3::Distance(transform()->position(), lure->transform()->position());
@@ -213,7 +204,7 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
     if (!other || !other->CompareTag("Lure") || mIsColliderHit) return;
 
-    PlayerManager* pm = Players();
+    PlayerManager* pm = ScenePlayerManager();
     Player* player = pm ? pm->Player() : nullptr;
     mHookOffFlag = false;
     if (FishAnimController* anim = m_AnimController.Get()) anim->changeMotion(int(MotionFlag::Swim00));
@@ -308,7 +299,7 @@ void Fish::FightWaitPhase() {
     mFishQuaternion = t->localRotation();
     isFight = true;
     mIsColliderHit = true;
-    if (PlayerManager* pm = Players()) pm->LineInfo().mode = LineMode::Fishing;
+    if (PlayerManager* pm = ScenePlayerManager()) pm->LineInfo().mode = LineMode::Fishing;
     mPhase = Phase::FightInit;
 }
 
@@ -319,8 +310,8 @@ void Fish::DrawFightSpeed() {
 
 void Fish::FightInitPhase() {
     FishManager* fm = FishManager::Instance();
-    if (PlayerManager* pm = Players()) pm->ResetCombo();
-    if (Player* player = ThePlayer()) player->FightButtonCollisionActive(true);
+    if (PlayerManager* pm = ScenePlayerManager()) pm->ResetCombo();
+    if (Player* player = ScenePlayer()) player->FightButtonCollisionActive(true);
     m_WaitVibrationTime = 0.0f;
     eng::Behaviour* camera = mUnderFightCamera.Get();
     if (camera && camera->gameObject()->activeSelf()) {

@@ -24,11 +24,6 @@ Fish* HookedFish() {
     return go ? go->GetComponent<Fish>() : nullptr;
 }
 
-Player* ReelPlayer() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    return pm ? pm->Player() : nullptr;
-}
-
 bool ProfessionalRod() {
     return SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(6);
 }
@@ -77,7 +72,7 @@ eng::Vector3 ReelRotation::FishViewport() const {
 }
 
 void ReelRotation::OnEnable() {
-    if (Player* player = ReelPlayer()) {
+    if (Player* player = ScenePlayer()) {
         player->ReelIn = false;
         mIsReelInStart = false;
     }
@@ -131,7 +126,7 @@ void ReelRotation::Reel(bool hold) {
     }
     InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
     if (Tutorial() && hud && !hud->IsReelIn) hud->IsReelIn = true;
-    if (Player* player = ReelPlayer()) player->ReelIn = true;
+    if (Player* player = ScenePlayer()) player->ReelIn = true;
     mIsReelInStart = true;
     ShowReel(true);
     Fish* fish = HookedFish();
@@ -179,7 +174,7 @@ void ReelRotation::Reel(bool hold) {
 
     const int rank = eng::Mathf::Clamp(int(GameManager::Instance()->PlayerData().PlayerRank()), 0, 5);
     const int size = eng::Mathf::Clamp(int(fish->SizeType()), 0, 3);
-    const Player* player = ReelPlayer();
+    const Player* player = ScenePlayer();
     const float power = player ? player->getRodPower() : 10.0f;
     const float m = Tutorial() ? 2.0f : 1.0f;
     const float damage = m * Tarn3Define::PlayerRankDamageRate[rank][size] *
@@ -200,7 +195,7 @@ void ReelRotation::Update() {
 
     const HitBoxCollision* area = m_HitBoxCollision.Get();
     const bool inside = area && area->isHitBox();
-    Player* player = ReelPlayer();
+    Player* player = ScenePlayer();
     Fish* fish = HookedFish();
     const float life = fish ? fish->FishCurrentLife() : -1.0f;
     if (inside && !mIsReelInStart) {

@@ -8,6 +8,9 @@
 
 namespace tarn {
 
+class Player;
+class PlayerManager;
+
 template <typename T>
 T* SceneLookup() {
     if (T::IsAlive()) return T::Instance();
@@ -22,5 +25,10 @@ T* SceneLookup() {
     missFrame = frame;
     return nullptr;
 }
+
+// The scene's PlayerManager, or null when the scene has none.
+PlayerManager* ScenePlayerManager();
+// The angler of the scene's PlayerManager, or null without either.
+Player* ScenePlayer();
 
 }  // namespace tarn

@@ -22,14 +22,9 @@ namespace tarn {
 namespace {
 using Action = BassLure::ActionType;
 
-Player* ThePlayer() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    return pm ? pm->Player() : nullptr;
-}
-
 // The equipped lure, 0..9, or -1 without a player or with a type outside the table.
 int EquippedLure() {
-    const Player* player = ThePlayer();
+    const Player* player = ScenePlayer();
     const int lure = player ? player->CurrentEquipBassLure : -1;
     return lure >= 0 && lure < BassLure::LureTypeNum ? lure : -1;
 }
@@ -101,7 +96,7 @@ void ActionButtonGUI::ShowLock(int button, bool shown, int unlockLevel) {
 void ActionButtonGUI::RefreshButtons() {
     const int lure = EquippedLure();
     const LureAction* machine = Machine();
-    const Player* player = ThePlayer();
+    const Player* player = ScenePlayer();
     if (lure < 0 || !machine || !player) return;
     const LureInfoTbl* table = Table();
     const LureInfoTbl::LureInfo info = table->getLureInfo(lure);

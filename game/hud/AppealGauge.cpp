@@ -33,8 +33,7 @@ float AppealGauge::Decay(float a, float dt) {
 }
 
 void AppealGauge::Update() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    Player* player = pm ? pm->Player() : nullptr;
+    Player* player = ScenePlayer();
     if (!player) return;
     const int n = int(m_ColorBarSprite.size());
     for (int i = 0; i < n; ++i)

@@ -35,10 +35,6 @@ Fish* PanelFish() {
     eng::GameObject* go = fm ? fm->FightFish() : nullptr;
     return go ? go->GetComponent<Fish>() : nullptr;
 }
-Player* PanelPlayer() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    return pm ? pm->Player() : nullptr;
-}
 RodButtonGUI::Evaluation Window(const std::array<float, 8>& table, float t) {
     for (int i = 0; i < 4; ++i)
         if (table[size_t(2 * i)] <= t && t <= table[size_t(2 * i + 1)]) return RodButtonGUI::Evaluation(i);
@@ -131,7 +127,7 @@ void RodButtonGUI::Update() {
     FishManager* fm = SceneLookup<FishManager>();
     if (!fm) return;
     Fish* fish = PanelFish();
-    Player* player = PanelPlayer();
+    Player* player = ScenePlayer();
     const float dt = eng::Time::deltaTime();
 
     // 1. Press arbitration: a new press wins; a held side button keeps its press while nothing else is.
@@ -271,7 +267,7 @@ void RodButtonGUI::Update() {
 
 void RodButtonGUI::SideButtons(bool tutorial) {
     Fish* fish = PanelFish();
-    Player* player = PanelPlayer();
+    Player* player = ScenePlayer();
     HitBoxCollision* box = hitBoxCollision();
     const bool right = box && box->isFishRightView();
     const bool inArea = box && box->isHitBox();

@@ -1,28 +1,44 @@
 #include "game/outing/UnderWater.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "game/core/GameManager.h"
 #include "game/outing/CameraSettingParamTbl.h"
 
 namespace tarn {
 
-void UnderWater::UpdateMaterial() {
-    eng::Renderer* renderer = GetComponent<eng::Renderer>();
-    if (!renderer) return;
+void UnderWater::Awake() {
+    mRenderer = GetComponent<eng::Renderer>();
+    UpdateMaterial();
+}
+
+bool UnderWater::TintWithCourseFog(int& course) {
+    eng::Renderer* renderer = mRenderer.Get();
+    if (!renderer) return false;
     GameManager* gm = GameManager::Instance();
-    const int c = int(gm->getCourseType());
-    if (c < 0 || c >= CameraSettingParamTbl::CourseNum) return;
+    course = int(gm->getCourseType());
+    if (course < 0 || course >= CameraSettingParamTbl::CourseNum) {
+        eng::Log::Error("UnderWater: no fog colour for course " + std::to_string(course));
+        return false;
+    }
     const CameraSettingParamTbl* table = gm->getCameraSettingParamTbl();
     const CameraSettingParamTbl::CameraSettingParam param =
         table ? table->getCameraSettingParam() : CameraSettingParamTbl::CameraSettingParam{};
-    const eng::Color fog = param.UnderFightCameraFogColor[size_t(c)];
+    const eng::Color fog = param.UnderFightCameraFogColor[size_t(course)];
     for (const auto& material : renderer->sharedMaterials()) {
         if (!material) continue;
         material->SetColor("_FogColor0", fog);
         material->SetColor("_FogColor1", fog);
     }
+    return true;
+}
+
+void UnderWater::UpdateMaterial() {
+    int course = 0;
+    TintWithCourseFog(course);
 }
 
 }  // namespace tarn

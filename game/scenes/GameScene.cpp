@@ -115,6 +115,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildLure();
     BuildLureAction();
     BuildLureShadow();
+    BuildEffects();
     BuildFightHud();
     BuildBoat();
     BuildRivals();

@@ -45,6 +45,8 @@ struct GameScene {
     static void BuildTutorial();
     // The lure's shadow on the ground (GameScene_Effects.cpp).
     static void BuildLureShadow();
+    // The effect maker and its templates (GameScene_Effects.cpp).
+    static void BuildEffects();
 
     // The angler's rig and controls (GameScene_Angler.cpp): the rod pitched up from the hand, the
     // cast-point mark (a flat disc), the water probes 2 m around the cast point and the clearance

@@ -120,4 +120,36 @@ TEST_F(ModelDraw, ALineThinnerThanAPixelIsDrawnAsAnUnbrokenHairline) {
     EXPECT_EQ(broken, 0);
 }
 
+TEST_F(ModelDraw, SeeThroughSurfacesAreDrawnBySortingOrderBeforeDistance) {
+    // Two half-clear thin boxes over each other: red in front (z 0), blue behind (z 1), black behind
+    // both. Each box's front and back faces blend half their colour, so a box leaves 3/4 of its
+    // colour over 1/4 of what was drawn before it: the one drawn last shows 191, the other 48.
+    struct Case {
+        int redOrder, blueOrder;
+        int r, b;  // the middle pixel
+    };
+    const Case kCases[] = {{0, 0, 191, 48},   // far to near: blue, then red over it
+                           {0, 1, 48, 191},   // blue's higher order draws it last, over the nearer red
+                           {-1, 0, 48, 191},  // a negative order comes first as well
+                           {2, 1, 191, 48}};
+    GameObject* red = eng::CreatePrimitive(eng::PrimitiveType::Cube);
+    GameObject* blue = eng::CreatePrimitive(eng::PrimitiveType::Cube);
+    red->transform()->set_localScale(Vector3(1, 1, 0.01f));
+    blue->transform()->set_localScale(Vector3(1, 1, 0.01f));
+    blue->transform()->set_position(Vector3(0, 0, 1));
+    auto* redRenderer = red->GetComponent<eng::MeshRenderer>();
+    auto* blueRenderer = blue->GetComponent<eng::MeshRenderer>();
+    redRenderer->material()->set_color(Color(1, 0, 0, 0.5f));
+    blueRenderer->material()->set_color(Color(0, 0, 1, 0.5f));
+    for (const Case& c : kCases) {
+        redRenderer->set_sortingOrder(c.redOrder);
+        blueRenderer->set_sortingOrder(c.blueOrder);
+        Step();
+        const eng::Image frame = eng::RenderSystem::ReadScreen();
+        EXPECT_TRUE(Near(At(frame, 160, 120), c.r, 0, c.b, 8))
+            << c.redOrder << " " << c.blueOrder << ": " << int(At(frame, 160, 120).r) << " "
+            << int(At(frame, 160, 120).b);
+    }
+}
+
 }  // namespace

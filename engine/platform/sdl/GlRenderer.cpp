@@ -447,9 +447,13 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
         i = j;
     }
     if (!m_Transparent.empty()) {
-        // Far to near, one at a time, so that each blends over what lies behind it.
+        // By sorting order first (a lower order is drawn under a higher one whatever their
+        // distances), then far to near, one at a time, so that each blends over what lies behind it.
         std::stable_sort(m_Transparent.begin(), m_Transparent.end(),
-                         [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+                         [](const DrawItem& a, const DrawItem& b) {
+                             const int oa = a.renderer->sortingOrder(), ob = b.renderer->sortingOrder();
+                             return oa != ob ? oa < ob : a.distance > b.distance;
+                         });
         gl().Enable(GL_BLEND);
         gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         gl().DepthMask(GL_FALSE);

@@ -56,28 +56,25 @@ TEST_F(PreviewMenuTest, ARedRiverPreviewFixesItsConditionsAndGoesThroughTheDemo)
 }
 
 TEST_F(PreviewMenuTest, EachButtonNamesItsCourse) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The undefined-behaviour checker reports the fixture's own object as of another type from the
-    // second press on; not yet understood, so the sanitized build leaves this case out for now.
-    GTEST_SKIP() << "the sanitizer's type check of the second press is under investigation";
-#endif
+    // Pressed as the course buttons call them, by name. (Called through pointers to members, the
+    // sanitized build's type check of the fixture read a stack slot that g++ 12 never writes on the
+    // non-virtual branch of such a call, and reported the fixture as of another type.)
     struct Case {
-        void (PreviewMenuManager::*push)();
+        const char* button;
         CourseType course;
         const char* action;
     };
-    const Case kCases[] = {
-        {&PreviewMenuManager::Push_ThunderRake, CourseType::ThunderLake, "Thunder Lake"},
-        {&PreviewMenuManager::Push_CircleRake, CourseType::CircleLake, "Circle Lake"},
-        {&PreviewMenuManager::Push_NorthWetland, CourseType::NorthWetland, "North Wetland"},
-        {&PreviewMenuManager::Push_LakeAcer, CourseType::LakeAcer, "Lake Acer"},
-        {&PreviewMenuManager::Push_SouthWetland, CourseType::SouthWetland, "South Wetland"},
-        {&PreviewMenuManager::Push_RedRiver, CourseType::RedRiver, "Red River"}};
+    const Case kCases[] = {{"Push_ThunderRake", CourseType::ThunderLake, "Thunder Lake"},
+                           {"Push_CircleRake", CourseType::CircleLake, "Circle Lake"},
+                           {"Push_NorthWetland", CourseType::NorthWetland, "North Wetland"},
+                           {"Push_LakeAcer", CourseType::LakeAcer, "Lake Acer"},
+                           {"Push_SouthWetland", CourseType::SouthWetland, "South Wetland"},
+                           {"Push_RedRiver", CourseType::RedRiver, "Red River"}};
     for (const Case& c : kCases) {
         host.analytics->events.clear();
-        (menu->*c.push)();
-        EXPECT_EQ(gm()->getCourseType(), c.course);
-        ASSERT_EQ(host.analytics->events.size(), 1u);
+        menu->gameObject()->SendMessage(c.button);
+        EXPECT_EQ(gm()->getCourseType(), c.course) << c.button;
+        ASSERT_EQ(host.analytics->events.size(), 1u) << c.button;
         EXPECT_EQ(host.analytics->events[0].action, c.action);
         // The first press started the change of scene; the later ones only set their values.
     }
