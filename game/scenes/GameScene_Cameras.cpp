@@ -56,7 +56,11 @@ eng::Camera* AddStageView(eng::GameObject* go) {
 template <class T>
 T* MakeCamera(StageCameraManager* manager, CameraType type, const char* name, bool view = true) {
     eng::GameObject* go = eng::GameObject::Create(name, manager->transform());
-    if (view) AddStageView(go);
+    if (view) {
+        AddStageView(go);
+        // One full-screen view is on at a time; what faces "the camera" faces it.
+        go->set_tag("MainCamera");
+    }
     T* camera = go->AddComponent<T>();
     // Registered as it is made: a camera the scene starts hidden would never reach a start step.
     manager->RegisterCamera(type, camera);
@@ -158,6 +162,7 @@ void GameScene::BuildCameras(StageCameraManager* manager, eng::Transform* boat) 
     manager->m_UnderwaterFightCamera = under->gameObject();
     manager->mRewardsUnderwaterFightCamera = under;
     if (auto* view = under->GetComponent<eng::Camera>()) {
+        under->gameObject()->set_tag("MainCamera");
         view->set_clearFlags(eng::CameraClearFlags::SolidColor);
         view->set_backgroundColor(kCameraHorizon);
         view->set_nearClipPlane(0.05f);

@@ -3,6 +3,7 @@
 // cast-point picture in its corner with the range box under it and the fog switches set per course.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/angler/FishRangeBox.h"
@@ -58,6 +59,8 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
     EXPECT_TRUE(SlotIs<FishViewCamera>(CameraType::FishViewCamera));
     EXPECT_EQ(cameras()->getCameraType(), CameraType::BoatCamera);
     EXPECT_TRUE(cameras()->IsCameraActive(CameraType::AnotherWindowCamera));
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    EXPECT_EQ(eng::Camera::main()->gameObject(), cameras()->GetCameraBase(CameraType::BoatCamera)->gameObject());
     EXPECT_EQ(cameras()->RewardsUnderwaterFightCamera(),
               cameras()->GetCameraBase(CameraType::UnderwaterFightCamera));
 
@@ -97,6 +100,9 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
         cameras()->ChangeCamera(type);
         Step(3);
         EXPECT_TRUE(cameras()->IsCameraActive(type)) << int(type);
+        // The view on screen is the main camera, which billboards and world labels face.
+        ASSERT_NE(eng::Camera::main(), nullptr) << int(type);
+        EXPECT_EQ(eng::Camera::main()->gameObject(), cameras()->GetCameraBase(type)->gameObject()) << int(type);
         EXPECT_FALSE(cameras()->IsCameraActive(CameraType::CastPointCamera)) << int(type);
     }
     EXPECT_TRUE(cameras()->IsCameraActive(CameraType::FishViewCamera));

@@ -56,10 +56,9 @@ TEST_F(OutingEffectsScenario, EveryKindButTheUnusedAppealIsMadeAndGoesOnceSpent)
 }
 
 TEST_F(OutingEffectsScenario, TheSpoonsFlashFacesTheMainCameraAndSpinsInIt) {
-    // The scene's views carry no main-camera tag yet: one is made here, turned as a view would be.
-    eng::GameObject* eye = eng::GameObject::Create("Main Camera");
-    eye->set_tag("MainCamera");
-    eye->AddComponent<eng::Camera>();
+    // The view on screen is the scene's main camera; it is turned as a view would be.
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    eng::GameObject* eye = eng::Camera::main()->gameObject();
     eye->transform()->set_eulerAngles({15.0f, 200.0f, 0.0f});
     eng::GameObject* flash = effects()->callEffect_2(Kind::Flash, {0.0f, -0.1f, 8.0f});
     ASSERT_NE(flash, nullptr);
