@@ -60,7 +60,8 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
     EXPECT_EQ(cameras()->getCameraType(), CameraType::BoatCamera);
     EXPECT_TRUE(cameras()->IsCameraActive(CameraType::AnotherWindowCamera));
     ASSERT_NE(eng::Camera::main(), nullptr);
-    EXPECT_EQ(eng::Camera::main()->gameObject(), cameras()->GetCameraBase(CameraType::BoatCamera)->gameObject());
+    EXPECT_EQ(eng::Camera::main()->gameObject(),
+              cameras()->GetCameraBase(CameraType::BoatCamera)->gameObject());
     EXPECT_EQ(cameras()->RewardsUnderwaterFightCamera(),
               cameras()->GetCameraBase(CameraType::UnderwaterFightCamera));
 
@@ -102,7 +103,8 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
         EXPECT_TRUE(cameras()->IsCameraActive(type)) << int(type);
         // The view on screen is the main camera, which billboards and world labels face.
         ASSERT_NE(eng::Camera::main(), nullptr) << int(type);
-        EXPECT_EQ(eng::Camera::main()->gameObject(), cameras()->GetCameraBase(type)->gameObject()) << int(type);
+        EXPECT_EQ(eng::Camera::main()->gameObject(), cameras()->GetCameraBase(type)->gameObject())
+            << int(type);
         EXPECT_FALSE(cameras()->IsCameraActive(CameraType::CastPointCamera)) << int(type);
     }
     EXPECT_TRUE(cameras()->IsCameraActive(CameraType::FishViewCamera));

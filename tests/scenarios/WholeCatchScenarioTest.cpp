@@ -28,11 +28,11 @@ struct WholeCatchRun {
     bool reeledIn = false;               // the action panel's reel button drew the lure in
     bool bit = false;
     int caught = 0;
-    std::vector<Fish::Phase> fightPhases;  // the hooked fish's phases, each change once
-    bool landingShown = false;             // the catch result panel opened
+    std::vector<Fish::Phase> fightPhases;    // the hooked fish's phases, each change once
+    bool landingShown = false;               // the catch result panel opened
     PlayerManager::PlayerGetFishList entry;  // the first entry of the catch log
-    bool stickShownWhileOut = false;  // the angler's stick seen over the retrieve panel
-    bool stickBackToAim = false;      // and shown again for the next aim
+    bool stickShownWhileOut = false;         // the angler's stick seen over the retrieve panel
+    bool stickBackToAim = false;             // and shown again for the next aim
 };
 
 class WholeCatchScenario : public test::OutingFixture {
