@@ -67,6 +67,13 @@ AutoTextSetter* TutorialText(const char* name, eng::Transform* parent, float siz
     setter->isDual = true;
     return setter;
 }
+// The text windows: 760 of the picture's 820 design pixels wide, a little left of the middle.
+constexpr float kTutorialWindowX = -60.0f;
+void TutorialNarrow(eng::GameObject* window) {
+    eng::Vector3 scale = window->transform()->localScale();
+    scale.x *= 760.0f / 820.0f;
+    window->transform()->set_localScale(scale);
+}
 // Any object under the roots, shown or not: most of the HUD waits in hidden panels.
 eng::GameObject* TutorialFind(eng::Transform* root, const std::string& name) {
     if (!root) return nullptr;
@@ -98,17 +105,24 @@ void GameScene::BuildTutorial() {
     hud->mTouchFilter->transform()->set_localScale({20.0f, 12.0f, 1.0f});
     TutorialButton(hud->mTouchFilter.Get(), hud, "TouchFilter");
     const float textSize = 19.0f * Utility::GetResolutionScale().y;
-    hud->mTextUpWindow = TutorialPart("TextUpWindow", t, 0, 150, 0, "tu_window", false);
+    // The windows leave the right edge to the skip button, which stands beside the upper one.
+    hud->mTextUpWindow = TutorialPart("TextUpWindow", t, kTutorialWindowX, 150, 0, "tu_window", false);
+    TutorialNarrow(hud->mTextUpWindow.Get());
     hud->mTutorialUpText = TutorialText("TutorialUpText", hud->mTextUpWindow->transform(), textSize);
     hud->mUpTextFishIcon =
         TutorialPart("UpTextFishIcon", hud->mTextUpWindow->transform(), -360, 0, -0.1f, "gude_veteran", true);
-    hud->mTextUnderWindow = TutorialPart("TextUnderWindow", t, 0, -170, 0, "tu_window", false);
+    hud->mTextUnderWindow = TutorialPart("TextUnderWindow", t, kTutorialWindowX, -170, 0, "tu_window", false);
+    TutorialNarrow(hud->mTextUnderWindow.Get());
     hud->mTutorialUnderText = TutorialText("TutorialUnderText", hud->mTextUnderWindow->transform(), textSize);
     hud->mUnderTextFishIcon = TutorialPart("UnderTextFishIcon", hud->mTextUnderWindow->transform(), -360, 0,
                                            -0.1f, "gude_veteran", true);
     hud->mTitleFream = TutorialPart("TitleFream", t, 0, 235, 0, nullptr, false);
-    // The lesson's own titles (CASTING, ACTION, FIGHT) name the part being taught.
-    hud->mTitle = TutorialPart("Title", hud->mTitleFream->transform(), 0, 0, 0, "tu_title_01_en", false);
+    // The titles are pictures of the common set.
+    hud->mTitle = TutorialPart("Title", hud->mTitleFream->transform(), 0, 0, 0, nullptr, false);
+    hud->mTitle->AddComponent<eng::Sprite>("Common", "tu_title_01_en");
+    // At three quarters, clear of the fight's gauges in the upper left.
+    hud->mTitle->transform()->set_localScale(
+        {0.75f * Utility::GetResolutionScale().x, 0.75f * Utility::GetResolutionScale().y, 1.0f});
     hud->mTitleSprite = hud->mTitle->GetComponent<eng::Sprite>();
     // Below the title, which shows with it, and clear of the fight's gauges in the upper left.
     hud->mInstructionFream = TutorialPart("InstructionFream", t, 0, 150, 0, "tu_instruction_frame", false);
