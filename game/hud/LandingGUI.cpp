@@ -1,7 +1,6 @@
 #include "game/hud/LandingGUI.h"
 
 #include "engine/anim/Animator.h"
-
 #include "engine/core/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
