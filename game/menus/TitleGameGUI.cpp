@@ -1,5 +1,6 @@
 #include "game/menus/TitleGameGUI.h"
 
+#include "engine/host/Host.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/TitleTutorialGUI.h"
@@ -25,6 +26,8 @@ void TitleGameGUI::TouchDisplay() {
 }
 
 void TitleGameGUI::TouchDisplayClose() {
+    gameObject()->SetActive(false);
+    eng::Host::Analytics().LogEvent("First", "FirstTitle", "Label", 0);
     // Stand-in until the first-launch setup and its prompt are on the title: a first launch answers
     // the tutorial prompt with Yes at once, so a new player goes straight into the lesson.
     if (TitleTutorialGUI* prompt = mTitleTutorialGUI.Get()) prompt->ButtonTouchYes();

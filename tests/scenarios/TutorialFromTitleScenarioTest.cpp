@@ -91,6 +91,7 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     EXPECT_TRUE(gm()->IsTutorialStartFlag);
     EXPECT_TRUE(gm()->StartPlaceTutorialFlag);
     EXPECT_TRUE(gm()->IsCheckNPCUpdataFlag);
+    EXPECT_TRUE(Sent("FirstTitle"));
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::Tutorial);
     EXPECT_EQ(gm()->getCourseType(), CourseType::CircleLake);
     auto saved = Reread();
@@ -140,6 +141,7 @@ TEST_F(TutorialFromTitleScenario, AReturningPlayersTouchOnTheTitleGoesToTheMainM
     TapAt(float(eng::Screen::width()) * 0.5f, float(eng::Screen::height()) * 0.5f);
     EXPECT_TRUE(gm()->IsCheckNPCUpdataFlag);
     EXPECT_FALSE(gm()->IsTutorialStartFlag);
+    EXPECT_FALSE(Sent("FirstTitle"));
     ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
     EXPECT_EQ(gm()->PlayerData().getItemPossessionNum(2), 5);
     EXPECT_TRUE(reached.empty());
