@@ -1,5 +1,6 @@
 #include "game/hud/LandingGUI.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
@@ -32,6 +33,11 @@ void LandingGUI::Show(const eng::Ref<eng::GameObject>& go, bool shown) {
 }
 
 void LandingGUI::OpenStart() {
+    // The panel's entry animation, where the scene gives it one, raises startMissionClear at its end.
+    if (eng::Animator* animator = GetComponent<eng::Animator>()) {
+        animator->set_enabled(true);
+        animator->Play(OpenStateName, 0, 0.0f);
+    }
     PlaySE("jingLanding");
     const bool english = GameManager::Instance()->CheckLanguage();
     mWeightUnit = std::string(english ? Tarn3Define::WeightUnit_en : Tarn3Define::WeightUnit_jp);

@@ -25,6 +25,8 @@ class LandingGUI : public GUIBase {
     // The level-up popup waits one second, counted in frames of a 30-per-second animation.
     static constexpr float WindowWaitFrames = 30.0f;
     static constexpr float ShareWaitSeconds = 2.0f;
+    // The state of the panel's entry animation.
+    static constexpr const char* OpenStateName = "Open";
 
     // Scene references. The texts keep what they show; a test or the drawing reads them.
     std::string m_WeightNumText, m_LengthText, mWeightUnit, mLengthUnit, m_CoinNumText, mExp;

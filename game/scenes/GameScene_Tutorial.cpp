@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
@@ -14,23 +15,33 @@
 #include "game/hud/CastingGUI.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/GuideWindowGUI.h"
+#include "game/hud/HudScaleAnimation.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/hud/LandingGUI.h"
 #include "game/language/AutoTextSetter.h"
+#include "game/outing/OutingAssetPaths.h"
 #include "game/outing/SonarManager.h"
 #include "game/scenes/GameScene.h"
 
 namespace tarn {
 
 namespace {
-// Laid out on the 960 x 540 design screen from its middle, scaled to the screen.
+// Laid out on the 960 x 540 design screen from its middle, scaled to the screen. A part inside a
+// scaled one (a window's text, the question's buttons) undoes its parent's scale, so that it is
+// scaled once, as the parts on the layer are.
+eng::Vector3 TutorialParentScale(eng::Transform* parent) {
+    const eng::Vector3 p = parent ? parent->lossyScale() : eng::Vector3{1.0f, 1.0f, 1.0f};
+    return {p.x != 0.0f ? p.x : 1.0f, p.y != 0.0f ? p.y : 1.0f, 1.0f};
+}
 eng::GameObject* TutorialPart(const char* name, eng::Transform* parent, float x, float y, float z,
                               const char* sprite, bool shown) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
     const eng::Vector2 s = Utility::GetResolutionScale();
-    go->transform()->set_localPosition({x * s.x, y * s.y, z});
+    const eng::Vector3 p = TutorialParentScale(parent);
+    go->transform()->set_localPosition({x * s.x / p.x, y * s.y / p.y, z});
     if (sprite) {
         go->AddComponent<eng::Sprite>("Hud", sprite);
-        go->transform()->set_localScale({s.x, s.y, 1.0f});
+        go->transform()->set_localScale({s.x / p.x, s.y / p.y, 1.0f});
     }
     go->SetActive(shown);
     return go;
@@ -42,8 +53,10 @@ eng::SpriteButton* TutorialButton(eng::GameObject* go, InGameGUIManager* hud, co
 }
 AutoTextSetter* TutorialText(const char* name, eng::Transform* parent, float size) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
+    const eng::Vector3 p = TutorialParentScale(parent);
     // Right of the guide's picture.
-    go->transform()->set_localPosition({40.0f * Utility::GetResolutionScale().x, 0.0f, -0.1f});
+    go->transform()->set_localPosition({40.0f * Utility::GetResolutionScale().x / p.x, 0.0f, -0.1f});
+    go->transform()->set_localScale({1.0f / p.x, 1.0f / p.y, 1.0f});
     auto* text = go->AddComponent<eng::SpriteText>();
     text->set_fontSize(size);
     text->set_anchor(eng::TextAnchor::MiddleCenter);
@@ -53,6 +66,13 @@ AutoTextSetter* TutorialText(const char* name, eng::Transform* parent, float siz
     setter->isNotUnderBar = true;
     setter->isDual = true;
     return setter;
+}
+// The text windows: 760 of the picture's 820 design pixels wide, a little left of the middle.
+constexpr float kTutorialWindowX = -60.0f;
+void TutorialNarrow(eng::GameObject* window) {
+    eng::Vector3 scale = window->transform()->localScale();
+    scale.x *= 760.0f / 820.0f;
+    window->transform()->set_localScale(scale);
 }
 // Any object under the roots, shown or not: most of the HUD waits in hidden panels.
 eng::GameObject* TutorialFind(eng::Transform* root, const std::string& name) {
@@ -85,11 +105,14 @@ void GameScene::BuildTutorial() {
     hud->mTouchFilter->transform()->set_localScale({20.0f, 12.0f, 1.0f});
     TutorialButton(hud->mTouchFilter.Get(), hud, "TouchFilter");
     const float textSize = 19.0f * Utility::GetResolutionScale().y;
-    hud->mTextUpWindow = TutorialPart("TextUpWindow", t, 0, 150, 0, "tu_window", false);
+    // The windows leave the right edge to the skip button, which stands beside the upper one.
+    hud->mTextUpWindow = TutorialPart("TextUpWindow", t, kTutorialWindowX, 150, 0, "tu_window", false);
+    TutorialNarrow(hud->mTextUpWindow.Get());
     hud->mTutorialUpText = TutorialText("TutorialUpText", hud->mTextUpWindow->transform(), textSize);
     hud->mUpTextFishIcon =
         TutorialPart("UpTextFishIcon", hud->mTextUpWindow->transform(), -360, 0, -0.1f, "gude_veteran", true);
-    hud->mTextUnderWindow = TutorialPart("TextUnderWindow", t, 0, -170, 0, "tu_window", false);
+    hud->mTextUnderWindow = TutorialPart("TextUnderWindow", t, kTutorialWindowX, -170, 0, "tu_window", false);
+    TutorialNarrow(hud->mTextUnderWindow.Get());
     hud->mTutorialUnderText = TutorialText("TutorialUnderText", hud->mTextUnderWindow->transform(), textSize);
     hud->mUnderTextFishIcon = TutorialPart("UnderTextFishIcon", hud->mTextUnderWindow->transform(), -360, 0,
                                            -0.1f, "gude_veteran", true);
@@ -97,10 +120,12 @@ void GameScene::BuildTutorial() {
     // The titles are pictures of the common set.
     hud->mTitle = TutorialPart("Title", hud->mTitleFream->transform(), 0, 0, 0, nullptr, false);
     hud->mTitle->AddComponent<eng::Sprite>("Common", "tu_title_01_en");
+    // At three quarters, clear of the fight's gauges in the upper left.
     hud->mTitle->transform()->set_localScale(
-        {Utility::GetResolutionScale().x, Utility::GetResolutionScale().y, 1.0f});
+        {0.75f * Utility::GetResolutionScale().x, 0.75f * Utility::GetResolutionScale().y, 1.0f});
     hud->mTitleSprite = hud->mTitle->GetComponent<eng::Sprite>();
-    hud->mInstructionFream = TutorialPart("InstructionFream", t, 0, 200, 0, "tu_instruction_frame", false);
+    // Below the title, which shows with it, and clear of the fight's gauges in the upper left.
+    hud->mInstructionFream = TutorialPart("InstructionFream", t, 0, 150, 0, "tu_instruction_frame", false);
     hud->mInstructionText = TutorialText("InstructionText", hud->mInstructionFream->transform(), textSize);
     // The arrows' places are counted from the screen's lower-left corner.
     eng::GameObject* arrows = TutorialPart("ArrowRoot", t, -480, -270, -0.2f, nullptr, true);
@@ -148,6 +173,10 @@ void GameScene::BuildTutorial() {
         hud->mFishLifeGaugeFrame = life;
         hud->mFishLifeGauge = TutorialFind(life->transform(), "Bar");
         hud->mFishLifeGaugeIcon = TutorialFind(life->transform(), "Icon");
+        // The gauge scales in when the lesson shows it; the reel step waits for the end of that.
+        life->AddComponent<eng::Animator>()->set_runtimeAnimatorController(
+            eng::AnimatorController::LoadController(OutingAssetPaths::HudScaleController));
+        life->AddComponent<HudScaleAnimation>();
     }
     if (eng::GameObject* tension = find("TensionGauge")) {
         hud->mTensionGaugeFream = tension;
@@ -161,6 +190,14 @@ void GameScene::BuildTutorial() {
     hud->m_TutorialGUI = castingLayer;
     for (const auto& panel : hud->guiArray)
         if (auto* casting = dynamic_cast<CastingGUI*>(panel.Get())) casting->m_TutorialGUI = castingLayer;
+    // The catch panel pops open; the end of its animation is the landing the lesson waits for. It
+    // waits switched off until the panel opens.
+    if (LandingGUI* panel = eng::FindObjectOfType<LandingGUI>()) {
+        auto* animator = panel->gameObject()->AddComponent<eng::Animator>();
+        animator->set_runtimeAnimatorController(
+            eng::AnimatorController::LoadController(OutingAssetPaths::ResultPanelController));
+        animator->set_enabled(false);
+    }
     if (eng::GameObject* landing = find("LandingGUIRoot")) {
         hud->mCoinNum = TutorialFind(landing->transform(), "CoinNum");
         hud->mExpNum = TutorialFind(landing->transform(), "Exp");

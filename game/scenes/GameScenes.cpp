@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -11,6 +13,8 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/menus/RevisionTextManager.h"
+#include "game/menus/TitleGameGUI.h"
+#include "game/menus/TitleTutorialGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/outing/StageParent.h"
 #include "game/scenes/BootScene.h"
@@ -74,13 +78,28 @@ void BuildMenuWithBackdrop(eng::Scene& scene) {
     // The course selections' preview buttons call it.
     eng::GameObject::Create("PreviewMenuManager")->AddComponent<PreviewMenuManager>();
 }
+
+// The title over its backdrop, with a touch button as large as the screen. The tutorial prompt
+// waits hidden until a first launch answers it.
+void BuildTitle(eng::Scene& scene) {
+    BuildMenuWithBackdrop(scene);
+    eng::GameObject* panel = eng::GameObject::Create("TitleGameGUI");
+    auto* title = panel->AddComponent<TitleGameGUI>();
+    panel->AddComponent<eng::BoxCollider>()->set_size({100000.0f, 100000.0f, 0.2f});
+    panel->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, panel,
+                                                        "TouchDisplay");
+    eng::GameObject* prompt = eng::GameObject::Create("TitleTutorialGUI");
+    title->mTitleTutorialGUI = prompt->AddComponent<TitleTutorialGUI>();
+    prompt->SetActive(false);
+}
 }  // namespace
 
 void RegisterGameScenes() {
     // Every plain sprite made from here on shows the game language's variant.
     SpriteLocalization::Install();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
-    for (const char* name : {"Title", "MainMenu", "Shop"})
+    eng::SceneManager::RegisterScene("Title", BuildTitle);
+    for (const char* name : {"MainMenu", "Shop"})
         eng::SceneManager::RegisterScene(name, BuildMenuWithBackdrop);
     eng::SceneManager::RegisterScene("Demo", BuildDemoScene);
     eng::SceneManager::RegisterScene("Game", GameScene::Build);

@@ -43,10 +43,11 @@ run(2 --headless --script "${FIXTURES}/scripts/bad_line2.txt")
 expect_output("line 2:")
 run(2 --headless --start-scene StageSelect)
 
-# The same seed and script give the same run, line for line.
+# The same seed and script give the same run, line for line, from the same (new) data folder: the
+# first run's save makes the title of a later launch go to the main menu instead.
 run(0 --headless --seed 7 --frames 60 --data-dir "${WORK}/a" --script "${FIXTURES}/scripts/good.txt")
 set(first "${LAST_OUTPUT}")
-run(0 --headless --seed 7 --frames 60 --data-dir "${WORK}/a" --script "${FIXTURES}/scripts/good.txt")
+run(0 --headless --seed 7 --frames 60 --data-dir "${WORK}/b" --script "${FIXTURES}/scripts/good.txt")
 if(NOT first STREQUAL LAST_OUTPUT)
   message(FATAL_ERROR "two runs with one seed and script differ:\n${first}\n---\n${LAST_OUTPUT}")
 endif()

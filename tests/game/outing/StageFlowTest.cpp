@@ -166,9 +166,10 @@ TEST_F(StageFlowTest, ReadinessPollsUntilTheAnglerAndEveryCameraAreThere) {
     const Case kCases[] = {{Status::Mission, false, true}, {Status::FreeFishing, false, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(int(c.status));
-        Record(c.status, 8, 0, Weather::Sunny);
+        // The title sets its own mode when it is made: the outing's is set after.
         eng::SceneManager::LoadSceneImmediate("Title");
         Step();
+        Record(c.status, 8, 0, Weather::Sunny);
         EnableDebugLog();
         log.reset();  // the old capture gives the sink back first
         log = std::make_unique<eng::LogCapture>();

@@ -1,0 +1,29 @@
+#include "game/menus/TitleTutorialGUI.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/save/SaveData_PlayerData.h"
+#include "game/sound/SoundManager.h"
+
+namespace tarn {
+
+void TitleTutorialGUI::ButtonTouchYes() {
+    SoundManager::Instance()->PlaySE("seButton");
+    GameManager* gm = GameManager::Instance();
+    gm->IsTutorialStartFlag = true;
+    gameObject()->SetActive(false);
+    gm->GameStatus(GameManager::GameStatusNum::Tutorial);
+    gm->setCourseType(CourseType::CircleLake);
+    // Begun on the title: the lesson's end reports a first-launch completion.
+    gm->StartPlaceTutorialFlag = true;
+    SaveData::PlayerData& player = gm->PlayerData();
+    // A new player starts the lesson with empty item stocks.
+    if (!player.FirstStart()) player.InitFastStartItemNum();
+    // Saved before the scene changes, so a later launch goes from the title to the main menu.
+    player.FirstStart(true);
+    gm->Save();
+    gm->LoadNextScene("Game");
+    gm->SetCloudData_SaveConnect();
+}
+
+}  // namespace tarn

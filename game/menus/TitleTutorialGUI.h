@@ -1,0 +1,17 @@
+// The tutorial prompt at the end of the first-launch setup: Yes plays the lesson outing.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/MethodTable.h"
+
+namespace tarn {
+
+class TitleTutorialGUI : public eng::Behaviour {
+  public:
+    // Bound to the prompt's Yes button.
+    void ButtonTouchYes();
+
+    TARN_METHODS(TitleTutorialGUI, ButtonTouchYes);
+};
+
+}  // namespace tarn
