@@ -140,6 +140,12 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         return text;
     }
 
+    // The whole outing's touches, as `tarn --script` would read them.
+    static std::string BusiestScript() {
+        std::ifstream in(TARN_TEST_FIXTURES "/scripts/busiest_outing.txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
     // The tournament on the biggest course with its two rivals, entered as the menus enter it.
     void EnterBusiestOuting() {
         Record(Status::Tournament, 8, 0, Weather::Sunny, tarn::CourseType::SouthWetland);
@@ -251,10 +257,8 @@ class ReplayScenario : public tarn::test::RivalsFixture {
 };
 
 TEST_F(ReplayScenario, ARecordedOutingWithACatchAHookOffAndARetryReplaysTheSame) {
-    std::ifstream in(TARN_TEST_FIXTURES "/scripts/busiest_outing.txt");
-    ASSERT_TRUE(in) << "the outing's script is missing";
-    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-
+    const std::string script = BusiestScript();
+    ASSERT_FALSE(script.empty()) << "the outing's script is missing";
     EnterBusiestOuting();
     const ReplayRun first = Play(script, Now(), kOutingSeconds);
     // A fish took the worked lure, threw the hook once as the reel stood still, and the offer's watch
@@ -281,9 +285,8 @@ TEST_F(ReplayScenario, ARecordedOutingWithACatchAHookOffAndARetryReplaysTheSame)
 
 // The offer's other button: the same outing up to the offer, whose "no" lets the fish go.
 TEST_F(ReplayScenario, TheRetryOffersNoButtonLetsTheFishGo) {
-    std::ifstream in(TARN_TEST_FIXTURES "/scripts/busiest_outing.txt");
-    ASSERT_TRUE(in) << "the outing's script is missing";
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = BusiestScript();
+    ASSERT_FALSE(text.empty()) << "the outing's script is missing";
     EnterBusiestOuting();
     std::string error;
     mScript = eng::InputScript::Parse(text, error);
