@@ -217,8 +217,10 @@ void Player::LiftingJudgment() {
     Fish* fish = HookedFish();
     const float q = fish ? LifeRate(fish->FishCurrentLife(), fish->FishMaxtLife()) : 3.0f;
 
-    // Without a lure in the water there is no retrieve to end.
-    if (lure && !fm->IsFighting() && mLureDist <= RetrieveCancelDist && !IsFished) {
+    // Without a lure in the water there is no retrieve to end. A fish that threw the hook is off the
+    // line, so the lure back at the boat for its retry does not land it.
+    const bool offTheHook = fish && fish->HookOffFlag();
+    if (lure && !fm->IsFighting() && mLureDist <= RetrieveCancelDist && !IsFished && !offTheHook) {
         IsFished = true;
         if (fish) {
             fish->setMoveSelectEnd();

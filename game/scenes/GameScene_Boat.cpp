@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCollection.h"
 #include "engine/ui/Text.h"
 #include "game/ads/MyADManager.h"
@@ -94,8 +95,15 @@ void BuildMessages(InGameGUIManager* hud, eng::Transform* root) {
 
     eng::Sprite* offer = AddSprite("HookOffReward", root, "g_hookoff_reward", {0, -20, -2});
     eng::Transform* panel = offer->transform();
-    AddSprite("WatchButton", panel, "button_reward_watch", {-120, -100, -0.1f});
-    AddSprite("NoButton", panel, "button_reward_no", {120, -100, -0.1f});
+    // The offer's two answers: watch the video for the retry, or let the fish go.
+    AddSprite("WatchButton", panel, "button_reward_watch", {-120, -100, -0.1f})
+        ->gameObject()
+        ->AddComponent<eng::SpriteButton>()
+        ->SetTarget(eng::SpriteButton::Event::Pressed, hud->gameObject(), "LookMovieReward");
+    AddSprite("NoButton", panel, "button_reward_no", {120, -100, -0.1f})
+        ->gameObject()
+        ->AddComponent<eng::SpriteButton>()
+        ->SetTarget(eng::SpriteButton::Event::Pressed, hud->gameObject(), "NotLookMovieReward");
     eng::Sprite* sizeImage = AddSprite("FishSizeImage", panel, "g_fishsize_middle", {0, 40, -0.1f});
     eng::GameObject* name = eng::GameObject::Create("FishName", panel);
     hud->mHookOffFishName = name->AddComponent<AutoTextSetter>();

@@ -1,18 +1,28 @@
 // The busiest outing replays exactly: a tournament with two rivals on the course with the most fishing
 // points, played from a script of touches, is recorded, and the recording played again in a fresh
 // game gives the same world second by second, the same log and the same save records, which read back
-// from their files as they were written.
+// from their files as they were written. One script is a whole outing through the real HUD buttons (a
+// fish hooked, lost when the hook is thrown, the retry offer taken and the fish fought again to the
+// landing); the other is random touches all over the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
+#include "game/ads/MyADManager.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveDataPacker.h"
@@ -24,6 +34,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
+#include "game/fish/Fish.h"
 #include "tests/support/RivalsFixture.h"
 
 namespace {
@@ -71,17 +82,37 @@ std::vector<std::vector<uint8_t>> ReplayPackedRecords(const tarn::SaveData& s) {
     return out;
 }
 
+// What a run left, and what the hooked fish went through on the way.
 struct ReplayRun {
     double start = 0;
     std::vector<uint64_t> perSecond;
     std::vector<std::string> log;
     std::vector<std::vector<uint8_t>> records;
     std::string recording;
+    std::vector<tarn::PlayerManager::PlayerGetFishList> catches;
+
+    bool bit = false;            // a fish took the lure and the fight began
+    int hookOffs = 0;            // fights that ended with the hook thrown
+    bool offerShown = false;     // the retry offer came up
+    int retries = 0;             // retries granted
+    bool sameFishAgain = false;  // the fish fighting after the retry is the one that threw the hook
+    bool foughtAgain = false;    // and it went back into the fight's moves
+    float hookOffLength = 0, hookOffWeight = 0;  // the fish as it threw the hook
 };
 
 class ReplayScenario : public tarn::test::RivalsFixture {
   protected:
-    static constexpr int kSeconds = 40;
+    static constexpr int kRandomSeconds = 40;
+    // The scripted outing lands its fish near the end of its first minute.
+    static constexpr int kOutingSeconds = 64;
+
+    void TearDown() override {
+        if (mHook >= 0) engine().RemoveHook(mHook);
+        mHook = -1;
+        mScript.reset();
+        eng::Input::Reset();
+        RivalsFixture::TearDown();
+    }
 
     // Touches all over the screen from a generator of the test's own (the game's shared one must
     // only see the game's draws): taps, and drags held for up to two seconds.
@@ -89,7 +120,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         eng::XorShiftSource rng(7);
         std::string text;
         char line[96];
-        for (double t = 0.5; t < kSeconds - 3; t += 0.3 + 1.5 * rng.Value()) {
+        for (double t = 0.5; t < kRandomSeconds - 3; t += 0.3 + 1.5 * rng.Value()) {
             const float x = rng.RangeFloat(0, 1280), y = rng.RangeFloat(0, 720);
             if (rng.Value() < 0.5f) {
                 std::snprintf(line, sizeof line, "%.6f tap %.1f %.1f\n", start + t, x, y);
@@ -109,10 +140,14 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         return text;
     }
 
-    // Enters the tournament on the biggest course, plays the script (or, without one, the touches
-    // above while recording them) and keeps what the run left.
-    ReplayRun Play(const std::string& script) {
-        ReplayRun run;
+    // The whole outing's touches, as `tarn --script` would read them.
+    static std::string BusiestScript() {
+        std::ifstream in(TARN_TEST_FIXTURES "/scripts/busiest_outing.txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // The tournament on the biggest course with its two rivals, entered as the menus enter it.
+    void EnterBusiestOuting() {
         Record(Status::Tournament, 8, 0, Weather::Sunny, tarn::CourseType::SouthWetland);
         gm()->SetTournamentData(0, 0);
         *gm()->TournamentReplayDataNpc()[0] = Entry({2, 9}, "Rival A");
@@ -122,21 +157,58 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         Enter();
         Step(2);
         EXPECT_EQ(Rivals().size(), 2u);
+        // The desktop's advert channel, as a windowed `tarn` has it: a video asked for counts as
+        // watched, answered at the next frame.
+        eng::Host::SetChannel(std::make_unique<tarn::DesktopAdChannel>());
+    }
+
+    // The hooked fish's story, looked at after every frame.
+    void Watch(ReplayRun& run) {
+        tarn::FishManager* fm = tarn::FishManager::Instance();
+        if (fm->IsFighting()) run.bit = true;
+        if (hud()->mHookOffReward.Get() && hud()->mHookOffReward->activeSelf()) run.offerShown = true;
+        run.retries = std::max(run.retries, hud()->ReStartFightNum);
+        tarn::Fish* fish = fm->FightFishGameObject();
+        if (!fish || !eng::IsAlive(fish)) return;
+        const tarn::Fish::Phase phase = fish->FishPhase();
+        if (phase == tarn::Fish::Phase::HookOffMove && mLastPhase != phase) {
+            ++run.hookOffs;
+            mThrower = fish;
+            run.hookOffLength = fish->HookOffLength();
+            run.hookOffWeight = fish->HookOffWeight();
+        }
+        if (run.retries > 0 && fish == mThrower.Get()) {
+            run.sameFishAgain = true;
+            if (phase == tarn::Fish::Phase::FightMoveSelect) run.foughtAgain = true;
+        }
+        mLastPhase = phase;
+    }
+
+    // Plays `script` over the outing for `seconds` while recording the input it feeds; the script's
+    // times count from `offset` (the outing on screen for a script of its own, zero for a recording).
+    ReplayRun Play(const std::string& script, double offset, int seconds) {
+        ReplayRun run;
         run.start = Now();
         std::string error;
-        auto parsed = eng::InputScript::Parse(script.empty() ? ReplayTouches(run.start) : script, error);
-        EXPECT_TRUE(parsed) << error;
-        if (!parsed) return run;
+        mScript = eng::InputScript::Parse(script, error);
+        EXPECT_TRUE(mScript) << error;
+        if (!mScript) return run;
+        mHook =
+            engine().AddHook(eng::Engine::Phase::Input, [this, offset] { mScript->Apply(Now() - offset); });
         eng::InputRecorder recorder({1, 1280, 720, 30, "Game"});
         recorder.Start();
-        parsed->Attach(engine());
-        for (int s = 0; s < kSeconds; ++s) {
-            RunFor(1);
+        for (int s = 0; s < seconds; ++s) {
+            const double end = Now() + 1;
+            while (Now() < end - 1e-6) {
+                Step();
+                Watch(run);
+            }
             run.perSecond.push_back(ReplayWorldDigest());
         }
         recorder.Stop();
         run.recording = recorder.Text();
         for (const auto& l : log->Lines()) run.log.push_back(l.text);
+        run.catches = tarn::PlayerManager::Instance()->getFishList();
         tarn::SaveDataLink::Save();
         EXPECT_TRUE(tarn::SaveDataLink::Store()->WaitForSave());
         run.records = ReplayPackedRecords(*tarn::SaveDataLink::Store());
@@ -150,27 +222,114 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
             std::filesystem::remove_all(entry.path());
         SetUp();
+        mThrower = nullptr;
+        mLastPhase = tarn::Fish::Phase::Wait;
     }
+
+    // The second run, from the first's recording, holds everything the first held.
+    void ExpectSameRun(const ReplayRun& first, const ReplayRun& second, int seconds) {
+        EXPECT_EQ(second.start, first.start) << "the boot and the way in take the same frames";
+        ASSERT_EQ(second.perSecond.size(), size_t(seconds));
+        for (int s = 0; s < seconds; ++s)
+            ASSERT_EQ(second.perSecond[size_t(s)], first.perSecond[size_t(s)])
+                << "the worlds part at second " << s + 1;
+        EXPECT_EQ(second.log, first.log);
+        EXPECT_EQ(second.records, first.records);
+        EXPECT_EQ(second.recording, first.recording) << "the replay received the recorded input";
+        ASSERT_EQ(second.catches.size(), first.catches.size());
+        for (size_t i = 0; i < first.catches.size(); ++i) {
+            EXPECT_EQ(second.catches[i].fishType, first.catches[i].fishType);
+            EXPECT_EQ(second.catches[i].weight, first.catches[i].weight);
+            EXPECT_EQ(second.catches[i].length, first.catches[i].length);
+            EXPECT_EQ(second.catches[i].gameTime, first.catches[i].gameTime);
+        }
+
+        // The records read back from their files are the ones the game held.
+        tarn::SaveData reloaded;
+        reloaded.Load();
+        EXPECT_EQ(ReplayPackedRecords(reloaded), second.records);
+    }
+
+    std::optional<eng::InputScript> mScript;
+    int mHook = -1;
+    eng::Ref<tarn::Fish> mThrower;  // the fish that threw the hook
+    tarn::Fish::Phase mLastPhase = tarn::Fish::Phase::Wait;
 };
 
-TEST_F(ReplayScenario, ARecordedTournamentReplaysTheSameWorldLogAndSaves) {
-    const ReplayRun first = Play("");
-    ASSERT_EQ(first.perSecond.size(), size_t(kSeconds));
+TEST_F(ReplayScenario, ARecordedOutingWithACatchAHookOffAndARetryReplaysTheSame) {
+    const std::string script = BusiestScript();
+    ASSERT_FALSE(script.empty()) << "the outing's script is missing";
+    EnterBusiestOuting();
+    const ReplayRun first = Play(script, Now(), kOutingSeconds);
+    // A fish took the worked lure, threw the hook once as the reel stood still, and the offer's watch
+    // button gave the fight back with the same fish, which went on fighting to the landing.
+    ASSERT_TRUE(first.bit) << "no fish took the lure";
+    EXPECT_EQ(first.hookOffs, 1);
+    EXPECT_TRUE(first.offerShown);
+    EXPECT_EQ(first.retries, 1);
+    EXPECT_TRUE(first.sameFishAgain);
+    EXPECT_TRUE(first.foughtAgain) << "the retried fish was landed without a fight";
+    ASSERT_EQ(first.catches.size(), 1u) << "the fish was not landed";
+    EXPECT_GT(first.catches[0].weight, 0.0f);
+    EXPECT_FLOAT_EQ(first.catches[0].length, first.hookOffLength) << "the landed fish is the one retried";
+    EXPECT_FLOAT_EQ(first.catches[0].weight, first.hookOffWeight);
+    ASSERT_FALSE(first.recording.empty());
+
+    Restart();
+    EnterBusiestOuting();
+    const ReplayRun second = Play(first.recording, 0, kOutingSeconds);
+    EXPECT_EQ(second.hookOffs, first.hookOffs);
+    EXPECT_EQ(second.retries, first.retries);
+    ExpectSameRun(first, second, kOutingSeconds);
+}
+
+// The offer's other button: the same outing up to the offer, whose "no" lets the fish go.
+TEST_F(ReplayScenario, TheRetryOffersNoButtonLetsTheFishGo) {
+    const std::string text = BusiestScript();
+    ASSERT_FALSE(text.empty()) << "the outing's script is missing";
+    EnterBusiestOuting();
+    std::string error;
+    mScript = eng::InputScript::Parse(text, error);
+    ASSERT_TRUE(mScript) << error;
+    const double start = Now();
+    mHook = engine().AddHook(eng::Engine::Phase::Input, [this, start] { mScript->Apply(Now() - start); });
+    ReplayRun run;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Watch(run);
+            return run.offerShown;
+        },
+        60.0f))
+        << "no retry offer came up";
+    engine().RemoveHook(mHook);
+    mHook = -1;
+    tarn::Fish* fish = mThrower.Get();
+    ASSERT_NE(fish, nullptr);
+    EXPECT_TRUE(fish->HookOffFlag());
+
+    // A tap on the "no" button, right of the watch button under the offer, as a player reads it.
+    mScript = eng::InputScript::Parse("0.3 tap 760 240\n", error);
+    ASSERT_TRUE(mScript) << error;
+    const double offered = Now();
+    mHook = engine().AddHook(eng::Engine::Phase::Input, [this, offered] { mScript->Apply(Now() - offered); });
+    RunFor(0.5f);
+    EXPECT_FALSE(hud()->mHookOffReward->activeSelf());
+    EXPECT_EQ(hud()->ReStartFightNum, 0);
+    EXPECT_FALSE(fish->HookOffFlag());
+    EXPECT_EQ(fish->FishPhase(), tarn::Fish::Phase::Wait);
+    EXPECT_EQ(tarn::FishManager::Instance()->FightFish(), nullptr);
+    EXPECT_FALSE(tarn::FishManager::Instance()->IsFighting());
+}
+
+// Hostile input: touches anywhere, at any moment, replay the same as well.
+TEST_F(ReplayScenario, ARecordedTournamentOfRandomTouchesReplaysTheSameWorldLogAndSaves) {
+    EnterBusiestOuting();
+    const ReplayRun first = Play(ReplayTouches(Now()), 0, kRandomSeconds);
     ASSERT_FALSE(first.recording.empty());
     Restart();
-    const ReplayRun second = Play(first.recording);
-    EXPECT_EQ(second.start, first.start) << "the boot and the way in take the same frames";
-    for (int s = 0; s < kSeconds; ++s)
-        ASSERT_EQ(second.perSecond[size_t(s)], first.perSecond[size_t(s)])
-            << "the worlds part at second " << s + 1;
-    EXPECT_EQ(second.log, first.log);
-    EXPECT_EQ(second.records, first.records);
-    EXPECT_EQ(second.recording, first.recording) << "the replay received the recorded input";
-
-    // The records read back from their files are the ones the game held.
-    tarn::SaveData reloaded;
-    reloaded.Load();
-    EXPECT_EQ(ReplayPackedRecords(reloaded), second.records);
+    EnterBusiestOuting();
+    const ReplayRun second = Play(first.recording, 0, kRandomSeconds);
+    ExpectSameRun(first, second, kRandomSeconds);
 }
 
 }  // namespace
