@@ -90,8 +90,9 @@ int main(int argc, char** argv) {
     eng::Engine engine(config);
     // --lang stands in for the device language; without it the environment's locale decides.
     eng::Host::SetDevice(std::make_unique<eng::DesktopDeviceInfo>(cl->lang));
-    // No video service on the desktop: a rewarded video asked for in a window counts as watched.
-    if (!cl->headless) eng::Host::SetChannel(std::make_unique<tarn::DesktopAdChannel>());
+    // No video service on the desktop: a rewarded video asked for counts as watched, headless as in a
+    // window, so a recorded script plays the same both ways.
+    eng::Host::SetChannel(std::make_unique<tarn::DesktopAdChannel>());
 
     tarn::RegisterGameScenes();
     const std::string start = cl->startScene.empty() ? "Boot" : cl->startScene;

@@ -18,6 +18,7 @@
 #include "game/hud/FishLifeGauge.h"
 #include "game/hud/HitBoxFrameGUI.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/hud/RetrieveGUI.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/TensionGauge.h"
 #include "game/outing/OutingAssetPaths.h"
@@ -206,6 +207,19 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
     for (int i = 0; i < 10; ++i)
         ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),
                                                   {float(24 * i), 0, 0}, "g_appeal_segment"));
+
+    // The cancel, at the right below the course map: the lure comes in and the angler aims again.
+    if (RetrieveGUI* retrieve = root->transform()->parent()->gameObject()->GetComponent<RetrieveGUI>()) {
+        retrieve->m_CastPoint = hud->m_CastingPoint;
+        retrieve->m_PauseButton = hud->m_PauseButton;
+        if (PlayerManager* pm = PlayerManager::IsAlive() ? PlayerManager::Instance() : nullptr)
+            retrieve->m_Lure = pm->SummaryLure();
+        eng::Sprite* cancel =
+            kit.Button("BackCastingButton", t, {HalfW() - 90.0f, 60.0f, 0}, "button_tc_cancel");
+        auto* press = cancel->gameObject()->GetComponent<eng::SpriteButton>();
+        press->set_targetObject(retrieve->gameObject());
+        press->set_messageName("TouchCastingCancel");
+    }
 
     eng::Sprite* pad = kit.Button("AnalogPad", t, {-HalfW() + 160.0f, -HalfH() + 140.0f, 0}, "g_analog_pad");
     auto* key = pad->gameObject()->AddComponent<AnalogKey>();

@@ -185,6 +185,31 @@ TEST_F(AnglerCastScenario, StandAimByTouchCastAndLand) {
     EXPECT_EQ(hud()->ButtonSet(), InGameGUIManager::ButtonType::CameraController);
     EXPECT_EQ(Started("seCasting"), 1);
     EXPECT_EQ(Started("seLure"), 1);
+
+    // The retrieve panel's cancel: the lure comes in and the angler aims again with the clock
+    // running, even when it had been stopped.
+    RunFor(1.0f);
+    flow()->IsTimeTimer(false);
+    const eng::Vector2 cancel = ScreenOf("BackCastingButton");
+    feed->Down(0, cancel.x, cancel.y);
+    Step();
+    feed->Up(0);
+    Frame();
+    EXPECT_EQ(Started("seCancel"), 1);
+    EXPECT_EQ(player->CurrentPhase, AnglerPhase::CastPoint);
+    EXPECT_TRUE(cameras()->IsCameraActive(AnglerCamera::CastingCamera));
+    EXPECT_TRUE(hud()->OpenGUI() && hud()->OpenGUI()->gameObject()->GetComponent<CastingGUI>());
+    EXPECT_EQ(hud()->ButtonSet(), InGameGUIManager::ButtonType::VirtualPad);
+    EXPECT_FALSE(hud()->IsLineLengthGUI());
+    EXPECT_TRUE(hud()->m_CastingPoint->activeSelf());
+    // The lure's state machine starts again from its reset.
+    const LureAction::BassLureState lureState =
+        PlayerManager::Instance()->SummaryLure()->GetComponent<LureAction>()->getBassLureState();
+    EXPECT_TRUE(lureState == LureAction::BassLureState::Reset || lureState == LureAction::BassLureState::Wait)
+        << int(lureState);
+    EXPECT_FLOAT_EQ(info().castPointDist, aimed) << "the aim is where it was";
+    EXPECT_FLOAT_EQ(player->AppealPoint, 0.0f);
+    EXPECT_TRUE(flow()->IsTimeTimer());
 }
 
 TEST_F(AnglerCastScenario, TheCastButtonDoesNothingWhileItsPanelIsClosed) {

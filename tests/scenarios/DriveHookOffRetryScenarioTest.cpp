@@ -8,13 +8,13 @@
 #include "engine/host/Host.h"
 #include "game/ads/MyADManager.h"
 #include "game/hud/MessageGUI.h"
-#include "game/hud/RetrieveGUI.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatCamera.h"
 #include "game/outing/SonarManager.h"
 #include "game/scenes/GameScene.h"
 #include "tests/game/fish/FightTestSupport.h"
+#include "tests/support/CountingRetrieveGUI.h"
 #include "tests/support/StickSupport.h"
 
 namespace tarn {
@@ -28,7 +28,7 @@ class DriveHookOffRetry : public test::FightFixture {
         boatCamera = eng::GameObject::Create("BoatCamera");
         StageCameraManager::Instance()->RegisterCamera(StageCameraManager::CameraType::BoatCamera,
                                                        boatCamera->AddComponent<CameraBase>());
-        retrieve = eng::GameObject::Create("RetrieveGUI")->AddComponent<RetrieveGUI>();
+        retrieve = eng::GameObject::Create("RetrieveGUI")->AddComponent<test::CountingRetrieveGUI>();
         retrieve->GUI = eng::GameObject::Create("RetrieveGUIRoot", retrieve->transform());
         hud()->guiArray.push_back(retrieve);
         hud()->mLineLength = eng::GameObject::Create("LineLength");
@@ -43,7 +43,7 @@ class DriveHookOffRetry : public test::FightFixture {
     }
 
     eng::GameObject* boatCamera = nullptr;
-    RetrieveGUI* retrieve = nullptr;
+    test::CountingRetrieveGUI* retrieve = nullptr;
     VirtualPad* pad = nullptr;
 };
 

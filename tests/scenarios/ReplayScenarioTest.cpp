@@ -35,6 +35,7 @@
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
 #include "game/fish/Fish.h"
+#include "game/screen/PauseManager.h"
 #include "tests/support/RivalsFixture.h"
 
 namespace {
@@ -319,6 +320,42 @@ TEST_F(ReplayScenario, TheRetryOffersNoButtonLetsTheFishGo) {
     EXPECT_EQ(fish->FishPhase(), tarn::Fish::Phase::Wait);
     EXPECT_EQ(tarn::FishManager::Instance()->FightFish(), nullptr);
     EXPECT_FALSE(tarn::FishManager::Instance()->IsFighting());
+}
+
+TEST_F(ReplayScenario, AnOfferLeftUnansweredEndsWithTheMessageAndTheAnglerAimsAgain) {
+    const std::string text = BusiestScript();
+    ASSERT_FALSE(text.empty()) << "the outing's script is missing";
+    EnterBusiestOuting();
+    std::string error;
+    mScript = eng::InputScript::Parse(text, error);
+    ASSERT_TRUE(mScript) << error;
+    const double start = Now();
+    mHook = engine().AddHook(eng::Engine::Phase::Input, [this, start] { mScript->Apply(Now() - start); });
+    ReplayRun run;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Watch(run);
+            return run.offerShown;
+        },
+        60.0f))
+        << "no retry offer came up";
+    engine().RemoveHook(mHook);
+    mHook = -1;
+    tarn::Fish* fish = mThrower.Get();
+    ASSERT_NE(fish, nullptr);
+
+    // Nothing is tapped: the message's end lets the fish go and cancels the cast.
+    tarn::Player* angler = tarn::PlayerManager::Instance()->Player();
+    ASSERT_TRUE(RunUntil([&] { return angler->CurrentPhase == tarn::Player::Phase::CastPoint; }, 10.0f))
+        << "the angler was left in the retrieve";
+    RunFor(3.0f);
+    EXPECT_FALSE(hud()->mHookOffReward->activeSelf());
+    EXPECT_FALSE(fish->HookOffFlag());
+    EXPECT_FALSE(tarn::FishManager::Instance()->IsFighting());
+    EXPECT_TRUE(flow()->IsTimeTimer()) << "the clock stayed stopped";
+    EXPECT_FALSE(tarn::PauseManager::Instance()->IsPause());
+    EXPECT_EQ(angler->CurrentPhase, tarn::Player::Phase::CastPoint);
+    EXPECT_EQ(cameras()->getCameraType(), tarn::StageCameraManager::CameraType::CastingCamera);
 }
 
 // Hostile input: touches anywhere, at any moment, replay the same as well.

@@ -10,11 +10,11 @@
 #include "game/hud/MessageGUI.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/hud/PauseMenu.h"
-#include "game/hud/RetrieveGUI.h"
 #include "game/hud/VirtualPad.h"
 #include "game/modes/MissionMoveGUI.h"
 #include "game/modes/SoloMissionGUI.h"
 #include "tests/game/fish/FightTestSupport.h"
+#include "tests/support/CountingRetrieveGUI.h"
 
 namespace tarn {
 namespace {
@@ -34,7 +34,7 @@ class MessageGUITest : public test::FightFixture {
         messages->FishOnHoldTime = 0.5f;
         messages->HookOffHoldTime = 0.5f;
         messages->FadeTime = 0.5f;
-        retrieve = eng::GameObject::Create("RetrieveGUI")->AddComponent<RetrieveGUI>();
+        retrieve = eng::GameObject::Create("RetrieveGUI")->AddComponent<test::CountingRetrieveGUI>();
         retrieve->GUI = eng::GameObject::Create("RetrieveGUIRoot", retrieve->transform());
         hud()->guiArray.push_back(retrieve);
         hud()->mFightGUI = eng::GameObject::Create("FightHud");
@@ -61,7 +61,7 @@ class MessageGUITest : public test::FightFixture {
     MessageGUI* messages = nullptr;
     eng::Sprite* fishOn = nullptr;
     eng::Sprite* hookOff = nullptr;
-    RetrieveGUI* retrieve = nullptr;
+    test::CountingRetrieveGUI* retrieve = nullptr;
     VirtualPad* pad = nullptr;
     MissionMoveGUI* board = nullptr;
     NpcGetFishIconGUI* icons = nullptr;

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/ads/MyADManager.h"
 #include "game/hud/MessageGUI.h"
-#include "game/hud/RetrieveGUI.h"
 #include "game/screen/PauseManager.h"
 #include "tests/game/fish/FightTestSupport.h"
+#include "tests/support/CountingRetrieveGUI.h"
 
 namespace tarn {
 namespace {
@@ -31,7 +31,7 @@ class RetryOfferTest : public test::FightFixture {
         h->mLineLength = eng::GameObject::Create("LineLength");
         h->mCameraController = eng::GameObject::Create("CameraController");
         h->mCameraController->SetActive(false);
-        retrieve = eng::GameObject::Create("RetrieveGUI")->AddComponent<RetrieveGUI>();
+        retrieve = eng::GameObject::Create("RetrieveGUI")->AddComponent<test::CountingRetrieveGUI>();
         retrieve->GUI = eng::GameObject::Create("RetrieveGUIRoot", retrieve->transform());
         h->guiArray.push_back(retrieve);
         h->mReStartFightMaxNum = 1;
@@ -57,7 +57,7 @@ class RetryOfferTest : public test::FightFixture {
     bool OfferShown() const { return hud()->mHookOffReward->activeSelf(); }
 
     eng::RecordingHostChannel* channel = nullptr;
-    RetrieveGUI* retrieve = nullptr;
+    test::CountingRetrieveGUI* retrieve = nullptr;
     Fish* fish = nullptr;
 };
 
