@@ -192,6 +192,10 @@ struct State {
     std::vector<Message> messages;
     std::vector<Transform*> changed;  // marked since the last TakeChanged
     std::vector<GameObject*> destroySubtree;
+    // The destroy flush's lists, kept so a large teardown neither frees nor regrows them.
+    std::vector<Object*> flushQueue;
+    std::vector<GameObject*> flushSubtree, flushParents;
+    bool flushing = false;
 };
 
 State& S() {
@@ -499,6 +503,24 @@ void World::Retire(Component* c) {
     CancelInvoke(b, nullptr);
 }
 
+// The last callbacks of everything queued for destruction (a retired behaviour is not called again).
+void World::RetireQueued() {
+    State& s = S();
+    std::vector<GameObject*> subtree;
+    for (size_t i = 0; i < s.destroyQueue.size(); ++i) {
+        Object* o = s.destroyQueue[i];
+        if (auto* go = dynamic_cast<GameObject*>(o)) {
+            subtree.clear();
+            CollectSubtree(go, subtree);
+            for (GameObject* g : subtree) {
+                for (size_t c = 0; c < g->m_Components.size(); ++c) World::Retire(g->m_Components[c]);
+            }
+        } else {
+            World::Retire(static_cast<Component*>(o));
+        }
+    }
+}
+
 // -------------------------------------------------------------------------------------------
 
 GameObject* World::NewGameObject(const std::string& name) {
@@ -612,9 +634,20 @@ void World::FlushDestroyed() {
                 s.delayedDestroys.push_back(d);
         }
     }
-    std::vector<GameObject*> subtree, parents;
+    if (s.destroyQueue.empty()) return;
+    if (s.flushing) {
+        // Asked again from a last callback: the objects hear theirs now and stay queued, and the
+        // flush under way frees them in a later round. Freeing them here could free an object whose
+        // callback is still running, or one the outer round still walks.
+        RetireQueued();
+        return;
+    }
+    s.flushing = true;
+    auto& queue = s.flushQueue;
+    auto& subtree = s.flushSubtree;
+    auto& parents = s.flushParents;
     while (!s.destroyQueue.empty()) {
-        std::vector<Object*> queue;
+        queue.clear();
         queue.swap(s.destroyQueue);
         // Callbacks first (they may destroy more: those join the next round, and only the objects
         // retired in this round are freed in it).
@@ -672,6 +705,10 @@ void World::FlushDestroyed() {
             std::remove_if(s.objects.begin(), s.objects.end(), [](const auto& o) { return o->m_Flushed; }),
             s.objects.end());
     }
+    queue.clear();
+    subtree.clear();
+    parents.clear();
+    s.flushing = false;
 }
 
 void World::ForEachActiveObject(const std::function<bool(GameObject*)>& f) {
@@ -711,7 +748,12 @@ std::vector<GameObject*> World::RootsOf(const Scene* scene) {
 }
 
 void World::DestroyScene(const Scene* scene) {
-    for (GameObject* root : RootsOf(scene)) Destroy(root, false);
+    // Destroy only marks and queues (no callback runs), so the list can be walked as it stands.
+    State& s = S();
+    for (size_t i = 0; i < s.objects.size(); ++i) {
+        GameObject* go = s.objects[i].get();
+        if (go->IsAlive() && !go->transform()->parent() && go->m_Scene == scene) Destroy(go, false);
+    }
     FlushDestroyed();
 }
 

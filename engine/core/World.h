@@ -104,6 +104,7 @@ class World {
     static inline uint64_t s_ChangeStamp = 1;
     static void Wake(Behaviour* b);
     static void Retire(Component* c);
+    static void RetireQueued();
     static void MarkDestroyed(Object* o);
 };
 
