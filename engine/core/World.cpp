@@ -105,15 +105,25 @@ void PrefetchTeardown(size_t i, size_t n, Raw&& raw, Go&& go) {
             __builtin_prefetch(o->transform()->Children().data());
         }
     }
-    if (i + kStep / 2 < n) {
-        if (const GameObject* o = go(i + kStep / 2)) {
-            for (Component* c : o->Components()) {
-                if (Behaviour* b = World::AsBehaviour(c)) {
-                    if (const CoroutineEntry* e = WorldLinks::Coroutines(b))
-                        Prefetch(e, sizeof(CoroutineEntry));
-                    if (const InvokeEntry* e = WorldLinks::Invokes(b)) Prefetch(e, sizeof(InvokeEntry));
-                }
+    // A behaviour's coroutines and delayed calls are lists: one more entry of each per step, with
+    // the frame of each coroutine entry that has arrived.
+    constexpr size_t kLinks = 4;
+    for (size_t d = 1; d <= kLinks; ++d) {
+        if (i + d >= n) break;
+        const GameObject* o = go(i + d);
+        if (!o) continue;
+        for (Component* c : o->Components()) {
+            Behaviour* b = World::AsBehaviour(c);
+            if (!b) continue;
+            const CoroutineEntry* e = WorldLinks::Coroutines(b);
+            for (size_t k = d; e && k < kLinks; ++k) {
+                if (k + 1 == kLinks && e->handle) __builtin_prefetch(e->handle.address());
+                e = e->nextOfOwner;
             }
+            if (e) Prefetch(e, sizeof(CoroutineEntry));
+            const InvokeEntry* v = WorldLinks::Invokes(b);
+            for (size_t k = d; v && k < kLinks; ++k) v = v->nextOfOwner;
+            if (v) Prefetch(v, sizeof(InvokeEntry));
         }
     }
 }
