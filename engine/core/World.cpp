@@ -85,10 +85,11 @@ inline void Prefetch(const void* p, size_t bytes) {
     __builtin_prefetch(c + bytes - 1);
 }
 
-// What a teardown step reads of a game object and of what hangs from it, asked for in three steps a
-// few objects apart, each following pointers that the one before has brought in. raw(j) is the
-// object j of the walk, go(j) the same as a game object (or null for a component).
-template <typename Raw, typename Go>
+// What a teardown step reads of a game object and of what hangs from it, asked for in steps a few
+// objects apart, each following pointers that the one before has brought in. raw(j) is the object j
+// of the walk, go(j) the same as a game object (or null for a component). kChildren: the step walks
+// the object's children too; kLists: it stops the behaviours' coroutines and delayed calls.
+template <bool kChildren, bool kLists, typename Raw, typename Go>
 void PrefetchTeardown(size_t i, size_t n, Raw&& raw, Go&& go) {
     constexpr size_t kStep = 8;
     if (i + 3 * kStep < n) Prefetch(raw(i + 3 * kStep), 64);
@@ -105,13 +106,28 @@ void PrefetchTeardown(size_t i, size_t n, Raw&& raw, Go&& go) {
             __builtin_prefetch(o->transform()->Children().data());
         }
     }
-    // A behaviour's coroutines and delayed calls are lists: one more entry of each per step, with
-    // the frame of each coroutine entry that has arrived.
+    // The last steps follow lists, one more link per step.
     constexpr size_t kLinks = 4;
     for (size_t d = 1; d <= kLinks; ++d) {
         if (i + d >= n) break;
         const GameObject* o = go(i + d);
         if (!o) continue;
+        // The first children the same way: their transforms, objects, component lists, components.
+        const auto& children = o->transform()->Children();
+        for (size_t k = 0; kChildren && k < children.size() && k < 4; ++k) {
+            const Transform* t = children[k];
+            if (d == 4)
+                Prefetch(t, sizeof(Transform));
+            else if (d == 3)
+                Prefetch(t->gameObject(), sizeof(GameObject));
+            else if (d == 2)
+                __builtin_prefetch(t->gameObject()->Components().data());
+            else
+                for (const Component* c : t->gameObject()->Components()) __builtin_prefetch(c);
+        }
+        if (!kLists) continue;
+        // A behaviour's coroutines and delayed calls: one more entry of each per step, and the frame
+        // of each coroutine entry that has arrived.
         for (Component* c : o->Components()) {
             Behaviour* b = World::AsBehaviour(c);
             if (!b) continue;
@@ -723,7 +739,7 @@ void World::FlushDestroyed() {
         const auto raw = [&queue](size_t j) { return queue[j]; };
         const auto asObject = [&queue](size_t j) { return AsGameObject(queue[j]); };
         for (size_t q = 0; q < queue.size(); ++q) {
-            PrefetchTeardown(q, queue.size(), raw, asObject);
+            PrefetchTeardown<true, true>(q, queue.size(), raw, asObject);
             Object* o = queue[q];
             if (GameObject* go = AsGameObject(o)) {
                 const size_t first = subtree.size();
@@ -771,7 +787,7 @@ void World::FlushDestroyed() {
         const auto object = [&objects](size_t j) { return objects[j].get(); };
         size_t kept = 0;
         for (size_t i = 0; i < objects.size(); ++i) {
-            PrefetchTeardown(i, objects.size(), object, object);
+            PrefetchTeardown<false, false>(i, objects.size(), object, object);
             if (objects[i]->m_Flushed) {
                 // A marked transform leaves the changed list as it is freed.
                 if (Transform* t = objects[i]->m_Transform; t->m_Marked) s.changed[t->m_ChangedAt] = nullptr;
@@ -828,7 +844,7 @@ void World::DestroyScene(const Scene* scene) {
     State& s = S();
     const auto object = [&s](size_t j) { return s.objects[j].get(); };
     for (size_t i = 0; i < s.objects.size(); ++i) {
-        PrefetchTeardown(i, s.objects.size(), object, object);
+        PrefetchTeardown<true, false>(i, s.objects.size(), object, object);
         GameObject* go = s.objects[i].get();
         if (go->IsAlive() && !go->transform()->parent() && go->m_Scene == scene) Destroy(go, false);
     }
