@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/SmallAlloc.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -15,6 +16,8 @@ class Scene;
 
 class GameObject final : public Object {
   public:
+    using ComponentList = std::vector<Component*, SmallAllocator<Component*>>;
+
     // A new active object at the origin in the active scene (or the scene being built).
     static GameObject* Create(const std::string& name = "GameObject");
     // A new object under a parent, at zero local position.
@@ -83,7 +86,7 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
-    const std::vector<Component*>& Components() const { return m_Components; }
+    const ComponentList& Components() const { return m_Components; }
 
     // Calls the method on every component of this object that lists it. With requireReceiver an
     // object where no component has it writes an error line. Inactive objects receive nothing.
@@ -121,7 +124,7 @@ class GameObject final : public Object {
     bool m_ActiveInHierarchy = true;
     bool m_Flushed = false;  // its memory goes in the destroy flush under way
     Transform* m_Transform = nullptr;
-    std::vector<Component*> m_Components;  // owned; [0] is the transform
+    ComponentList m_Components;  // owned; [0] is the transform
     std::string m_Tag = "Untagged";
     Scene* m_Scene = nullptr;  // roots only; children take their root's
 };

@@ -49,6 +49,7 @@ class Object {
     uint32_t m_Generation = 0;
     int m_InstanceId = 0;
     bool m_Destroyed = false;
+    uint8_t m_Kind = 0;  // game object, behaviour or other component: the world's passes test it, not a cast
 
   protected:
     std::string m_Name;

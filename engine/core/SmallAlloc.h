@@ -23,4 +23,20 @@ class SmallAlloc {
     static bool Pooled();
 };
 
+// An allocator over the slabs, for the engine's small per-object lists (an object's components): a
+// list then sits among the objects made next to it instead of anywhere in the global heap.
+template <typename T>
+struct SmallAllocator {
+    using value_type = T;
+    SmallAllocator() = default;
+    template <typename U>
+    SmallAllocator(const SmallAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(SmallAlloc::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { SmallAlloc::Free(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const SmallAllocator<U>&) const {
+        return true;
+    }
+};
+
 }  // namespace eng

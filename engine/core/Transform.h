@@ -2,10 +2,12 @@
 // Left-handed, y up, z forward, degrees; Euler angles apply z, then x, then y and read back in 0..360.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SmallAlloc.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -14,6 +16,9 @@ namespace eng {
 
 class Transform final : public Component {
   public:
+    // Children lists sit in the slabs beside the objects, not anywhere in the global heap.
+    using TransformList = std::vector<Transform*, SmallAllocator<Transform*>>;
+
     // World values.
     Vector3 position() const;
     void set_position(const Vector3& p);
@@ -76,7 +81,7 @@ class Transform final : public Component {
     Transform* root() const;
     int childCount() const { return int(m_Children.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return m_Children; }
+    const TransformList& Children() const { return m_Children; }
     // A direct child by name, or a path of names separated by "/"; inactive children count.
     Transform* Find(const std::string& path) const;
     bool IsChildOf(const Transform* other) const;
@@ -102,8 +107,9 @@ class Transform final : public Component {
     Quaternion m_LocalRotation = Quaternion::identity();
     Vector3 m_LocalScale = Vector3(1, 1, 1);
     Transform* m_Parent = nullptr;
-    std::vector<Transform*> m_Children;
-    bool m_Marked = false;  // in the world's list of changed transforms
+    TransformList m_Children;
+    bool m_Marked = false;     // in the world's list of changed transforms
+    uint32_t m_ChangedAt = 0;  // its place in that list, so freeing it there needs no search
 };
 
 }  // namespace eng

@@ -21,6 +21,13 @@ struct WorldLinks {
     static std::vector<uint64_t>& Waiters(AsyncOperation& op) { return op.m_Waiters; }
 };
 
+GameObject* World::AsGameObject(Object* object) {
+    return object->m_Kind == kGameObject ? static_cast<GameObject*>(object) : nullptr;
+}
+Behaviour* World::AsBehaviour(Object* object) {
+    return object->m_Kind == kBehaviour ? static_cast<Behaviour*>(object) : nullptr;
+}
+
 // One started coroutine. Entries sit in a pool whose addresses never move; a slot is reused once its
 // coroutine has been swept, so whatever holds an entry across frames holds its id too (CoRef).
 // What the coroutine pass reads of every entry sits in its first cache line, and entries start on one.
@@ -66,6 +73,76 @@ struct InvokeEntry {
 };
 
 namespace {
+
+// The passes walk objects scattered over the heap: asking for the memory of the ones a few steps
+// ahead keeps a long list from waiting on each in turn.
+constexpr size_t kAhead = 16;
+
+// The cache lines of the first bytes of an object (which need not start on a line).
+inline void Prefetch(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+    __builtin_prefetch(c + bytes - 1);
+}
+
+// What a teardown step reads of a game object and of what hangs from it, asked for in steps a few
+// objects apart, each following pointers that the one before has brought in. raw(j) is the object j
+// of the walk, go(j) the same as a game object (or null for a component). kChildren: the step walks
+// the object's children too; kLists: it stops the behaviours' coroutines and delayed calls.
+template <bool kChildren, bool kLists, typename Raw, typename Go>
+void PrefetchTeardown(size_t i, size_t n, Raw&& raw, Go&& go) {
+    constexpr size_t kStep = 8;
+    if (i + 3 * kStep < n) Prefetch(raw(i + 3 * kStep), 64);
+    if (i + 2 * kStep < n) {
+        if (const GameObject* o = go(i + 2 * kStep)) {
+            Prefetch(o, sizeof(GameObject));
+            Prefetch(o->transform(), sizeof(Transform));
+            __builtin_prefetch(o->Components().data());
+        }
+    }
+    if (i + kStep < n) {
+        if (const GameObject* o = go(i + kStep)) {
+            for (const Component* c : o->Components()) __builtin_prefetch(c);
+            __builtin_prefetch(o->transform()->Children().data());
+        }
+    }
+    // The last steps follow lists, one more link per step.
+    constexpr size_t kLinks = 4;
+    for (size_t d = 1; d <= kLinks; ++d) {
+        if (i + d >= n) break;
+        const GameObject* o = go(i + d);
+        if (!o) continue;
+        // The first children the same way: their transforms, objects, component lists, components.
+        const auto& children = o->transform()->Children();
+        for (size_t k = 0; kChildren && k < children.size() && k < 4; ++k) {
+            const Transform* t = children[k];
+            if (d == 4)
+                Prefetch(t, sizeof(Transform));
+            else if (d == 3)
+                Prefetch(t->gameObject(), sizeof(GameObject));
+            else if (d == 2)
+                __builtin_prefetch(t->gameObject()->Components().data());
+            else
+                for (const Component* c : t->gameObject()->Components()) __builtin_prefetch(c);
+        }
+        if (!kLists) continue;
+        // A behaviour's coroutines and delayed calls: one more entry of each per step, and the frame
+        // of each coroutine entry that has arrived.
+        for (Component* c : o->Components()) {
+            Behaviour* b = World::AsBehaviour(c);
+            if (!b) continue;
+            const CoroutineEntry* e = WorldLinks::Coroutines(b);
+            for (size_t k = d; e && k < kLinks; ++k) {
+                if (k + 1 == kLinks && e->handle) __builtin_prefetch(e->handle.address());
+                e = e->nextOfOwner;
+            }
+            if (e) Prefetch(e, sizeof(CoroutineEntry));
+            const InvokeEntry* v = WorldLinks::Invokes(b);
+            for (size_t k = d; v && k < kLinks; ++k) v = v->nextOfOwner;
+            if (v) Prefetch(v, sizeof(InvokeEntry));
+        }
+    }
+}
 
 struct CoRef {
     CoroutineEntry* e;
@@ -192,6 +269,10 @@ struct State {
     std::vector<Message> messages;
     std::vector<Transform*> changed;  // marked since the last TakeChanged
     std::vector<GameObject*> destroySubtree;
+    // The destroy flush's lists, kept so a large teardown neither frees nor regrows them.
+    std::vector<Object*> flushQueue;
+    std::vector<GameObject*> flushSubtree, flushParents;
+    bool flushing = false;
 };
 
 State& S() {
@@ -466,8 +547,10 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 void World::MarkChanged(Transform* t) {
     ++s_ChangeStamp;
     if (!t || t->m_Marked) return;
+    auto& changed = S().changed;
     t->m_Marked = true;
-    S().changed.push_back(t);
+    t->m_ChangedAt = uint32_t(changed.size());
+    changed.push_back(t);
 }
 
 void World::MarkChanged(GameObject* go) {
@@ -477,6 +560,8 @@ void World::MarkChanged(GameObject* go) {
 void World::TakeChanged(std::vector<Transform*>& out) {
     out.clear();
     out.swap(S().changed);
+    // Slots of transforms freed since they were marked are empty.
+    out.erase(std::remove(out.begin(), out.end(), nullptr), out.end());
     for (Transform* t : out) t->m_Marked = false;
 }
 
@@ -486,7 +571,7 @@ void World::MarkDestroyed(Object* o) {
 
 // Last callbacks of a component going away.
 void World::Retire(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    Behaviour* b = AsBehaviour(c);
     // A child destroyed on its own and then with its parent in one frame retires once.
     if (!b || b->m_Retired) return;
     b->m_Retired = true;
@@ -499,11 +584,30 @@ void World::Retire(Component* c) {
     CancelInvoke(b, nullptr);
 }
 
+// The last callbacks of everything queued for destruction (a retired behaviour is not called again).
+void World::RetireQueued() {
+    State& s = S();
+    std::vector<GameObject*> subtree;
+    for (size_t i = 0; i < s.destroyQueue.size(); ++i) {
+        Object* o = s.destroyQueue[i];
+        if (GameObject* go = AsGameObject(o)) {
+            subtree.clear();
+            CollectSubtree(go, subtree);
+            for (GameObject* g : subtree) {
+                for (size_t c = 0; c < g->m_Components.size(); ++c) World::Retire(g->m_Components[c]);
+            }
+        } else {
+            World::Retire(static_cast<Component*>(o));
+        }
+    }
+}
+
 // -------------------------------------------------------------------------------------------
 
 GameObject* World::NewGameObject(const std::string& name) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = go.get();
+    raw->m_Kind = kGameObject;
     raw->m_Name = name;
     auto* t = new Transform();
     t->m_GameObject = raw;
@@ -522,6 +626,7 @@ void World::OnAttached(Component* component, uint32_t mask) {
     component->m_CallbackMask = mask;
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
+    b->m_Kind = kBehaviour;
     s.behaviours.push_back(b);
     if (mask & kCallFixedUpdate) s.fixedList.push_back(b);
     if (mask & kCallUpdate) s.updateList.push_back(b);
@@ -559,7 +664,7 @@ void World::EndBuild() {
     pending.swap(s.pendingAwake);
     for (Component* c : pending) {
         if (!c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) Wake(b);
+        if (Behaviour* b = AsBehaviour(c)) Wake(b);
     }
 }
 
@@ -571,7 +676,7 @@ void World::Destroy(Object* object, bool immediate) {
     if (!object || !object->IsAlive()) return;
     State& s = S();
     MarkChanged();
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (GameObject* go = AsGameObject(object)) {
         MarkChanged(go);
         auto& subtree = s.destroySubtree;  // marking runs no callback: one list serves every call
         subtree.clear();
@@ -581,8 +686,9 @@ void World::Destroy(Object* object, bool immediate) {
             for (Component* c : o->m_Components) MarkDestroyed(c);
         }
         subtree.clear();
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) {
+    } else {
+        auto* c = static_cast<Component*>(object);  // every object is a game object or a component
+        if (c->gameObject()->transform() == c) {
             Log::Error("Destroying the transform of " + c->gameObject()->name() + " is not allowed");
             return;
         }
@@ -612,15 +718,30 @@ void World::FlushDestroyed() {
                 s.delayedDestroys.push_back(d);
         }
     }
-    std::vector<GameObject*> subtree, parents;
+    if (s.destroyQueue.empty()) return;
+    if (s.flushing) {
+        // Asked again from a last callback: the objects hear theirs now and stay queued, and the
+        // flush under way frees them in a later round. Freeing them here could free an object whose
+        // callback is still running, or one the outer round still walks.
+        RetireQueued();
+        return;
+    }
+    s.flushing = true;
+    auto& queue = s.flushQueue;
+    auto& subtree = s.flushSubtree;
+    auto& parents = s.flushParents;
     while (!s.destroyQueue.empty()) {
-        std::vector<Object*> queue;
+        queue.clear();
         queue.swap(s.destroyQueue);
         // Callbacks first (they may destroy more: those join the next round, and only the objects
         // retired in this round are freed in it).
         subtree.clear();
-        for (Object* o : queue) {
-            if (auto* go = dynamic_cast<GameObject*>(o)) {
+        const auto raw = [&queue](size_t j) { return queue[j]; };
+        const auto asObject = [&queue](size_t j) { return AsGameObject(queue[j]); };
+        for (size_t q = 0; q < queue.size(); ++q) {
+            PrefetchTeardown<true, true>(q, queue.size(), raw, asObject);
+            Object* o = queue[q];
+            if (GameObject* go = AsGameObject(o)) {
                 const size_t first = subtree.size();
                 CollectSubtree(go, subtree);
                 for (size_t i = first; i < subtree.size(); ++i) {
@@ -637,8 +758,7 @@ void World::FlushDestroyed() {
         // lists in one pass per parent.
         parents.clear();
         for (Object* o : queue) {
-            if (dynamic_cast<GameObject*>(o)) {
-                auto* go = static_cast<GameObject*>(o);
+            if (GameObject* go = AsGameObject(o)) {
                 if (Transform* p = go->transform()->parent()) {
                     if (!p->gameObject()->m_Flushed) parents.push_back(p->gameObject());
                 }
@@ -654,12 +774,6 @@ void World::FlushDestroyed() {
                 delete c;
             }
         }
-        if (!s.changed.empty()) {
-            auto& c = s.changed;
-            c.erase(
-                std::remove_if(c.begin(), c.end(), [](Transform* t) { return t->gameObject()->m_Flushed; }),
-                c.end());
-        }
         std::sort(parents.begin(), parents.end());
         parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
         for (GameObject* p : parents) {
@@ -668,10 +782,25 @@ void World::FlushDestroyed() {
                                           [](Transform* t) { return t->gameObject()->m_Flushed; }),
                            children.end());
         }
-        s.objects.erase(
-            std::remove_if(s.objects.begin(), s.objects.end(), [](const auto& o) { return o->m_Flushed; }),
-            s.objects.end());
+        // In creation order, as the objects were made.
+        auto& objects = s.objects;
+        const auto object = [&objects](size_t j) { return objects[j].get(); };
+        size_t kept = 0;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            PrefetchTeardown<false, false>(i, objects.size(), object, object);
+            if (objects[i]->m_Flushed) {
+                // A marked transform leaves the changed list as it is freed.
+                if (Transform* t = objects[i]->m_Transform; t->m_Marked) s.changed[t->m_ChangedAt] = nullptr;
+                objects[i].reset();
+            } else
+                objects[kept++] = std::move(objects[i]);
+        }
+        objects.resize(kept);
     }
+    queue.clear();
+    subtree.clear();
+    parents.clear();
+    s.flushing = false;
 }
 
 void World::ForEachActiveObject(const std::function<bool(GameObject*)>& f) {
@@ -711,7 +840,14 @@ std::vector<GameObject*> World::RootsOf(const Scene* scene) {
 }
 
 void World::DestroyScene(const Scene* scene) {
-    for (GameObject* root : RootsOf(scene)) Destroy(root, false);
+    // Destroy only marks and queues (no callback runs), so the list can be walked as it stands.
+    State& s = S();
+    const auto object = [&s](size_t j) { return s.objects[j].get(); };
+    for (size_t i = 0; i < s.objects.size(); ++i) {
+        PrefetchTeardown<true, false>(i, s.objects.size(), object, object);
+        GameObject* go = s.objects[i].get();
+        if (go->IsAlive() && !go->transform()->parent() && go->m_Scene == scene) Destroy(go, false);
+    }
     FlushDestroyed();
 }
 
@@ -721,7 +857,7 @@ void World::OnActiveChanged(GameObject* root, bool nowActive) {
     State& s = S();
     for (GameObject* go : subtree) {
         for (Component* c : go->m_Components) {
-            auto* b = dynamic_cast<Behaviour*>(c);
+            Behaviour* b = AsBehaviour(c);
             if (!b || !b->IsAlive()) continue;
             if (nowActive) {
                 if (!go->activeInHierarchy()) continue;
@@ -767,17 +903,6 @@ void World::RunStarts() {
 }
 
 namespace {
-// The passes walk objects scattered over the heap: asking for the memory of the ones a few steps
-// ahead keeps a long list from waiting on each in turn.
-constexpr size_t kAhead = 16;
-
-// The cache lines of the first bytes of an object (which need not start on a line).
-inline void Prefetch(const void* p, size_t bytes) {
-    const char* c = static_cast<const char*>(p);
-    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
-    __builtin_prefetch(c + bytes - 1);
-}
-
 template <typename F>
 void RunList(std::vector<Behaviour*>& list, const char* what, F&& call) {
     const size_t n = list.size();

@@ -47,6 +47,10 @@ class World {
     static void ForEachActiveObject(const std::function<bool(GameObject*)>& f);
     static void ForEachBehaviour(const std::function<void(Behaviour*)>& f);
     static size_t ObjectCount();
+    // The object as a game object or a behaviour, or null: the kind the world gave it when it was
+    // made or attached, cheaper than a cast in passes over many objects.
+    static GameObject* AsGameObject(Object* object);
+    static Behaviour* AsBehaviour(Object* object);
     static void MoveToScene(GameObject* root, Scene* scene);
     // Live root objects of a scene (inactive ones too), in creation order.
     static std::vector<GameObject*> RootsOf(const Scene* scene);
@@ -104,7 +108,9 @@ class World {
     static inline uint64_t s_ChangeStamp = 1;
     static void Wake(Behaviour* b);
     static void Retire(Component* c);
+    static void RetireQueued();
     static void MarkDestroyed(Object* o);
+    enum Kind : uint8_t { kComponent = 0, kGameObject = 1, kBehaviour = 2 };
 };
 
 // Opens a build scope for its lifetime.

@@ -30,7 +30,7 @@ void AutoScaleSprite::ScaleSelf(bool isReset, bool clippedToo, bool ancestorScal
         mIsScaling = true;
     }
     // A copy: a child's step cannot reparent, but the list must not move under the walk.
-    const std::vector<eng::Transform*> children = transform()->Children();
+    const auto children = transform()->Children();
     for (eng::Transform* child : children) SetChildScale(child, s, m);
 }
 
@@ -48,7 +48,7 @@ void AutoScaleSprite::ScaleChild(eng::Transform* child, const eng::Vector2& scal
         own->mIsScaling = true;
         own->mScale = eng::Vector2(m, m);
     }
-    const std::vector<eng::Transform*> children = child->Children();
+    const auto children = child->Children();
     for (eng::Transform* grandchild : children) SetChildScale(grandchild, scale, min_scale);
 }
 

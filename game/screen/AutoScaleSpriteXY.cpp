@@ -28,7 +28,7 @@ void AutoScaleSpriteXY::ScalingXY() {
 }
 
 void AutoScaleSpriteXY::ScaleChildrenXY(eng::Transform* parent, const eng::Vector2& u) {
-    const std::vector<eng::Transform*> children = parent->Children();
+    const auto children = parent->Children();
     for (eng::Transform* child : children) {
         eng::GameObject* go = child->gameObject();
         eng::Sprite* sprite = go->GetComponent<eng::Sprite>();
@@ -60,7 +60,7 @@ void AutoScaleSpriteXY::Scaling(bool isReset) {
         mScale = k;
         mIsScaling = true;
     }
-    const std::vector<eng::Transform*> children = transform()->Children();
+    const auto children = transform()->Children();
     for (eng::Transform* child : children) ScaleChildUniform(child, smin);
 }
 
@@ -74,7 +74,7 @@ void AutoScaleSpriteXY::ScaleChildUniform(eng::Transform* child, float m) {
         own->mIsScaling = true;
         own->mScale = eng::Vector2(m, m);
     }
-    const std::vector<eng::Transform*> children = child->Children();
+    const auto children = child->Children();
     for (eng::Transform* grandchild : children) ScaleChildUniform(grandchild, m);
 }
 

@@ -183,6 +183,46 @@ TEST_F(Lifecycle, ObjectsDestroyedByOnDestroyGoInTheSameFlush) {
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "T.Update"), 1);
 }
 
+// OnDestroy may also destroy at once: the objects hear their last callbacks then and there, and their
+// memory goes with the flush under way, never before the callback that asked has returned.
+class DestroysAtOnceOnDestroy : public eng::Behaviour {
+  public:
+    eng::Ref<eng::GameObject> other;
+    ~DestroysAtOnceOnDestroy() override { g_Log.push_back("A.freed"); }
+    void OnDestroy() override {
+        g_Log.push_back("A.OnDestroy");
+        if (other) eng::DestroyImmediate(other.Get());
+        g_Log.push_back("A.OnDestroy.end");
+    }
+};
+
+TEST_F(Lifecycle, AnImmediateDestroyInsideOnDestroyCallsAtOnceAndFreesWithTheOuterFlush) {
+    auto* a = eng::GameObject::Create("A")->AddComponent<DestroysAtOnceOnDestroy>();
+    Named* b = Make("B");
+    Named* bChild = Make("BChild");
+    bChild->transform()->SetParent(b->transform());
+    Named* c = Make("C");
+    Named* d = Make("D");
+    d->transform()->SetParent(c->transform());
+    a->other = b->gameObject();
+    eng::Ref<eng::GameObject> cRef(c->gameObject());
+    Step();
+    g_Log.clear();
+    eng::Destroy(a->gameObject());
+    eng::Destroy(c->gameObject());
+    eng::World::FlushDestroyed();
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"A.OnDestroy", "B.OnDestroy", "BChild.OnDestroy",
+                                               "A.OnDestroy.end", "C.OnDestroy", "D.OnDestroy", "A.freed"}));
+    EXPECT_FALSE(cRef);
+    EXPECT_EQ(eng::World::ObjectCount(), 0u);
+    Step();  // the passes find nothing freed in their lists
+    Named* e = Make("E");
+    Step();
+    EXPECT_EQ(g_Log.back(), "E.Update");
+    eng::DestroyImmediate(e->gameObject());
+    EXPECT_EQ(g_Log.back(), "E.OnDestroy");
+}
+
 TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {
     auto* go = eng::GameObject::Create("go");
     Named* n = go->AddComponent<Named>();
