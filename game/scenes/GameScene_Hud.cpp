@@ -37,6 +37,10 @@ float HalfH() {
     return float(eng::Screen::height()) / 2.0f;
 }
 
+// The fight gauges' centre from the left edge: the life gauge's fish icon (150 px to the left of it)
+// clears the sonar, which reaches 250 px in.
+constexpr float kGaugeX = 430.0f;
+
 struct HudKit {
     std::shared_ptr<const eng::SpriteCollection> atlas =
         eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
@@ -88,9 +92,9 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     common->m_PauseButton = hud->m_PauseButton.Get();
     // The stick's set: hidden while the lure is out, so it does not sit under the retrieve stick.
     common->m_Button[int(CommonGUI::ButtonType::VirtualPad)] = eng::GameObject::Find("VirtualPad");
-    // The meter, top right: whole metres (or feet), the hundredths, the unit.
+    // The meter, top right under the course map: whole metres (or feet), the hundredths, the unit.
     eng::GameObject* meter = eng::GameObject::Create("LineLengthGUI", go->transform());
-    meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 60.0f, 0.0f});
+    meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 250.0f, 0.0f});
     common->m_LineLengthGUI = meter;
     common->m_LineLengthMeter = kit.Counter("LineLengthMeter", meter->transform(), {0, 0, 0}, 3);
     kit.Sprite("Dot", meter->transform(), {70.0f, -14.0f, 0.0f}, "g_appeal_segment")
@@ -165,9 +169,9 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
         }
     }
 
-    // The gauges, top left: the hook gauge above the fish's life.
+    // The gauges, top left beside the sonar: the hook gauge above the fish's life.
     eng::GameObject* tension = eng::GameObject::Create("TensionGauge", t);
-    tension->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 50.0f, 0});
+    tension->transform()->set_localPosition({-HalfW() + kGaugeX, HalfH() - 50.0f, 0});
     kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")
         ->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
     // The black cover shrinks from the right edge: its pivot is at its right end.
@@ -184,7 +188,7 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     tg->m_HookSprite = hookSprite->gameObject();
 
     eng::GameObject* life = eng::GameObject::Create("FishLifeGauge", t);
-    life->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 95.0f, 0});
+    life->transform()->set_localPosition({-HalfW() + kGaugeX, HalfH() - 95.0f, 0});
     eng::Sprite* lifeBar = kit.Sprite("Bar", life->transform(), {0, 0, 0}, "g_gauge_bar");
     auto* lg = life->AddComponent<FishLifeGauge>();
     lg->m_FishLifeGaugeBar = lifeBar;
