@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCollection.h"
@@ -20,6 +22,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/TensionGauge.h"
+#include "game/outing/CastPointCamera.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/scenes/GameScene.h"
@@ -40,6 +43,8 @@ float HalfH() {
 // The fight gauges' centre from the left edge: the life gauge's fish icon (150 px to the left of it)
 // clears the sonar, which reaches 250 px in.
 constexpr float kGaugeX = 430.0f;
+// The drawn size of the second view's frame sprite, scaled to the view's rectangle.
+constexpr eng::Vector2 kSecondViewFrameSize{270.0f, 174.0f};
 
 struct HudKit {
     std::shared_ptr<const eng::SpriteCollection> atlas =
@@ -86,6 +91,35 @@ eng::GameObject* PanelRoot(InGameGUIManager* hud, bool fight) {
     return nullptr;
 }
 
+// The cast-point view's frame in its corner of the screen, with the full-screen switch in the
+// frame's lower-left corner: "FULL" in the corner view, "BACK" in full screen, at the same place.
+void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
+    StageCameraManager* cameras = StageCameraManager::IsAlive() ? StageCameraManager::Instance() : nullptr;
+    eng::Camera* view = cameras ? cameras->mCastPointCamera.Get() : nullptr;
+    CastPointCamera* rig = cameras ? cameras->getCastPointCamera() : nullptr;
+    if (!view || !rig) return;
+    common->m_AnotherWindowCamera = {rig->gameObject()};
+    const eng::Rect r = view->rect();
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    eng::GameObject* frame = eng::GameObject::Create("CameraFrame", common->transform());
+    common->m_CameraFrame = frame;
+    eng::Sprite* look = kit.Sprite("CameraFrameObject", frame->transform(),
+                                   {(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0},
+                                   "g_camera_frame");
+    look->set_scale({r.width * w / kSecondViewFrameSize.x, r.height * h / kSecondViewFrameSize.y, 1.0f});
+    common->m_CameraFrameObject = look->gameObject();
+    const eng::Vector3 corner{(r.x - 0.5f) * w + 54.0f, (r.y - 0.5f) * h + 30.0f, -0.1f};
+    const auto button = [&](const char* name, const char* sprite) {
+        eng::Sprite* b = kit.Button(name, frame->transform(), corner, sprite);
+        b->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
+                                                        common->gameObject(), "ChangeCastCamera");
+        return b->gameObject();
+    };
+    common->m_CameraChangeButton = button("CameraChangeButton", "button_camera_full");
+    common->m_CameraChangeButton_After = button("CameraChangeButton_After", "button_camera_small");
+    frame->SetActive(false);
+}
+
 void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     eng::GameObject* go = eng::GameObject::Create("CommonGUI", hud->transform());
     auto* common = go->AddComponent<CommonGUI>();
@@ -104,6 +138,7 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     common->m_LineLengthCentimeter = cents;
     common->m_Unit = kit.Sprite("Unit", meter->transform(), {150.0f, 0, 0}, "num_a_m");
     meter->SetActive(false);
+    BuildSecondViewFrame(kit, common);
 }
 
 void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {

@@ -129,8 +129,17 @@ class WholeCatchView : public test::OutingFixture {
         ASSERT_TRUE(m_Script) << error;
         const double start = Now();
         m_ScriptStart = start;
-        m_Hook =
-            engine().AddHook(eng::Engine::Phase::Input, [this, start] { m_Script->Apply(Now() - start); });
+        m_Hook = engine().AddHook(eng::Engine::Phase::Input, [this, start] {
+            m_Script->Apply(Now() - start);
+            // The test's own taps, with a second finger: the script's first one holds the stick.
+            if (m_Held) eng::Input::PointerUp(1);
+            m_Held = false;
+            if (m_NextTap < m_Taps.size() && Now() - start >= m_Taps[m_NextTap].time) {
+                eng::Input::PointerDown(1, m_Taps[m_NextTap].x, m_Taps[m_NextTap].y);
+                m_Held = true;
+                ++m_NextTap;
+            }
+        });
         constexpr int kWarm = 2;  // frames drawn before a picture
         const int last = int(seconds * 30.0f);
         for (int frame = 0; frame < last; ++frame) {
@@ -172,6 +181,14 @@ class WholeCatchView : public test::OutingFixture {
         EXPECT_GT(fish, 40) << s.name << ": pixels of the fish where it stands";
     }
 
+    struct Tap {
+        double time;
+        float x, y;
+    };
+    std::vector<Tap> m_Taps;  // in time order
+    size_t m_NextTap = 0;
+    bool m_Held = false;
+
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
     std::unique_ptr<eng::IRenderer> m_Parked;
     std::optional<eng::InputScript> m_Script;
@@ -191,6 +208,11 @@ TEST_F(WholeCatchView, TheCatchThroughItsCameras) {
     std::vector<WholeCatchShot> shots;
     // Aiming: the stick has turned the aim and is lengthening it; the cast-point view is in its corner.
     shots.emplace_back("whole_catch_aim", at(14.0), 3);
+    // The corner view's full-screen switch (its lower-left corner, 54 and 30 px in): full screen, then
+    // back to the corner before the cast.
+    m_Taps = {{14.2, kW * 0.70f + 54.0f, kH * 0.66f + 30.0f}, {14.9, kW * 0.70f + 54.0f, kH * 0.66f + 30.0f}};
+    shots.emplace_back("whole_catch_aim_full", at(14.6), 3);
+    shots.emplace_back("whole_catch_aim_back", at(15.3), 3);
     // The lure in flight, through the cast-follow camera.
     shots.emplace_back("whole_catch_cast", at(17.0), 3);
     // The lure under water with the action panel, just after its second button gave it a jerk.
@@ -231,6 +253,31 @@ TEST_F(WholeCatchView, TheCatchThroughItsCameras) {
                                          int(kW * 0.98f) - 2, int(kH * 0.98f) - 2,
                                          [](eng::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
         EXPECT_GT(wire, 20) << "wire-frame pixels in the corner view";
+    }
+    // Full screen: the cast-point view covers the screen (its picture of the water fills the middle,
+    // where the casting camera showed the angler's back), with the range box's wire frame.
+    {
+        const WholeCatchShot& s = shot("whole_catch_aim_full");
+        EXPECT_EQ(s.camera, CameraType::CastingCamera);
+        const eng::Image& corner = *shot("whole_catch_aim").image;
+        int changed = 0;
+        for (int y = kH / 2 - 100; y < kH / 2 + 100; ++y)
+            for (int x = kW / 2 - 100; x < kW / 2 + 100; ++x)
+                changed +=
+                    WholeCatchDiff(WholeCatchPixel(*s.image, x, y), WholeCatchPixel(corner, x, y)) > 60;
+        EXPECT_GT(changed, 200 * 200 / 2) << "the middle of the screen shows the cast-point view";
+        const int wire = WholeCatchCount(*s.image, 0, 0, kW, kH,
+                                         [](eng::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+        EXPECT_GT(wire, 100) << "the range box's wire frame";
+    }
+    // And back in the corner, as before the switch.
+    {
+        const WholeCatchShot& s = shot("whole_catch_aim_back");
+        const int wire = WholeCatchCount(*s.image, int(kW * 0.70f) + 2, int(kH * 0.66f) + 2,
+                                         int(kW * 0.98f) - 2, int(kH * 0.98f) - 2,
+                                         [](eng::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+        EXPECT_GT(wire, 20) << "wire-frame pixels in the corner view again";
+        EXPECT_FALSE(cameras()->IsFullScreen);
     }
     EXPECT_EQ(shot("whole_catch_cast").camera, CameraType::CastingMoveCamera);
     // The lure: through the underwater camera, the action panel's three buttons along the bottom,
