@@ -303,6 +303,11 @@ TEST_F(WholeCatchView, TheCatchThroughItsCameras) {
         const int green = WholeCatchCount(*s.image, 0, kH - 110, 700, kH - 80,
                                           [](eng::Color32 c) { return c.g > 200 && c.r < 80 && c.b < 80; });
         EXPECT_GT(green, 200) << "the life gauge's green";
+        // The line meter's white digits under the course map (which ends 215 px from the top).
+        const int digits =
+            WholeCatchCount(*s.image, kW - 200, kH - 275, kW - 30, kH - 225,
+                            [](eng::Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; });
+        EXPECT_GT(digits, 150) << "the line meter's digits";
     }
     // The jump and the landing: through the jump camera, the fish in the middle of the picture.
     EXPECT_EQ(shot("whole_catch_jump").camera, CameraType::FishJumpCamera);
