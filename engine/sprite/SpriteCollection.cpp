@@ -64,8 +64,9 @@ bool ReadSprite(const nlohmann::json& j, SpriteDefinition& s) {
     if (!ReadColor(j, "fill", look.fill) || !ReadColor(j, "border", look.border) ||
         !ReadColor(j, "labelColor", look.labelColor) || !ReadNumber(j, "borderWidth", look.borderWidth) ||
         !ReadNumber(j, "corner", look.cornerRadius) || !ReadText(j, "label", look.label) ||
-        !ReadText(j, "glyph", look.glyph))
+        !ReadText(j, "glyph", look.glyph) || !ReadNumber(j, "labelSize", look.labelSize))
         return false;
+    if (!(look.labelSize > 0.0f) || look.labelSize > 1.0f) return false;
     if (!ReadText(j, "texture", look.texture)) return false;
     if (const auto rect = j.find("rect"); rect != j.end()) {
         if (look.texture.empty() || !rect->is_array() || rect->size() != 4) return false;

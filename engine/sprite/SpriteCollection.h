@@ -3,7 +3,7 @@
 // the renderer draws; collections may also hold frame-by-frame clips for animated sprites:
 //   {"sprites": [{"name": "e_star_on", "size": [48, 48], "fill": "#00000000", "border": "#ffffff",
 //                 "borderWidth": 2, "corner": 8, "label": "OK", "glyph": "★", "labelColor": "#ffd700",
-//                 "slice": [left, right, top, bottom]},
+//                 "labelSize": 0.32, "slice": [left, right, top, bottom]},
 //                {"name": "icon_bass", "size": [64, 64], "texture": "Texture/HUD/Icons", "rect": [0, 64, 64,
 //                64]}],
 //    "clips": [{"name": "fish_swim", "fps": 8, "wrap": "loop" | "once" | "pingpong", "frames": [names]}]}
@@ -32,6 +32,9 @@ struct SpriteLook {
     std::string label;  // text drawn across the image
     std::string glyph;  // one symbol drawn in the middle (an arrow, a star)
     Color labelColor = Color::black();
+    // The label's text height as a share of the image's height (digits fill their cell; a button's
+    // word stays small on it); above 0, at most 1.
+    float labelSize = 0.32f;
     // From an atlas: the picture's asset name and the part of it shown (pixels, from its top-left
     // corner; width 0: the whole picture).
     std::string texture;

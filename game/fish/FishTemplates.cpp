@@ -4,8 +4,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelAsset.h"
 #include "game/core/Tarn3Define.h"
 #include "game/fish/AnimationKeyFrameEffect.h"
 #include "game/fish/Fish.h"
@@ -13,6 +15,7 @@
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishModel.h"
 #include "game/fish/SchoolChild.h"
+#include "game/outing/OutingAssetPaths.h"
 #include "game/outing/UnderWaterFish.h"
 #include "game/outing/UnderWaterTable.h"
 
@@ -55,21 +58,39 @@ eng::GameObject* FishTemplates::Instantiate(const std::string& name) {
     }
     go->AddComponent<SchoolChild>();
 
-    eng::GameObject* model = eng::GameObject::Create("Model", go->transform());
-    model->AddComponent<FishModel>();
-    auto* renderer = model->AddComponent<eng::MeshRenderer>();
-    renderer->set_sharedMaterial(eng::Material::Create(name + "_UnderWater"));
-    eng::GameObject::Create("Root", model->transform());
-    // The course's underwater fog, taken when the build scope wakes the model.
-    auto* fog = model->AddComponent<UnderWaterFish>();
-    if (auto bands = FishAssetCache<UnderWaterTable::Bands>::Get(UnderWaterTable::Bands::AssetPath,
-                                                                 &UnderWaterTable::Load)) {
-        auto* table = go->AddComponent<UnderWaterTable>();
-        table->Set(*bands);
-        fog->m_Table = table;
+    // The kind's model is the "Model" child: its nodes "Root/head", "Root/body" and "Root/body/tail"
+    // are where the lure hangs and what the motions move, and its animator holds the motions' clips.
+    // Without the model file the fish still works, unseen.
+    eng::GameObject* model = nullptr;
+    eng::Renderer* renderer = nullptr;
+    if (auto asset = eng::Resources::Load<eng::ModelAsset>(OutingAssetPaths::FishModel(name))) {
+        model = asset->Instantiate(go->transform());
+        model->set_name("Model");
+        if (eng::Transform* body = model->transform()->Find("Root/body"))
+            renderer = body->gameObject()->GetComponent<eng::MeshRenderer>();
+    } else {
+        model = eng::GameObject::Create("Model", go->transform());
+        eng::GameObject::Create("Root", model->transform());
     }
+    model->AddComponent<FishModel>();
+    if (!renderer) {
+        renderer = model->AddComponent<eng::MeshRenderer>();
+        renderer->set_sharedMaterial(eng::Material::Create(name + "_UnderWater"));
+    }
+    // The course's underwater fog on every drawn part (head, body and tail), taken when the build
+    // scope wakes the model.
+    auto bands =
+        FishAssetCache<UnderWaterTable::Bands>::Get(UnderWaterTable::Bands::AssetPath, &UnderWaterTable::Load);
+    UnderWaterTable* table = nullptr;
+    if (bands) {
+        table = go->AddComponent<UnderWaterTable>();
+        table->Set(*bands);
+    }
+    for (eng::MeshRenderer* part : model->GetComponentsInChildren<eng::MeshRenderer>(true))
+        part->gameObject()->AddComponent<UnderWaterFish>()->m_Table = table;
     if (fish) {
-        auto* animator = model->AddComponent<eng::Animator>();
+        auto* animator = model->GetComponent<eng::Animator>();
+        if (!animator) animator = model->AddComponent<eng::Animator>();
         animator->set_runtimeAnimatorController(FishAssetCache<eng::AnimatorController>::Get(
             ControllerPath, &eng::AnimatorController::LoadController));
         model->AddComponent<FishAnimController>();

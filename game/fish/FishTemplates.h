@@ -1,6 +1,7 @@
 // The fish templates: one per game kind (named as the kind, "LargeMouthBass" ..) and "SmallFish".
-// A game fish carries Fish and SchoolChild, a trigger collider and a child "Model" with its animator,
-// motion controller and renderer (and "Model/Root"); a small fish carries only SchoolChild.
+// A game fish carries Fish and SchoolChild, a trigger collider and a child "Model": the kind's model
+// (Fish/<name>, with "Root/head", "Root/body" and "Root/body/tail") with its animator, motion
+// controller and renderer. A small fish carries only SchoolChild and its model.
 #pragma once
 
 #include <string>

@@ -11,6 +11,8 @@
 #include "game/fish/SceneLookup.h"
 #include "game/hud/FishLogGUI.h"
 #include "game/modes/BattleMissionLogGUI.h"
+#include "game/outing/CastPointCamera.h"
+#include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/screen/NumberCounter.h"
 #include "game/shop/ItemManager.h"
@@ -118,9 +120,36 @@ void CommonGUI::CameraFrameUpdate() {
         Show(mTargetIcon, false);
         Show(m_CameraChangeButton, false);
         Show(m_CameraChangeButton_After, false);
-    } else {
-        Show(m_CameraFrame, true);
+        return;
     }
+    Show(m_CameraFrame, true);
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    const bool full = cameras && cameras->IsFullScreen;
+    const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
+    PlayerManager* pm = SceneLookup<PlayerManager>();
+    const Player* player = pm ? pm->Player() : nullptr;
+    const bool locked = view && view->FishFlag() && player && player->TargetFishNum != -1;
+    // The switch shows its full-screen look in full screen and its small-view look in the corner.
+    Show(m_CameraChangeButton_After, full);
+    Show(m_CameraChangeButton, !full);
+    if (locked) {
+        Show(m_CameraFrameObject, false);
+        Show(m_CameraFrame2Object, !full);
+        Show(mTargetCamera, true);
+        Show(mTargetIcon, true);
+    } else {
+        Show(m_CameraFrameObject, !full);
+        Show(m_CameraFrame2Object, false);
+        Show(mTargetCamera, false);
+        Show(mTargetIcon, false);
+    }
+}
+
+void CommonGUI::ChangeCastCamera() {
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    if (!cameras) return;
+    cameras->IsFullScreen = !cameras->IsFullScreen;
+    if (CastPointCamera* view = cameras->getCastPointCamera()) view->ScreenSwitching(cameras->IsFullScreen);
 }
 
 void CommonGUI::changeButton(ButtonType type) {

@@ -58,6 +58,10 @@ class CommonGUI : public Singleton<CommonGUI> {
     // The catch-log button: stops the clock and the rivals and opens the catch list.
     void OpenFishLog();
 
+    // ---------------------------------------------------------------- the second view's frame
+    // The full-screen switch: the cast-point view goes from its corner to the whole screen and back.
+    void ChangeCastCamera();
+
     // ---------------------------------------------------------------- target mode
     bool IsTargetItem() const { return mIsTargetItem; }
     float TargetDist = 0.0f, TargetDistMax = 1.0f;
@@ -90,7 +94,7 @@ class CommonGUI : public Singleton<CommonGUI> {
     bool mIsLureGUI = false;
     bool mIsTargetItem = false;
 
-    TARN_METHODS(CommonGUI, OpenFishLog, startTargetMode, endTargetMode);
+    TARN_METHODS(CommonGUI, OpenFishLog, startTargetMode, endTargetMode, ChangeCastCamera);
 };
 
 }  // namespace tarn

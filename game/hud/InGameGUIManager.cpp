@@ -61,6 +61,11 @@ void InGameGUIManager::ChangeLandingGUI() {
     SwitchTo<LandingGUI>();
 }
 
+void InGameGUIManager::setActiveLineLengthGUI(bool active) {
+    mLineLengthGUI = active;
+    if (CommonGUI::IsAlive()) CommonGUI::Instance()->setActiveLineLengthGUI(active);
+}
+
 void InGameGUIManager::changeButton(ButtonType buttonSet) {
     mButtonSet = buttonSet;
     if (!CommonGUI::IsAlive()) return;

@@ -137,7 +137,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // The stand-up / sit-down toggle: the angler counts as seated while the boat camera is on.
     void castingCoroutine();
     eng::Coroutine changeCastingCamera();
-    virtual void setActiveLineLengthGUI(bool active) { mLineLengthGUI = active; }
+    // Shows or hides the common HUD's line meter.
+    virtual void setActiveLineLengthGUI(bool active);
     bool IsLineLengthGUI() const { return mLineLengthGUI; }
     bool IsOpenLureEquipWindow() const { return mIsOpenLureEquipWindow; }
 

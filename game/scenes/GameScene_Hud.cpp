@@ -6,6 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCollection.h"
@@ -21,6 +24,7 @@
 #include "game/hud/RetrieveGUI.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/TensionGauge.h"
+#include "game/outing/CastPointCamera.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/scenes/GameScene.h"
@@ -37,6 +41,12 @@ float HalfW() {
 float HalfH() {
     return float(eng::Screen::height()) / 2.0f;
 }
+
+// The fight gauges' centre from the left edge: the life gauge's fish icon (150 px to the left of it)
+// clears the sonar, which reaches 250 px in.
+constexpr float kGaugeX = 430.0f;
+// The drawn size of the second view's frame sprite, scaled to the view's rectangle.
+constexpr eng::Vector2 kSecondViewFrameSize{270.0f, 174.0f};
 
 struct HudKit {
     std::shared_ptr<const eng::SpriteCollection> atlas =
@@ -83,15 +93,44 @@ eng::GameObject* PanelRoot(InGameGUIManager* hud, bool fight) {
     return nullptr;
 }
 
+// The cast-point view's frame in its corner of the screen, with the full-screen switch in the
+// frame's lower-left corner: "FULL" in the corner view, "BACK" in full screen, at the same place.
+void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
+    StageCameraManager* cameras = StageCameraManager::IsAlive() ? StageCameraManager::Instance() : nullptr;
+    eng::Camera* view = cameras ? cameras->mCastPointCamera.Get() : nullptr;
+    CastPointCamera* rig = cameras ? cameras->getCastPointCamera() : nullptr;
+    if (!view || !rig) return;
+    common->m_AnotherWindowCamera = {rig->gameObject()};
+    const eng::Rect r = view->rect();
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    eng::GameObject* frame = eng::GameObject::Create("CameraFrame", common->transform());
+    common->m_CameraFrame = frame;
+    eng::Sprite* look = kit.Sprite("CameraFrameObject", frame->transform(),
+                                   {(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0},
+                                   "g_camera_frame");
+    look->set_scale({r.width * w / kSecondViewFrameSize.x, r.height * h / kSecondViewFrameSize.y, 1.0f});
+    common->m_CameraFrameObject = look->gameObject();
+    const eng::Vector3 corner{(r.x - 0.5f) * w + 54.0f, (r.y - 0.5f) * h + 30.0f, -0.1f};
+    const auto button = [&](const char* name, const char* sprite) {
+        eng::Sprite* b = kit.Button(name, frame->transform(), corner, sprite);
+        b->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
+                                                        common->gameObject(), "ChangeCastCamera");
+        return b->gameObject();
+    };
+    common->m_CameraChangeButton = button("CameraChangeButton", "button_camera_full");
+    common->m_CameraChangeButton_After = button("CameraChangeButton_After", "button_camera_small");
+    frame->SetActive(false);
+}
+
 void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     eng::GameObject* go = eng::GameObject::Create("CommonGUI", hud->transform());
     auto* common = go->AddComponent<CommonGUI>();
     common->m_PauseButton = hud->m_PauseButton.Get();
     // The stick's set: hidden while the lure is out, so it does not sit under the retrieve stick.
     common->m_Button[int(CommonGUI::ButtonType::VirtualPad)] = eng::GameObject::Find("VirtualPad");
-    // The meter, top right: whole metres (or feet), the hundredths, the unit.
+    // The meter, top right under the course map: whole metres (or feet), the hundredths, the unit.
     eng::GameObject* meter = eng::GameObject::Create("LineLengthGUI", go->transform());
-    meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 60.0f, 0.0f});
+    meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 250.0f, 0.0f});
     common->m_LineLengthGUI = meter;
     common->m_LineLengthMeter = kit.Counter("LineLengthMeter", meter->transform(), {0, 0, 0}, 3);
     kit.Sprite("Dot", meter->transform(), {70.0f, -14.0f, 0.0f}, "g_appeal_segment")
@@ -101,6 +140,7 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     common->m_LineLengthCentimeter = cents;
     common->m_Unit = kit.Sprite("Unit", meter->transform(), {150.0f, 0, 0}, "num_a_m");
     meter->SetActive(false);
+    BuildSecondViewFrame(kit, common);
 }
 
 void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
@@ -166,9 +206,9 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
         }
     }
 
-    // The gauges, top left: the hook gauge above the fish's life.
+    // The gauges, top left beside the sonar: the hook gauge above the fish's life.
     eng::GameObject* tension = eng::GameObject::Create("TensionGauge", t);
-    tension->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 50.0f, 0});
+    tension->transform()->set_localPosition({-HalfW() + kGaugeX, HalfH() - 50.0f, 0});
     kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")
         ->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
     // The black cover shrinks from the right edge: its pivot is at its right end.
@@ -185,7 +225,7 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     tg->m_HookSprite = hookSprite->gameObject();
 
     eng::GameObject* life = eng::GameObject::Create("FishLifeGauge", t);
-    life->transform()->set_localPosition({-HalfW() + 230.0f, HalfH() - 95.0f, 0});
+    life->transform()->set_localPosition({-HalfW() + kGaugeX, HalfH() - 95.0f, 0});
     eng::Sprite* lifeBar = kit.Sprite("Bar", life->transform(), {0, 0, 0}, "g_gauge_bar");
     auto* lg = life->AddComponent<FishLifeGauge>();
     lg->m_FishLifeGaugeBar = lifeBar;

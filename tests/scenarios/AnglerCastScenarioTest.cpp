@@ -11,6 +11,7 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/LureAction.h"
 #include "game/hud/CastingGUI.h"
+#include "game/hud/CommonGUI.h"
 #include "game/hud/Panels.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/BoatManager.h"
@@ -176,6 +177,10 @@ TEST_F(AnglerCastScenario, StandAimByTouchCastAndLand) {
     EXPECT_NE(PlayerManager::Instance()->SummaryLure()->GetComponent<LureAction>()->getBassLureState(),
               LureAction::BassLureState::Wait);
     EXPECT_TRUE(hud()->IsLineLengthGUI());
+    // The common HUD's meter is what shows it.
+    ASSERT_TRUE(CommonGUI::IsCreateAlive());
+    ASSERT_TRUE(CommonGUI::Instance()->m_LineLengthGUI);
+    EXPECT_TRUE(CommonGUI::Instance()->m_LineLengthGUI->activeSelf());
 
     // The fight view 0.1 s later; the retrieve panel 0.2 s later, the clock running.
     for (int i = 0; i < 4; ++i) Frame();

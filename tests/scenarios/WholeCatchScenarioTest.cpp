@@ -16,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "game/angler/LureAction.h"
 #include "game/fish/Fish.h"
+#include "game/hud/CommonGUI.h"
 #include "game/hud/LandingGUI.h"
 #include "tests/support/OutingFixture.h"
 
@@ -33,6 +34,8 @@ struct WholeCatchRun {
     PlayerManager::PlayerGetFishList entry;  // the first entry of the catch log
     bool stickShownWhileOut = false;         // the angler's stick seen over the retrieve panel
     bool stickBackToAim = false;             // and shown again for the next aim
+    float lureFromFish = -1.0f;              // the farthest the lure was from the hooked fish in the fight
+    float meterAtBite = -1.0f;               // the line meter's length when the fish took the lure
 };
 
 class WholeCatchScenario : public test::OutingFixture {
@@ -79,10 +82,17 @@ class WholeCatchScenario : public test::OutingFixture {
                     ++run.retrievesEnded;
                     lureDistAtReel = -1.0f;
                 }
+                if (fm->IsFighting() && !run.bit)
+                    run.meterAtBite = CommonGUI::Instance()->FishDistanceMeter();
                 if (fm->IsFighting()) run.bit = true;
                 if (Fish* hooked = fm->FightFishGameObject(); hooked && run.bit && eng::IsAlive(hooked)) {
                     if (run.fightPhases.empty() || run.fightPhases.back() != hooked->FishPhase())
                         run.fightPhases.push_back(hooked->FishPhase());
+                    if (fm->IsFighting() && hooked->FishPhase() == Fish::Phase::FightMoveSelect)
+                        run.lureFromFish =
+                            std::max(run.lureFromFish,
+                                     eng::Vector3::Distance(pm->SummaryLure()->transform()->position(),
+                                                            hooked->transform()->position()));
                 }
                 if (LandingGUI* landing = eng::FindObjectOfType<LandingGUI>(); landing && landing->IsOpen())
                     run.landingShown = true;
@@ -155,6 +165,11 @@ TEST_F(WholeCatchScenario, AFishTakesTheWorkedLureIsFoughtLandedAndLogged) {
     EXPECT_TRUE(seen(Fish::Phase::FightMoveSelect));
     EXPECT_TRUE(seen(Fish::Phase::DestroyWait));
     EXPECT_TRUE(first.landingShown);
+    // The lure rides in the fish's mouth through the fight, and the line meter, shown since the
+    // splash-down, starts the fight at the line out: the lure was worked some 20 m from the boat.
+    EXPECT_GE(first.lureFromFish, 0.0f);
+    EXPECT_LT(first.lureFromFish, 0.5f);
+    EXPECT_GT(first.meterAtBite, 15.0f);
     ASSERT_EQ(first.caught, 1);
     EXPECT_GT(first.entry.weight, 0.0f);
     EXPECT_GT(first.entry.length, 0.0f);

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
+#include "game/fish/Fish.h"
 #include "game/fish/FishTemplates.h"
 #include "tests/window/WindowFixture.h"
 
@@ -49,10 +50,20 @@ TEST_F(UnderWaterFishView, NearFishKeepTheirColourAndFarOnesFadeIntoTheCoursesFo
     for (const Case& c : kCases) {
         eng::GameObject* fish = tarn::FishTemplates::Instantiate("LargeMouthBass");
         ASSERT_NE(fish, nullptr);
-        eng::GameObject* model = fish->transform()->Find("Model")->gameObject();
-        model->AddComponent<eng::MeshFilter>()->set_sharedMesh(
-            eng::Mesh::CreatePrimitive(eng::PrimitiveType::Cube));
-        model->GetComponent<eng::MeshRenderer>()->sharedMaterial()->set_color(Color(1, 1, 1, 1));
+        // A flat white card, untextured, in place of the body, alone: the head and tail are not drawn.
+        eng::Renderer* body = fish->GetComponent<tarn::Fish>()->m_Renderer.Get();
+        ASSERT_NE(body, nullptr);
+        for (eng::MeshRenderer* part : fish->GetComponentsInChildren<eng::MeshRenderer>(true))
+            if (part != body) part->set_enabled(false);
+        eng::GameObject* model = body->gameObject();
+        eng::MeshFilter* filter = model->GetComponent<eng::MeshFilter>();
+        if (!filter) filter = model->AddComponent<eng::MeshFilter>();
+        filter->set_sharedMesh(eng::Mesh::CreatePrimitive(eng::PrimitiveType::Cube));
+        model->transform()->set_localPosition({});
+        model->transform()->set_localRotation(eng::Quaternion::identity());
+        model->transform()->set_localScale({1, 1, 1});
+        body->sharedMaterial()->set_color(Color(1, 1, 1, 1));
+        body->sharedMaterial()->set_mainTexture("");
         // 80 pixels left or right of the middle is a third of the half width: tan(30) * 4/3 / 3.
         const float side = float(c.x - 160) / 160.0f * 0.5774f * (4.0f / 3.0f) * c.distance;
         fish->transform()->set_position(Vector3(side, 0, c.distance));

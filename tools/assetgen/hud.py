@@ -180,6 +180,12 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_yes", (160, 64), fill=BLUE, border=WHITE, borderWidth=3, corner=24, label="YES", labelColor=WHITE)
     add("button_no", (160, 64), fill=BLUE_N, border=WHITE, borderWidth=3, corner=24, label="NO", labelColor=WHITE)
+    # the second view's frame (the cast-point view in its corner) and its full-screen switch
+    add("g_camera_frame", (270, 174), fill="#00000000", border=WHITE, borderWidth=3, corner=6)
+    add("button_camera_full", (88, 40), fill=BLUE, border=WHITE, borderWidth=3, corner=12, label="FULL",
+        labelColor=WHITE)
+    add("button_camera_small", (88, 40), fill=BLUE, border=WHITE, borderWidth=3, corner=12, label="BACK",
+        labelColor=WHITE)
     return s
 
 

@@ -343,11 +343,26 @@ def skirt(m, base, length, radius, cols):
         m.quad(core.sub(p0, side), core.add(p0, side), core.add(p1, side), core.sub(p1, side), cols[k % len(cols)])
 
 
+def split_clear(mesh):
+    """The mesh's opaque triangles and its see-through ones (a vertex alpha below 1, the minnows' and
+    crankbaits' lips) apart: the see-through ones take a blended material, drawn after the opaque."""
+    if all(c[3] >= 1.0 for c in mesh.col):
+        return mesh, core.Mesh()
+    solid, clear = core.Mesh(), core.Mesh()
+    for t in range(0, len(mesh.idx), 3):
+        tri = mesh.idx[t:t + 3]
+        dest = clear if any(mesh.col[i][3] < 1.0 for i in tri) else solid
+        for i in tri:
+            dest.idx.append(dest.vertex(mesh.pos[i], mesh.nrm[i], mesh.col[i], mesh.uv[i], mesh.joint[i]))
+    return solid, clear
+
+
 def write_lures(out):
     written = []
     for lure in range(10):
         g = core.Gltf()
         mat = g.material("lure_%02d" % lure, double_sided=True)
+        clear_mat = None
         top = g.model_object({"controller": controller_path(lure)})
         parent = top
         if lure == 5:
@@ -357,7 +372,13 @@ def write_lures(out):
         parts = build_lure(lure)
         for name in ["body"] + sorted(k for k in parts if k != "body"):
             par, pos, mesh = parts[name]
-            nodes[name] = g.node(name, nodes[par], g.mesh("bass_lure%02d_%s" % (lure, name), [(mesh, mat)]), t=pos)
+            solid, clear = split_clear(mesh)
+            prims = [(solid, mat)]
+            if clear.idx:
+                if clear_mat is None:
+                    clear_mat = g.material("lure_%02d_clear" % lure, double_sided=True, alpha=True)
+                prims.append((clear, clear_mat))
+            nodes[name] = g.node(name, nodes[par], g.mesh("bass_lure%02d_%s" % (lure, name), prims), t=pos)
         g.node("camera_root", root, t=(0, 0.25, -0.6))
         fall = FALL[lure]
         for m in MOTIONS[:7] + ["reeling_start"] + MOTIONS[7:]:

@@ -102,7 +102,7 @@ void ScreenLayers::DrawLook(const SpriteLook& look, const Color& tint, const Rec
     style.color = look.labelColor * tint;
     style.anchor = TextAnchor::MiddleCenter;
     if (!look.label.empty()) {
-        int px = int(std::max(6.0f, rect.height * 0.32f));
+        int px = int(std::max(6.0f, rect.height * look.labelSize));
         const float w = m_Painter.MeasureLine(look.label, px);
         if (w > rect.width * 0.9f && w > 0) px = int(std::max(6.0f, float(px) * rect.width * 0.9f / w));
         m_Painter.DrawText(look.label, rect, {px, style.color, TextAnchor::MiddleCenter, 0, false, 1});

@@ -42,4 +42,24 @@ TEST(SpriteAtlasTest, BadRectsAreSkippedWithALogLineEach) {
     EXPECT_EQ(log.Count("Sprite collection Atlas: entry"), 5u);
 }
 
+// A label's size is a share of the image's height: a third by default, what the entry gives else;
+// a share outside (0, 1] makes the entry bad.
+TEST(SpriteAtlasTest, LabelSizeIsAShareOfTheHeight) {
+    eng::LogCapture log;
+    const auto c = eng::SpriteCollection::FromJson(nlohmann::json::parse(R"({"sprites": [
+        {"name": "plain", "size": [28, 40], "label": "0"},
+        {"name": "digit", "size": [28, 40], "label": "0", "labelSize": 0.8},
+        {"name": "whole", "size": [28, 40], "label": "0", "labelSize": 1},
+        {"name": "zero", "size": [28, 40], "label": "0", "labelSize": 0},
+        {"name": "big", "size": [28, 40], "label": "0", "labelSize": 1.5},
+        {"name": "text", "size": [28, 40], "label": "0", "labelSize": "large"}]})"),
+                                                   "Digits");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->Count(), 3);
+    EXPECT_FLOAT_EQ(c->GetSprite(0)->look.labelSize, 0.32f);
+    EXPECT_FLOAT_EQ(c->GetSprite(1)->look.labelSize, 0.8f);
+    EXPECT_FLOAT_EQ(c->GetSprite(2)->look.labelSize, 1.0f);
+    EXPECT_EQ(log.Count("Sprite collection Digits: entry"), 3u);
+}
+
 }  // namespace

@@ -257,6 +257,34 @@ TEST_F(ShippedAssets, FishModelsHaveTheHeadTheFightLooksUpAndEveryMotionClip) {
     }
 }
 
+// A lure's see-through parts (the minnows' and crankbaits' lips) are drawn blended: a primitive with
+// a vertex alpha below 1 has a blended material, or it would be drawn as an opaque white plate.
+TEST_F(ShippedAssets, LureLipsThatAreSeeThroughAreDrawnBlended) {
+    int clearParts = 0;
+    for (int lure = 0; lure < 10; ++lure) {
+        const Gltf g(FileOf(OutingAssetPaths::LureModel(lure), ".gltf"));
+        ASSERT_TRUE(g.problem.empty()) << lure << ": " << g.problem;
+        for (const json& m : g.doc["meshes"])
+            for (const json& p : m["primitives"]) {
+                if (!p["attributes"].contains("COLOR_0")) continue;
+                const json& a = g.doc["accessors"][p["attributes"]["COLOR_0"].get<size_t>()];
+                ASSERT_EQ(a["componentType"].get<int>(), 5121) << lure;
+                const json& v = g.doc["bufferViews"][a["bufferView"].get<size_t>()];
+                const size_t begin = v["byteOffset"].get<size_t>() + a.value("byteOffset", size_t(0));
+                bool seeThrough = false;
+                for (size_t k = 0; k < a["count"].get<size_t>(); ++k)
+                    seeThrough |= g.bin[begin + k * 4 + 3] < 255;
+                const json& material = g.doc["materials"][p["material"].get<size_t>()];
+                if (seeThrough) {
+                    ++clearParts;
+                    EXPECT_EQ(material.value("alphaMode", std::string("OPAQUE")), "BLEND") << lure;
+                }
+            }
+    }
+    // The four lipped lures: the two minnows and the two crankbaits.
+    EXPECT_EQ(clearParts, 4);
+}
+
 TEST_F(ShippedAssets, LureModelsHaveACameraPointAndAClipPerState) {
     for (int lure = 0; lure < 10; ++lure) {
         const Gltf g(FileOf(OutingAssetPaths::LureModel(lure), ".gltf"));

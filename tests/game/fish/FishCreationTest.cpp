@@ -2,10 +2,19 @@
 // their order (r, then k, then j), worked out by hand from the rules.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishManager.h"
+#include "game/fish/FishModel.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolChild.h"
 #include "game/outing/UnderwaterFightCamera.h"
@@ -133,6 +142,42 @@ TEST_F(FishCreationTest, RegistersAtCreationAndTakesTheFightGrid) {
     EXPECT_EQ(small->GetComponent<Fish>(), nullptr);
     EXPECT_NE(small->GetComponent<SchoolChild>(), nullptr);
     EXPECT_EQ(FishManager::Instance()->FishCount(), 1);
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+// Every template wears its kind's model: the nodes the lure and the motions use, a drawn body and
+// the motions' clips on the model's animator.
+TEST_F(FishCreationTest, EachTemplateWearsItsKindsModel) {
+    std::vector<std::string> names(std::begin(Tarn3Define::InitPosFishName),
+                                   std::end(Tarn3Define::InitPosFishName));
+    names.push_back(FishTemplates::SmallFishName);
+    for (const std::string& name : names) {
+        eng::GameObject* go = FishTemplates::Instantiate(name);
+        ASSERT_NE(go, nullptr) << name;
+        eng::Transform* model = go->transform()->Find("Model");
+        ASSERT_NE(model, nullptr) << name;
+        EXPECT_NE(model->gameObject()->GetComponent<FishModel>(), nullptr) << name;
+        EXPECT_NE(go->transform()->Find("Model/Root/head"), nullptr) << name;
+        EXPECT_NE(go->transform()->Find("Model/Root/body/tail"), nullptr) << name;
+        eng::Transform* body = go->transform()->Find("Model/Root/body");
+        ASSERT_NE(body, nullptr) << name;
+        const auto* filter = body->gameObject()->GetComponent<eng::MeshFilter>();
+        ASSERT_NE(filter, nullptr) << name;
+        EXPECT_NE(filter->sharedMesh(), nullptr) << name;
+        const auto* animator = model->gameObject()->GetComponent<eng::Animator>();
+        ASSERT_NE(animator, nullptr) << name;
+        EXPECT_NE(animator->FindClip("Swim00"), nullptr) << name;
+        if (Fish* fish = go->GetComponent<Fish>()) {
+            // The material swaps of the surface views act on the drawn body.
+            EXPECT_EQ(fish->m_Renderer.Get(), body->gameObject()->GetComponent<eng::MeshRenderer>()) << name;
+            EXPECT_NE(animator->runtimeAnimatorController(), nullptr) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -50,11 +50,14 @@ TEST_F(UnderWaterFishTest, EachTemplatesModelTakesItsCoursesFogColourAndBand) {
         for (const char* kind : {"LargeMouthBass", "SnakeHead", FishTemplates::SmallFishName}) {
             eng::GameObject* fish = FishTemplates::Instantiate(kind);
             ASSERT_NE(fish, nullptr) << kind;
-            auto* renderer =
-                fish->transform()->Find("Model")->gameObject()->GetComponent<eng::MeshRenderer>();
-            ASSERT_NE(renderer, nullptr) << kind;
-            ASSERT_EQ(renderer->sharedMaterials().size(), 1u);
-            ExpectUnderWaterFishLook(*renderer->sharedMaterial(), look, true);
+            // Every drawn part of the model: head, body and tail.
+            const auto parts =
+                fish->transform()->Find("Model")->gameObject()->GetComponentsInChildren<eng::MeshRenderer>(true);
+            ASSERT_FALSE(parts.empty()) << kind;
+            for (const eng::MeshRenderer* renderer : parts) {
+                ASSERT_EQ(renderer->sharedMaterials().size(), 1u);
+                ExpectUnderWaterFishLook(*renderer->sharedMaterial(), look, true);
+            }
         }
     }
 }
@@ -76,7 +79,8 @@ TEST_F(UnderWaterFishTest, WithoutABandAssetTheFishKeepsOnlyTheColour) {
     GameManager::Instance()->setCourseType(CourseType::RedRiver);
     eng::GameObject* fish = FishTemplates::Instantiate("Pike");
     EXPECT_EQ(fish->GetComponent<UnderWaterTable>(), nullptr);
-    const auto* renderer = fish->transform()->Find("Model")->gameObject()->GetComponent<eng::MeshRenderer>();
+    const auto* renderer = fish->GetComponent<Fish>()->m_Renderer.Get();
+    ASSERT_NE(renderer, nullptr);
     ExpectUnderWaterFishLook(*renderer->sharedMaterial(), kUnderWaterFishLooks[2], false);
 }
 
@@ -118,7 +122,8 @@ TEST_F(UnderWaterFishTest, ACourseOutsideTheTablesLeavesTheMaterialsAlone) {
     eng::LogCapture log;
     GameManager::Instance()->setCourseType(CourseType(9));
     eng::GameObject* fish = FishTemplates::Instantiate("BlueGill");
-    const auto* renderer = fish->transform()->Find("Model")->gameObject()->GetComponent<eng::MeshRenderer>();
+    const auto* renderer = fish->GetComponent<Fish>()->m_Renderer.Get();
+    ASSERT_NE(renderer, nullptr);
     EXPECT_FALSE(renderer->sharedMaterial()->HasProperty("_FogColor0"));
     EXPECT_FALSE(renderer->sharedMaterial()->HasProperty("_FogEnd"));
     EXPECT_EQ(log.Count("no fog colour for course 9"), 1u);
@@ -141,9 +146,10 @@ TEST_F(UnderWaterFishOutingTest, TheOutingsFishWearTheCoursesUnderwaterFog) {
     const auto models = eng::FindObjectsOfType<FishModel>();
     ASSERT_FALSE(models.empty());
     for (const FishModel* model : models) {
-        const auto* renderer = model->GetComponent<eng::MeshRenderer>();
-        ASSERT_NE(renderer, nullptr);
-        ExpectUnderWaterFishLook(*renderer->sharedMaterial(), kUnderWaterFishLooks[1], true);
+        const auto parts = model->GetComponentsInChildren<eng::MeshRenderer>(true);
+        ASSERT_FALSE(parts.empty());
+        for (const eng::MeshRenderer* renderer : parts)
+            ExpectUnderWaterFishLook(*renderer->sharedMaterial(), kUnderWaterFishLooks[1], true);
     }
 }
 
