@@ -79,8 +79,8 @@ eng::GameObject* FishTemplates::Instantiate(const std::string& name) {
     }
     // The course's underwater fog on every drawn part (head, body and tail), taken when the build
     // scope wakes the model.
-    auto bands =
-        FishAssetCache<UnderWaterTable::Bands>::Get(UnderWaterTable::Bands::AssetPath, &UnderWaterTable::Load);
+    auto bands = FishAssetCache<UnderWaterTable::Bands>::Get(UnderWaterTable::Bands::AssetPath,
+                                                             &UnderWaterTable::Load);
     UnderWaterTable* table = nullptr;
     if (bands) {
         table = go->AddComponent<UnderWaterTable>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -21,7 +22,13 @@ bool UnderWater::TintWithCourseFog(int& course) {
     GameManager* gm = GameManager::Instance();
     course = int(gm->getCourseType());
     if (course < 0 || course >= CameraSettingParamTbl::CourseNum) {
-        eng::Log::Error("UnderWater: no fog colour for course " + std::to_string(course));
+        // Said once a run: every drawn part of every fish would say it again.
+        struct Reported {
+            bool done = false;
+        };
+        bool& reported = eng::Engine::CurrentRunState<Reported>().done;
+        if (!reported) eng::Log::Error("UnderWater: no fog colour for course " + std::to_string(course));
+        reported = true;
         return false;
     }
     const CameraSettingParamTbl* table = gm->getCameraSettingParamTbl();

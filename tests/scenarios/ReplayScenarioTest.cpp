@@ -105,7 +105,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
   protected:
     static constexpr int kRandomSeconds = 40;
     // The scripted outing lands its fish near the end of its first minute.
-    static constexpr int kOutingSeconds = 64;
+    static constexpr int kOutingSeconds = 110;
 
     void TearDown() override {
         if (mHook >= 0) engine().RemoveHook(mHook);

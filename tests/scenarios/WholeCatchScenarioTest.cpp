@@ -88,11 +88,14 @@ class WholeCatchScenario : public test::OutingFixture {
                 if (Fish* hooked = fm->FightFishGameObject(); hooked && run.bit && eng::IsAlive(hooked)) {
                     if (run.fightPhases.empty() || run.fightPhases.back() != hooked->FishPhase())
                         run.fightPhases.push_back(hooked->FishPhase());
+                    // The mouth is the head node, which the motions swing and lift with the leaps.
+                    eng::Transform* head = hooked->transform()->Find("Model/Root/head");
+                    if (!head) head = hooked->transform();
                     if (fm->IsFighting() && hooked->FishPhase() == Fish::Phase::FightMoveSelect)
                         run.lureFromFish =
                             std::max(run.lureFromFish,
                                      eng::Vector3::Distance(pm->SummaryLure()->transform()->position(),
-                                                            hooked->transform()->position()));
+                                                            head->position()));
                 }
                 if (LandingGUI* landing = eng::FindObjectOfType<LandingGUI>(); landing && landing->IsOpen())
                     run.landingShown = true;

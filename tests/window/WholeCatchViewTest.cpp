@@ -113,7 +113,9 @@ class WholeCatchView : public test::OutingFixture {
         eng::Camera* camera =
             current ? current->gameObject()->GetComponentInChildren<eng::Camera>() : nullptr;
         if (!fish || !eng::IsAlive(fish) || !camera) return std::nullopt;
-        return camera->WorldToViewportPoint(fish->transform()->position());
+        // The drawn fish is its model's root, which the leaps and the landing lift off the fish.
+        eng::Transform* root = fish->transform()->Find("Model/Root");
+        return camera->WorldToViewportPoint((root ? root : fish->transform())->position());
     }
 
     // The scenario's outing and script, until the catch is logged and every picture is taken, or

@@ -356,7 +356,9 @@ def clip_keys(motion, length):
         elif motion.startswith("Jump"):
             q = i / n
             pitch = -55 * math.sin(math.pi * q) * (1 if motion != "Jump02" else 1.2)
-            lift = 0.0
+            # The leap itself: up out of the water and back, so the fish clears the surface and
+            # the fight sees it rise and fall.
+            lift = {"Jump00": 1.2, "Jump01": 0.9, "Jump02": 1.5}[motion] * math.sin(math.pi * q)
             tail = 40 * math.sin(6 * math.pi * q) * (1 - q)
             body = 15 * math.sin(6 * math.pi * q - 1) * (1 - q)
             head = -25 * math.sin(6 * math.pi * q - 1.6) * (1 - q)
@@ -411,6 +413,7 @@ def write_fish(out, assets):
                 (body, "rotation", times, [core.quat_euler(y=k[2]) for k in keys]),
                 (tail, "rotation", times, [core.quat_euler(y=k[3]) for k in keys]),
                 (root, "rotation", times, [core.quat_euler(x=k[5], z=k[4]) for k in keys]),
+                (root, "translation", times, [(0.0, k[6], 0.0) for k in keys]),
             ])
         g.write(os.path.join(out, "Fish", kind))
         written.append("Fish/" + kind)

@@ -176,6 +176,8 @@ TEST_F(FishCreationTest, EachTemplateWearsItsKindsModel) {
             // The material swaps of the surface views act on the drawn body.
             EXPECT_EQ(fish->m_Renderer.Get(), body->gameObject()->GetComponent<eng::MeshRenderer>()) << name;
             EXPECT_NE(animator->runtimeAnimatorController(), nullptr) << name;
+            // Each motion state plays the model's clip of its name: the fish swims from the start.
+            EXPECT_NE(animator->currentClip(), nullptr) << name;
         }
     }
 }

@@ -52,7 +52,8 @@ TEST_F(UnderWaterFishTest, EachTemplatesModelTakesItsCoursesFogColourAndBand) {
             ASSERT_NE(fish, nullptr) << kind;
             // Every drawn part of the model: head, body and tail.
             const auto parts =
-                fish->transform()->Find("Model")->gameObject()->GetComponentsInChildren<eng::MeshRenderer>(true);
+                fish->transform()->Find("Model")->gameObject()->GetComponentsInChildren<eng::MeshRenderer>(
+                    true);
             ASSERT_FALSE(parts.empty()) << kind;
             for (const eng::MeshRenderer* renderer : parts) {
                 ASSERT_EQ(renderer->sharedMaterials().size(), 1u);
