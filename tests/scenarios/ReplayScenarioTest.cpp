@@ -147,6 +147,31 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
+    // The busiest outing's script up to the retry offer for the fish that threw the hook; the
+    // script's input stops there. Returns that fish, or null when no offer came.
+    tarn::Fish* PlayToTheOffer() {
+        const std::string text = BusiestScript();
+        EXPECT_FALSE(text.empty()) << "the outing's script is missing";
+        EnterBusiestOuting();
+        std::string error;
+        mScript = eng::InputScript::Parse(text, error);
+        EXPECT_TRUE(mScript) << error;
+        if (!mScript) return nullptr;
+        const double start = Now();
+        mHook = engine().AddHook(eng::Engine::Phase::Input, [this, start] { mScript->Apply(Now() - start); });
+        ReplayRun run;
+        const bool offered = RunUntil(
+            [&] {
+                Watch(run);
+                return run.offerShown;
+            },
+            60.0f);
+        EXPECT_TRUE(offered) << "no retry offer came up";
+        engine().RemoveHook(mHook);
+        mHook = -1;
+        return offered ? mThrower.Get() : nullptr;
+    }
+
     // The tournament on the biggest course with its two rivals, entered as the menus enter it.
     void EnterBusiestOuting() {
         Record(Status::Tournament, 8, 0, Weather::Sunny, tarn::CourseType::SouthWetland);
@@ -286,29 +311,12 @@ TEST_F(ReplayScenario, ARecordedOutingWithACatchAHookOffAndARetryReplaysTheSame)
 
 // The offer's other button: the same outing up to the offer, whose "no" lets the fish go.
 TEST_F(ReplayScenario, TheRetryOffersNoButtonLetsTheFishGo) {
-    const std::string text = BusiestScript();
-    ASSERT_FALSE(text.empty()) << "the outing's script is missing";
-    EnterBusiestOuting();
-    std::string error;
-    mScript = eng::InputScript::Parse(text, error);
-    ASSERT_TRUE(mScript) << error;
-    const double start = Now();
-    mHook = engine().AddHook(eng::Engine::Phase::Input, [this, start] { mScript->Apply(Now() - start); });
-    ReplayRun run;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            Watch(run);
-            return run.offerShown;
-        },
-        60.0f))
-        << "no retry offer came up";
-    engine().RemoveHook(mHook);
-    mHook = -1;
-    tarn::Fish* fish = mThrower.Get();
+    tarn::Fish* fish = PlayToTheOffer();
     ASSERT_NE(fish, nullptr);
     EXPECT_TRUE(fish->HookOffFlag());
 
     // A tap on the "no" button, right of the watch button under the offer, as a player reads it.
+    std::string error;
     mScript = eng::InputScript::Parse("0.3 tap 760 240\n", error);
     ASSERT_TRUE(mScript) << error;
     const double offered = Now();
@@ -323,25 +331,7 @@ TEST_F(ReplayScenario, TheRetryOffersNoButtonLetsTheFishGo) {
 }
 
 TEST_F(ReplayScenario, AnOfferLeftUnansweredEndsWithTheMessageAndTheAnglerAimsAgain) {
-    const std::string text = BusiestScript();
-    ASSERT_FALSE(text.empty()) << "the outing's script is missing";
-    EnterBusiestOuting();
-    std::string error;
-    mScript = eng::InputScript::Parse(text, error);
-    ASSERT_TRUE(mScript) << error;
-    const double start = Now();
-    mHook = engine().AddHook(eng::Engine::Phase::Input, [this, start] { mScript->Apply(Now() - start); });
-    ReplayRun run;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            Watch(run);
-            return run.offerShown;
-        },
-        60.0f))
-        << "no retry offer came up";
-    engine().RemoveHook(mHook);
-    mHook = -1;
-    tarn::Fish* fish = mThrower.Get();
+    tarn::Fish* fish = PlayToTheOffer();
     ASSERT_NE(fish, nullptr);
 
     // Nothing is tapped: the message's end lets the fish go and cancels the cast.
