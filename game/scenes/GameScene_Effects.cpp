@@ -98,8 +98,10 @@ void GameScene::BuildEffects() {
          {"Bubble_fish", 6, {0.8f, 1.2f}, {0.03f, 0.06f}, {0.01f, 0.02f}, kBubble, -0.08f}},
         {Kind::Bubble_fish_00,
          {"Bubble_fish_00", 16, {0.8f, 1.2f}, {0.05f, 0.1f}, {0.01f, 0.025f}, kBubble, -0.08f}}};
-    for (const auto& [kind, look] : kBursts)
-        effects->m_Effect[size_t(kind)] = [&look] { return MakeLevelBurst(look); };
+    for (const auto& burst : kBursts) {
+        const auto* look = &burst.second;
+        effects->m_Effect[size_t(burst.first)] = [look] { return MakeLevelBurst(*look); };
+    }
     effects->m_Effect[size_t(Kind::Flash)] = MakeFlash;
 }
 
