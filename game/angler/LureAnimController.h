@@ -62,6 +62,13 @@ class LureAnimController : public eng::Behaviour {
     bool isEndAnimation();
     virtual void TimerReset() { mPauseAndRitriaveTimeCounter = 0.0f; }
     virtual void AnimatorEnabled(bool isEnabled);
+    // Back at rest: the animator on, the wait motion at once and the appeal timers from zero (a
+    // cancelled cast, a landing, a bite, a retried fight).
+    void RestartWait() {
+        AnimatorEnabled(true);
+        Play(MotionWait);
+        TimerReset();
+    }
     void setMotionSpeed(float speed);
     int CurrnetMotionIndex() const { return int(currentMotionIndex); }
     bool IsAnimatorEnabled() const;

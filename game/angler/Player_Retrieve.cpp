@@ -367,9 +367,7 @@ void Player::FishedReset() {
     if (pm)
         if (eng::GameObject* lure = pm->CurrentEquipLure()) {
             if (auto* anim = lure->GetComponentInChildren<LureAnimController>()) {
-                anim->AnimatorEnabled(true);
-                anim->Play(LureAnimController::MotionWait);
-                anim->TimerReset();
+                anim->RestartWait();
             }
             lure->transform()->set_localPosition({});
         }

@@ -260,9 +260,7 @@ void Fish::HookOffLureSearchPhase() {
     hud->ChangeFightGUI();
     hud->hideButton();
     if (LureAnimController* lureAnim = lure ? lure->GetComponent<LureAnimController>() : nullptr) {
-        lureAnim->AnimatorEnabled(true);
-        lureAnim->Play(LureAnimController::MotionWait);
-        lureAnim->TimerReset();
+        lureAnim->RestartWait();
     }
     mWeight = mHookOffWeight;
     mCentimeterSize = mHookOffLength;

@@ -220,9 +220,7 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     hud->hideButton();
     eng::GameObject* lure = pm ? pm->CurrentEquipLure() : nullptr;
     if (LureAnimController* lureAnim = lure ? lure->GetComponent<LureAnimController>() : nullptr) {
-        lureAnim->AnimatorEnabled(true);
-        lureAnim->Play(LureAnimController::MotionWait);
-        lureAnim->TimerReset();
+        lureAnim->RestartWait();
     }
 
     // The level bonus always starts from the values drawn at creation.

@@ -47,9 +47,7 @@ void RetrieveGUI::closeRectangle() {
         if (eng::GameObject* pause = m_PauseButton.Get()) pause->SetActive(true);
         if (lure)
             if (auto* anim = lure->GetComponentInChildren<LureAnimController>()) {
-                anim->AnimatorEnabled(true);
-                anim->Play(LureAnimController::MotionWait);
-                anim->TimerReset();
+                anim->RestartWait();
             }
         if (fm) {
             fm->IsFishSearch(true);
