@@ -103,6 +103,7 @@ class GameObject final : public Object {
   private:
     friend class World;
     friend class Transform;
+    friend class PhysicsWorld;
     GameObject() = default;
     // Takes ownership of the component.
     void Attach(Component* component, uint32_t callbackMask);
@@ -122,7 +123,8 @@ class GameObject final : public Object {
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
-    bool m_Flushed = false;  // its memory goes in the destroy flush under way
+    bool m_Flushed = false;      // its memory goes in the destroy flush under way
+    bool m_HadCollider = false;  // physics has indexed a collider of it: others skip that lookup
     Transform* m_Transform = nullptr;
     ComponentList m_Components;  // owned; [0] is the transform
     std::string m_Tag = "Untagged";

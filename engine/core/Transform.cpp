@@ -197,6 +197,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     GameObject* go = gameObject();
     Scene* scene = go->scene();
+    World::MarkFindable();  // the subtree may now belong to another scene
     if (m_Parent) m_Parent->RemoveChild(this);
     m_Parent = parent;
     if (parent)

@@ -623,6 +623,7 @@ GameObject* World::NewGameObject(const std::string& name) {
 void World::OnAttached(Component* component, uint32_t mask) {
     State& s = S();
     MarkChanged();
+    MarkFindable();
     component->m_CallbackMask = mask;
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
@@ -828,6 +829,7 @@ size_t World::ObjectCount() {
 }
 
 void World::MoveToScene(GameObject* root, Scene* scene) {
+    MarkFindable();
     root->m_Scene = scene;
 }
 
@@ -852,6 +854,7 @@ void World::DestroyScene(const Scene* scene) {
 }
 
 void World::OnActiveChanged(GameObject* root, bool nowActive) {
+    if (nowActive) MarkFindable();
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     State& s = S();

@@ -37,6 +37,10 @@ class World {
     static void MarkChanged(GameObject* object);
     // The transforms marked since the last call (objects freed since are left out); clears the marks.
     static void TakeChanged(std::vector<Transform*>& out);
+    // Counts changes that can let a search find a component it missed before: components added,
+    // objects activated or moved between scenes. A search that found nothing stays right until it moves.
+    static uint64_t FindStamp() { return s_FindStamp; }
+    static void MarkFindable() { ++s_FindStamp; }
 
     // Objects -------------------------------------------------------------------------------
     static GameObject* NewGameObject(const std::string& name);
@@ -106,6 +110,7 @@ class World {
 
   private:
     static inline uint64_t s_ChangeStamp = 1;
+    static inline uint64_t s_FindStamp = 1;
     static void Wake(Behaviour* b);
     static void Retire(Component* c);
     static void RetireQueued();

@@ -4,7 +4,8 @@
 //
 // Layers with a fixed name (other layers start unnamed; SetLayerName adds more):
 //   0 "Default"   1 "TransparentFX"   2 "Ignore Raycast"   4 "Water"   5 "UI"
-//   8 "Ground"    9 "AquaticGround"  10 "WaterMove"      11 "FishBox" 28 "Obstacle" (the boat obstacles)
+//   8 "Ground"    9 "AquaticGround"  10 "WaterMove"      11 "FishBox" 12 "Fish" (the fish's triggers)
+//  28 "Obstacle" (the boat obstacles)
 // "Ground" must stay 8: the school's bottom mask is the literal 256.
 //
 // Contacts: two colliders touch when the layer matrix allows it, they do not belong to the same

@@ -5,6 +5,7 @@
 // within about 2 cm of the start) and hits behind the origin are dropped: a ray that starts inside
 // a collider does not hit it.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -222,10 +223,11 @@ bool PhysicsWorld::ClipToWorld(const Vector3& origin, const Vector3& dir, float 
 bool PhysicsWorld::RayTestFew(const btVector3& from, const btVector3& to, int mask,
                               btCollisionWorld::RayResultCallback& cb) const {
     constexpr size_t kFew = 8;
+    // Only the layers both asked for and holding something are visited.
+    const uint32_t layers = uint32_t(mask) & m_LayersInUse;
     size_t count = m_BodiesInWorld;
-    for (int layer = 0; layer < 32 && count <= kFew; ++layer) {
-        if (mask & (1 << layer)) count += m_OnLayer[layer].size();
-    }
+    for (uint32_t left = layers; left && count <= kFew; left &= left - 1)
+        count += m_OnLayer[std::countr_zero(left)].size();
     if (count > kFew) return false;
     const btTransform fromXf(btQuaternion::getIdentity(), from), toXf(btQuaternion::getIdentity(), to);
     // As the tree's walk does for each object the ray's box meets.
@@ -238,9 +240,8 @@ bool PhysicsWorld::RayTestFew(const btVector3& from, const btVector3& to, int ma
         if (!cb.needsCollision(proxy)) return;
         btCollisionWorld::rayTestSingle(fromXf, toXf, o, o->getCollisionShape(), o->getWorldTransform(), cb);
     };
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!(mask & (1 << layer))) continue;
-        for (const ColliderProxy* p : m_OnLayer[layer]) test(p->object.get());
+    for (uint32_t left = layers; left; left &= left - 1) {
+        for (const ColliderProxy* p : m_OnLayer[std::countr_zero(left)]) test(p->object.get());
     }
     if (m_BodiesInWorld > 0) {
         for (const auto& bp : m_BodyProxies) {

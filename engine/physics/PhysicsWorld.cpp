@@ -133,6 +133,7 @@ PhysicsWorld::PhysicsWorld() {
     names[9] = "AquaticGround";
     names[10] = "WaterMove";
     names[11] = "FishBox";
+    names[12] = "Fish";
     names[28] = "Obstacle";
     for (int i = 0; i < 32; ++i) layerNames[i] = names[i] ? names[i] : "";
 }
@@ -231,6 +232,7 @@ void PhysicsWorld::ListOnLayer(ColliderProxy& p) {
     p.listedLayer = p.layer & 31;
     p.listedIndex = list.size();
     list.push_back(&p);
+    m_LayersInUse |= 1u << p.listedLayer;
 }
 
 void PhysicsWorld::UnlistFromLayer(ColliderProxy& p) {
@@ -239,6 +241,7 @@ void PhysicsWorld::UnlistFromLayer(ColliderProxy& p) {
     list[p.listedIndex] = list.back();
     list[p.listedIndex]->listedIndex = p.listedIndex;
     list.pop_back();
+    if (list.empty()) m_LayersInUse &= ~(1u << p.listedLayer);
     p.listedLayer = -1;
 }
 
@@ -395,6 +398,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, bool forStep) {
     if (!p.indexedGo && go) {
         m_ByObject[go].push_back(&p);
         p.indexedGo = go;
+        go->m_HadCollider = true;
     }
     // Queries check every collider: a placed one on a root object that has not changed at all is
     // let through with a few reads of its own transform.
@@ -698,7 +702,7 @@ bool PhysicsWorld::HasBody(const GameObject* go) const {
 bool PhysicsWorld::GatherChanged(const Transform* t, uint64_t serial) {
     const GameObject* go = t->gameObject();
     if (!m_BodyOf.empty() && HasBody(go)) return false;
-    auto it = m_ByObject.find(go);
+    auto it = go->m_HadCollider ? m_ByObject.find(go) : m_ByObject.end();
     if (it != m_ByObject.end()) {
         for (ColliderProxy* p : it->second) {
             if (p->owner || p->attached) return false;

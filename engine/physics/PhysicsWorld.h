@@ -230,6 +230,7 @@ class PhysicsWorld {
     std::unordered_map<const GameObject*, std::vector<ColliderProxy*>> m_ByObject;
     std::vector<ColliderProxy*> m_Fresh;
     std::vector<ColliderProxy*> m_OnLayer[32];  // standalone objects in the world, by layer
+    uint32_t m_LayersInUse = 0;                 // the layers whose list above is not empty
     size_t m_BodiesInWorld = 0;
     std::vector<Transform*> m_Changed;
     std::vector<ColliderProxy*> m_ToSync;

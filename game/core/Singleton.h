@@ -27,7 +27,11 @@ class Singleton : public eng::Behaviour {
     static bool IsAlive() { return s_Instance.Get() != nullptr; }
     static bool IsCreateAlive() {
         if (IsAlive()) return true;
+        // Per-frame callers ask for managers a scene may lack: a search that found nothing is not
+        // repeated until a component is added or an object activated.
+        if (s_MissedAt == eng::World::FindStamp()) return false;
         s_Instance = eng::FindObjectOfType<T>();
+        if (!IsAlive()) s_MissedAt = eng::World::FindStamp();
         return IsAlive();
     }
 
@@ -54,6 +58,7 @@ class Singleton : public eng::Behaviour {
 
   private:
     static inline eng::Ref<T> s_Instance;
+    static inline uint64_t s_MissedAt = 0;
 };
 
 }  // namespace tarn

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelAsset.h"
 #include "game/core/Tarn3Define.h"
@@ -27,6 +28,16 @@ int KindIndex(const std::string& name) {
     for (int k = 0; k < FishManager::GameFishKinds; ++k)
         if (name == Tarn3Define::InitPosFishName[k]) return k;
     return name == FishTemplates::SmallFishName ? int(FishManager::FishType::SmallFish) : -1;
+}
+
+// A fish's trigger listens for the lure and the range box only. Its touches of the bottom, the
+// water, the boat's obstacles and the other fish of its school would be worked out every physics
+// step and thrown away, so the layer matrix keeps them apart.
+void PutOnFishLayer(eng::GameObject* go) {
+    static const int fish = eng::LayerMask::NameToLayer("Fish");
+    go->set_layer(fish);
+    for (const char* apart : {"Ground", "AquaticGround", "WaterMove", "Obstacle", "Fish"})
+        eng::Physics::IgnoreLayerCollision(fish, eng::LayerMask::NameToLayer(apart), true);
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ eng::GameObject* FishTemplates::Instantiate(const std::string& name) {
         auto* trigger = go->AddComponent<eng::SphereCollider>();
         trigger->set_radius(0.15f);
         trigger->set_isTrigger(true);
+        PutOnFishLayer(go);
     }
     go->AddComponent<SchoolChild>();
 

@@ -223,32 +223,39 @@ bool SchoolChild::Avoidance(float ts) {
     eng::RaycastHit hit;
     const int mask = school._avoidanceMask;
     auto near = [](float length, float distance) { return (length - distance) / length; };
+    // The rays all start from the pose read above, so each turn only adds to the angles, and the
+    // fish takes them once, at the end.
+    bool turned = false;
+    auto turn = [&](bool steered) {
+        if (turned) t->set_eulerAngles(e);
+        return steered;
+    };
 
     const float L = school._avoidDistance;
     if (eng::Physics::Raycast(pos, -Vector3::up() + f * 0.1f, hit, L, mask)) {
         e.x -= near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
-        t->set_eulerAngles(e);
+        turned = true;
     }
     if (eng::Physics::Raycast(pos, Vector3::up() + f * 0.1f, hit, L, mask)) {
         e.x += near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
-        t->set_eulerAngles(e);
+        turned = true;
     }
     const float S = school._stopDistance;
     const Vector3 front = f + rt * Random::Range(-0.1f, 0.1f);
     if (eng::Physics::Raycast(pos, front, hit, S, mask)) {
         const float k = near(S, hit.distance);
         e.y -= k * school._avoidSpeed * ts * (_targetSpeed + 3.0f);
-        t->set_eulerAngles(e);
+        turned = true;
         _speed = Mathf::Max(_speed - k * ts * school._stopSpeedMultiplier * _speed, 0.01f);
-        return true;
+        return turn(true);
     }
     if (eng::Physics::Raycast(pos, f + rt * (school._avoidAngle + _rotateCounterL), hit, L, mask)) {
         _rotateCounterL += 0.1f;
         e.y -= near(L, hit.distance) * school._avoidSpeed * ts * _rotateCounterL * (_speed + 1.0f);
-        t->set_eulerAngles(e);
+        turned = true;
         _rotateCounterL = Mathf::Min(_rotateCounterL, 1.5f);
         _rotateCounterR = 0.0f;
-        return true;
+        return turn(true);
     }
     if (eng::Physics::Raycast(pos, f - rt * (school._avoidAngle + _rotateCounterR), hit, L, mask)) {
         const float amount = near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
@@ -258,14 +265,14 @@ bool SchoolChild::Avoidance(float ts) {
             e.x += amount;
         _rotateCounterR += 0.1f;
         e.y += near(L, hit.distance) * school._avoidSpeed * ts * _rotateCounterR * (_speed + 1.0f);
-        t->set_eulerAngles(e);
+        turned = true;
         _rotateCounterR = Mathf::Min(_rotateCounterR, 1.5f);
         _rotateCounterL = 0.0f;
-        return true;
+        return turn(true);
     }
     _rotateCounterL = 0.0f;
     _rotateCounterR = 0.0f;
-    return false;
+    return turn(false);
 }
 
 }  // namespace tarn

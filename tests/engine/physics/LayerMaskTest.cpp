@@ -19,7 +19,7 @@ TEST_F(LayerMaskTest, FixedLayerNames) {
     };
     const Case cases[] = {{0, "Default"},  {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
                           {5, "UI"},       {8, "Ground"},        {9, "AquaticGround"},  {10, "WaterMove"},
-                          {11, "FishBox"}, {28, "Obstacle"}};
+                          {11, "FishBox"}, {12, "Fish"},         {28, "Obstacle"}};
     for (const Case& c : cases) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name) << c.layer;

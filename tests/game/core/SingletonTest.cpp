@@ -108,6 +108,30 @@ TEST_F(Singletons, DestroyedInstanceCountsAsAbsent) {
     EXPECT_FALSE(SceneManagerStub::IsCreateAlive());
 }
 
+// A search that found nothing is remembered; each way a copy can become findable ends that.
+TEST_F(Singletons, AMissedSearchIsRepeatedOnceACopyCanBeFound) {
+    eng::SceneManager::LoadSceneImmediate("Empty");
+    ASSERT_FALSE(SceneManagerStub::IsCreateAlive());
+    eng::GameObject* holder = eng::GameObject::Create("later");
+    ASSERT_FALSE(SceneManagerStub::IsCreateAlive()) << "a plain object holds no copy";
+    holder->SetActive(false);
+    holder->AddComponent<SceneManagerStub>();
+    EXPECT_FALSE(SceneManagerStub::IsCreateAlive()) << "an inactive copy is not found";
+    holder->SetActive(true);
+    EXPECT_TRUE(SceneManagerStub::IsCreateAlive()) << "activated";
+
+    eng::Destroy(holder);
+    Step();
+    ASSERT_FALSE(SceneManagerStub::IsCreateAlive());
+    eng::GameObject* parent = eng::GameObject::Create("parent");
+    parent->SetActive(false);
+    eng::GameObject* child = eng::GameObject::Create("child", parent->transform());
+    child->AddComponent<SceneManagerStub>();
+    EXPECT_FALSE(SceneManagerStub::IsCreateAlive()) << "under an inactive parent";
+    child->transform()->SetParent(nullptr);
+    EXPECT_TRUE(SceneManagerStub::IsCreateAlive()) << "moved out from under it";
+}
+
 TEST_F(Singletons, MonoSingletonGlobalAndLocalCopies) {
     eng::LogCapture log;
     eng::GameObject* local = nullptr;

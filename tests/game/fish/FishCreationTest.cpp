@@ -8,6 +8,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Tarn3Define.h"
@@ -22,6 +24,13 @@
 
 namespace tarn {
 namespace {
+
+// Names what the fish's trigger meets.
+class TouchLog : public eng::Behaviour {
+  public:
+    std::vector<std::string> met;
+    void OnTriggerEnter(eng::Collider* other) override { met.push_back(other->gameObject()->name()); }
+};
 
 class FishCreationTest : public test::FishFixture {
   protected:
@@ -142,6 +151,23 @@ TEST_F(FishCreationTest, RegistersAtCreationAndTakesTheFightGrid) {
     EXPECT_EQ(small->GetComponent<Fish>(), nullptr);
     EXPECT_NE(small->GetComponent<SchoolChild>(), nullptr);
     EXPECT_EQ(FishManager::Instance()->FishCount(), 1);
+}
+
+TEST_F(FishCreationTest, AFishsTriggerMeetsTheRangeBoxAndNotTheBottomOrItsSchool) {
+    auto place = [](eng::GameObject* go, int layer, bool trigger) {
+        go->set_layer(layer);
+        auto* box = go->AddComponent<eng::BoxCollider>();
+        box->set_size({4.0f, 4.0f, 4.0f});
+        box->set_isTrigger(trigger);
+    };
+    place(eng::GameObject::Create("bottom"), eng::LayerMask::NameToLayer("Ground"), false);
+    place(eng::GameObject::Create("rangeBox"), eng::LayerMask::NameToLayer("FishBox"), true);
+    eng::GameObject* fish = FishTemplates::Instantiate("LargeMouthBass");
+    auto* log = fish->AddComponent<TouchLog>();
+    FishTemplates::Instantiate("LargeMouthBass");  // a school mate at the same spot
+    Step(3);
+    EXPECT_EQ(log->met, std::vector<std::string>{"rangeBox"});
+    EXPECT_TRUE(fish->GetComponent<Fish>()->IsBoxFish());
 }
 
 }  // namespace
