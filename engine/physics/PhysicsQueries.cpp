@@ -43,6 +43,18 @@ bool IsConcave(const btCollisionObject* o) {
     return c && (c->kind() == Collider::Kind::HeightField || c->kind() == Collider::Kind::Mesh);
 }
 
+// False when the segment from a to b passes clear of a height field's ground.
+bool MayMeetGround(const btCollisionObject* o, const btVector3& a, const btVector3& b) {
+    const auto* p = static_cast<const ColliderProxy*>(o->getUserPointer());
+    if (p->heightBounds.empty() || !p->shape) return true;
+    const btVector3& s = p->shape->getLocalScaling();
+    if (!(s.x() > 0 && s.y() > 0 && s.z() > 0)) return true;
+    const btTransform& xf = o->getWorldTransform();
+    const btVector3 la = xf.invXform(a) / s, lb = xf.invXform(b) / s;
+    return p->heightBounds.MayMeet(float(la.x()), float(la.y()), float(la.z()), float(lb.x()), float(lb.y()),
+                                   float(lb.z()));
+}
+
 // Calls f(collider, shape, world transform) for each convex collider a Bullet object stands for.
 template <typename F>
 void ForEachConvex(const btCollisionObject* o, F&& f) {
@@ -95,7 +107,10 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     bool Wanted(const Collider* c) const { return only ? c == only : filter.Accept(c); }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (IsConcave(o)) return Wanted(static_cast<const ColliderProxy*>(o->getUserPointer())->collider);
+        if (IsConcave(o)) {
+            return Wanted(static_cast<const ColliderProxy*>(o->getUserPointer())->collider) &&
+                   MayMeetGround(o, ToBt(origin + dir * float(t0)), ToBt(origin + dir * float(t1)));
+        }
         ForEachConvex(o, [&](Collider* c, const btCollisionShape* shape, const btTransform& xf) {
             if (!Wanted(c)) return;
             double t;

@@ -326,6 +326,8 @@ void PhysicsWorld::RebuildShape(ColliderProxy& p, const Vector3& scale) {
                 hf->columns(), hf->rows(), p.heights.data(), hf->minHeight(), hf->maxHeight(), 1, false);
             shape->setLocalScaling(btVector3(hf->cellSize() * s.x, s.y, hf->cellSize() * s.z));
             shape->buildAccelerator();
+            p.heightBounds.Build(hf->columns(), hf->rows(), p.heights.data(), hf->minHeight(),
+                                 hf->maxHeight());
             p.shape = std::move(shape);
             // Bullet centres the grid on its box; the collider's origin is sample (0, 0) at height 0.
             const Vector3 middle(float(hf->columns() - 1) * hf->cellSize() * 0.5f,

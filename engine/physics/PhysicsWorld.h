@@ -13,6 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HeightBounds.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -48,6 +49,7 @@ struct ColliderProxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;  // mesh colliders
     std::vector<float> heights;            // height fields: Bullet reads the samples in place
+    HeightBounds heightBounds;             // and rays that pass clear of them are turned away
     uint32_t shapeVersion = 0;
     Vector3 shapeScale;
     Vector3 shapeOffset;  // from the object's origin to the shape's, in the object's scaled space

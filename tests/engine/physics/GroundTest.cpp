@@ -75,6 +75,47 @@ TEST_F(GroundTest, RayFromBelowTheGroundIsStoppedByTheLength) {
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
 }
 
+// Rays that pass near a lone peak, above and below the ground and off the grid: those clear of the
+// ground are turned away before the triangle test, so each case checks that no real hit is lost.
+TEST_F(GroundTest, RaysNearAPeakHitWhatTheyCross) {
+    struct Case {
+        const char* what;
+        Vector3 from, direction;
+        float length;
+        bool hits;
+    };
+    auto check = [](const Case (&cases)[6]) {
+        for (const Case& c : cases) {
+            RaycastHit hit;
+            EXPECT_EQ(Physics::Raycast(c.from, c.direction, hit, c.length, 1 << 8), c.hits) << c.what;
+        }
+    };
+    // Flat at y 1 but for sample (row 3, column 4), 4 higher: a peak at (104, 5, 52) whose sides
+    // fall 2 m a metre. The rays keep off the grid's lines, where the triangle test is unsure.
+    eng::HeightFieldCollider* hf = MakeField([](int r, int c) { return r == 3 && c == 4 ? 4.0f : 0.0f; });
+    const Case plain[] = {
+        {"just under the ridge", {103, 4.4f, 52.2f}, {1, 0, 0}, 2, true},  // 4.6 high where it crosses
+        {"just over the ridge", {103, 4.8f, 52.2f}, {1, 0, 0}, 2, false},
+        {"over the flat", {97, 1.5f, 47}, {1, 0, 0}, 2, false},
+        {"up through the ground", {98.3f, 0.5f, 48.3f}, {0, 1, 0}, 1, true},
+        {"short of it from below", {98.3f, 0.2f, 48.3f}, {0, 1, 0}, 0.5f, false},
+        {"into the grid from outside", {90, 3, 52.2f}, {1, 0, 0}, 20, true},
+    };
+    check(plain);
+    // Turned a quarter about y and twice as tall: the peak is at (102, 10, 46).
+    hf->transform()->set_rotation(eng::Quaternion::Euler(0, 90, 0));
+    hf->transform()->set_localScale({1, 2, 1});
+    const Case turned[] = {
+        {"just under the ridge", {101, 8.9f, 46.2f}, {1, 0, 0}, 2, true},  // 9.2 high where it crosses
+        {"just over the ridge", {101, 9.5f, 46.2f}, {1, 0, 0}, 2, false},
+        {"where the peak was", {103, 4.4f, 52.2f}, {1, 0, 0}, 2, false},
+        {"down onto the peak", {102.1f, 12, 46.1f}, {0, -1, 0}, 3, true},
+        {"along a side", {102.2f, 7, 43}, {0, 0, 1}, 6, true},
+        {"under the flat", {97, 1.5f, 53}, {0, 0, 1}, 1, false},
+    };
+    check(turned);
+}
+
 TEST_F(GroundTest, SphereCastOnAHeightField) {
     MakeField([](int, int) { return 0.0f; });  // ground at y 1
     RaycastHit hit;
