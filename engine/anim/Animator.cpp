@@ -62,6 +62,7 @@ int Animator::StringToHash(const std::string& name) {
 }
 
 void Animator::set_runtimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+    SettleRootMotion();
     m_Controller = std::move(controller);
     m_Params.clear();
     m_Next = Clock{};
@@ -291,7 +292,9 @@ void Animator::Evaluate(float deltaTime) {
     const uint64_t serial = m_Serial;
     const bool wasFresh = m_Current.fresh;
     float before = 0.0f;
+    m_RootMotionSpan = RootMotionSpan{};  // none, should the machine stop on the way
     m_RootMotionDelta = Vector3();
+    m_RootMotionKnown = false;
     const int stateBefore = m_Current.state;
     if (!Advance(m_Current, dt, before)) {
         if (!IsAlive() || !gameObject()->IsAlive()) return;
@@ -329,10 +332,8 @@ void Animator::Evaluate(float deltaTime) {
         if (take) TakeTransition(*take);
     }
     if (!m_Controller) return;
-    if (m_Current.state == stateBefore && m_Serial == serial)
-        MeasureRootMotion(m_Current.state, before, m_Current.time);
-    else
-        MeasureRootMotion(m_Current.state, 0.0f, m_Current.time);
+    const bool sameState = m_Current.state == stateBefore && m_Serial == serial;
+    m_RootMotionSpan = {m_Current.state, sameState ? before : 0.0f, m_Current.time};
     ApplyCurves();
     if (m_Controller && m_Controller->ikPass() && IsAlive()) RunIKPass();
 }
@@ -437,6 +438,7 @@ void Animator::ApplyCurvesOf(const Clock& clock, float weight) {
 }
 
 void Animator::set_clips(std::vector<std::shared_ptr<const AnimationClip>> clips) {
+    SettleRootMotion();
     m_Clips = std::move(clips);
     m_ClipTargets.clear();
     ResolveClips();
@@ -488,7 +490,19 @@ Vector3 Animator::RootPosition(const AnimationClip& clip, float seconds) const {
     return p;
 }
 
-void Animator::MeasureRootMotion(int state, float before, float now) {
+const Vector3& Animator::rootMotionDelta() const {
+    SettleRootMotion();
+    return m_RootMotionDelta;
+}
+
+void Animator::SettleRootMotion() const {
+    if (m_RootMotionKnown) return;
+    m_RootMotionKnown = true;
+    m_RootMotionDelta = Vector3();
+    MeasureRootMotion(m_RootMotionSpan.state, m_RootMotionSpan.before, m_RootMotionSpan.now);
+}
+
+void Animator::MeasureRootMotion(int state, float before, float now) const {
     if (state < 0 || size_t(state) >= m_StateClips.size() || !m_StateClips[size_t(state)]) return;
     const AnimationClip& clip = *m_StateClips[size_t(state)];
     if (!clip.Find(m_RootMotionNode, AnimationChannel::Target::Translation)) return;

@@ -75,10 +75,14 @@ class Animator : public Behaviour {
 
     // The node whose translation is the model's root motion, by its path below this object.
     const std::string& rootMotionNode() const { return m_RootMotionNode; }
-    void set_rootMotionNode(const std::string& path) { m_RootMotionNode = path; }
+    void set_rootMotionNode(const std::string& path) {
+        SettleRootMotion();
+        m_RootMotionNode = path;
+    }
     // How far the current state's clip moved the root-motion node during the last frame (local to
     // the node's parent; each pass of a looping clip crossed in the frame adds its whole travel).
-    const Vector3& rootMotionDelta() const { return m_RootMotionDelta; }
+    // Worked out when asked: most animators never are.
+    const Vector3& rootMotionDelta() const;
 
     // Playback rate of the whole machine (1 is normal; 0 holds it).
     float speed() const { return m_Speed; }
@@ -176,7 +180,9 @@ class Animator : public Behaviour {
     float LengthOf(int state) const;
     float ClipSeconds(int state, float normalizedTime) const;
     Vector3 RootPosition(const AnimationClip& clip, float seconds) const;
-    void MeasureRootMotion(int state, float before, float now);
+    void MeasureRootMotion(int state, float before, float now) const;
+    // Works out the last frame's root motion now, before what it was measured on changes.
+    void SettleRootMotion() const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<ParamValue> m_Params;
@@ -197,7 +203,14 @@ class Animator : public Behaviour {
     };
     std::vector<ClipTargets> m_ClipTargets;
     std::string m_RootMotionNode = "Root";
-    Vector3 m_RootMotionDelta;
+    // The last frame's span of the current state, and its root motion once worked out.
+    struct RootMotionSpan {
+        int state = -1;
+        float before = 0.0f, now = 0.0f;
+    };
+    mutable RootMotionSpan m_RootMotionSpan;
+    mutable bool m_RootMotionKnown = true;
+    mutable Vector3 m_RootMotionDelta;
     LookAt m_LookAt;
 };
 

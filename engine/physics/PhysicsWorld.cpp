@@ -123,6 +123,9 @@ PhysicsWorld::PhysicsWorld() {
     m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
                                                         m_Solver.get(), m_Config.get());
     m_World->setGravity(ToBt(gravity));
+    // Every placement and move below updates its object's box, so a step recomputes only the boxes
+    // of the bodies it moves itself, not those of the many still or script-moved colliders.
+    m_World->setForceUpdateAllAabbs(false);
     const char* names[32] = {};
     names[0] = "Default";
     names[1] = "TransparentFX";
