@@ -84,7 +84,7 @@ TEST_F(GroundTest, RaysNearAPeakHitWhatTheyCross) {
         float length;
         bool hits;
     };
-    auto check = [](const Case (&cases)[6]) {
+    auto check = [](const Case(&cases)[6]) {
         for (const Case& c : cases) {
             RaycastHit hit;
             EXPECT_EQ(Physics::Raycast(c.from, c.direction, hit, c.length, 1 << 8), c.hits) << c.what;
