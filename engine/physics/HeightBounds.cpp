@@ -50,18 +50,18 @@ bool HeightBounds::MayMeet(float ax, float ay, float az, float bx, float by, flo
     const float halfColumns = float(m_Columns) * 0.5f, halfRows = float(m_Rows) * 0.5f;
     const float x0 = std::min(ax, bx) + halfColumns - kRoom, x1 = std::max(ax, bx) + halfColumns + kRoom;
     const float z0 = std::min(az, bz) + halfRows - kRoom, z1 = std::max(az, bz) + halfRows + kRoom;
-    if (!std::isfinite(x0 + x1 + z0 + z1 + ay + by)) return true;
+    // Written so that a NaN anywhere leaves the question to the exact test.
+    if (!(x0 <= x1 && z0 <= z1 && ay == ay && by == by)) return true;
     if (x1 < 0 || z1 < 0 || x0 > float(m_Columns) || z0 > float(m_Rows)) return false;  // off the grid
-    const int c0 = std::clamp(int(std::floor(x0)), 0, m_Columns - 1) / m_Block;
-    const int c1 = std::clamp(int(std::floor(x1)), 0, m_Columns - 1) / m_Block;
-    const int r0 = std::clamp(int(std::floor(z0)), 0, m_Rows - 1) / m_Block;
-    const int r1 = std::clamp(int(std::floor(z1)), 0, m_Rows - 1) / m_Block;
+    // Non-negative here, so the conversions round down.
+    const int c0 = int(std::max(x0, 0.0f)) / m_Block, c1 = int(std::min(x1, float(m_Columns - 1))) / m_Block;
+    const int r0 = int(std::max(z0, 0.0f)) / m_Block, r1 = int(std::min(z1, float(m_Rows - 1))) / m_Block;
     float low = INFINITY, high = -INFINITY;
     for (int r = r0; r <= r1; ++r) {
+        const size_t row = size_t(r) * size_t(m_BlockColumns);
         for (int c = c0; c <= c1; ++c) {
-            const size_t i = size_t(r) * size_t(m_BlockColumns) + size_t(c);
-            low = std::min(low, m_Low[i]);
-            high = std::max(high, m_High[i]);
+            low = std::min(low, m_Low[row + size_t(c)]);
+            high = std::max(high, m_High[row + size_t(c)]);
         }
     }
     const float y0 = std::min(ay, by) + m_MidHeight, y1 = std::max(ay, by) + m_MidHeight;

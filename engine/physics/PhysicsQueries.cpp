@@ -224,7 +224,8 @@ bool PhysicsWorld::ClipToWorld(const Vector3& origin, const Vector3& dir, float 
             if (o < bmin[axis] || o > bmax[axis]) return false;
             continue;
         }
-        double ta = (bmin[axis] - o) / d, tb = (bmax[axis] - o) / d;
+        const double inv = 1.0 / d;
+        double ta = (bmin[axis] - o) * inv, tb = (bmax[axis] - o) * inv;
         if (ta > tb) std::swap(ta, tb);
         near = std::max(near, ta);
         far = std::min(far, tb);

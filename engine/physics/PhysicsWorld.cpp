@@ -119,6 +119,9 @@ PhysicsWorld::PhysicsWorld() {
     m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
     m_Dispatcher->setNearCallback(&NearCallback);
     m_Broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving box is refitted ahead of its motion by half its size, so a fish or a lure drifting a
+    // few centimetres a frame reshapes the tree (and looks for new pairs) every few frames, not each.
+    m_Broadphase->m_prediction = 1;
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
                                                         m_Solver.get(), m_Config.get());
