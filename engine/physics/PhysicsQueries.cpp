@@ -250,10 +250,13 @@ bool PhysicsWorld::RayTestFew(const btVector3& from, const btVector3& to, int ma
     auto test = [&](btCollisionObject* o) {
         btBroadphaseProxy* proxy = o->getBroadphaseHandle();
         if (!proxy || cb.m_closestHitFraction == 0) return;
+        // A ground's box holds the whole course, so its own cheaper test goes first.
+        const bool concave = IsConcave(o);
+        if (concave && !cb.needsCollision(proxy)) return;
         btScalar param = 1;
         btVector3 normal;
         if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, param, normal)) return;
-        if (!cb.needsCollision(proxy)) return;
+        if (!concave && !cb.needsCollision(proxy)) return;
         btCollisionWorld::rayTestSingle(fromXf, toXf, o, o->getCollisionShape(), o->getWorldTransform(), cb);
     };
     for (uint32_t left = layers; left; left &= left - 1) {

@@ -165,9 +165,9 @@ void SchoolChild::Update() {
             t->set_rotation(Quaternion::Slerp(t->rotation(), look, ts * _damping));
         }
         Vector3 e = t->localEulerAngles();
-        float x = e.x > 180.0f ? e.x - 360.0f : e.x;
+        const float x = e.x > 180.0f ? e.x - 360.0f : e.x;
         e.x = ClampAngle(x, -50.0f, 50.0f);
-        t->set_localEulerAngles(e);
+        if (e.x != x) t->set_localEulerAngles(e);  // within the limits the rotation stays as it is
         // Forward, blending the speed toward the target.
         t->set_position(t->position() + t->forward() * (_speed * ts));
         if (tParam < 1.0f) {
