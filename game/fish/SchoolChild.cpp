@@ -216,7 +216,6 @@ bool SchoolChild::Avoidance(float ts) {
     const SchoolController& school = *_spawner.Get();
     if (!school._avoidance) return false;
     eng::Transform* t = _cacheTransform;
-    Vector3 e = t->eulerAngles();
     const Vector3 pos = t->position();
     const Vector3 f = t->forward();
     const Vector3 rt = t->right();
@@ -224,8 +223,14 @@ bool SchoolChild::Avoidance(float ts) {
     const int mask = school._avoidanceMask;
     auto near = [](float length, float distance) { return (length - distance) / length; };
     // The rays all start from the pose read above, so each turn only adds to the angles, and the
-    // fish takes them once, at the end.
+    // fish takes them once, at the end. Most frames no ray hits: the angles are read at the first.
+    Vector3 e;
     bool turned = false;
+    auto angles = [&]() -> Vector3& {
+        if (!turned) e = t->eulerAngles();
+        turned = true;
+        return e;
+    };
     auto turn = [&](bool steered) {
         if (turned) t->set_eulerAngles(e);
         return steered;
@@ -233,26 +238,22 @@ bool SchoolChild::Avoidance(float ts) {
 
     const float L = school._avoidDistance;
     if (eng::Physics::Raycast(pos, -Vector3::up() + f * 0.1f, hit, L, mask)) {
-        e.x -= near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
-        turned = true;
+        angles().x -= near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
     }
     if (eng::Physics::Raycast(pos, Vector3::up() + f * 0.1f, hit, L, mask)) {
-        e.x += near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
-        turned = true;
+        angles().x += near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
     }
     const float S = school._stopDistance;
     const Vector3 front = f + rt * Random::Range(-0.1f, 0.1f);
     if (eng::Physics::Raycast(pos, front, hit, S, mask)) {
         const float k = near(S, hit.distance);
-        e.y -= k * school._avoidSpeed * ts * (_targetSpeed + 3.0f);
-        turned = true;
+        angles().y -= k * school._avoidSpeed * ts * (_targetSpeed + 3.0f);
         _speed = Mathf::Max(_speed - k * ts * school._stopSpeedMultiplier * _speed, 0.01f);
         return turn(true);
     }
     if (eng::Physics::Raycast(pos, f + rt * (school._avoidAngle + _rotateCounterL), hit, L, mask)) {
         _rotateCounterL += 0.1f;
-        e.y -= near(L, hit.distance) * school._avoidSpeed * ts * _rotateCounterL * (_speed + 1.0f);
-        turned = true;
+        angles().y -= near(L, hit.distance) * school._avoidSpeed * ts * _rotateCounterL * (_speed + 1.0f);
         _rotateCounterL = Mathf::Min(_rotateCounterL, 1.5f);
         _rotateCounterR = 0.0f;
         return turn(true);
@@ -260,12 +261,11 @@ bool SchoolChild::Avoidance(float ts) {
     if (eng::Physics::Raycast(pos, f - rt * (school._avoidAngle + _rotateCounterR), hit, L, mask)) {
         const float amount = near(L, hit.distance) * school._avoidSpeed * ts * (_speed + 1.0f);
         if (hit.point.y < pos.y)
-            e.y -= amount;
+            angles().y -= amount;
         else
-            e.x += amount;
+            angles().x += amount;
         _rotateCounterR += 0.1f;
-        e.y += near(L, hit.distance) * school._avoidSpeed * ts * _rotateCounterR * (_speed + 1.0f);
-        turned = true;
+        angles().y += near(L, hit.distance) * school._avoidSpeed * ts * _rotateCounterR * (_speed + 1.0f);
         _rotateCounterR = Mathf::Min(_rotateCounterR, 1.5f);
         _rotateCounterL = 0.0f;
         return turn(true);
