@@ -1,5 +1,6 @@
 // A free-fishing outing on the first course, played by touches on the HUD as a player would: stand
-// up, sit down, stand again, aim by dragging the stick, cast, and watch the lure fly and land.
+// up, sit down, stand again, aim by dragging the stick, cast, and watch the lure fly and land; and the
+// cast-point view's full-screen switch.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/LureAction.h"
 #include "game/hud/CastingGUI.h"
@@ -15,6 +17,7 @@
 #include "game/hud/Panels.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/BoatManager.h"
+#include "game/outing/CastPointCamera.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/OutingFixture.h"
 
@@ -49,12 +52,12 @@ class AnglerCastScenario : public test::OutingFixture {
         const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
         return {p.x, p.y};
     }
-    void Tap(const char* name) {
+    void Tap(const char* name, int settle = 1) {
         const eng::Vector2 at = ScreenOf(name);
         feed->Down(0, at.x, at.y);
         Step();
         feed->Up(0);
-        Step();
+        Step(settle);
     }
     // Steps a frame, noting every sound effect that starts in it.
     void Frame() {
@@ -246,6 +249,68 @@ TEST_F(AnglerCastScenario, TheToggleSitsTheAnglerDownFromAnyViewButTheBoats) {
         EXPECT_EQ(player->TargetFishNum, -1);
         Step();
     }
+}
+
+// The cast-point view's frame and its full-screen switch: the frame and the FULL button show while
+// the angler aims, FULL puts the view over the whole screen and shows BACK in its place, BACK returns
+// it to its corner, and the boat camera hides the frame.
+bool Shown(const eng::Ref<eng::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
+struct Looks {
+    bool frame, corner, full, back;
+};
+Looks Seen() {
+    CommonGUI* c = CommonGUI::Instance();
+    return {Shown(c->m_CameraFrame), Shown(c->m_CameraFrameObject), Shown(c->m_CameraChangeButton),
+            Shown(c->m_CameraChangeButton_After)};
+}
+eng::Rect ViewRect() {
+    return StageCameraManager::Instance()->mCastPointCamera->rect();
+}
+
+TEST_F(AnglerCastScenario, TheCastPointSwitchTakesTheViewToTheWholeScreenAndBack) {
+    // The boat camera at the start: no second view, no frame.
+    Looks l = Seen();
+    EXPECT_FALSE(l.frame || l.corner || l.full || l.back);
+
+    Tap("StandUpButton", 2);
+    RunFor(1.0f);
+    ASSERT_TRUE(cameras()->IsCameraActive(StageCameraManager::CameraType::CastPointCamera));
+    const eng::Rect corner = ViewRect();
+    EXPECT_LT(corner.width, 0.5f);
+    l = Seen();
+    EXPECT_TRUE(l.frame && l.corner && l.full);
+    EXPECT_FALSE(l.back);
+
+    Tap("CameraChangeButton", 2);
+    EXPECT_TRUE(cameras()->IsFullScreen);
+    EXPECT_TRUE(cameras()->getCastPointCamera()->ScreenSwitching());
+    const eng::Rect full = ViewRect();
+    EXPECT_FLOAT_EQ(full.x, 0.0f);
+    EXPECT_FLOAT_EQ(full.y, 0.0f);
+    EXPECT_FLOAT_EQ(full.width, 1.0f);
+    EXPECT_FLOAT_EQ(full.height, 1.0f);
+    l = Seen();
+    EXPECT_TRUE(l.frame && l.back);
+    EXPECT_FALSE(l.corner || l.full);
+
+    Tap("CameraChangeButton_After", 2);
+    EXPECT_FALSE(cameras()->IsFullScreen);
+    const eng::Rect back = ViewRect();
+    EXPECT_FLOAT_EQ(back.x, corner.x);
+    EXPECT_FLOAT_EQ(back.y, corner.y);
+    EXPECT_FLOAT_EQ(back.width, corner.width);
+    EXPECT_FLOAT_EQ(back.height, corner.height);
+    l = Seen();
+    EXPECT_TRUE(l.frame && l.corner && l.full);
+    EXPECT_FALSE(l.back);
+
+    // Sitting down goes back to the boat camera: the second view and its frame go.
+    Tap("SitDownButton", 2);
+    RunFor(1.0f);
+    l = Seen();
+    EXPECT_FALSE(l.frame || l.corner || l.full || l.back);
 }
 
 }  // namespace

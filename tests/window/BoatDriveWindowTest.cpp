@@ -21,6 +21,7 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/support/StickSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ class BoatDriveWindow : public ::testing::Test {
         config.dataFolder = m_Data.Path();
         m_Engine = std::make_unique<eng::Engine>(config);
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
-        options.width = kW;
-        options.height = kH;
-        options.audio = false;
-        options.visible = false;
-        if (!m_Window->Open(options)) GTEST_SKIP() << "no window could be opened here (no X display?)";
+        if (!tarn::test::OpenHidden(*m_Window, kW, kH)) GTEST_SKIP() << tarn::test::kNoWindow;
     }
     void TearDown() override {
         m_Window.reset();

@@ -21,6 +21,7 @@
 #include "game/outing/StageFlow.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/TempDir.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ class CatchResultView : public ::testing::Test {
         config.dataFolder = m_Data.Path();
         m_Engine = std::make_unique<eng::Engine>(config);
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.audio = false;
-        options.visible = false;
-        if (!m_Window->Open(options)) GTEST_SKIP() << "no window could be opened here (no X display?)";
+        if (!tarn::test::OpenHidden(*m_Window, kWidth, kHeight)) GTEST_SKIP() << tarn::test::kNoWindow;
     }
     void TearDown() override {
         m_Window.reset();

@@ -14,6 +14,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/TempDir.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ class TutorialWindowView : public ::testing::Test {
         config.dataFolder = m_Data.Path();
         m_Engine = std::make_unique<eng::Engine>(config);
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.audio = false;
-        options.visible = false;
-        if (!m_Window->Open(options)) GTEST_SKIP() << "no window could be opened here (no X display?)";
+        if (!tarn::test::OpenHidden(*m_Window, kWidth, kHeight)) GTEST_SKIP() << tarn::test::kNoWindow;
     }
     void TearDown() override {
         m_Window.reset();

@@ -77,12 +77,7 @@ class WholeCatchView : public test::OutingFixture {
         // same as there; only the drawing goes to a real window.
         GameSceneFixture::SetUp();
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
-        options.width = kW;
-        options.height = kH;
-        options.audio = false;
-        options.visible = false;
-        if (!m_Window->Open(options)) GTEST_SKIP() << "no window could be opened here (no X display?)";
+        if (!test::OpenHidden(*m_Window, kW, kH)) GTEST_SKIP() << test::kNoWindow;
         Boot();
     }
     void TearDown() override {

@@ -14,6 +14,18 @@
 
 namespace tarn::test {
 
+constexpr const char* kNoWindow = "no window could be opened here (no X display?)";
+
+// Opens `window` hidden and silent at that size; false where no window can be opened.
+inline bool OpenHidden(eng::sdl::SdlPlatform& window, int width, int height) {
+    eng::sdl::SdlPlatform::Options options;
+    options.width = width;
+    options.height = height;
+    options.audio = false;
+    options.visible = false;
+    return window.Open(options);
+}
+
 class WindowFixture : public ::testing::Test {
   protected:
     static constexpr int kWidth = 320, kHeight = 240;
@@ -30,12 +42,7 @@ class WindowFixture : public ::testing::Test {
         config.dataFolder = m_Data.Path();
         m_Engine = std::make_unique<eng::Engine>(config);
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
-        eng::sdl::SdlPlatform::Options options;
-        options.width = m_Width;
-        options.height = m_Height;
-        options.audio = false;
-        options.visible = false;
-        if (!m_Window->Open(options)) GTEST_SKIP() << "no window could be opened here (no X display?)";
+        if (!OpenHidden(*m_Window, m_Width, m_Height)) GTEST_SKIP() << kNoWindow;
     }
     void TearDown() override {
         m_Window.reset();
