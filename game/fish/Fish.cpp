@@ -45,6 +45,10 @@ void Fish::Start() {
         mBlockB3 = b3 ? b3->gameObject() : nullptr;
     }
     if (eng::Renderer* r = m_Renderer.Get()) mt = r->sharedMaterials();
+    mOtherMaterials.clear();
+    for (const auto& part : m_OtherRenderers)
+        mOtherMaterials.push_back(part ? part->sharedMaterials()
+                                       : std::vector<std::shared_ptr<eng::Material>>{});
 }
 
 void Fish::settingPhysicalFitness() {
@@ -161,15 +165,21 @@ void Fish::ChangeAquaticMaterial() {
     eng::Renderer* r = m_Renderer.Get();
     if (!m_AquaticMaterial || !r) return;
     if (auto current = r->sharedMaterial()) m_AquaticMaterial->set_mainTexture(current->mainTexture());
-    std::vector<std::shared_ptr<eng::Material>> slots(std::max<size_t>(r->sharedMaterials().size(), 1),
-                                                      m_AquaticMaterial);
-    r->set_sharedMaterials(std::move(slots));
+    auto aquatic = [this](eng::Renderer& part) {
+        part.set_sharedMaterials(std::vector<std::shared_ptr<eng::Material>>(
+            std::max<size_t>(part.sharedMaterials().size(), 1), m_AquaticMaterial));
+    };
+    aquatic(*r);
+    for (const auto& part : m_OtherRenderers)
+        if (eng::Renderer* other = part.Get()) aquatic(*other);
 }
 
 void Fish::ChangeUnderWaterMaterial() {
     eng::Renderer* r = m_Renderer.Get();
     if (!m_AquaticMaterial || !r) return;
     r->set_sharedMaterials(mt);
+    for (size_t i = 0; i < m_OtherRenderers.size() && i < mOtherMaterials.size(); ++i)
+        if (eng::Renderer* other = m_OtherRenderers[i].Get()) other->set_sharedMaterials(mOtherMaterials[i]);
 }
 
 }  // namespace tarn

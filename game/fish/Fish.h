@@ -175,6 +175,9 @@ class Fish : public eng::Behaviour {
     eng::Ref<eng::GameObject> m_HeadBone, m_JawBone;
     std::shared_ptr<eng::Material> m_AquaticMaterial;
     eng::Ref<eng::Renderer> m_Renderer;
+    // The model's other drawn parts (head and tail): they take the looks with the body, so that the
+    // fish never shows two at once. Every part draws from the body's texture.
+    std::vector<eng::Ref<eng::Renderer>> m_OtherRenderers;
 
     Fish();
 
@@ -371,6 +374,7 @@ class Fish : public eng::Behaviour {
     float mNoticedValue = 0.0f, mInterestDecisionValue = 0.0f, mOverAppealValue = 0.0f;
     bool mTutorialForcedFishFlag = false;
     std::vector<std::shared_ptr<eng::Material>> mt;
+    std::vector<std::vector<std::shared_ptr<eng::Material>>> mOtherMaterials;  // by m_OtherRenderers
     // appeal
     float mAppealPoint = 0.0f;
     FishState mFishState = FishState::Normal;

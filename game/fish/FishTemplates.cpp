@@ -98,8 +98,10 @@ eng::GameObject* FishTemplates::Instantiate(const std::string& name) {
         table = go->AddComponent<UnderWaterTable>();
         table->Set(*bands);
     }
-    for (eng::MeshRenderer* part : model->GetComponentsInChildren<eng::MeshRenderer>(true))
+    for (eng::MeshRenderer* part : model->GetComponentsInChildren<eng::MeshRenderer>(true)) {
         part->gameObject()->AddComponent<UnderWaterFish>()->m_Table = table;
+        if (fish && part != renderer) fish->m_OtherRenderers.push_back(part);
+    }
     if (fish) {
         auto* animator = model->GetComponent<eng::Animator>();
         if (!animator) animator = model->AddComponent<eng::Animator>();

@@ -63,15 +63,22 @@ TEST_F(UnderWaterFishTest, EachTemplatesModelTakesItsCoursesFogColourAndBand) {
     }
 }
 
+// Head, body and tail change together: a part left behind would keep the fog above the water.
 TEST_F(UnderWaterFishTest, AboveTheWaterTheFishLosesTheFogAndGetsItBackBelow) {
     GameManager::Instance()->setCourseType(CourseType::NorthWetland);
     Fish* fish = FishTemplates::Instantiate("Carp")->GetComponent<Fish>();
     Step();
-    eng::Renderer* renderer = fish->m_Renderer.Get();
+    const auto parts =
+        fish->transform()->Find("Model")->gameObject()->GetComponentsInChildren<eng::MeshRenderer>(true);
+    ASSERT_EQ(parts.size(), 3u);
     fish->ChangeAquaticMaterial();
-    EXPECT_FALSE(renderer->sharedMaterial()->HasProperty("_FogEnd"));
+    for (const eng::MeshRenderer* part : parts) {
+        EXPECT_EQ(part->sharedMaterial(), fish->m_AquaticMaterial) << part->gameObject()->name();
+        EXPECT_FALSE(part->sharedMaterial()->HasProperty("_FogEnd")) << part->gameObject()->name();
+    }
     fish->ChangeUnderWaterMaterial();
-    ExpectUnderWaterFishLook(*renderer->sharedMaterial(), kUnderWaterFishLooks[1], true);
+    for (const eng::MeshRenderer* part : parts)
+        ExpectUnderWaterFishLook(*part->sharedMaterial(), kUnderWaterFishLooks[1], true);
 }
 
 TEST_F(UnderWaterFishTest, WithoutABandAssetTheFishKeepsOnlyTheColour) {
