@@ -121,6 +121,14 @@ void BuildActionButtons(InGameGUIManager* hud, LureAction* action) {
         panel->m_ActionLureLv[size_t(d)] = digit->AddComponent<eng::Sprite>("Common", "num_a_0");
         digit->SetActive(false);
     }
+    // The digits alone read as a stray number: "Lv." before them says whose level it is, as on the
+    // buttons.
+    eng::GameObject* label = eng::GameObject::Create("LureLvLabel", root->transform());
+    label->transform()->set_position(at(286.0f, -120.0f));
+    label->transform()->set_localScale({k, k, 1.0f});
+    auto* text = label->AddComponent<eng::SpriteText>();
+    text->set_anchor(eng::TextAnchor::MiddleRight);
+    text->set_text("Lv.");
 }
 }  // namespace
 
