@@ -36,8 +36,6 @@ using CameraType = StageCameraManager::CameraType;
 
 // A sky blue behind everything, should the dome be missing.
 const eng::Color kCameraHorizon(0.72f, 0.82f, 0.9f, 1.0f);
-// The picture-in-picture corner of the cast-point view.
-const eng::Rect kCastPointRect(0.70f, 0.66f, 0.28f, 0.32f);
 // Where the cast-point marker starts, ahead of the boat, until the aim moves it.
 constexpr float kCastPointAhead = 20.0f;
 // The cast-point view hangs this far behind the marker so the box below the marker is in view.
@@ -103,7 +101,7 @@ CastPointCamera* BuildCastPointView(StageCameraManager* manager, eng::Transform*
     pivot->transform()->set_localPosition({0.0f, -0.6f, -kCastPointViewBack});
     eng::GameObject* lens = eng::GameObject::Create("Camera", pivot->transform());
     eng::Camera* view = AddStageView(lens);
-    view->set_rect(kCastPointRect);
+    view->set_rect(GameScene::CastPointViewRect);
     view->set_depth(1.0f);
     view->set_farClipPlane(200.0f);
     auto* fog = lens->AddComponent<FogOnCamera>();

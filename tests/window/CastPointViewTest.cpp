@@ -1,4 +1,4 @@
-// The Game scene drawn from the casting camera: the cast-point view in its upper-right corner, with
+// The Game scene drawn from the casting camera: the cast-point view in its picture at the top, with
 // the white wire frame of the range box in it. The frame is written to the build folder as
 // cast_point_view.png for a person to look at.
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "game/outing/StageCameraManager.h"
@@ -30,10 +31,11 @@ TEST_F(CastPointView, TheCornerShowsTheRangeBox) {
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     ASSERT_TRUE(frame.valid());
     eng::PngWriter::Write(std::string(TARN_TEST_BINARY_DIR) + "/cast_point_view.png", frame);
-    // The corner picture spans x 0.70..0.98 and y 0.66..0.98 of the screen (from the bottom).
+    // The picture's part of the screen (from the bottom left).
+    const eng::Rect r = tarn::StageCameraManager::Instance()->mCastPointCamera->rect();
     int wire = 0;
-    for (int y = int(kHeight * 0.66f) + 2; y < int(kHeight * 0.98f) - 2; ++y)
-        for (int x = int(kWidth * 0.70f) + 2; x < int(kWidth * 0.98f) - 2; ++x)
+    for (int y = int(kHeight * r.y) + 2; y < int(kHeight * (r.y + r.height)) - 2; ++y)
+        for (int x = int(kWidth * r.x) + 2; x < int(kWidth * (r.x + r.width)) - 2; ++x)
             wire += CastPointWire(At(frame, x, y));
     EXPECT_GT(wire, 20) << "white wire-frame pixels in the corner view";
 }

@@ -25,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/fish/Fish.h"
 #include "game/hud/LandingGUI.h"
+#include "game/scenes/GameScene.h"
 #include "tests/support/OutingFixture.h"
 #include "tests/window/WindowFixture.h"
 
@@ -205,9 +206,10 @@ TEST_F(WholeCatchView, TheCatchThroughItsCameras) {
     std::vector<WholeCatchShot> shots;
     // Aiming: the stick has turned the aim and is lengthening it; the cast-point view is in its corner.
     shots.emplace_back("whole_catch_aim", at(14.0), 3);
-    // The corner view's full-screen switch (its lower-left corner, 54 and 30 px in): full screen, then
+    // The picture's full-screen switch (its lower-left corner, 54 and 30 px in): full screen, then
     // back to the corner before the cast.
-    m_Taps = {{14.2, kW * 0.70f + 54.0f, kH * 0.66f + 30.0f}, {14.9, kW * 0.70f + 54.0f, kH * 0.66f + 30.0f}};
+    const eng::Rect& r = GameScene::CastPointViewRect;
+    m_Taps = {{14.2, kW * r.x + 54.0f, kH * r.y + 30.0f}, {14.9, kW * r.x + 54.0f, kH * r.y + 30.0f}};
     shots.emplace_back("whole_catch_aim_full", at(14.6), 3);
     shots.emplace_back("whole_catch_aim_back", at(15.3), 3);
     // The lure in flight, through the cast-follow camera.
@@ -242,13 +244,16 @@ TEST_F(WholeCatchView, TheCatchThroughItsCameras) {
     };
 
     // The aim: through the casting camera, with the range box's wire frame (white, or the fish-inside
-    // colour) in the corner view, which spans x 0.70..0.98 and y 0.66..0.98 of the screen.
+    // colour) in the cast-point view's picture.
+    const auto inPicture = [&](const eng::Image& image) {
+        return WholeCatchCount(image, int(kW * r.x) + 2, int(kH * r.y) + 2, int(kW * (r.x + r.width)) - 2,
+                               int(kH * (r.y + r.height)) - 2,
+                               [](eng::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    };
     {
         const WholeCatchShot& s = shot("whole_catch_aim");
         EXPECT_EQ(s.camera, CameraType::CastingCamera);
-        const int wire = WholeCatchCount(*s.image, int(kW * 0.70f) + 2, int(kH * 0.66f) + 2,
-                                         int(kW * 0.98f) - 2, int(kH * 0.98f) - 2,
-                                         [](eng::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+        const int wire = inPicture(*s.image);
         EXPECT_GT(wire, 20) << "wire-frame pixels in the corner view";
     }
     // Full screen: the cast-point view covers the screen (its picture of the water fills the middle,
@@ -270,9 +275,7 @@ TEST_F(WholeCatchView, TheCatchThroughItsCameras) {
     // And back in the corner, as before the switch.
     {
         const WholeCatchShot& s = shot("whole_catch_aim_back");
-        const int wire = WholeCatchCount(*s.image, int(kW * 0.70f) + 2, int(kH * 0.66f) + 2,
-                                         int(kW * 0.98f) - 2, int(kH * 0.98f) - 2,
-                                         [](eng::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+        const int wire = inPicture(*s.image);
         EXPECT_GT(wire, 20) << "wire-frame pixels in the corner view again";
         EXPECT_FALSE(cameras()->IsFullScreen);
     }

@@ -276,7 +276,7 @@ def picture(name, size, look, minimaps):
         fish_shape(img, w // 8, h // 8, w * 3 // 4, h * 3 // 4, hexcol(look["body"]))
     elif name.startswith("g_fishsize_"):
         fish_shape(img, 6, 4, h, h - 8, white)
-    elif name.startswith("button_rod_"):
+    elif name.startswith(("button_rod_", "button_move_")):  # arrows of the rod and side-step buttons
         cx, cy, s = w / 2, h / 2, min(w, h) * 0.28
         if "under" in name:
             pts = [(cx - s, cy - s * 0.5), (cx + s, cy - s * 0.5), (cx, cy + s * 0.6)]
