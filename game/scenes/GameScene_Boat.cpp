@@ -86,9 +86,10 @@ void BuildBoatCamera(eng::Transform* boat) {
 
 void BuildMessages(InGameGUIManager* hud, eng::Transform* root) {
     auto* messages = eng::GameObject::Create("MessageGUI", root)->AddComponent<MessageGUI>();
-    eng::Sprite* fishOn = AddSprite("FishOnMessage", messages->transform(), "e_message_fishon", {0, 120, -1});
-    eng::Sprite* hookOff =
-        AddSprite("HookOffMessage", messages->transform(), "e_message_hookoff", {0, 120, -1});
+    // Between the fight's gauges and the reeling area's upper corners, clear of both.
+    const eng::Vector3 at{0, 200, -1};
+    eng::Sprite* fishOn = AddSprite("FishOnMessage", messages->transform(), "e_message_fishon", at);
+    eng::Sprite* hookOff = AddSprite("HookOffMessage", messages->transform(), "e_message_hookoff", at);
     hookOff->gameObject()->SetActive(false);
     messages->m_FishOnMessage = fishOn->gameObject();
     messages->m_HookOffMessage = hookOff->gameObject();
