@@ -66,6 +66,10 @@ struct GameScene {
     static constexpr eng::Vector3 AnglerSeatedPosition{0.5f, 0.4f, -0.55f};
     static constexpr eng::Vector3 StandingViewOffset{-0.9f, 2.6f, 0.9f};
     static constexpr eng::Vector3 StandingViewAngles{14.0f, 180.0f, 0.0f};
+    // The cast-follow view's "lure top": above the standing angler, where the lure leaves the rod tip.
+    // The view rises there over the angler's shoulder, never through the angler, and watches the
+    // throw from above.
+    static constexpr eng::Vector3 LureTopOffset{0.0f, 2.9f, 0.0f};
     static void BuildAngler();
 };
 

@@ -18,6 +18,7 @@
 #include "game/hud/Panels.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/CameraBase.h"
+#include "game/outing/CastingMoveCamera.h"
 #include "game/outing/LakeBottom.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
@@ -221,6 +222,12 @@ void PlaceStandingViews(Player* player) {
             t->set_localPosition(GameScene::StandingViewOffset);
             t->set_localEulerAngles(GameScene::StandingViewAngles);
         }
+    if (auto* follow = dynamic_cast<CastingMoveCamera*>(
+            cameras->GetCameraBase(StageCameraManager::CameraType::CastingMoveCamera))) {
+        eng::GameObject* top = eng::GameObject::Create("LureTop", player->transform());
+        top->transform()->set_localPosition(GameScene::LureTopOffset);
+        follow->m_LureTop = top->transform();
+    }
 }
 }  // namespace
 

@@ -313,5 +313,37 @@ TEST_F(AnglerCastScenario, TheCastPointSwitchTakesTheViewToTheWholeScreenAndBack
     EXPECT_FALSE(l.frame || l.corner || l.full || l.back);
 }
 
+// The cast-follow view glides from over the shoulder to above the angler and watches the throw from
+// there: it never passes through the angler, and the flying lure stays ahead of it.
+TEST_F(AnglerCastScenario, TheCastFollowViewRisesOverTheAnglerAndKeepsTheLureAhead) {
+    Tap("StandUpButton", 2);
+    RunFor(1.0f);
+    const eng::Vector2 button = ScreenOf("CastButton");
+    feed->Down(0, button.x, button.y);
+    Step();
+    feed->Up(0);
+    const eng::Transform* view = cameras()->GetCameraBase(AnglerCamera::CastingMoveCamera)->transform();
+    const eng::Vector3 feet = player->transform()->position();
+    bool thrown = false;
+    for (int f = 0; f < 120 && !player->IsSplashdown(); ++f) {
+        Frame();
+        ASSERT_TRUE(cameras()->IsCameraActive(AnglerCamera::CastingMoveCamera)) << f;
+        const eng::Vector3 at = view->position();
+        const bool inAngler = std::hypot(at.x - feet.x, at.z - feet.z) < 0.45f && at.y < feet.y + 2.0f;
+        EXPECT_FALSE(inAngler) << "frame " << f << ": the view is inside the angler at " << at.y - feet.y
+                               << " m above its feet";
+        // Once it is a metre out toward the cast point, the flying lure is in front of the view.
+        const eng::Vector3 lure = info().lurePos;
+        eng::Vector3 aim = info().castPoint - feet;
+        aim.y = 0.0f;
+        if (eng::Vector3::Dot(lure - feet, aim.normalized()) > 1.0f) {
+            thrown = true;
+            EXPECT_GT(eng::Vector3::Dot(lure - at, view->forward()), 0.0f) << "frame " << f;
+        }
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(player->IsSplashdown());
+}
+
 }  // namespace
 }  // namespace tarn
