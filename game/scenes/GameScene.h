@@ -57,9 +57,10 @@ struct GameScene {
     static constexpr float ProbeOffset = 2.0f;
     static constexpr float ClearanceRayOffset = 0.6f;
     static constexpr float ClearanceRayHeight = 0.5f;
-    // The cast-point view's picture in picture (GameScene_Cameras.cpp), upper right: left of the
-    // course map, right of the sonar and below the banners at the top, so that it covers none of them.
-    static constexpr eng::Rect CastPointViewRect{0.55f, 0.56f, 0.28f, 0.32f};
+    // The cast-point view's picture in picture (GameScene_Cameras.cpp), in the upper half right of the
+    // middle: clear of the course map, the sonar, the SIT button and the banners at the top, from
+    // 960 x 540 up.
+    static constexpr eng::Rect CastPointViewRect{0.50f, 0.50f, 0.28f, 0.32f};
     // The angler's places in this boat: standing on the rear casting deck (facing local -z, over the
     // transom) and seated at the console; the standing views look over its right shoulder.
     static constexpr eng::Vector3 AnglerStandingPosition{0.0f, 0.52f, -1.55f};
