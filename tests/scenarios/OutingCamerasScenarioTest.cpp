@@ -22,10 +22,20 @@
 #include "game/outing/FogOnCamera.h"
 #include "game/outing/LandingCamera.h"
 #include "game/outing/PlayerCamera.h"
+#include "game/scenes/GameScene.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn {
 namespace {
+
+// The cast-point view's place on the screen (the camera keeps its rect by its edges).
+void ExpectPictureInPicture(const eng::Rect& r) {
+    const eng::Rect& want = GameScene::CastPointViewRect;
+    EXPECT_NEAR(r.x, want.x, 1e-6f);
+    EXPECT_NEAR(r.y, want.y, 1e-6f);
+    EXPECT_NEAR(r.width, want.width, 1e-6f);
+    EXPECT_NEAR(r.height, want.height, 1e-6f);
+}
 
 using CameraType = StageCameraManager::CameraType;
 
@@ -75,8 +85,7 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
     ASSERT_NE(view, nullptr);
     eng::Camera* lens = view->getCastPointCamera();
     ASSERT_NE(lens, nullptr);
-    EXPECT_GT(lens->rect().x, 0.5f);
-    EXPECT_LT(lens->rect().width, 0.5f);
+    ExpectPictureInPicture(lens->rect());
     FishRangeBox* box = FishManager::Instance()->fishRangeBox.Get();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetPhase(), FishRangeBox::Phase::Move);
@@ -91,7 +100,7 @@ TEST_F(OutingCameras, EverySlotHoldsItsCameraAndTheCatchShowsEachView) {
     view->ScreenSwitching(true);
     EXPECT_EQ(lens->rect(), eng::Rect(0, 0, 1, 1));
     view->ScreenSwitching(false);
-    EXPECT_GT(lens->rect().x, 0.5f);
+    ExpectPictureInPicture(lens->rect());
 
     // The cast, the retrieve under water, a jump, and the landing with its companion.
     const CameraType kViews[] = {CameraType::CastingMoveCamera, CameraType::UnderwaterFightCamera,
