@@ -132,9 +132,10 @@ void GameScene::BuildTutorial() {
     for (int i = 0; i < 2; ++i) {
         eng::GameObject* parent =
             TutorialPart(i ? "ArrowParent1" : "ArrowParent0", arrows->transform(), 0, 0, 0, nullptr, true);
-        parent->AddComponent<eng::Animator>();
-        eng::GameObject* arrow =
-            TutorialPart(i ? "Arrow1" : "Arrow0", parent->transform(), 0, 0, 0, "tu_arrow", false);
+        // The parent is placed at the step's point; its animator bounces the arrow ("Arrow") there.
+        parent->AddComponent<eng::Animator>()->set_runtimeAnimatorController(
+            eng::AnimatorController::LoadController(OutingAssetPaths::TutorialArrowController));
+        eng::GameObject* arrow = TutorialPart("Arrow", parent->transform(), 0, 0, 0, "tu_arrow", false);
         (i ? hud->ArrowParent1 : hud->ArrowParent0) = parent;
         (i ? hud->mArrow1 : hud->mArrow0) = arrow;
     }

@@ -55,12 +55,13 @@ def pop(path, length):
 
 
 HUD = {
+    # on the arrow's parent, which the lesson places: the child "Arrow" bounces there
     "Anim/Hud/TutorialArrow": {
         "name": "TutorialArrow", "defaultState": "default", "states": [
             {"name": "default", "length": 0.8, "loop": True,
-             "curves": [curve("", "localPosition.y", 0.8, lambda q: 12 * abs(math.sin(math.pi * q)))]},
+             "curves": [curve("Arrow", "localPosition.y", 0.8, lambda q: 12 * abs(math.sin(math.pi * q)))]},
             {"name": "sonar", "length": 0.8, "loop": True,
-             "curves": [curve("", "localPosition.x", 0.8, lambda q: -12 * abs(math.sin(math.pi * q)))]}]},
+             "curves": [curve("Arrow", "localPosition.x", 0.8, lambda q: -12 * abs(math.sin(math.pi * q)))]}]},
     # the hook icon sets its local position on every frame, in every state
     "Anim/Hud/HookIcon": {
         "name": "HookIcon", "defaultState": "NoMotion",

@@ -3,6 +3,8 @@
 // reach, an early jump fall, and the end that stops the sequencer with the state left at 30.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/hud/CommonGUI.h"
@@ -79,7 +81,18 @@ TEST_F(TutorialSequencerTest, TheFishingButtonComesFifteenFramesAfterTheBoatFirs
     EXPECT_EQ(StepNow(), 4);
     ASSERT_GE(slowFrame, 0);
     EXPECT_EQ(shownFrame - slowFrame, 15);
-    EXPECT_TRUE(Shown(hud()->mArrow0));
+    ASSERT_TRUE(Shown(hud()->mArrow0));
+    // The arrow bounces at the place the step gave its parent.
+    const eng::Vector3 place = hud()->ArrowParent0->transform()->localPosition();
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 24; ++i) {
+        Frame();
+        const float y = hud()->mArrow0->transform()->localPosition().y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_EQ(hud()->ArrowParent0->transform()->localPosition(), place);
+    EXPECT_GT(high - low, 8.0f);
 }
 
 TEST_F(TutorialSequencerTest, TheLureDisplayShowsANewLureEachSecondAtOneEntryASecond) {
