@@ -318,10 +318,7 @@ TEST_F(AnglerCastScenario, TheCastPointSwitchTakesTheViewToTheWholeScreenAndBack
 TEST_F(AnglerCastScenario, TheCastFollowViewRisesOverTheAnglerAndKeepsTheLureAhead) {
     Tap("StandUpButton", 2);
     RunFor(1.0f);
-    const eng::Vector2 button = ScreenOf("CastButton");
-    feed->Down(0, button.x, button.y);
-    Step();
-    feed->Up(0);
+    Tap("CastButton", 0);
     const eng::Transform* view = cameras()->GetCameraBase(AnglerCamera::CastingMoveCamera)->transform();
     const eng::Vector3 feet = player->transform()->position();
     bool thrown = false;
