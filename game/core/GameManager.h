@@ -346,6 +346,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     int MissionNum() const { return m_MissionNum; }
     void MissionNum(int mission) { m_MissionNum = mission; }
     MissionInfoTbl::MissionInfo GetMissionInformation() const { return m_MissionInformation; }
+    // The first clear's coins of mission m of the current course (0 for a mission it has not).
+    int getMissionFastClearCoinNum(int m) const;
     void SetFreeFishingInfo(const FreeFishingInfo& info) { m_FreeFishingInfo = info; }
     FreeFishingInfo GetFreeFishingInfo() const { return m_FreeFishingInfo; }
     void SetTournamentInfo(int index, int day);

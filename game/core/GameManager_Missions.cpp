@@ -22,6 +22,13 @@ bool NamesMission(int mission, int course, int rule) {
 }
 }  // namespace
 
+int GameManager::getMissionFastClearCoinNum(int m) const {
+    const int course = int(mCourseType);
+    if (course < 0 || course >= int(m_MissionInfo.size())) return 0;
+    const auto& rows = m_MissionInfo[size_t(course)].getFishInfo();
+    return m >= 0 && m < int(rows.size()) ? rows[size_t(m)].CoinNum : 0;
+}
+
 int GameManager::getMissionClearNum(CourseType course) const {
     return _SaveData->missionData->getMissionCourseClearNum(course);
 }
