@@ -218,4 +218,38 @@ GameManager::VSMissionFishLogStatus MissionStandings::getFishLogStatus(GameManag
     return row;
 }
 
+int MissionStandings::ClearStarNum(GameManager& gm, float minutesLeft) {
+    const auto mission = gm.GetMissionInformation();
+    const float t0 = float(mission.checkStarTime0), t1 = float(mission.checkStarTime1);
+    auto byAtLeast = [&](float measure) { return measure >= t0 ? 3 : measure >= t1 ? 2 : 1; };
+    auto byMore = [&](float measure) { return measure > t0 ? 3 : measure > t1 ? 2 : 1; };
+    const Condition c = mission.conditionType;
+    const bool race =
+        c == Condition::VS_SpeedFishingNum || c == Condition::VS_SpeedFishingWeight || c == Condition::VS_SpeedFishingLength;
+    if (mission.missionType == GameManager::MissionType::Solo_Mission || race) return byAtLeast(minutesLeft);
+    int stars = 0;
+    const int runnerUp = gm.getRanking(1);
+    if (runnerUp > 0) {
+        const Measures player = Of(0, mission.targetFishName);
+        const Measures rival = Of(runnerUp, mission.targetFishName);
+        switch (c) {
+            case Condition::VS_FishNum:
+                stars = byAtLeast(float(player.fishNum - rival.fishNum));
+                break;
+            case Condition::VS_MaxWeight:
+                stars = byMore(player.totalWeight - rival.totalWeight);
+                break;
+            case Condition::VS_MaxLength:
+                stars = byMore(player.maxLength - rival.maxLength);
+                break;
+            default:
+                break;
+        }
+    }
+    if (stars == 0)
+        eng::Log::Warning(eng::Format("MissionStandings: mission {0} was cleared without a grade; it earns one star",
+                                      gm.MissionNum() + 1));
+    return std::max(stars, 1);
+}
+
 }  // namespace tarn

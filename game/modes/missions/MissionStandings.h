@@ -30,6 +30,12 @@ class MissionStandings {
 
     // The versus result log's row of the participant in place valRank.
     static GameManager::VSMissionFishLogStatus getFishLogStatus(GameManager& gm, int valRank);
+
+    // The stars (1..3) a clear of the current mission earns: by the game minutes still left for a
+    // solo goal or a race, by the lead over the runner-up of the standings for the other versus
+    // goals. A clear always earns one star at least: with none it would stay uncleared and pay its
+    // first-clear bonus again at every replay.
+    static int ClearStarNum(GameManager& gm, float minutesLeft);
 };
 
 }  // namespace tarn

@@ -7,6 +7,7 @@
 
 #include "game/angler/PlayerManager.h"
 #include "game/modes/MissionMoveGUI.h"
+#include "game/modes/missions/MissionStandings.h"
 #include "tests/support/RivalsFixture.h"
 
 namespace {
@@ -213,6 +214,56 @@ TEST_F(MissionStandings, TheLandingAndTheRivalsCatchEvaluateThroughTheirRealCall
     // The player's landing evaluates through the catch log.
     PlayerLands({{FishType::LargeMouthBass, 500, 30}, {FishType::LargeMouthBass, 500, 30}});
     EXPECT_EQ(Standings()[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionStandings, AClearIsGradedByTimeOrByTheLeadAndEarnsOneStarAtLeast) {
+    struct Case {
+        const char* name;
+        tarn::GameManager::MissionType type;
+        Condition condition;
+        std::vector<Catch> player, rival;
+        float minutesLeft;
+        int stars;
+    };
+    using MT = tarn::GameManager::MissionType;
+    const Catch bass{FishType::LargeMouthBass, 500, 30};
+    // The row grades with t0 = 3 and t1 = 1.
+    const Case kCases[] = {
+        {"solo, 3 minutes left", MT::Solo_Mission, Condition::Solo_FishNum, {}, {}, 3.0f, 3},
+        {"solo, 2.5 minutes left", MT::Solo_Mission, Condition::Solo_FishNum, {}, {}, 2.5f, 2},
+        {"solo, none left", MT::Solo_Mission, Condition::Solo_FishNum, {}, {}, 0.0f, 1},
+        {"race, 1 minute left", MT::VS_Mission, Condition::VS_SpeedFishingNum, {bass}, {}, 1.0f, 2},
+        {"count, 3 ahead", MT::VS_Mission, Condition::VS_FishNum, {bass, bass, bass}, {}, 0.0f, 3},
+        {"count, 1 ahead", MT::VS_Mission, Condition::VS_FishNum, {bass, bass}, {bass}, 0.0f, 2},
+        // Weight and length need more than the threshold: 1 g ahead is not more than 1.
+        {"weight, 1 g ahead", MT::VS_Mission, Condition::VS_MaxWeight, {{FishType::Carp, 501, 30}}, {bass}, 0.0f, 1},
+        {"weight, 4 g ahead", MT::VS_Mission, Condition::VS_MaxWeight, {{FishType::Carp, 504, 30}}, {bass}, 0.0f, 3},
+        {"length, 2 cm ahead", MT::VS_Mission, Condition::VS_MaxLength, {{FishType::Carp, 500, 32}}, {bass}, 0.0f, 2},
+        // Not leading (a clear reached by other means): still one star, never none.
+        {"count, behind", MT::VS_Mission, Condition::VS_FishNum, {}, {bass}, 0.0f, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        gm()->InitRankArray();
+        MissionSetUp m;
+        m.type = c.type;
+        m.condition = c.condition;
+        if (m.type == MT::Solo_Mission) m.entries.clear();
+        EnterMission(m, {Row(0)});
+        for (auto& table : gm()->m_MissionInfo) {
+            table.rows[0].checkStarTime0 = 3;
+            table.rows[0].checkStarTime1 = 1;
+        }
+        gm()->SetmissionInfo();
+        PlayerLands(c.player);
+        RivalLands(0, c.rival);
+        gm()->UpdateMissionRanking();
+        EXPECT_EQ(tarn::MissionStandings::ClearStarNum(*gm(), c.minutesLeft), c.stars);
+    }
 }
 
 }  // namespace
