@@ -16,8 +16,9 @@ using Rule = MissionInfoReleaseTbl::MissionInfoRelease;
 // A rule that names a mission the course does not have is a table error: it never releases.
 bool NamesMission(int mission, int course, int rule) {
     if (mission >= 0 && mission < Tarn3Define::MissionMaxNum) return true;
-    eng::Log::Error(eng::Format("checkReleaseCourse: course {0} mission {1}: its rule names mission {2}; it stays locked",
-                                course, rule, mission));
+    eng::Log::Error(
+        eng::Format("checkReleaseCourse: course {0} mission {1}: its rule names mission {2}; it stays locked",
+                    course, rule, mission));
     return false;
 }
 }  // namespace

@@ -12,8 +12,8 @@ namespace tarn {
 namespace {
 // Before the first evaluation readers see the player first: each unplaced slot of the outing's
 // participants holds its own place.
-std::array<int, GameManager::MissionCharacterNum>& FillUnplaced(std::array<int, GameManager::MissionCharacterNum>& slots,
-                                                                int participants) {
+std::array<int, GameManager::MissionCharacterNum>& FillUnplaced(
+    std::array<int, GameManager::MissionCharacterNum>& slots, int participants) {
     for (int p = 0; p < participants && p < int(slots.size()); ++p)
         if (slots[size_t(p)] == -1) slots[size_t(p)] = p;
     return slots;

@@ -25,15 +25,15 @@ eng::GameObject* Part(const char* name, eng::Transform* parent, float x, float y
     return go;
 }
 
-eng::Sprite* SpritePart(const char* name, eng::Transform* parent, float x, float y, float z, const char* collection,
-                        const std::string& sprite) {
+eng::Sprite* SpritePart(const char* name, eng::Transform* parent, float x, float y, float z,
+                        const char* collection, const std::string& sprite) {
     return Part(name, parent, x, y, z)->AddComponent<eng::Sprite>(collection, sprite);
 }
 
 eng::GameObject* Button(const char* name, eng::Transform* parent, float x, float y, const char* sprite,
                         eng::Vector3 size, eng::GameObject* target, const char* method) {
-    eng::GameObject* go = SpritePart(name, parent, x, y, -0.2f, MissionSelectGUI::SpriteCollectionName, sprite)
-                              ->gameObject();
+    eng::GameObject* go =
+        SpritePart(name, parent, x, y, -0.2f, MissionSelectGUI::SpriteCollectionName, sprite)->gameObject();
     go->AddComponent<eng::BoxCollider>()->set_size(size);
     go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
     return go;
@@ -59,9 +59,11 @@ MissionInfoSetting* Tile(eng::Transform* parent, int m, float x, float y) {
     number->set_fontSize(18);
     auto* tile = go->AddComponent<MissionInfoSetting>();
     tile->m_MissionIndex = m;
-    tile->m_StateIcon = SpritePart("State", t, 46, 22, -0.1f, MissionSelectGUI::SpriteCollectionName, "icon_new");
+    tile->m_StateIcon =
+        SpritePart("State", t, 46, 22, -0.1f, MissionSelectGUI::SpriteCollectionName, "icon_new");
     for (int k = 0; k < 3; ++k)
-        tile->m_StarIcon.push_back(SpritePart("Star", t, -58.0f + 28.0f * float(k), -22, -0.1f, "Common", "e_star_off"));
+        tile->m_StarIcon.push_back(
+            SpritePart("Star", t, -58.0f + 28.0f * float(k), -22, -0.1f, "Common", "e_star_off"));
     for (auto& star : tile->m_StarIcon) star->transform()->set_localScale({0.55f, 0.55f, 1});
     eng::GameObject* coin = Part("Coin", t, 20, -22, -0.1f);
     coin->AddComponent<eng::Sprite>(MissionSelectGUI::SpriteCollectionName, "icon_coin");
@@ -70,12 +72,15 @@ MissionInfoSetting* Tile(eng::Transform* parent, int m, float x, float y) {
     coinText->set_anchor(eng::TextAnchor::MiddleLeft);
     tile->m_CoinIcon = coin;
     tile->m_CoinNum = coinText;
-    const auto& rows = GameManager::Instance()->m_MissionInfo[size_t(GameManager::Instance()->getCourseType())];
+    const auto& rows =
+        GameManager::Instance()->m_MissionInfo[size_t(GameManager::Instance()->getCourseType())];
     const std::string weight = WeightSprite(rows.getFishInfo(m));
     if (!weight.empty())
-        tile->m_MissionWeight = SpritePart("Weight", t, 10, 2, -0.1f, MissionSelectGUI::SpriteCollectionName, weight);
+        tile->m_MissionWeight =
+            SpritePart("Weight", t, 10, 2, -0.1f, MissionSelectGUI::SpriteCollectionName, weight);
     // In the state mark's place, which a locked mission does not show.
-    tile->m_LockIcon = SpritePart("Lock", t, 42, 22, -0.1f, MissionSelectGUI::SpriteCollectionName, "icon_lock");
+    tile->m_LockIcon =
+        SpritePart("Lock", t, 42, 22, -0.1f, MissionSelectGUI::SpriteCollectionName, "icon_lock");
     return tile;
 }
 }  // namespace
@@ -86,14 +91,15 @@ MissionSelectGUI* MissionSelectGUI::Build(eng::Transform* parent) {
     root->transform()->set_localScale({s.x, s.y, 1});
     root->transform()->set_localPosition({0, 0, -2});
     auto* gui = root->AddComponent<MissionSelectGUI>();
-    gui->mOpenButton = Button("MissionButton", root->transform(), 340, -200, "button_mission_jp", {200, 88, 1}, root,
-                              "OpenMissionSelect");
+    gui->mOpenButton = Button("MissionButton", root->transform(), 340, -200, "button_mission_jp",
+                              {200, 88, 1}, root, "OpenMissionSelect");
     eng::GameObject* panel = Part("MissionPanel", root->transform(), 0, 0, 0);
     gui->mPanel = panel;
     // The frame runs from just below the title and the back button to the bottom edge.
     SpritePart("Frame", panel->transform(), 0, -45, 0, SpriteCollectionName, "mission_panel");
     SpritePart("Title", panel->transform(), 0, 228, -0.1f, SpriteCollectionName, "mission_title_jp");
-    Button("BackButton", panel->transform(), -410, 226, "button_back_jp", {120, 88, 1}, root, "CloseMissionSelect");
+    Button("BackButton", panel->transform(), -410, 226, "button_back_jp", {120, 88, 1}, root,
+           "CloseMissionSelect");
     panel->SetActive(false);
     return gui;
 }

@@ -35,7 +35,9 @@ class MissionTilesScenario : public test::GameSceneFixture {
         Step(2);
     }
     static MissionInfoSetting* TileOf(MissionSelectGUI* gui, int m) { return gui->mTiles[size_t(m)].Get(); }
-    static std::string SpriteOf(const eng::Ref<eng::Sprite>& s) { return s ? s->CurrentSpriteName().value_or("") : ""; }
+    static std::string SpriteOf(const eng::Ref<eng::Sprite>& s) {
+        return s ? s->CurrentSpriteName().value_or("") : "";
+    }
     static bool Shown(const eng::Ref<eng::Sprite>& s) { return s && s->gameObject()->activeInHierarchy(); }
 
     std::unique_ptr<test::TouchFeed> feed;

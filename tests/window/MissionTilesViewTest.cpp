@@ -28,8 +28,8 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
     const tarn::SystemLanguage before = tarn::LanguageManager::Instance().inLanguage;
     for (const char* lang : {"jp", "en"}) {
         SCOPED_TRACE(lang);
-        tarn::LanguageManager::Instance().SetLanguage(std::string(lang) == "en" ? tarn::SystemLanguage::English
-                                                                                 : tarn::SystemLanguage::Japanese);
+        tarn::LanguageManager::Instance().SetLanguage(
+            std::string(lang) == "en" ? tarn::SystemLanguage::English : tarn::SystemLanguage::Japanese);
         eng::SceneManager::LoadSceneImmediate("MainMenu");
         Step(3);
         tarn::GameManager* gm = tarn::GameManager::Instance();
@@ -43,9 +43,11 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
         gui->OpenMissionSelect();
         Step(30);
         ASSERT_TRUE(gui->IsOpen());
-        EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3)) << "opened by the pass: 2 is cleared";
+        EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3))
+            << "opened by the pass: 2 is cleared";
         EXPECT_FALSE(gm->isCourseRelease(tarn::CourseType::CircleLake, 4)) << "3 was tried, not cleared";
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/mission_tiles_" + lang + ".png");
+        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/mission_tiles_" + lang +
+                                             ".png");
         Step();
     }
     tarn::LanguageManager::Instance().SetLanguage(before);

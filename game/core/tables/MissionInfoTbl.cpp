@@ -41,7 +41,8 @@ MissionInfoTbl::MissionInfo NeutralRow() {
     return row;
 }
 
-FishType ReadMissionKind(TableJsonReader& r, const nlohmann::json& j, const std::string& at, const char* key) {
+FishType ReadMissionKind(TableJsonReader& r, const nlohmann::json& j, const std::string& at,
+                         const char* key) {
     const int kind = r.Int(j, at, key, 0, int(FishType::Any));
     if (kind == int(FishType::Num)) {
         r.Error(TableJsonReader::Join(at, key), "13 is no fish kind; every kind counts");
@@ -50,7 +51,8 @@ FishType ReadMissionKind(TableJsonReader& r, const nlohmann::json& j, const std:
     return FishType(kind);
 }
 
-void ReadRivals(TableJsonReader& r, const nlohmann::json& j, const std::string& at, MissionInfoTbl::MissionInfo& row) {
+void ReadRivals(TableJsonReader& r, const nlohmann::json& j, const std::string& at,
+                MissionInfoTbl::MissionInfo& row) {
     const nlohmann::json* list = r.Array(j, at, "npcDataNum");
     if (!list) return;
     const std::string here = TableJsonReader::Join(at, "npcDataNum");
@@ -79,14 +81,41 @@ void MissionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
     for (size_t i = 0; list && i < list->size() && i < size_t(MissionMaxNum); ++i) {
         const std::string at = TableJsonReader::Join("m_MissionInfo", i);
         const nlohmann::json& j = (*list)[i];
-        r.RejectUnknown(
-            j, at,
-            {"missionType", "targetFishName", "startTimeHour", "startTimeMinute", "endTimeHour", "endTimeMinute",
-             "conditionType", "lureTypeRestriction", "castingRestriction", "npcDataNum", "necessaryFishNum",
-             "necessaryFishWeight", "fishGrossWeight", "necessaryFishLength", "season", "weather", "time",
-             "waterTemperature", "postionX", "postionZ", "rotationY", "checkStarTime0", "checkStarTime1", "vsPoint",
-             "evaluationPoint", "drawLbs", "necessaryFishWeightLbs", "fishGrossWeightLbs", "KeeperSize_cm",
-             "KeeperSize_in", "DrawKeeperSize_in", "AssistFlag", "missionAssistInfo", "CoinNum"});
+        r.RejectUnknown(j, at,
+                        {"missionType",
+                         "targetFishName",
+                         "startTimeHour",
+                         "startTimeMinute",
+                         "endTimeHour",
+                         "endTimeMinute",
+                         "conditionType",
+                         "lureTypeRestriction",
+                         "castingRestriction",
+                         "npcDataNum",
+                         "necessaryFishNum",
+                         "necessaryFishWeight",
+                         "fishGrossWeight",
+                         "necessaryFishLength",
+                         "season",
+                         "weather",
+                         "time",
+                         "waterTemperature",
+                         "postionX",
+                         "postionZ",
+                         "rotationY",
+                         "checkStarTime0",
+                         "checkStarTime1",
+                         "vsPoint",
+                         "evaluationPoint",
+                         "drawLbs",
+                         "necessaryFishWeightLbs",
+                         "fishGrossWeightLbs",
+                         "KeeperSize_cm",
+                         "KeeperSize_in",
+                         "DrawKeeperSize_in",
+                         "AssistFlag",
+                         "missionAssistInfo",
+                         "CoinNum"});
         MissionInfo row = NeutralRow();
         row.missionType = GMT::MissionType(r.Int(j, at, "missionType", 0, 1));
         row.targetFishName = ReadMissionKind(r, j, at, "targetFishName");
@@ -99,12 +128,14 @@ void MissionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
             row.endTimeHour = 19;
             row.endTimeMinute = 59;
         }
-        row.conditionType = Condition(r.Int(j, at, "conditionType", 0, int(Condition::VS_SpeedFishingLength)));
+        row.conditionType =
+            Condition(r.Int(j, at, "conditionType", 0, int(Condition::VS_SpeedFishingLength)));
         row.lureTypeRestriction =
             GMT::LureConditionType(r.Int(j, at, "lureTypeRestriction", 0, int(GMT::LureConditionType::ALL)));
         row.castingRestriction = r.Int(j, at, "castingRestriction", -1, 999);
         if (row.castingRestriction == 0) {
-            r.Error(TableJsonReader::Join(at, "castingRestriction"), "no cast allowed; the casts are not limited");
+            r.Error(TableJsonReader::Join(at, "castingRestriction"),
+                    "no cast allowed; the casts are not limited");
             row.castingRestriction = -1;
         }
         ReadRivals(r, j, at, row);
@@ -115,8 +146,8 @@ void MissionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
         row.season = GMT::Season(r.Int(j, at, "season", 0, int(GMT::Season::Random)));
         row.weather = GMT::Weather(r.Int(j, at, "weather", 0, int(GMT::Weather::Random)));
         row.time = GMT::TimeZone(r.Int(j, at, "time", 0, int(GMT::TimeZone::Random)));
-        row.waterTemperature =
-            GMT::WaterTemperatureType(r.Int(j, at, "waterTemperature", 0, int(GMT::WaterTemperatureType::Random)));
+        row.waterTemperature = GMT::WaterTemperatureType(
+            r.Int(j, at, "waterTemperature", 0, int(GMT::WaterTemperatureType::Random)));
         row.postionX = r.Float(j, at, "postionX");
         row.postionZ = r.Float(j, at, "postionZ");
         row.rotationY = r.Float(j, at, "rotationY", -360, 360);
@@ -140,7 +171,8 @@ void MissionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
             for (size_t k = 0; k < assist->size(); ++k) {
                 const std::string e = TableJsonReader::Join(here, k);
                 const nlohmann::json& a = (*assist)[k];
-                r.RejectUnknown(a, e, {"fishKind", "AssistNoticedPoint", "AssistAppealPoint", "AssistOverAppealPoint"});
+                r.RejectUnknown(
+                    a, e, {"fishKind", "AssistNoticedPoint", "AssistAppealPoint", "AssistOverAppealPoint"});
                 MissionAssistInfo info;
                 info.fishKind = FishType(r.Int(a, e, "fishKind", 0, int(FishType::SmallFish)));
                 info.AssistNoticedPoint = r.Float(a, e, "AssistNoticedPoint");
@@ -154,7 +186,9 @@ void MissionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
         const bool versusGoal = IsVersusGoal(row.conditionType);
         const bool versus = row.missionType == GMT::MissionType::VS_Mission;
         if (versusGoal != versus) {
-            r.Error(at, "the goal does not fit the kind of mission; it is played as a solo mission for one keeper");
+            r.Error(
+                at,
+                "the goal does not fit the kind of mission; it is played as a solo mission for one keeper");
             const MissionInfo neutral = NeutralRow();
             row.missionType = neutral.missionType;
             row.conditionType = neutral.conditionType;
@@ -167,7 +201,8 @@ void MissionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
             row.necessaryFishNum = neutral.necessaryFishNum;
         }
         if (row.missionType == GMT::MissionType::Solo_Mission && !row.npcDataNum.empty()) {
-            r.Error(TableJsonReader::Join(at, "npcDataNum"), "a solo mission has no rivals; they are left out");
+            r.Error(TableJsonReader::Join(at, "npcDataNum"),
+                    "a solo mission has no rivals; they are left out");
             row.npcDataNum.clear();
         }
         rows[i] = row;

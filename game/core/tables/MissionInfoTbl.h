@@ -17,7 +17,8 @@ class TableJsonReader;
 class MissionInfoTbl {
   public:
     static constexpr const char* AssetPath = "Data/MissionInfoTbl/ThunderLake";
-    static constexpr const char* UnreadableText = "the mission table could not be read; its missions are empty";
+    static constexpr const char* UnreadableText =
+        "the mission table could not be read; its missions are empty";
     static constexpr int MissionMaxNum = 20;
     // A mission's own thresholds for one kind, replacing the kind's usual ones when assist is on.
     struct MissionAssistInfo {

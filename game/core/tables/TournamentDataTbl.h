@@ -17,7 +17,8 @@ class TableJsonReader;
 class TournamentDataTbl {
   public:
     static constexpr const char* AssetPath = "Data/TournamentDataTbl";
-    static constexpr const char* UnreadableText = "the tournament table could not be read; the lobby stays shut";
+    static constexpr const char* UnreadableText =
+        "the tournament table could not be read; the lobby stays shut";
     static constexpr int RowNum = 10;
     struct TournamentData {
         tarn::CourseType course = tarn::CourseType::ThunderLake;

@@ -10,7 +10,8 @@ namespace tarn {
 namespace {
 using GMT = GameManagerTypes;
 
-FishType ReadTournamentKind(TableJsonReader& r, const nlohmann::json& j, const std::string& at, const char* key) {
+FishType ReadTournamentKind(TableJsonReader& r, const nlohmann::json& j, const std::string& at,
+                            const char* key) {
     const int kind = r.Int(j, at, key, 0, int(FishType::Any));
     if (kind == int(FishType::Num)) {
         r.Error(TableJsonReader::Join(at, key), "13 is no fish kind; every kind counts");
@@ -35,7 +36,8 @@ void TournamentDataTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
         row.course = CourseType(r.Int(j, at, "course", 0, 5));
         row.condition = GMT::TournamentConditionType(r.Int(j, at, "condition", 0, 2));
         row.target = ReadTournamentKind(r, j, at, "target");
-        row.lureCondition = GMT::LureConditionType(r.Int(j, at, "lureCondition", 0, int(GMT::LureConditionType::ALL)));
+        row.lureCondition =
+            GMT::LureConditionType(r.Int(j, at, "lureCondition", 0, int(GMT::LureConditionType::ALL)));
         row.KeeperSize_cm = r.Float(j, at, "KeeperSize_cm", 0, 999.99f);
         row.KeeperSize_in = r.Float(j, at, "KeeperSize_in", 0, 999.99f);
         // Not above 0 is shown as a dash, so a negative value is allowed here.
@@ -53,8 +55,8 @@ void TournamentConditionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& 
         const std::string at = TableJsonReader::Join("m_TournamentConditionInfo", i);
         const nlohmann::json& j = (*list)[i];
         r.RejectUnknown(j, at,
-                        {"startTimeHour", "startTimeMinute", "endTimeHour", "endTimeMinute", "season", "weather",
-                         "time", "waterTemperature"});
+                        {"startTimeHour", "startTimeMinute", "endTimeHour", "endTimeMinute", "season",
+                         "weather", "time", "waterTemperature"});
         TournamentConditionInfo row;
         row.startTimeHour = r.Int(j, at, "startTimeHour", 6, 19);
         row.startTimeMinute = r.Int(j, at, "startTimeMinute", 0, 59);
@@ -69,8 +71,8 @@ void TournamentConditionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& 
         row.season = GMT::Season(r.Int(j, at, "season", 0, int(GMT::Season::Winter)));
         row.weather = GMT::Weather(r.Int(j, at, "weather", 0, int(GMT::Weather::Rainy)));
         row.time = GMT::TimeZone(r.Int(j, at, "time", 0, int(GMT::TimeZone::Evening)));
-        row.waterTemperature =
-            GMT::WaterTemperatureType(r.Int(j, at, "waterTemperature", 0, int(GMT::WaterTemperatureType::Cold)));
+        row.waterTemperature = GMT::WaterTemperatureType(
+            r.Int(j, at, "waterTemperature", 0, int(GMT::WaterTemperatureType::Cold)));
         rows.push_back(row);
     }
 }

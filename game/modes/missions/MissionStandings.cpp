@@ -95,7 +95,8 @@ bool Evaluate(GameManager& gm, std::vector<Record>& list, int npcNum, FishType k
         }
     }
     for (Record& r : list) Fill(r, Of(r.index, kind));
-    std::stable_sort(list.begin(), list.end(), [&](const Record& a, const Record& b) { return compare(a, b) < 0; });
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const Record& a, const Record& b) { return compare(a, b) < 0; });
     std::reverse(list.begin(), list.end());
     auto& ranking = gm.m_MissionRanking();
     for (size_t p = 0; p < list.size() && p < ranking.size(); ++p) ranking[p] = list[p].index;
@@ -224,8 +225,8 @@ int MissionStandings::ClearStarNum(GameManager& gm, float minutesLeft) {
     auto byAtLeast = [&](float measure) { return measure >= t0 ? 3 : measure >= t1 ? 2 : 1; };
     auto byMore = [&](float measure) { return measure > t0 ? 3 : measure > t1 ? 2 : 1; };
     const Condition c = mission.conditionType;
-    const bool race =
-        c == Condition::VS_SpeedFishingNum || c == Condition::VS_SpeedFishingWeight || c == Condition::VS_SpeedFishingLength;
+    const bool race = c == Condition::VS_SpeedFishingNum || c == Condition::VS_SpeedFishingWeight ||
+                      c == Condition::VS_SpeedFishingLength;
     if (mission.missionType == GameManager::MissionType::Solo_Mission || race) return byAtLeast(minutesLeft);
     int stars = 0;
     const int runnerUp = gm.getRanking(1);
@@ -247,8 +248,9 @@ int MissionStandings::ClearStarNum(GameManager& gm, float minutesLeft) {
         }
     }
     if (stars == 0)
-        eng::Log::Warning(eng::Format("MissionStandings: mission {0} was cleared without a grade; it earns one star",
-                                      gm.MissionNum() + 1));
+        eng::Log::Warning(
+            eng::Format("MissionStandings: mission {0} was cleared without a grade; it earns one star",
+                        gm.MissionNum() + 1));
     return std::max(stars, 1);
 }
 

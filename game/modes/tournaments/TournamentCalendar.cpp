@@ -45,15 +45,16 @@ bool TournamentCalendar::TablesReady(const GameManager& gm) {
     bool ready = true;
     const int tournaments = int(gm.m_TournamentDataTbl.rows.size());
     if (tournaments < TournamentDataTbl::RowNum) {
-        eng::Log::Error(eng::Format("Tournaments: the tournament table has {0} of its {1} rows; the lobby stays shut",
-                                    tournaments, TournamentDataTbl::RowNum));
+        eng::Log::Error(
+            eng::Format("Tournaments: the tournament table has {0} of its {1} rows; the lobby stays shut",
+                        tournaments, TournamentDataTbl::RowNum));
         ready = false;
     }
     const int conditions = int(gm.m_TournamentConditionInfo.rows.size());
     if (conditions < TournamentConditionInfoTbl::RowNum) {
         eng::Log::Error(eng::Format(
-            "Tournaments: the tournament-condition table has {0} of its {1} rows; the lobby stays shut", conditions,
-            TournamentConditionInfoTbl::RowNum));
+            "Tournaments: the tournament-condition table has {0} of its {1} rows; the lobby stays shut",
+            conditions, TournamentConditionInfoTbl::RowNum));
         ready = false;
     }
     return ready;

@@ -41,8 +41,8 @@ std::optional<int64_t> WholeNumber(const json& v) {
     return std::nullopt;
 }
 
-int ReadInt(const TournamentReplayRecord::StoreRecord& r, const std::string& id, const char* key, int min, int max,
-            int neutral) {
+int ReadInt(const TournamentReplayRecord::StoreRecord& r, const std::string& id, const char* key, int min,
+            int max, int neutral) {
     const json* v = Key(r, key);
     if (!v) return neutral;
     const std::optional<int64_t> n = WholeNumber(*v);
@@ -76,7 +76,8 @@ std::optional<std::vector<int>> ReadLog(const TournamentReplayRecord::StoreRecor
     return out;
 }
 
-void ReadCatchLog(const TournamentReplayRecord::StoreRecord& r, const std::string& id, TournamentReplayData& out) {
+void ReadCatchLog(const TournamentReplayRecord::StoreRecord& r, const std::string& id,
+                  TournamentReplayData& out) {
     const char* const keys[4] = {"playDataTime", "playDataFishKind", "playDataWeight", "playDataLength"};
     std::array<int, kCatches>* arrays[4] = {&out.playDataTime, &out.playDataFishKind, &out.playDataWeight,
                                             &out.playDataLength};
@@ -102,11 +103,12 @@ void ReadCatchLog(const TournamentReplayRecord::StoreRecord& r, const std::strin
         auto at = [&](int f) { return k < logs[f]->size() ? (*logs[f])[k] : -1; };
         const int time = at(0), kind = at(1), weight = at(2), length = at(3);
         if (time < 1) break;  // the log's own end
-        const char* fault = !RivalEntryCheck::Kind(kind)                ? "a kind the game has not"
-                            : weight < 0 || weight > kMaxWeight         ? "a weight out of range"
-                            : length < 0 || length > kMaxLength         ? "a length out of range"
-                            : time < last || time > TournamentReplayRecord::MaxCatchMinute ? "a time out of order"
-                                                                                            : nullptr;
+        const char* fault = !RivalEntryCheck::Kind(kind)        ? "a kind the game has not"
+                            : weight < 0 || weight > kMaxWeight ? "a weight out of range"
+                            : length < 0 || length > kMaxLength ? "a length out of range"
+                            : time < last || time > TournamentReplayRecord::MaxCatchMinute
+                                ? "a time out of order"
+                                : nullptr;
         if (fault) {
             Report(id, eng::Format("catch {0} has {1}; the replay ends before it", k, fault));
             break;
@@ -119,7 +121,8 @@ void ReadCatchLog(const TournamentReplayRecord::StoreRecord& r, const std::strin
     }
 }
 
-std::optional<std::string> ReadProfileId(const TournamentReplayRecord::StoreRecord& r, const std::string& id) {
+std::optional<std::string> ReadProfileId(const TournamentReplayRecord::StoreRecord& r,
+                                         const std::string& id) {
     const json* v = Key(r, "ProfileId");
     if (!v) return std::nullopt;
     if (!v->is_string()) {
@@ -152,7 +155,8 @@ std::optional<TournamentReplayRecord::StoreRecord> TournamentReplayRecord::FromJ
     return r;
 }
 
-bool TournamentReplayRecord::Sanitise(const StoreRecord& record, int tournamentNum, TournamentReplayData& out) {
+bool TournamentReplayRecord::Sanitise(const StoreRecord& record, int tournamentNum,
+                                      TournamentReplayData& out) {
     out.Initialize();
     const std::string id = record.className + " " + record.objectId.value_or("(no id)");
     if (tournamentNum < 0 || tournamentNum >= Tarn3Define::TournamentNum ||

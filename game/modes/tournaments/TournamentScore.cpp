@@ -75,8 +75,8 @@ int64_t TournamentScore::SetSendTournamentData(GameManager& gm, PlayerManager& p
             break;
         }
         case Condition::TotalWeight:
-            score = TotalWeightScore(cycle, any ? pm.getTournamentTotalWeightTop3()
-                                                : pm.getTournamentTotalWeightTop3(row.target));
+            score = TotalWeightScore(
+                cycle, any ? pm.getTournamentTotalWeightTop3() : pm.getTournamentTotalWeightTop3(row.target));
             break;
         case Condition::FishNum: {
             const int count = any ? pm.getFishNum() : pm.getFishNum(row.target);
@@ -90,7 +90,8 @@ int64_t TournamentScore::SetSendTournamentData(GameManager& gm, PlayerManager& p
                 storedCount = d.count;
                 storedWeight = d.weightHundredths;
             }
-            const int64_t total = std::min<int64_t>(int64_t(count) + storedCount, Tarn3Define::RankingMaxFishNum);
+            const int64_t total =
+                std::min<int64_t>(int64_t(count) + storedCount, Tarn3Define::RankingMaxFishNum);
             score = FishNumScore(cycle, int(total),
                                  std::max(Hundredths(heaviest, Tarn3Define::RankingMaxWeight), storedWeight));
             break;

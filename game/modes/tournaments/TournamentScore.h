@@ -31,7 +31,7 @@ class TournamentScore {
 
     struct Decoded {
         int64_t cycle = 0;
-        int64_t count = 0;              // fish count, or the length in hundredths for max length
+        int64_t count = 0;             // fish count, or the length in hundredths for max length
         int64_t weightHundredths = 0;  // the heaviest, the top-three sum or the longest's weight
     };
     static Decoded Decode(int64_t score, Condition condition);

@@ -47,7 +47,8 @@ TEST_F(TournamentCalendarTest, OnlyTheCurrentAndTheNextNumberAreOpen) {
     };
     const Case kCases[] = {{9, 19, true}, {0, 19, true}, {1, 19, false}, {8, 19, false},
                            {3, 53, true}, {4, 53, true}, {2, 53, false}, {0, 0, true}};
-    for (const Case& c : kCases) EXPECT_EQ(TournamentCalendar::IsOpen(c.n, c.day), c.open) << c.n << " on " << c.day;
+    for (const Case& c : kCases)
+        EXPECT_EQ(TournamentCalendar::IsOpen(c.n, c.day), c.open) << c.n << " on " << c.day;
 }
 
 TEST_F(TournamentCalendarTest, TheLobbyLoadsTheDaysRows) {

@@ -63,8 +63,8 @@ TEST_F(TournamentReplayRecordTest, NewAndClearedRecords) {
     made.Initialize();
     EXPECT_FALSE(made.IsEnablePlayer());
     EXPECT_EQ(made.RankingData, 0);
-    for (const auto* a : {&made.playDataTime, &made.PlayFishSize, &made.playDataFishKind, &made.playDataWeight,
-                          &made.playDataLength})
+    for (const auto* a : {&made.playDataTime, &made.PlayFishSize, &made.playDataFishKind,
+                          &made.playDataWeight, &made.playDataLength})
         for (int v : *a) EXPECT_EQ(v, -1);
     // Ten holders, each made on first read.
     for (const auto& h : gm->TournamentReplayDataNpc()) {
@@ -100,12 +100,15 @@ TEST_F(TournamentReplayRecordTest, EachBadValueBecomesItsNeutralOne) {
     };
     auto keys = [](json& j) -> json& { return j["keys"]; };
     const std::vector<Case> kCases = {
-        {"a name with markup and line breaks", [&](json& j) { keys(j)["PlayerName"] = "Ha\nna\x01<b>bold</b>!"; },
+        {"a name with markup and line breaks",
+         [&](json& j) { keys(j)["PlayerName"] = "Ha\nna\x01<b>bold</b>!"; },
          [](const auto& d) { EXPECT_EQ(d.PlayerName, "Hana<b>bold<") << "plain text, twelve characters"; }},
-        {"no name", [&](json& j) { keys(j).erase("PlayerName"); }, [](const auto& d) { EXPECT_FALSE(d.IsEnablePlayer()); }},
+        {"no name", [&](json& j) { keys(j).erase("PlayerName"); },
+         [](const auto& d) { EXPECT_FALSE(d.IsEnablePlayer()); }},
         {"a name that is no text", [&](json& j) { keys(j)["PlayerName"] = 42; },
          [](const auto& d) { EXPECT_EQ(d.PlayerName, ""); }},
-        {"face 20, clothes -1, boat 6", [&](json& j) {
+        {"face 20, clothes -1, boat 6",
+         [&](json& j) {
              keys(j)["avatarFace"] = 20;
              keys(j)["avatarBody"] = -1;
              keys(j)["avatarBoat"] = 6;
@@ -115,19 +118,23 @@ TEST_F(TournamentReplayRecordTest, EachBadValueBecomesItsNeutralOne) {
              EXPECT_EQ(d.AvatarBody, 0);
              EXPECT_EQ(d.AvatarBoat, 0);
          }},
-        {"a face as text", [&](json& j) { keys(j)["avatarFace"] = "7"; }, [](const auto& d) { EXPECT_EQ(d.AvatarFace, 0); }},
+        {"a face as text", [&](json& j) { keys(j)["avatarFace"] = "7"; },
+         [](const auto& d) { EXPECT_EQ(d.AvatarFace, 0); }},
         {"no profile id", [&](json& j) { keys(j).erase("ProfileId"); },
          [](const auto& d) { EXPECT_FALSE(d.profileId.has_value()); }, false},
         {"a profile id that is a path", [&](json& j) { keys(j)["ProfileId"] = "../../etc"; },
          [](const auto& d) { EXPECT_FALSE(d.profileId.has_value()); }},
         {"an empty profile id of a computer entrant", [&](json& j) { keys(j)["ProfileId"] = ""; },
          [](const auto& d) { EXPECT_EQ(d.profileId, ""); }, false},
-        {"a negative score", [&](json& j) { keys(j)["sort"] = -5; }, [](const auto& d) { EXPECT_EQ(d.RankingData, 0); }},
-        {"a score as a fraction", [&](json& j) { keys(j)["sort"] = 1.5; }, [](const auto& d) { EXPECT_EQ(d.RankingData, 0); }},
+        {"a negative score", [&](json& j) { keys(j)["sort"] = -5; },
+         [](const auto& d) { EXPECT_EQ(d.RankingData, 0); }},
+        {"a score as a fraction", [&](json& j) { keys(j)["sort"] = 1.5; },
+         [](const auto& d) { EXPECT_EQ(d.RankingData, 0); }},
         {"a level past 32 bits", [&](json& j) { keys(j)["playDataLvID"] = 5000000000LL; },
          [](const auto& d) { EXPECT_EQ(d.playDataLvID, 0); }},
         // The log: a list longer than twenty keeps twenty; a non-number or a missing list empties it.
-        {"thirty catches", [&](json& j) {
+        {"thirty catches",
+         [&](json& j) {
              json t = json::array(), k = json::array(), w = json::array(), l = json::array();
              for (int i = 0; i < 30; ++i) {
                  t.push_back(i + 1);
@@ -146,24 +153,31 @@ TEST_F(TournamentReplayRecordTest, EachBadValueBecomesItsNeutralOne) {
          }},
         {"a weight as text", [&](json& j) { keys(j)["playDataWeight"][1] = "heavy"; },
          [](const auto& d) { EXPECT_EQ(LogLength(d), 0); }},
-        {"a log that is no list", [&](json& j) { keys(j)["playDataTime"] = 12; }, [](const auto& d) { EXPECT_EQ(LogLength(d), 0); }},
+        {"a log that is no list", [&](json& j) { keys(j)["playDataTime"] = 12; },
+         [](const auto& d) { EXPECT_EQ(LogLength(d), 0); }},
         {"three of the four lists", [&](json& j) { keys(j).erase("playDataLength"); },
          [](const auto& d) { EXPECT_EQ(LogLength(d), 0); }},
-        {"no log at all", [&](json& j) {
-             for (const char* k : {"playDataTime", "playDataFishKind", "playDataWeight", "playDataLength"}) keys(j).erase(k);
+        {"no log at all",
+         [&](json& j) {
+             for (const char* k : {"playDataTime", "playDataFishKind", "playDataWeight", "playDataLength"})
+                 keys(j).erase(k);
          },
          [](const auto& d) {
              EXPECT_EQ(d.playDataTime[0], 0) << "a missing list reads as zeros, which end the log";
              EXPECT_EQ(LogLength(d), 0);
          },
          false},
-        {"a short list", [&](json& j) { keys(j)["playDataLength"] = {4500}; }, [](const auto& d) { EXPECT_EQ(LogLength(d), 1); }},
+        {"a short list", [&](json& j) { keys(j)["playDataLength"] = {4500}; },
+         [](const auto& d) { EXPECT_EQ(LogLength(d), 1); }},
         // A catch the game cannot replay ends the log before it.
-        {"kind 13", [&](json& j) { keys(j)["playDataFishKind"][1] = 13; }, [](const auto& d) { EXPECT_EQ(LogLength(d), 1); }},
-        {"a negative length", [&](json& j) { keys(j)["playDataLength"][2] = -1; }, [](const auto& d) { EXPECT_EQ(LogLength(d), 2); }},
+        {"kind 13", [&](json& j) { keys(j)["playDataFishKind"][1] = 13; },
+         [](const auto& d) { EXPECT_EQ(LogLength(d), 1); }},
+        {"a negative length", [&](json& j) { keys(j)["playDataLength"][2] = -1; },
+         [](const auto& d) { EXPECT_EQ(LogLength(d), 2); }},
         {"a weight past the score's cap", [&](json& j) { keys(j)["playDataWeight"][0] = 10000000; },
          [](const auto& d) { EXPECT_EQ(LogLength(d), 0); }},
-        {"a time going back", [&](json& j) { keys(j)["playDataTime"][2] = 11; }, [](const auto& d) { EXPECT_EQ(LogLength(d), 2); }},
+        {"a time going back", [&](json& j) { keys(j)["playDataTime"][2] = 11; },
+         [](const auto& d) { EXPECT_EQ(LogLength(d), 2); }},
         {"a time after the outing's end", [&](json& j) { keys(j)["playDataTime"][2] = 841; },
          [](const auto& d) { EXPECT_EQ(LogLength(d), 2); }},
         {"a number past 64 bits", [&](json& j) { keys(j)["playDataWeight"][0] = 18446744073709551615ULL; },
@@ -226,7 +240,8 @@ TEST_F(ReplayRivalsFromTheStore, TheRivalsReplayTheCheckedLogs) {
     json b = a;
     b["keys"]["PlayerName"] = "Ren";
     b["keys"]["playDataTime"] = {1};
-    std::vector<TournamentReplayRecord::StoreRecord> records = {*TournamentReplayRecord::FromJson(a), *TournamentReplayRecord::FromJson(b)};
+    std::vector<TournamentReplayRecord::StoreRecord> records = {*TournamentReplayRecord::FromJson(a),
+                                                                *TournamentReplayRecord::FromJson(b)};
     ASSERT_EQ(TournamentReplayRecord::FillReplayRivals(*gm(), records, 0), 2);
     EnterTournament(*gm()->TournamentReplayDataNpc()[0], *gm()->TournamentReplayDataNpc()[1]);
     SetFish(500.0f, 30.0f);

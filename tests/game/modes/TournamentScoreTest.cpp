@@ -85,14 +85,18 @@ TEST_F(TournamentScoring, TheCycleIsTheCurrentOrTheNextTournaments) {
     struct Case {
         int n, day, cycle;
     };
-    const Case kCases[] = {{9, 19, 1}, {0, 19, 2}, {3, 53, 5}, {4, 53, 5}, {0, 59, 6}, {7, 53, 5}, {2, -4, 0}};
-    for (const Case& c : kCases) EXPECT_EQ(TournamentScore::Cycle(c.n, c.day), c.cycle) << c.n << " on " << c.day;
+    const Case kCases[] = {{9, 19, 1}, {0, 19, 2}, {3, 53, 5}, {4, 53, 5},
+                           {0, 59, 6}, {7, 53, 5}, {2, -4, 0}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(TournamentScore::Cycle(c.n, c.day), c.cycle) << c.n << " on " << c.day;
 }
 
 TEST_F(TournamentScoring, AFishCountAddsUpOverTheOutingsOfOneOccurrence) {
     // Day 53: tournament 3 of cycle 5. Only keepers count.
     Tournament(53, 3, Rule::FishNum);
-    Land({{FishType::Carp, 1234.56f, 40}, {FishType::Carp, 700, 30}, {FishType::Carp, 500, 30},
+    Land({{FishType::Carp, 1234.56f, 40},
+          {FishType::Carp, 700, 30},
+          {FishType::Carp, 500, 30},
           {FishType::Carp, 5000, 10, false}});
     EXPECT_EQ(Score(53), 5000030123456);
     EXPECT_EQ(Stored(3), 5000030123456);
@@ -110,14 +114,19 @@ TEST_F(TournamentScoring, AFishCountAddsUpOverTheOutingsOfOneOccurrence) {
     EXPECT_EQ(Score(53), 5000450123456);
 
     // A stored count of an older cycle is ignored; a count near the cap stops at 9999.
-    gm->setTournamentRankingScoreIndex(3, 4 * tarn::Tarn3Define::FishNumIndexSort + 9998 * tarn::Tarn3Define::FishNum);
+    gm->setTournamentRankingScoreIndex(
+        3, 4 * tarn::Tarn3Define::FishNumIndexSort + 9998 * tarn::Tarn3Define::FishNum);
     Tournament(53, 3, Rule::FishNum);
     Land({{FishType::Carp, 200, 30}, {FishType::Carp, 200, 30}});
     EXPECT_EQ(Score(53), 5000020020000);
-    gm->setTournamentRankingScoreIndex(3, 5 * tarn::Tarn3Define::FishNumIndexSort + 9998 * tarn::Tarn3Define::FishNum);
+    gm->setTournamentRankingScoreIndex(
+        3, 5 * tarn::Tarn3Define::FishNumIndexSort + 9998 * tarn::Tarn3Define::FishNum);
     Tournament(53, 3, Rule::FishNum);
-    Land({{FishType::Carp, 200, 30}, {FishType::Carp, 200, 30}, {FishType::Carp, 200, 30},
-          {FishType::Carp, 200, 30}, {FishType::Carp, 200, 30}});
+    Land({{FishType::Carp, 200, 30},
+          {FishType::Carp, 200, 30},
+          {FishType::Carp, 200, 30},
+          {FishType::Carp, 200, 30},
+          {FishType::Carp, 200, 30}});
     EXPECT_EQ(Score(53), 5099990020000);
 }
 

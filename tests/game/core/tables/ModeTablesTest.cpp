@@ -69,15 +69,40 @@ TEST_F(ModeTables, TheShippedMissionAndTournamentTablesLoadCleanWithEveryGoalOnE
 
 TEST_F(ModeTables, ABadMissionRowIsReportedAndStillPlays) {
     eng::LogCapture log;
-    json row = {{"missionType", 1}, {"targetFishName", 13}, {"startTimeHour", 12}, {"startTimeMinute", 0},
-                {"endTimeHour", 9}, {"endTimeMinute", 0}, {"conditionType", 4}, {"lureTypeRestriction", 5},
-                {"castingRestriction", 0}, {"npcDataNum", json::array()}, {"necessaryFishNum", 1},
-                {"necessaryFishWeight", 0}, {"fishGrossWeight", 0}, {"necessaryFishLength", 0}, {"season", 9},
-                {"weather", 0}, {"time", 0}, {"waterTemperature", 0}, {"postionX", 0}, {"postionZ", 0},
-                {"rotationY", 0}, {"checkStarTime0", 1}, {"checkStarTime1", 5}, {"vsPoint", 0},
-                {"evaluationPoint", 0}, {"drawLbs", 0}, {"necessaryFishWeightLbs", 0}, {"fishGrossWeightLbs", 0},
-                {"KeeperSize_cm", 0}, {"KeeperSize_in", 0}, {"DrawKeeperSize_in", 0}, {"AssistFlag", false},
-                {"missionAssistInfo", json::array()}, {"CoinNum", 100}};
+    json row = {{"missionType", 1},
+                {"targetFishName", 13},
+                {"startTimeHour", 12},
+                {"startTimeMinute", 0},
+                {"endTimeHour", 9},
+                {"endTimeMinute", 0},
+                {"conditionType", 4},
+                {"lureTypeRestriction", 5},
+                {"castingRestriction", 0},
+                {"npcDataNum", json::array()},
+                {"necessaryFishNum", 1},
+                {"necessaryFishWeight", 0},
+                {"fishGrossWeight", 0},
+                {"necessaryFishLength", 0},
+                {"season", 9},
+                {"weather", 0},
+                {"time", 0},
+                {"waterTemperature", 0},
+                {"postionX", 0},
+                {"postionZ", 0},
+                {"rotationY", 0},
+                {"checkStarTime0", 1},
+                {"checkStarTime1", 5},
+                {"vsPoint", 0},
+                {"evaluationPoint", 0},
+                {"drawLbs", 0},
+                {"necessaryFishWeightLbs", 0},
+                {"fishGrossWeightLbs", 0},
+                {"KeeperSize_cm", 0},
+                {"KeeperSize_in", 0},
+                {"DrawKeeperSize_in", 0},
+                {"AssistFlag", false},
+                {"missionAssistInfo", json::array()},
+                {"CoinNum", 100}};
     json rows = json::array();
     for (int i = 0; i < 19; ++i) rows.push_back(row);  // one short, too
     bool ok = true;
@@ -88,12 +113,14 @@ TEST_F(ModeTables, ABadMissionRowIsReportedAndStillPlays) {
     EXPECT_EQ(first.targetFishName, FishType::Any);
     EXPECT_EQ(first.endTimeHour, 19) << "an end before the start runs to the day's end";
     EXPECT_EQ(first.castingRestriction, -1);
-    EXPECT_EQ(first.missionType, GameManagerTypes::MissionType::Solo_Mission) << "a versus goal without rivals";
+    EXPECT_EQ(first.missionType, GameManagerTypes::MissionType::Solo_Mission)
+        << "a versus goal without rivals";
     EXPECT_EQ(first.checkStarTime0, 5);
     EXPECT_EQ(first.CoinNum, 100);
-    for (const char* what : {"missions: m_MissionInfo: has 19 entries, expected 20", "m_MissionInfo[0].targetFishName",
-                             "m_MissionInfo[0]: ends before it starts", "m_MissionInfo[0].castingRestriction",
-                             "m_MissionInfo[0]: a versus mission without rivals", "m_MissionInfo[0].season"})
+    for (const char* what :
+         {"missions: m_MissionInfo: has 19 entries, expected 20", "m_MissionInfo[0].targetFishName",
+          "m_MissionInfo[0]: ends before it starts", "m_MissionInfo[0].castingRestriction",
+          "m_MissionInfo[0]: a versus mission without rivals", "m_MissionInfo[0].season"})
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, what)) << what;
     EXPECT_EQ(table->getFishInfo(19).startTimeHour, 6) << "the missing row plays the neutral mission";
 }
