@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/Tarn3Define.h"
+#include "game/core/tables/ModeTableValues.h"
 #include "game/core/tables/TableJsonReader.h"
 
 namespace tarn {
@@ -39,16 +40,6 @@ MissionInfoTbl::MissionInfo NeutralRow() {
     row.endTimeHour = 12;
     row.necessaryFishNum = 1;
     return row;
-}
-
-FishType ReadMissionKind(TableJsonReader& r, const nlohmann::json& j, const std::string& at,
-                         const char* key) {
-    const int kind = r.Int(j, at, key, 0, int(FishType::Any));
-    if (kind == int(FishType::Num)) {
-        r.Error(TableJsonReader::Join(at, key), "13 is no fish kind; every kind counts");
-        return FishType::Any;
-    }
-    return FishType(kind);
 }
 
 void ReadRivals(TableJsonReader& r, const nlohmann::json& j, const std::string& at,
@@ -118,16 +109,9 @@ void MissionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
                          "CoinNum"});
         MissionInfo row = NeutralRow();
         row.missionType = GMT::MissionType(r.Int(j, at, "missionType", 0, 1));
-        row.targetFishName = ReadMissionKind(r, j, at, "targetFishName");
-        row.startTimeHour = r.Int(j, at, "startTimeHour", 6, 19);
-        row.startTimeMinute = r.Int(j, at, "startTimeMinute", 0, 59);
-        row.endTimeHour = r.Int(j, at, "endTimeHour", 6, 19);
-        row.endTimeMinute = r.Int(j, at, "endTimeMinute", 0, 59);
-        if (row.endTimeHour * 60 + row.endTimeMinute <= row.startTimeHour * 60 + row.startTimeMinute) {
-            r.Error(at, "ends before it starts; it runs until 19:59");
-            row.endTimeHour = 19;
-            row.endTimeMinute = 59;
-        }
+        row.targetFishName = ModeTableValues::ReadTargetKind(r, j, at, "targetFishName");
+        ModeTableValues::ReadClock(r, j, at, row.startTimeHour, row.startTimeMinute, row.endTimeHour,
+                                   row.endTimeMinute);
         row.conditionType =
             Condition(r.Int(j, at, "conditionType", 0, int(Condition::VS_SpeedFishingLength)));
         row.lureTypeRestriction =

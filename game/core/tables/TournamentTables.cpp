@@ -1,6 +1,7 @@
 // Reading the two tournament tables: the rows by tournament number and the rows of conditions.
 #include <string>
 
+#include "game/core/tables/ModeTableValues.h"
 #include "game/core/tables/TableJsonReader.h"
 #include "game/core/tables/TournamentConditionInfoTbl.h"
 #include "game/core/tables/TournamentDataTbl.h"
@@ -9,16 +10,6 @@ namespace tarn {
 
 namespace {
 using GMT = GameManagerTypes;
-
-FishType ReadTournamentKind(TableJsonReader& r, const nlohmann::json& j, const std::string& at,
-                            const char* key) {
-    const int kind = r.Int(j, at, key, 0, int(FishType::Any));
-    if (kind == int(FishType::Num)) {
-        r.Error(TableJsonReader::Join(at, key), "13 is no fish kind; every kind counts");
-        return FishType::Any;
-    }
-    return FishType(kind);
-}
 }  // namespace
 
 void TournamentDataTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
@@ -35,7 +26,7 @@ void TournamentDataTbl::Read(TableJsonReader& r, const nlohmann::json& json) {
         TournamentData row;
         row.course = CourseType(r.Int(j, at, "course", 0, 5));
         row.condition = GMT::TournamentConditionType(r.Int(j, at, "condition", 0, 2));
-        row.target = ReadTournamentKind(r, j, at, "target");
+        row.target = ModeTableValues::ReadTargetKind(r, j, at, "target");
         row.lureCondition =
             GMT::LureConditionType(r.Int(j, at, "lureCondition", 0, int(GMT::LureConditionType::ALL)));
         row.KeeperSize_cm = r.Float(j, at, "KeeperSize_cm", 0, 999.99f);
@@ -58,15 +49,8 @@ void TournamentConditionInfoTbl::Read(TableJsonReader& r, const nlohmann::json& 
                         {"startTimeHour", "startTimeMinute", "endTimeHour", "endTimeMinute", "season",
                          "weather", "time", "waterTemperature"});
         TournamentConditionInfo row;
-        row.startTimeHour = r.Int(j, at, "startTimeHour", 6, 19);
-        row.startTimeMinute = r.Int(j, at, "startTimeMinute", 0, 59);
-        row.endTimeHour = r.Int(j, at, "endTimeHour", 6, 19);
-        row.endTimeMinute = r.Int(j, at, "endTimeMinute", 0, 59);
-        if (row.endTimeHour * 60 + row.endTimeMinute <= row.startTimeHour * 60 + row.startTimeMinute) {
-            r.Error(at, "ends before it starts; it runs until 19:59");
-            row.endTimeHour = 19;
-            row.endTimeMinute = 59;
-        }
+        ModeTableValues::ReadClock(r, j, at, row.startTimeHour, row.startTimeMinute, row.endTimeHour,
+                                   row.endTimeMinute);
         // A tournament's conditions are fixed: every player of a day fishes the same ones.
         row.season = GMT::Season(r.Int(j, at, "season", 0, int(GMT::Season::Winter)));
         row.weather = GMT::Weather(r.Int(j, at, "weather", 0, int(GMT::Weather::Rainy)));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/modes/tournaments/TournamentReplayRecord.h"
+#include "game/online/TournamentReplayRecord.h"
 #include "tests/game/core/gamemanager/GameManagerFixture.h"
 #include "tests/support/RivalsFixture.h"
 

@@ -30,6 +30,9 @@ class TournamentReplayRecord {
     // The latest minute of an outing (6:00 to 19:59) a catch can have been landed at.
     static constexpr int MaxCatchMinute = 14 * 60;
     static constexpr int MaxProfileIdChars = 64;
+    // A name as the rivals' labels show it, and the six boats.
+    static constexpr int NameMaxChars = 12;
+    static constexpr int BoatNum = 6;
 
     // {"className": text, "objectId": text (optional), "keys": {name: value, ...}}; anything else is
     // an error line and no record.

@@ -1,4 +1,4 @@
-#include "game/modes/tournaments/TournamentReplayRecord.h"
+#include "game/online/TournamentReplayRecord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "game/core/FishTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
-#include "game/rivals/RivalEntryCheck.h"
+#include "game/core/Utility.h"
 
 namespace tarn {
 
@@ -103,9 +103,9 @@ void ReadCatchLog(const TournamentReplayRecord::StoreRecord& r, const std::strin
         auto at = [&](int f) { return k < logs[f]->size() ? (*logs[f])[k] : -1; };
         const int time = at(0), kind = at(1), weight = at(2), length = at(3);
         if (time < 1) break;  // the log's own end
-        const char* fault = !RivalEntryCheck::Kind(kind)        ? "a kind the game has not"
-                            : weight < 0 || weight > kMaxWeight ? "a weight out of range"
-                            : length < 0 || length > kMaxLength ? "a length out of range"
+        const char* fault = kind < 0 || kind >= int(FishType::Num) ? "a kind the game has not"
+                            : weight < 0 || weight > kMaxWeight    ? "a weight out of range"
+                            : length < 0 || length > kMaxLength    ? "a length out of range"
                             : time < last || time > TournamentReplayRecord::MaxCatchMinute
                                 ? "a time out of order"
                                 : nullptr;
@@ -166,14 +166,14 @@ bool TournamentReplayRecord::Sanitise(const StoreRecord& record, int tournamentN
     }
     if (const json* name = Key(record, "PlayerName"); name && name->is_string()) {
         const std::string text = name->get<std::string>();
-        out.PlayerName = RivalEntryCheck::Name(text);
+        out.PlayerName = Utility::PlainText(text, TournamentReplayRecord::NameMaxChars);
         if (out.PlayerName != text) Report(id, "its name is shown as \"" + out.PlayerName + "\"");
     } else {
         Report(id, "has no name; it is no entrant to replay");
     }
     out.AvatarFace = ReadInt(record, id, "avatarFace", 0, Tarn3Define::FaceTypeNum - 1, 0);
     out.AvatarBody = ReadInt(record, id, "avatarBody", 0, Tarn3Define::ClothesTypeNum - 1, 0);
-    out.AvatarBoat = ReadInt(record, id, "avatarBoat", 0, RivalEntryCheck::BoatNum - 1, 0);
+    out.AvatarBoat = ReadInt(record, id, "avatarBoat", 0, TournamentReplayRecord::BoatNum - 1, 0);
     out.profileId = ReadProfileId(record, id);
     if (const json* sort = Key(record, "sort")) {
         const std::optional<int64_t> score = WholeNumber(*sort);
