@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/angler/PlayerManager.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/modes/MissionMoveGUI.h"
 #include "game/modes/missions/MissionStandings.h"
 #include "tests/support/RivalsFixture.h"
