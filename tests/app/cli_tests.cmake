@@ -71,8 +71,82 @@ foreach(name system player fish mission tournament event corseRelease cloudpack 
 endforeach()
 file(REMOVE_RECURSE "${WORK}/blocked/player.dat.new")
 run(0 --headless --frames 30 --data-dir "${WORK}/blocked")
-run(1 --headless --frames 5 --data-dir "${WORK}/data" --screenshot "${WORK}/no-such-folder/shot.png")
-expect_output("cannot write ${WORK}/no-such-folder/shot.png: No such file or directory")
+# A headless screenshot is drawn offscreen, or the run says that it cannot be and ends with 1; it
+# never leaves the null renderer's black picture. A build without OpenGL always says it cannot.
+execute_process(COMMAND ${TARN} --headless --start-scene Title --frames 3 --size 320x200 --data-dir "${WORK}/data"
+                        --screenshot "${WORK}/headless.png"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 AND WITH_SDL)
+  file(READ "${WORK}/headless.png" header LIMIT 24 HEX)
+  if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000140000000c8$")
+    message(FATAL_ERROR "the headless screenshot is not a 320 x 200 PNG: ${header}")
+  endif()
+  # An even black picture deflates to a few hundred bytes; the lake behind the title takes tens of kB.
+  file(SIZE "${WORK}/headless.png" shot_size)
+  if(shot_size LESS 8000)
+    message(FATAL_ERROR "the headless screenshot looks empty (${shot_size} bytes)\n${out}${err}")
+  endif()
+elseif(rc EQUAL 1)
+  string(FIND "${out}${err}" "no offscreen OpenGL context could be made here" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "a headless screenshot that cannot be drawn is not explained:\n${out}${err}")
+  endif()
+  if(EXISTS "${WORK}/headless.png")
+    message(FATAL_ERROR "a headless screenshot that could not be drawn still left a file")
+  endif()
+else()
+  message(FATAL_ERROR "tarn --headless --screenshot: exit ${rc}\n${out}${err}")
+endif()
+if(NOT WITH_SDL AND NOT rc EQUAL 1)
+  message(FATAL_ERROR "a build without OpenGL drew a headless screenshot")
+endif()
+if(rc EQUAL 0)
+  run(1 --headless --frames 5 --data-dir "${WORK}/data" --screenshot "${WORK}/no-such-folder/shot.png")
+  expect_output("cannot write ${WORK}/no-such-folder/shot.png: No such file or directory")
+endif()
+
+# --help names every option with its default, and the scenes --start-scene takes.
+run(0 --help)
+foreach(fragment "--headless" "--data-dir DIR" "--assets DIR" "--lang ja|en" "--seed N" "(default: 0)"
+        "--size WxH" "(default: 1280x720)" "--frames N" "--fps N" "(default: 30)" "--script FILE"
+        "--screenshot FILE" "--start-scene NAME" "(default: Boot)" "--verbose" "--help"
+        "scenes: Boot Title MainMenu Shop Demo Game")
+  expect_output("${fragment}")
+endforeach()
+if(DEV)
+  expect_output("--record FILE")
+endif()
+# A bad option points at --help.
+run(2 --frobnicate)
+expect_output("tarn --help")
+
+# With no display the window run says so and ends with 1 instead of running unseen.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                        ${TARN} --data-dir "${WORK}/data" --frames 30
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "a window run with no display: exit ${rc}, expected 1\n${out}${err}")
+endif()
+if(WITH_SDL)
+  set(reason "there is no display to show a window on")
+else()
+  set(reason "this build has no window front end")
+endif()
+string(FIND "${out}${err}" "${reason}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "a window run with no display does not say \"${reason}\":\n${out}${err}")
+endif()
+
+# The developers' traces (the pad's screen-size line) stay off a normal run's terminal; --verbose
+# prints them as debug lines.
+run(0 --headless --start-scene Game --frames 3 --data-dir "${WORK}/data")
+string(FIND "${LAST_OUTPUT}" "1280,720" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a normal run printed a debug line:\n${LAST_OUTPUT}")
+endif()
+run(0 --headless --start-scene Game --frames 3 --data-dir "${WORK}/data" --verbose)
+expect_output("debug: ")
+expect_output("1280,720")
 
 # A script's "#!" lines set the run as the command line would, unless the command line names another.
 file(WRITE "${WORK}/settings.txt" "#! start-scene NoSuchScene\n#! seed 7\n0.5 quit\n")
