@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     if (cl->headless) {
         for (int n = 0; cl->frames < 0 || n < cl->frames; ++n) {
             engine.Step();
-            if (eng::Application::QuitRequested()) break;
+            // The offscreen drawing's SDL turns Ctrl-C into a close of its hidden window.
+            if (eng::Application::QuitRequested() || (window && window->closed())) break;
         }
     } else {
         // Real time, paced to the frame rate; a long stall (a dragged window) counts as one slow frame.
