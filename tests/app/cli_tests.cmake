@@ -71,36 +71,14 @@ foreach(name system player fish mission tournament event corseRelease cloudpack 
 endforeach()
 file(REMOVE_RECURSE "${WORK}/blocked/player.dat.new")
 run(0 --headless --frames 30 --data-dir "${WORK}/blocked")
-# A headless screenshot is drawn offscreen, or the run says that it cannot be and ends with 1; it
-# never leaves the null renderer's black picture. A build without OpenGL always says it cannot.
-execute_process(COMMAND ${TARN} --headless --start-scene Title --frames 3 --size 320x200 --data-dir "${WORK}/data"
-                        --screenshot "${WORK}/headless.png"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(rc EQUAL 0 AND WITH_SDL)
-  file(READ "${WORK}/headless.png" header LIMIT 24 HEX)
-  if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000140000000c8$")
-    message(FATAL_ERROR "the headless screenshot is not a 320 x 200 PNG: ${header}")
-  endif()
-  # An even black picture deflates to a few hundred bytes; the lake behind the title takes tens of kB.
-  file(SIZE "${WORK}/headless.png" shot_size)
-  if(shot_size LESS 8000)
-    message(FATAL_ERROR "the headless screenshot looks empty (${shot_size} bytes)\n${out}${err}")
-  endif()
-elseif(rc EQUAL 1)
-  string(FIND "${out}${err}" "no offscreen OpenGL context could be made here" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "a headless screenshot that cannot be drawn is not explained:\n${out}${err}")
-  endif()
-  if(EXISTS "${WORK}/headless.png")
-    message(FATAL_ERROR "a headless screenshot that could not be drawn still left a file")
-  endif()
-else()
-  message(FATAL_ERROR "tarn --headless --screenshot: exit ${rc}\n${out}${err}")
-endif()
-if(NOT WITH_SDL AND NOT rc EQUAL 1)
+# A headless screenshot is drawn offscreen, or the run says that it cannot be; a build without OpenGL
+# always says it cannot.
+include(${CMAKE_CURRENT_LIST_DIR}/headless_shot.cmake)
+headless_title_shot(${TARN} "${WORK}/data" "${WORK}/headless.png")
+if(SHOT_DRAWN AND NOT WITH_SDL)
   message(FATAL_ERROR "a build without OpenGL drew a headless screenshot")
 endif()
-if(rc EQUAL 0)
+if(SHOT_DRAWN)
   run(1 --headless --frames 5 --data-dir "${WORK}/data" --screenshot "${WORK}/no-such-folder/shot.png")
   expect_output("cannot write ${WORK}/no-such-folder/shot.png: No such file or directory")
 endif()
