@@ -199,7 +199,7 @@ GameManager::TournamentReplayDataNpc() {
 int GameManager::getCharacterRanking(int character) const {
     for (int p = 0; p < MissionCharacterNum; ++p)
         if (mMissionRanking[size_t(p)] == character) return p;
-    eng::Log::Info("getCharacterRanking");
+    eng::Log::Debug("getCharacterRanking");
     return 0;
 }
 
