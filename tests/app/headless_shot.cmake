@@ -3,7 +3,10 @@
 # picture. Sets SHOT_DRAWN in the caller to TRUE or FALSE; anything else fails the test. Arguments
 # after FILE go before tarn (a display wrapper).
 function(headless_title_shot tarn data file)
-  execute_process(COMMAND ${ARGN} ${tarn} --headless --start-scene Title --frames 3 --size 320x200
+  # Mesa keeps allocations to the end of the process that cannot be suppressed by name: a sanitizer
+  # build checks this run for memory errors, not for leaks.
+  set(asan "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=${asan}" ${ARGN} ${tarn} --headless --start-scene Title --frames 3 --size 320x200
                           --data-dir "${data}" --screenshot "${file}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(rc EQUAL 0)
