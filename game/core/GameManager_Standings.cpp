@@ -73,7 +73,7 @@ int GameManager::getCharacterRanking(int character) {
     const auto& slots = getRanking();
     for (int p = 0; p < n && p < MissionCharacterNum; ++p)
         if (slots[size_t(p)] == character) return p;
-    eng::Log::Info("getCharacterRanking");
+    eng::Log::Debug("getCharacterRanking");
     return 0;
 }
 
