@@ -162,7 +162,7 @@ TEST_F(MissionStandings, TiesSwapAtEveryEvaluation) {
     // With one rival the third slot is never placed, not even by the readers.
     EXPECT_EQ(gm()->getRanking(), (Slots{1, 0, -1}));
     EXPECT_EQ(gm()->getCharacterRanking(2), 0) << "an unplaced participant reads first place";
-    EXPECT_TRUE(log->Contains(eng::LogLevel::Info, "getCharacterRanking"));
+    EXPECT_TRUE(log->Contains(eng::LogLevel::Debug, "getCharacterRanking"));
 }
 
 TEST_F(MissionStandings, ASoloMissionNeverClearsAndItsStandingsReadPlayerFirst) {
