@@ -119,6 +119,9 @@ class Player : public eng::Behaviour {
     void LeftMove();
     void RightMove();
     void EndTargetCamera();
+    // The outing's preparation-complete event: the player camera takes the angler as its move and
+    // look targets.
+    void ReceiveCompletePreparation();
     void StartCastThrow() { CurrentPhase = Phase::CastThrow; }
     void StartRitriave();
     bool IsSplashdown() const { return mIsSplashdown; }
@@ -269,7 +272,8 @@ class Player : public eng::Behaviour {
     float mCastUpCount = 0.0f, mCastFlyOldHeight = 0.0f;
 
     TARN_METHODS(Player, CastPointSetUp, CancelCast, StartCastLoop, LeftMove, RightMove, EndTargetCamera,
-                 StartCastThrow, StartRitriave, ChangeFightCamera, DelayCameraPadDesplay, SizeIconAnimation);
+                 StartCastThrow, StartRitriave, ChangeFightCamera, DelayCameraPadDesplay, SizeIconAnimation,
+                 ReceiveCompletePreparation);
 };
 
 }  // namespace tarn

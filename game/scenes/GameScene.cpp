@@ -12,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/Panels.h"
@@ -20,6 +21,7 @@
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
+#include "game/outing/StartPoint.h"
 #include "game/scenes/GameScenes.h"
 
 namespace tarn {
@@ -51,6 +53,21 @@ void BuildHud(InGameGUIManager* hud) {
     hud->m_PauseButton = eng::GameObject::Create("PauseButton", root);
     hud->mFightGUI = eng::GameObject::Create("FightHud", root);
     hud->mFightGUI->SetActive(false);
+}
+
+// The outing flow raises its preparation-complete event on the message bus; the angler and the
+// start point hear it through their receivers.
+void WirePreparation(StageFlow* flow, Player* player) {
+    auto* event = eng::GameObject::Create("EventCompletePreparation")->AddComponent<SimpleEventData>();
+    event->_EventType = GameScene::CompletePreparationEvent;
+    flow->_EventCompletePreparation = event;
+    const auto listen = [](eng::GameObject* go) {
+        if (!go) return;
+        auto* receiver = go->AddComponent<EventReceiver>();
+        receiver->_RecieveInfoArray.push_back({GameScene::CompletePreparationEvent, "ReceiveCompletePreparation"});
+    };
+    listen(player->gameObject());
+    if (StartPoint* start = eng::FindObjectOfType<StartPoint>()) listen(start->gameObject());
 }
 }  // namespace
 
@@ -118,6 +135,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildEffects();
     BuildFightHud();
     BuildBoat();
+    WirePreparation(flow, player);
     BuildRivals();
     BuildResult(scene);
     BuildPreview();

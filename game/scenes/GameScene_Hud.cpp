@@ -28,18 +28,19 @@
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/HudPlacement.h"
 #include "game/screen/NumberCounter.h"
 
 namespace tarn {
 
 namespace {
 
-// Half the screen, so the HUD keeps to the corners on any screen size.
-float HalfW() {
-    return float(eng::Screen::width()) / 2.0f;
+// Half the tuned screen: the layout keeps to its corners and the screen's scaling moves them.
+constexpr float HalfW() {
+    return HudPlacement::TunedHalfWidth;
 }
-float HalfH() {
-    return float(eng::Screen::height()) / 2.0f;
+constexpr float HalfH() {
+    return HudPlacement::TunedHalfHeight;
 }
 
 // The fight gauges' centre from the left edge: the life gauge's fish icon (150 px to the left of it)
@@ -54,8 +55,19 @@ struct HudKit {
     // The digits, units and grades live in the common collection.
     std::shared_ptr<const eng::SpriteCollection> common = eng::SpriteCollection::Load("Common");
 
+    // A sprite at a tuned place, drawn at the tuned size once the screen's scaling has run.
     eng::Sprite* Sprite(const std::string& name, eng::Transform* parent, eng::Vector3 at,
                         const char* sprite) const {
+        eng::GameObject* go = HudPlacement::Create(name, parent, at);
+        auto* s = go->AddComponent<eng::Sprite>();
+        const bool inAtlas = atlas && atlas->GetSpriteIdByName(sprite) >= 0;
+        if (const auto& set = inAtlas ? atlas : common) s->SetSprite(set, sprite);
+        HudPlacement::DesignSize(s);
+        return s;
+    }
+    // A sprite placed in screen pixels, outside the tuned layout's scaling.
+    eng::Sprite* ScreenSprite(const std::string& name, eng::Transform* parent, eng::Vector3 at,
+                              const char* sprite) const {
         eng::GameObject* go = eng::GameObject::Create(name, parent);
         go->transform()->set_localPosition(at);
         auto* s = go->AddComponent<eng::Sprite>();
@@ -72,8 +84,7 @@ struct HudKit {
     // A row of digit places, most significant first, 26 px apart.
     NumberCounter* Counter(const std::string& name, eng::Transform* parent, eng::Vector3 at,
                            int places) const {
-        eng::GameObject* go = eng::GameObject::Create(name, parent);
-        go->transform()->set_localPosition(at);
+        eng::GameObject* go = HudPlacement::Create(name, parent, at);
         auto* counter = go->AddComponent<NumberCounter>();
         counter->baseSpriteName = "num_a_";
         for (int i = 0; i < places; ++i)
@@ -95,6 +106,8 @@ eng::GameObject* PanelRoot(InGameGUIManager* hud, bool fight) {
 
 // The cast-point view's frame in its corner of the screen, with the full-screen switch in the
 // frame's lower-left corner: "FULL" in the corner view, "BACK" in full screen, at the same place.
+// The frame follows the view's rectangle, which is a share of the screen, so it is placed in screen
+// pixels; the switch is sized and set in by the HUD's scale.
 void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
     StageCameraManager* cameras = StageCameraManager::IsAlive() ? StageCameraManager::Instance() : nullptr;
     eng::Camera* view = cameras ? cameras->mCastPointCamera.Get() : nullptr;
@@ -103,18 +116,20 @@ void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
     common->m_AnotherWindowCamera = {rig->gameObject()};
     const eng::Rect r = view->rect();
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    const float k = HudPlacement::PixelScale();
     eng::GameObject* frame = eng::GameObject::Create("CameraFrame", common->transform());
     common->m_CameraFrame = frame;
-    eng::Sprite* look = kit.Sprite("CameraFrameObject", frame->transform(),
-                                   {(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0},
-                                   "g_camera_frame");
+    eng::Sprite* look = kit.ScreenSprite("CameraFrameObject", frame->transform(),
+                                         {(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0},
+                                         "g_camera_frame");
     look->set_scale({r.width * w / kSecondViewFrameSize.x, r.height * h / kSecondViewFrameSize.y, 1.0f});
     common->m_CameraFrameObject = look->gameObject();
-    const eng::Vector3 corner{(r.x - 0.5f) * w + 54.0f, (r.y - 0.5f) * h + 30.0f, -0.1f};
+    const eng::Vector3 corner{(r.x - 0.5f) * w + 54.0f * k, (r.y - 0.5f) * h + 30.0f * k, -0.1f};
     const auto button = [&](const char* name, const char* sprite) {
-        eng::Sprite* b = kit.Button(name, frame->transform(), corner, sprite);
-        b->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
-                                                        common->gameObject(), "ChangeCastCamera");
+        eng::Sprite* b = kit.ScreenSprite(name, frame->transform(), corner, sprite);
+        b->set_scale({k, k, 1.0f});
+        b->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
+                                                                      common->gameObject(), "ChangeCastCamera");
         return b->gameObject();
     };
     common->m_CameraChangeButton = button("CameraChangeButton", "button_camera_full");
@@ -129,12 +144,12 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     // The stick's set: hidden while the lure is out, so it does not sit under the retrieve stick.
     common->m_Button[int(CommonGUI::ButtonType::VirtualPad)] = eng::GameObject::Find("VirtualPad");
     // The meter, top right under the course map: whole metres (or feet), the hundredths, the unit.
-    eng::GameObject* meter = eng::GameObject::Create("LineLengthGUI", go->transform());
-    meter->transform()->set_localPosition({HalfW() - 200.0f, HalfH() - 250.0f, 0.0f});
+    eng::GameObject* meter =
+        HudPlacement::Create("LineLengthGUI", go->transform(), {HalfW() - 200.0f, HalfH() - 250.0f, 0.0f});
     common->m_LineLengthGUI = meter;
     common->m_LineLengthMeter = kit.Counter("LineLengthMeter", meter->transform(), {0, 0, 0}, 3);
     kit.Sprite("Dot", meter->transform(), {70.0f, -14.0f, 0.0f}, "g_appeal_segment")
-        ->set_scale({0.25f, 0.35f, 1.0f});
+        ->set_scale({0.25f * HudPlacement::TunedToDesign, 0.35f * HudPlacement::TunedToDesign, 1.0f});
     NumberCounter* cents = kit.Counter("LineLengthCentimeter", meter->transform(), {86.0f, 0, 0}, 2);
     cents->align = NumberCounter::Type::ZeroAligned;
     common->m_LineLengthCentimeter = cents;
@@ -188,7 +203,7 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     }
 
     // The reeling area: its corners on the screen, the area itself judged in the underwater view.
-    eng::GameObject* frame = eng::GameObject::Create("HitBoxFrameGUI", t);
+    eng::GameObject* frame = HudPlacement::Create("HitBoxFrameGUI", t, {});
     auto* corners = frame->AddComponent<HitBoxFrameGUI>();
     if (under) {
         auto* box = under->AddComponent<HitBoxCollision>();
@@ -207,25 +222,21 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     }
 
     // The gauges, top left beside the sonar: the hook gauge above the fish's life.
-    eng::GameObject* tension = eng::GameObject::Create("TensionGauge", t);
-    tension->transform()->set_localPosition({-HalfW() + kGaugeX, HalfH() - 50.0f, 0});
+    eng::GameObject* tension = HudPlacement::Create("TensionGauge", t, {-HalfW() + kGaugeX, HalfH() - 50.0f, 0});
     kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")
         ->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
     // The black cover shrinks from the right edge: its pivot is at its right end.
-    eng::GameObject* pivot = eng::GameObject::Create("BlackBarPivot", tension->transform());
-    pivot->transform()->set_localPosition({120.0f, 0, -0.1f});
+    eng::GameObject* pivot = HudPlacement::Create("BlackBarPivot", tension->transform(), {120.0f, 0, -0.1f});
     kit.Sprite("BlackBar", pivot->transform(), {-120.0f, 0, 0}, "g_gauge_black");
     kit.Sprite("Frame", tension->transform(), {0, 0, -0.2f}, "g_gauge_frame");
-    eng::GameObject* hook = eng::GameObject::Create("HookAnimation", tension->transform());
-    hook->transform()->set_localPosition({-120.0f, 0, -0.3f});
+    eng::GameObject* hook = HudPlacement::Create("HookAnimation", tension->transform(), {-120.0f, 0, -0.3f});
     eng::Sprite* hookSprite = kit.Sprite("Hook", hook->transform(), {}, "g_hook");
     auto* tg = tension->AddComponent<TensionGauge>();
     tg->m_BlackBar = pivot;
     tg->m_HookAnimation = hook;
     tg->m_HookSprite = hookSprite->gameObject();
 
-    eng::GameObject* life = eng::GameObject::Create("FishLifeGauge", t);
-    life->transform()->set_localPosition({-HalfW() + kGaugeX, HalfH() - 95.0f, 0});
+    eng::GameObject* life = HudPlacement::Create("FishLifeGauge", t, {-HalfW() + kGaugeX, HalfH() - 95.0f, 0});
     eng::Sprite* lifeBar = kit.Sprite("Bar", life->transform(), {0, 0, 0}, "g_gauge_bar");
     auto* lg = life->AddComponent<FishLifeGauge>();
     lg->m_FishLifeGaugeBar = lifeBar;
@@ -240,9 +251,8 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
     eng::GameObject* root = PanelRoot(hud, false);
     if (!root) return;
     eng::Transform* t = root->transform();
-    eng::GameObject* appeal = eng::GameObject::Create("AppealGauge", t);
     // Right of the sonar, which takes the upper-left corner.
-    appeal->transform()->set_localPosition({-HalfW() + 290.0f, HalfH() - 60.0f, 0});
+    eng::GameObject* appeal = HudPlacement::Create("AppealGauge", t, {-HalfW() + 290.0f, HalfH() - 60.0f, 0});
     auto* ag = appeal->AddComponent<AppealGauge>();
     for (int i = 0; i < 10; ++i)
         ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),
