@@ -176,6 +176,9 @@ void StageFlow::Start() {
 
 eng::Coroutine StageFlow::Readiness() {
     GameManager* gm = GameManager::Instance();
+    // The first poll waits for the frame after the scene's start, so that every receiver of the
+    // event (they join the bus at their own start, later in the same pass) hears it.
+    co_await eng::NextFrame{};
     for (;;) {
         bool ready = true;
         if (!PlayerManager::Instance()->isCompletePreparation()) {

@@ -3,11 +3,15 @@
 // stick, laid out on the 2D camera (one unit a pixel, the origin at the screen's centre).
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
@@ -15,6 +19,7 @@
 #include "game/angler/PlayerManager.h"
 #include "game/fish/HitBoxCollision.h"
 #include "game/fish/ReelRotation.h"
+#include "game/fish/RodUpCollision.h"
 #include "game/hud/AnalogKey.h"
 #include "game/hud/AppealGauge.h"
 #include "game/hud/CommonGUI.h"
@@ -24,6 +29,7 @@
 #include "game/hud/RetrieveGUI.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/TensionGauge.h"
+#include "game/hud/TimeManage.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
@@ -46,6 +52,14 @@ constexpr float HalfH() {
 // The fight gauges' centre from the left edge: the life gauge's fish icon (150 px to the left of it)
 // clears the sonar, which reaches 250 px in.
 constexpr float kGaugeX = 430.0f;
+// The rod-up trigger in the underwater fight view's space: the grid's bottom row (1.2 m below its
+// middle) across its three blocks and three layers (4 to 7 m out).
+constexpr eng::Vector3 kRodUpZoneCentre{0.0f, -1.2f, 5.5f};
+constexpr eng::Vector3 kRodUpZoneSize{6.0f, 0.9f, 4.5f};
+// The clock's place, and the end time's place and size beside it.
+constexpr eng::Vector3 kClockAt{200.0f, 322.0f, 0.0f};
+constexpr eng::Vector3 kEndTimeAt{110.0f, -6.0f, 0.0f};
+constexpr float kEndTimeScale = 0.6f;
 // The drawn size of the second view's frame sprite, scaled to the view's rectangle.
 constexpr eng::Vector2 kSecondViewFrameSize{270.0f, 174.0f};
 
@@ -137,6 +151,30 @@ void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
     frame->SetActive(false);
 }
 
+// The clock, top middle between the fight gauges and the course map: the time of day, and the end
+// in force beside it in smaller digits. The group is the one the catch result hides while sharing.
+void BuildClock(const HudKit& kit, CommonGUI* common) {
+    eng::GameObject* group = HudPlacement::Create("TimeParent", common->transform(), {});
+    common->m_TimeParent = group;
+    eng::GameObject* go = HudPlacement::Create("TimeManage", group->transform(), kClockAt);
+    auto* clock = go->AddComponent<TimeManage>();
+    const auto row = [&](eng::Transform* parent, const char* stem) {
+        NumberCounter* hour = kit.Counter(std::string(stem) + "Hour", parent, {-66.0f, 0, 0}, 2);
+        for (float y : {-7.0f, 7.0f})
+            kit.Sprite(std::string(stem) + "Colon", parent, {-20.0f, y, 0}, "g_appeal_segment")
+                ->set_scale({0.3f * HudPlacement::TunedToDesign, 0.4f * HudPlacement::TunedToDesign, 1.0f});
+        NumberCounter* minute = kit.Counter(std::string(stem) + "Minute", parent, {0.0f, 0, 0}, 2);
+        minute->align = NumberCounter::Type::ZeroAligned;
+        return std::pair{hour, minute};
+    };
+    std::tie(clock->m_HourCounter, clock->m_MinuteCounter) = row(go->transform(), "Clock");
+    eng::GameObject* end = HudPlacement::Create("TimeEndManager", go->transform(), kEndTimeAt);
+    end->transform()->set_localScale({kEndTimeScale, kEndTimeScale, 1.0f});
+    auto* endTime = end->AddComponent<TimeEndManager>();
+    std::tie(endTime->m_HourCounter, endTime->m_MinuteCounter) = row(end->transform(), "End");
+    clock->m_TimeEndManager = endTime;
+}
+
 void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     eng::GameObject* go = eng::GameObject::Create("CommonGUI", hud->transform());
     auto* common = go->AddComponent<CommonGUI>();
@@ -156,6 +194,7 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     common->m_Unit = kit.Sprite("Unit", meter->transform(), {150.0f, 0, 0}, "num_a_m");
     meter->SetActive(false);
     BuildSecondViewFrame(kit, common);
+    BuildClock(kit, common);
 }
 
 void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
@@ -213,6 +252,20 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
         box->m_RodActionButtonRight = panel->m_RodRightButton.Get();
         reel->m_HitBoxCollision = box;
         panel->set_hitBoxCollision(box);
+        // The rod-up trigger along the grid's bottom row, in front of the view: a fish that dives
+        // there lights the rod-up button. It meets fish only: the lake bottom of shallow water, the
+        // lure and the boat must not light it, and the game's rays pass through it.
+        eng::GameObject* rodUp = eng::GameObject::Create("RodUpCollision", under->transform());
+        const int zoneLayer = eng::LayerMask::NameToLayer("Ignore Raycast");
+        const int fishLayer = eng::LayerMask::NameToLayer("Fish");
+        rodUp->set_layer(zoneLayer);
+        for (int layer = 0; layer < 32; ++layer)
+            eng::Physics::IgnoreLayerCollision(zoneLayer, layer, layer != fishLayer);
+        rodUp->transform()->set_localPosition(kRodUpZoneCentre);
+        auto* zone = rodUp->AddComponent<eng::BoxCollider>();
+        zone->set_size(kRodUpZoneSize);
+        zone->set_isTrigger(true);
+        panel->set_rodUpCollision(rodUp->AddComponent<RodUpCollision>());
         for (int i = 0; i < 4; ++i) {
             eng::Sprite* c =
                 kit.Sprite("Corner" + std::to_string(i), frame->transform(), {}, "g_reeling_area_red_00");
@@ -258,14 +311,14 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
         ag->m_ColorBarSprite.push_back(kit.Sprite("Segment" + std::to_string(i), appeal->transform(),
                                                   {float(24 * i), 0, 0}, "g_appeal_segment"));
 
-    // The cancel, at the right below the course map: the lure comes in and the angler aims again.
+    // The cancel, at the right below the line meter: the lure comes in and the angler aims again.
     if (RetrieveGUI* retrieve = root->transform()->parent()->gameObject()->GetComponent<RetrieveGUI>()) {
         retrieve->m_CastPoint = hud->m_CastingPoint;
         retrieve->m_PauseButton = hud->m_PauseButton;
         if (PlayerManager* pm = PlayerManager::IsAlive() ? PlayerManager::Instance() : nullptr)
             retrieve->m_Lure = pm->SummaryLure();
         eng::Sprite* cancel =
-            kit.Button("BackCastingButton", t, {HalfW() - 90.0f, 60.0f, 0}, "button_tc_cancel");
+            kit.Button("BackCastingButton", t, {HalfW() - 90.0f, 20.0f, 0}, "button_tc_cancel");
         auto* press = cancel->gameObject()->GetComponent<eng::SpriteButton>();
         press->set_targetObject(retrieve->gameObject());
         press->set_messageName("TouchCastingCancel");

@@ -1,0 +1,117 @@
+// The Game scene's wiring that no panel shows: the preparation-complete event reaching the angler
+// and the start point through the bus, the rod-up trigger in the fight view feeding the rod
+// buttons, and the lure model's clip events placing their effects on the lure's own parts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/angler/LureAnimController.h"
+#include "game/core/EventManager.h"
+#include "game/fish/AnimationKeyFrameEffect.h"
+#include "game/fish/RodUpCollision.h"
+#include "game/hud/RodButtonGUI.h"
+#include "game/outing/PlayerCamera.h"
+#include "game/scenes/GameScene.h"
+#include "tests/support/OutingFixture.h"
+
+namespace tarn {
+namespace {
+
+class OutingWiring : public test::OutingFixture {
+  protected:
+    void SetUp() override {
+        OutingFixture::SetUp();
+        Record(Status::FreeFishing, 6, 0, Weather::Sunny);
+        Enter();
+        ASSERT_TRUE(RunUntil([] { return flow()->IsCompletePreparation(); }, 4.0f)) << Dump();
+    }
+    static bool Playing(const std::string& clip) {
+        for (eng::AudioSource* source : eng::FindObjectsOfType<eng::AudioSource>())
+            if (source->isPlaying() && source->clip() && source->clip()->name().find(clip) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(OutingWiring, ThePreparationEventGivesThePlayerCameraTheAngler) {
+    // Both receivers hear the one event.
+    EXPECT_EQ(EventManager::Instance()->HandlerCount(EventTypeHash(ToLowerAscii(GameScene::CompletePreparationEvent))),
+              2u);
+    EXPECT_TRUE(log->Contains("StageFlow CompletePreparation")) << Dump();
+    EXPECT_FALSE(log->Contains("no listener")) << Dump();
+    auto* camera = dynamic_cast<PlayerCamera*>(
+        cameras()->GetCameraBase(StageCameraManager::CameraType::PlayerCamera));
+    ASSERT_NE(camera, nullptr);
+    eng::Transform* angler = PlayerManager::Instance()->Player()->transform();
+    EXPECT_EQ(camera->MoveTarget.Get(), angler);
+    EXPECT_EQ(camera->LookTarget.Get(), angler);
+}
+
+TEST_F(OutingWiring, TheRodUpTriggerReportsWhatStaysInIt) {
+    eng::GameObject* under = cameras()->m_UnderwaterFightCamera.Get();
+    ASSERT_NE(under, nullptr);
+    eng::Transform* zone = under->transform()->Find("RodUpCollision");
+    ASSERT_NE(zone, nullptr);
+    auto* trigger = zone->gameObject()->GetComponent<RodUpCollision>();
+    ASSERT_NE(trigger, nullptr);
+    // The fight panel waits hidden: its rod buttons are found through the HUD.
+    auto panels = hud()->gameObject()->GetComponentsInChildren<RodButtonGUI>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    RodButtonGUI* panel = panels.front();
+    EXPECT_EQ(panel->rodUpCollision(), trigger);
+
+    // The fight view is up (its camera object is shown only in a fight), and a fish's body, a small
+    // trigger on the fish layer, swims into the zone and out again.
+    under->SetActive(true);
+    eng::GameObject* fish = eng::GameObject::Create("DivingFish");
+    fish->set_layer(eng::LayerMask::NameToLayer("Fish"));
+    auto* body = fish->AddComponent<eng::SphereCollider>();
+    body->set_radius(0.15f);
+    body->set_isTrigger(true);
+    fish->transform()->set_position(zone->position() + eng::Vector3(0, 3.0f, 0));
+    Step(3);
+    EXPECT_FALSE(trigger->IsColliderHit());
+    fish->transform()->set_position(zone->position());
+    Step(3);
+    EXPECT_TRUE(trigger->IsColliderHit());
+    fish->transform()->set_position(zone->position() + eng::Vector3(0, 3.0f, 0));
+    Step(3);
+    EXPECT_FALSE(trigger->IsColliderHit());
+}
+
+TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
+    eng::GameObject* lure = PlayerManager::Instance()->CurrentEquipLure();
+    ASSERT_NE(lure, nullptr);
+    auto* events = lure->GetComponent<AnimationKeyFrameEffect>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(events->m_LureRoot) << "the lure's root bone";
+    eng::Transform* root = events->m_LureRoot->transform();
+    const int before = root->childCount();
+    lure->SendMessage("SpoonFlashEffect");
+    lure->SendMessage("SpoonBubbleEffect");
+    EXPECT_EQ(root->childCount(), before + 2) << "the flash and the bubbles ride on the root";
+
+    // The top-water spray sits on the surface, with the dog-walk's sound in the dog-walk and the
+    // hop's otherwise.
+    const int sprays = root->childCount();
+    lure->SendMessage("callEffectSpray02");
+    ASSERT_EQ(root->childCount(), sprays + 1);
+    EXPECT_NEAR(root->GetChild(sprays)->position().y, 0.001f, 1e-5f);
+    auto* anim = lure->GetComponent<LureAnimController>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_NE(anim->CurrnetMotionIndex(), int(LureAnimController::MotionFlag::dogwalk));
+    lure->SendMessage("callEffectSpray03");
+    EXPECT_TRUE(Playing("seHopping"));
+    EXPECT_FALSE(Playing("seDogwalk"));
+    anim->changeMotion(LureAnimController::MotionFlag::dogwalk, nullptr);
+    ASSERT_EQ(anim->CurrnetMotionIndex(), int(LureAnimController::MotionFlag::dogwalk));
+    lure->SendMessage("callEffectSpray03");
+    EXPECT_TRUE(Playing("seDogwalk"));
+}
+
+}  // namespace
+}  // namespace tarn
