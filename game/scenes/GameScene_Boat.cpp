@@ -42,7 +42,9 @@ constexpr eng::Vector3 kSonarAt{-HudPlacement::TunedHalfWidth + 140.0f, HudPlace
 constexpr eng::Vector3 kMiniMapAt{HudPlacement::TunedHalfWidth - 120.0f, HudPlacement::TunedHalfHeight - 140.0f,
                                   0.0f};
 constexpr float kMiniMapScale = 0.6f;
-constexpr float kSonarRate = 2.5f;  // tuned pixels a metre: the face's rim is 44 m out
+// Design pixels a metre, which the icons' placing scales to the screen: 2.5 px at 1280 x 720, where
+// the face's rim (110 px) is 44 m out.
+constexpr float kSonarRate = 2.5f * HudPlacement::TunedToDesign;
 
 eng::Sprite* AddSprite(const char* name, eng::Transform* parent, const char* sprite, eng::Vector3 at) {
     eng::GameObject* go = HudPlacement::Create(name, parent, at);
@@ -57,6 +59,10 @@ Panel* BuildSonar(const char* name, eng::Transform* hud, int slots) {
     auto* panel = root->AddComponent<Panel>();
     eng::Sprite* face = AddSprite("SonarFace", root->transform(), "g_sonar", {});
     eng::GameObject* mask = HudPlacement::Create("SonarMask", root->transform(), {});
+    // The icons size themselves in their parent's units (24 of them): the mask's scale makes those
+    // the HUD's.
+    const float k = HudPlacement::PixelScale();
+    mask->transform()->set_localScale({k, k, 1.0f});
     eng::Sprite* boat = AddSprite("BoatIcon", root->transform(), "g_sonar_boat", {0.0f, 0.0f, -0.1f});
     panel->m_SonarSprite = face->gameObject();
     panel->m_MaskRectTrans = mask->transform();
@@ -162,8 +168,7 @@ void GameScene::BuildBoat() {
     FishManager* fish = FishManager::Instance();
     SonarManager* sonar =
         BuildSonar<SonarManager>("SonarGUI", gui->transform(), SonarManager::NormalSonarIconMax);
-    // The icons move in the face's plane, so their spacing follows the face's scale.
-    sonar->mRangeRate = kSonarRate * HudPlacement::PixelScale();
+    sonar->mRangeRate = kSonarRate;
     WideSonarManager* wide =
         BuildSonar<WideSonarManager>("WideSonarGUI", gui->transform(), WideSonarManager::WideSonarIconMax);
     wide->gameObject()->SetActive(false);

@@ -58,7 +58,7 @@ constexpr eng::Vector3 kRodUpZoneCentre{0.0f, -1.2f, 5.5f};
 constexpr eng::Vector3 kRodUpZoneSize{6.0f, 0.9f, 4.5f};
 // The clock's place, and the end time's place and size beside it.
 constexpr eng::Vector3 kClockAt{200.0f, 322.0f, 0.0f};
-constexpr eng::Vector3 kEndTimeAt{110.0f, -6.0f, 0.0f};
+constexpr eng::Vector3 kEndTimeAt{125.0f, -6.0f, 0.0f};
 constexpr float kEndTimeScale = 0.6f;
 // The drawn size of the second view's frame sprite, scaled to the view's rectangle.
 constexpr eng::Vector2 kSecondViewFrameSize{270.0f, 174.0f};
@@ -170,6 +170,9 @@ void BuildClock(const HudKit& kit, CommonGUI* common) {
     std::tie(clock->m_HourCounter, clock->m_MinuteCounter) = row(go->transform(), "Clock");
     eng::GameObject* end = HudPlacement::Create("TimeEndManager", go->transform(), kEndTimeAt);
     end->transform()->set_localScale({kEndTimeScale, kEndTimeScale, 1.0f});
+    // A dash ahead of the end time: "6:01 - 12:00" reads as the time and the time it ends.
+    kit.Sprite("EndDash", end->transform(), {-112.0f, 0, 0}, "g_appeal_segment")
+        ->set_scale({0.9f * HudPlacement::TunedToDesign, 0.3f * HudPlacement::TunedToDesign, 1.0f});
     auto* endTime = end->AddComponent<TimeEndManager>();
     std::tie(endTime->m_HourCounter, endTime->m_MinuteCounter) = row(end->transform(), "End");
     clock->m_TimeEndManager = endTime;

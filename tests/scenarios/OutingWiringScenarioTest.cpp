@@ -64,23 +64,30 @@ TEST_F(OutingWiring, TheRodUpTriggerReportsWhatStaysInIt) {
     RodButtonGUI* panel = panels.front();
     EXPECT_EQ(panel->rodUpCollision(), trigger);
 
-    // The fight view is up (its camera object is shown only in a fight), and a fish's body, a small
-    // trigger on the fish layer, swims into the zone and out again.
-    under->SetActive(true);
+    // Once the outing is on its boat view, the fight view comes up (its camera is shown only in a
+    // fight), and a fish's body, a small trigger on the fish layer, swims into the zone and out again;
+    // the lake bottom under the view does not count.
+    ASSERT_TRUE(RunUntil([] { return hud()->OpenGUI() != nullptr; }, 4.0f));
+    Step(30);
+    cameras()->ChangeCamera(StageCameraManager::CameraType::UnderwaterFightCamera);
+    Step();
+    ASSERT_TRUE(zone->gameObject()->activeInHierarchy()) << int(cameras()->getCameraType());
     eng::GameObject* fish = eng::GameObject::Create("DivingFish");
     fish->set_layer(eng::LayerMask::NameToLayer("Fish"));
     auto* body = fish->AddComponent<eng::SphereCollider>();
     body->set_radius(0.15f);
     body->set_isTrigger(true);
-    fish->transform()->set_position(zone->position() + eng::Vector3(0, 3.0f, 0));
-    Step(3);
-    EXPECT_FALSE(trigger->IsColliderHit());
-    fish->transform()->set_position(zone->position());
-    Step(3);
-    EXPECT_TRUE(trigger->IsColliderHit());
-    fish->transform()->set_position(zone->position() + eng::Vector3(0, 3.0f, 0));
-    Step(3);
-    EXPECT_FALSE(trigger->IsColliderHit());
+    // The view follows the lure, so the fish keeps its place against the view frame by frame.
+    const auto swimAt = [&](const eng::Vector3& offset) {
+        for (int i = 0; i < 3; ++i) {
+            fish->transform()->set_position(zone->position() + offset);
+            Step();
+        }
+        return trigger->IsColliderHit();
+    };
+    EXPECT_FALSE(swimAt({0, 3.0f, 0}));
+    EXPECT_TRUE(swimAt({0, 0, 0}));
+    EXPECT_FALSE(swimAt({0, 3.0f, 0}));
 }
 
 TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
