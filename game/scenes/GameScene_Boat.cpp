@@ -57,12 +57,13 @@ template <class Panel>
 Panel* BuildSonar(const char* name, eng::Transform* hud, int slots) {
     eng::GameObject* root = HudPlacement::Create(name, hud, kSonarAt);
     auto* panel = root->AddComponent<Panel>();
-    eng::Sprite* face = AddSprite("SonarFace", root->transform(), "g_sonar", {});
-    eng::GameObject* mask = HudPlacement::Create("SonarMask", root->transform(), {});
-    // The icons size themselves in their parent's units (24 of them): the mask's scale makes those
-    // the HUD's.
+    // The face is sized by its transform: the mask takes the face's scale every frame, and the
+    // icons size themselves in the mask's units (24 of them), so they keep to the face on any screen.
+    eng::GameObject* faceObject = eng::GameObject::Create("SonarFace", root->transform());
     const float k = HudPlacement::PixelScale();
-    mask->transform()->set_localScale({k, k, 1.0f});
+    faceObject->transform()->set_localScale({k, k, 1.0f});
+    eng::Sprite* face = faceObject->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, "g_sonar");
+    eng::GameObject* mask = HudPlacement::Create("SonarMask", root->transform(), {});
     eng::Sprite* boat = AddSprite("BoatIcon", root->transform(), "g_sonar_boat", {0.0f, 0.0f, -0.1f});
     panel->m_SonarSprite = face->gameObject();
     panel->m_MaskRectTrans = mask->transform();

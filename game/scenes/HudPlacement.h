@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/sprite/BaseSprite.h"
 #include "game/screen/AutoScaleSprite.h"
@@ -24,9 +25,12 @@ inline eng::Vector3 Design(const eng::Vector3& tuned) {
     return {tuned.x * TunedToDesign, tuned.y * TunedToDesign, tuned.z};
 }
 
-// What a tuned pixel measures on this screen once the layout is scaled (1 at 1280 x 720).
+// What a tuned pixel measures on this screen once the layout is scaled (1 at 1280 x 720). Taken
+// from the interface camera, which the scene has from its first object on: the app scale of a
+// scene being built may not be worked out yet.
 inline float PixelScale() {
-    return TunedToDesign * AutoScaleRatio::AppScaleMin();
+    const eng::Vector2 s = AutoScaleRatio::CameraScale();
+    return TunedToDesign * (s.x < s.y ? s.x : s.y);
 }
 
 // A HUD object at a tuned position in its parent, scaled with it when first shown.

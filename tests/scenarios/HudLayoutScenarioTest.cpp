@@ -170,6 +170,27 @@ TEST_P(HudLayout, TheLayoutIsTheTunedOneScaledToTheScreen) {
     }
 }
 
+TEST_P(HudLayout, SonarIconsKeepTheirSizeAgainstTheFace) {
+    Record(Status::FreeFishing, 6, 0, Weather::Sunny);
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return hud()->OpenGUI() != nullptr; }, 4.0f));
+    RunFor(2.0f);  // the registry hands the nearest fish to the icons every 1.5 s
+    const float k = float(GetParam().h) / 720.0f;
+    eng::GameObject* face = HudPart("SonarFace");
+    ASSERT_NE(face, nullptr);
+    eng::Rect f;
+    ASSERT_TRUE(AreaOf(face, f));
+    EXPECT_NEAR(f.width, 220.0f * k, 0.5f);
+    // An icon is 24 px at 1280 x 720 and scales with the face.
+    int shown = 0;
+    for (eng::BaseSprite* s : HudPart("SonarMask")->GetComponentsInChildren<eng::BaseSprite>()) {
+        if (!s->enabled() || !s->rendererEnabled()) continue;
+        EXPECT_NEAR(s->WorldRect().width, 24.0f * k, 0.5f);
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, HudLayout,
                          ::testing::Values(ScreenSize{640, 360}, ScreenSize{960, 540}, ScreenSize{1280, 720},
                                            ScreenSize{1920, 1080}),
