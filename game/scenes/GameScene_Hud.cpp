@@ -30,7 +30,9 @@
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/TensionGauge.h"
 #include "game/hud/TimeManage.h"
+#include "game/outing/CameraPad.h"
 #include "game/outing/CastPointCamera.h"
+#include "game/outing/FightCamera.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/scenes/GameScene.h"
@@ -56,6 +58,11 @@ constexpr float kGaugeX = 430.0f;
 // middle) across its three blocks and three layers (4 to 7 m out).
 constexpr eng::Vector3 kRodUpZoneCentre{0.0f, -1.2f, 5.5f};
 constexpr eng::Vector3 kRodUpZoneSize{6.0f, 0.9f, 4.5f};
+// The retrieve stick's size against its art.
+constexpr float kRetrieveStickScale = 0.8f;
+// The camera pad's place and its size against the sticks'.
+constexpr eng::Vector3 kCameraPadAt{-380.0f, -30.0f, 0.0f};
+constexpr float kCameraPadScale = 0.45f;
 // The clock's place, and the end time's place and size beside it.
 constexpr eng::Vector3 kClockAt{200.0f, 322.0f, 0.0f};
 constexpr eng::Vector3 kEndTimeAt{125.0f, -6.0f, 0.0f};
@@ -178,6 +185,27 @@ void BuildClock(const HudKit& kit, CommonGUI* common) {
     clock->m_TimeEndManager = endTime;
 }
 
+// The camera pad's set, shown instead of the stick's once the lure is down: a small pad left of the
+// middle, clear of the retrieve stick below it, the rod buttons on its left and the reeling area's
+// corners on its right.
+void BuildCameraPad(const HudKit& kit, CommonGUI* common) {
+    eng::GameObject* set = HudPlacement::Create("CameraController", common->transform(), kCameraPadAt);
+    common->m_Button[int(CommonGUI::ButtonType::CameraController)] = set;
+    eng::Sprite* pad = kit.Button("CameraPad", set->transform(), {}, "g_analog_pad");
+    pad->set_scale({pad->scale().x * kCameraPadScale, pad->scale().y * kCameraPadScale, 1.0f});
+    eng::Sprite* knob = kit.Sprite("CameraPadKey", pad->transform(), {0, 0, -1.0f}, "g_analog_key");
+    knob->set_scale({knob->scale().x * kCameraPadScale, knob->scale().y * kCameraPadScale, 1.0f});
+    auto* camera = pad->gameObject()->AddComponent<CameraPad>();
+    camera->AnalogPad = pad->GetComponent<eng::SpriteButton>();
+    camera->AnalogKey = knob->gameObject();
+    if (StageCameraManager* cameras = StageCameraManager::IsAlive() ? StageCameraManager::Instance() : nullptr) {
+        camera->m_UnderFightCamera = cameras->RewardsUnderwaterFightCamera();
+        camera->m_FightCamera =
+            dynamic_cast<FightCamera*>(cameras->GetCameraBase(StageCameraManager::CameraType::FightCamera));
+    }
+    set->SetActive(false);
+}
+
 void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     eng::GameObject* go = eng::GameObject::Create("CommonGUI", hud->transform());
     auto* common = go->AddComponent<CommonGUI>();
@@ -198,6 +226,7 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     meter->SetActive(false);
     BuildSecondViewFrame(kit, common);
     BuildClock(kit, common);
+    BuildCameraPad(kit, common);
 }
 
 void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
@@ -327,10 +356,14 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
         press->set_messageName("TouchCastingCancel");
     }
 
-    eng::Sprite* pad = kit.Button("AnalogPad", t, {-HalfW() + 160.0f, -HalfH() + 140.0f, 0}, "g_analog_pad");
+    // The lure's stick in the lower-left corner, clear of the action buttons' row on its right.
+    eng::Sprite* pad = kit.Button("AnalogPad", t, {-HalfW() + 120.0f, -HalfH() + 130.0f, 0}, "g_analog_pad");
+    pad->set_scale({pad->scale().x * kRetrieveStickScale, pad->scale().y * kRetrieveStickScale, 1.0f});
     auto* key = pad->gameObject()->AddComponent<AnalogKey>();
     key->analogPad = pad->gameObject()->GetComponent<eng::SpriteButton>();
     key->analogKey = kit.Sprite("AnalogKnob", pad->transform(), {0, 0, -1.0f}, "g_analog_key");
+    key->analogKey->set_scale(
+        {key->analogKey->scale().x * kRetrieveStickScale, key->analogKey->scale().y * kRetrieveStickScale, 1.0f});
 }
 
 }  // namespace

@@ -34,8 +34,11 @@ const std::map<std::string, std::vector<std::string>> kPanels = {
     {"boat", {"VirtualPad", "StandUpButton"}},
     // The cast point's picture with its full-screen switch in its corner.
     {"casting", {"CastButton", "LeftMoveButton", "RightMoveButton", "SitDownButton", "CameraFrame"}},
-    {"retrieve", {"AnalogPad", "AppealGauge", "BackCastingButton", "LineLengthGUI"}},
-    {"fight", {"RodLeft", "RodRight", "RodUp", "ReelButton", "TensionGauge", "FishLifeGauge", "LineLengthGUI"}},
+    // The lure's stick and the camera pad's set both, after the splash-down.
+    {"retrieve",
+     {"AnalogPad", "AppealGauge", "BackCastingButton", "LineLengthGUI", "CameraController", "ActionButtonGUI"}},
+    {"fight", {"RodLeft", "RodRight", "RodUp", "ReelButton", "TensionGauge", "FishLifeGauge", "LineLengthGUI",
+               "CameraController"}},
 };
 
 eng::GameObject* FindDeep(eng::Transform* t, const std::string& name) {
