@@ -18,6 +18,7 @@
 #include "game/hud/Panels.h"
 #include "game/modes/MissionManager.h"
 #include "game/outing/BoatManager.h"
+#include "game/outing/FogOffCamera.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
@@ -74,6 +75,8 @@ void WirePreparation(StageFlow* flow, Player* player) {
 void GameScene::Build(eng::Scene& scene) {
     eng::GameObject* gui = eng::GameObject::Create("GUICamera");
     gui->AddComponent<eng::SpriteCamera>();
+    // The HUD is drawn clear of the course's fog.
+    gui->AddComponent<FogOffCamera>();
     AddPersistentManagers();
     // An outing started straight from the command line has no mode chosen by the menus: free fishing
     // on the first course.

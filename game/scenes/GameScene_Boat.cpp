@@ -20,6 +20,7 @@
 #include "game/outing/Boat.h"
 #include "game/outing/BoatCamera.h"
 #include "game/outing/BoatManager.h"
+#include "game/outing/CameraBillboard.h"
 #include "game/outing/Map.h"
 #include "game/outing/MiniMap.h"
 #include "game/outing/MiniMapCursor.h"
@@ -176,7 +177,11 @@ void GameScene::BuildBoat() {
     fish->m_SonarGUI = sonar;
     fish->m_WideSonarGUI = wide;
     // The world canvas the "Target" label is made under; the label moves over the chosen fish.
-    if (!fish->mTargetFishCanvas) fish->mTargetFishCanvas = eng::GameObject::Create("TargetFishCanvas");
+    // It turns to face the view that shows it.
+    if (!fish->mTargetFishCanvas) {
+        fish->mTargetFishCanvas = eng::GameObject::Create("TargetFishCanvas");
+        fish->mTargetFishCanvas->AddComponent<CameraBillboard>();
+    }
 
     eng::GameObject* mapRoot = HudPlacement::Create("MiniMap", gui->transform(), kMiniMapAt);
     eng::Sprite* mapSprite = AddSprite("MiniMapSprite", mapRoot->transform(), "g_map00", {});

@@ -67,6 +67,9 @@ void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
     Label("WeightUnit", root, 110, 80, 28);
     Label("Length", root, -40, 20, 40);
     Label("LengthUnit", root, 110, 20, 28);
+    // The kind's picture beside the weight, the coin beside the reward.
+    Picture("FishPicture", root, true, "fish_icon_00", -225, 50);
+    Picture("CoinIcon", root, true, "icon_coin", -135, -40);
     Label("CoinNum", root, -60, -40, 32, eng::Color(1.0f, 0.85f, 0.2f, 1.0f));
     Label("Exp", root, 90, -40, 28, eng::Color(0.6f, 0.9f, 1.0f, 1.0f));
     landing->mNextButton = Picture("NextButton", root, true, "button_next", 160, -120);

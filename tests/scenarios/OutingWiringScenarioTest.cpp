@@ -14,6 +14,8 @@
 #include "game/fish/AnimationKeyFrameEffect.h"
 #include "game/fish/RodUpCollision.h"
 #include "game/hud/RodButtonGUI.h"
+#include "game/outing/CameraBillboard.h"
+#include "game/outing/FogOffCamera.h"
 #include "game/outing/PlayerCamera.h"
 #include "game/scenes/GameScene.h"
 #include "tests/support/OutingFixture.h"
@@ -88,6 +90,18 @@ TEST_F(OutingWiring, TheRodUpTriggerReportsWhatStaysInIt) {
     EXPECT_FALSE(swimAt({0, 3.0f, 0}));
     EXPECT_TRUE(swimAt({0, 0, 0}));
     EXPECT_FALSE(swimAt({0, 3.0f, 0}));
+}
+
+TEST_F(OutingWiring, TheHudDrawsWithoutFogAndTheWorldLabelsFaceTheView) {
+    eng::GameObject* gui = eng::GameObject::Find("GUICamera");
+    ASSERT_NE(gui, nullptr);
+    EXPECT_NE(gui->GetComponent<FogOffCamera>(), nullptr);
+    // The fish-target label's canvas and the rivals' name labels' canvas.
+    for (const char* canvas : {"TargetFishCanvas", "NpcNameLabelCanvas"}) {
+        eng::GameObject* go = eng::GameObject::Find(canvas);
+        ASSERT_NE(go, nullptr) << canvas;
+        EXPECT_NE(go->GetComponent<CameraBillboard>(), nullptr) << canvas;
+    }
 }
 
 TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
