@@ -126,6 +126,7 @@ class Player : public eng::Behaviour {
     void StartRitriave();
     bool IsSplashdown() const { return mIsSplashdown; }
     eng::GameObject* Target3D() const { return m_Target3D.Get(); }
+    void Target3D(eng::GameObject* fish) { m_Target3D = fish; }
     int TargetFishIndex() const { return m_TargetFishIndex; }
     void TargetFishIndex(int index) { m_TargetFishIndex = index; }
 

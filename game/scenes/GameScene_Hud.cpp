@@ -16,6 +16,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/angler/PlayerManager.h"
 #include "game/fish/HitBoxCollision.h"
 #include "game/fish/ReelRotation.h"
@@ -125,6 +126,41 @@ eng::GameObject* PanelRoot(InGameGUIManager* hud, bool fight) {
     return nullptr;
 }
 
+// The target camera's parts on the cast-point view: the locked look of the frame (the frame in the
+// lock's yellow), "TARGET" over the view, the target button in the frame's lower-right corner and
+// the icon that marks the chosen fish in the view. The item's screens show them.
+void BuildTargetParts(const HudKit& kit, CommonGUI* common, eng::Transform* frame, const eng::Rect& r, float k) {
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    const eng::Vector3 centre{(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0};
+    eng::Sprite* locked = kit.ScreenSprite("CameraFrame2Object", frame, centre, "g_camera_frame");
+    locked->set_scale({r.width * w / kSecondViewFrameSize.x, r.height * h / kSecondViewFrameSize.y, 1.0f});
+    locked->set_color(eng::Color(1.0f, 0.92f, 0.016f, 1.0f));
+    locked->gameObject()->SetActive(false);
+    common->m_CameraFrame2Object = locked->gameObject();
+
+    eng::GameObject* text = eng::GameObject::Create("TargetText", frame);
+    text->transform()->set_localPosition({centre.x, (r.y + r.height - 0.5f) * h - 20.0f * k, -0.2f});
+    auto* label = text->AddComponent<eng::SpriteText>();
+    label->set_text("TARGET");
+    label->set_fontSize(24.0f * k);
+    label->set_color(eng::Color(1.0f, 0.92f, 0.016f, 1.0f));
+    text->SetActive(false);
+    common->m_TargetText = text;
+
+    const eng::Vector3 corner{(r.x + r.width - 0.5f) * w - 40.0f * k, (r.y - 0.5f) * h + 40.0f * k, -0.2f};
+    eng::Sprite* target = kit.ScreenSprite("TargetButton", frame, corner, "button_tc_target_n");
+    target->set_scale({0.6f * k, 0.6f * k, 1.0f});
+    target->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
+                                                                       common->gameObject(), "TargetItemButton");
+    target->gameObject()->SetActive(false);
+    common->m_TargetButton = target;
+
+    eng::Sprite* icon = kit.ScreenSprite("TargetIcon", frame, centre, "button_tc_target");
+    icon->set_scale({0.4f * k, 0.4f * k, 1.0f});
+    icon->gameObject()->SetActive(false);
+    common->m_TargetIcon = icon->gameObject();
+}
+
 // The cast-point view's frame in its corner of the screen, with the full-screen switch in the
 // frame's lower-left corner: "FULL" in the corner view, "BACK" in full screen, at the same place.
 // The frame follows the view's rectangle, which is a share of the screen, so it is placed in screen
@@ -155,6 +191,7 @@ void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
     };
     common->m_CameraChangeButton = button("CameraChangeButton", "button_camera_full");
     common->m_CameraChangeButton_After = button("CameraChangeButton_After", "button_camera_small");
+    BuildTargetParts(kit, common, frame->transform(), r, k);
     frame->SetActive(false);
 }
 

@@ -13,8 +13,10 @@
 #include "game/core/EventManager.h"
 #include "game/fish/AnimationKeyFrameEffect.h"
 #include "game/fish/RodUpCollision.h"
+#include "game/hud/CommonGUI.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/outing/CameraBillboard.h"
+#include "game/outing/CastPointCamera.h"
 #include "game/outing/FogOffCamera.h"
 #include "game/outing/PlayerCamera.h"
 #include "game/scenes/GameScene.h"
@@ -102,6 +104,36 @@ TEST_F(OutingWiring, TheHudDrawsWithoutFogAndTheWorldLabelsFaceTheView) {
         ASSERT_NE(go, nullptr) << canvas;
         EXPECT_NE(go->GetComponent<CameraBillboard>(), nullptr) << canvas;
     }
+}
+
+TEST_F(OutingWiring, TheTargetButtonLocksTheCastPointViewOnTheChosenFishAndLetsItGo) {
+    CommonGUI* common = CommonGUI::Instance();
+    ASSERT_TRUE(common->m_TargetButton && common->m_TargetIcon && common->m_TargetText &&
+                common->m_CameraFrame2Object);
+    CastPointCamera* view = cameras()->getCastPointCamera();
+    ASSERT_NE(view, nullptr);
+    Player* angler = PlayerManager::Instance()->Player();
+    // No fish chosen: nothing to lock on.
+    common->gameObject()->SendMessage("TargetItemButton");
+    EXPECT_FALSE(view->FishFlag());
+    // The aim has chosen fish 3.
+    eng::GameObject* fish = eng::GameObject::Create("ChosenFish");
+    angler->Target3D(fish);
+    angler->TargetFishIndex(3);
+    common->gameObject()->SendMessage("TargetItemButton");
+    EXPECT_TRUE(view->FishFlag());
+    EXPECT_EQ(view->FishArrayIndex(), 3);
+    EXPECT_EQ(common->m_TargetButton->CurrentSpriteName().value_or(""), "button_tc_cancel");
+    EXPECT_TRUE(common->m_TargetText->activeSelf());
+    EXPECT_EQ(common->m_TargetIcon->GetComponent<eng::BaseSprite>()->color(), eng::Color(1.0f, 0.92f, 0.016f, 1.0f));
+    // Pressed again it lets the fish go.
+    common->gameObject()->SendMessage("TargetItemButton");
+    EXPECT_FALSE(view->FishFlag());
+    EXPECT_EQ(view->FishArrayIndex(), -1);
+    EXPECT_EQ(common->m_TargetButton->CurrentSpriteName().value_or(""), "button_tc_target");
+    EXPECT_FALSE(common->m_TargetText->activeSelf());
+    EXPECT_FALSE(common->m_CameraFrame2Object->activeSelf());
+    EXPECT_EQ(common->m_TargetIcon->GetComponent<eng::BaseSprite>()->color(), eng::Color::white());
 }
 
 TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
