@@ -157,8 +157,10 @@ eng::Coroutine Player::ChangeFightCamera() {
 
 void Player::ReceiveCompletePreparation() {
     if (!StageCameraManager::IsCreateAlive()) return;
-    CameraBase* base = StageCameraManager::Instance()->GetCameraBase(StageCameraManager::CameraType::PlayerCamera);
-    if (auto* camera = dynamic_cast<PlayerCamera*>(base)) camera->MoveTarget = camera->LookTarget = transform();
+    CameraBase* base =
+        StageCameraManager::Instance()->GetCameraBase(StageCameraManager::CameraType::PlayerCamera);
+    if (auto* camera = dynamic_cast<PlayerCamera*>(base))
+        camera->MoveTarget = camera->LookTarget = transform();
 }
 
 void Player::DelayCameraPadDesplay() {

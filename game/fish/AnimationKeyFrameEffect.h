@@ -11,8 +11,8 @@ namespace tarn {
 
 class AnimationKeyFrameEffect : public eng::Behaviour {
   public:
-    eng::Ref<eng::GameObject> m_FishRoot;  // the fish's root bone; the splash events need it
-    eng::Ref<eng::GameObject> m_LureRoot;  // the lure's root bone; the lure effects need it
+    eng::Ref<eng::GameObject> m_FishRoot;          // the fish's root bone; the splash events need it
+    eng::Ref<eng::GameObject> m_LureRoot;          // the lure's root bone; the lure effects need it
     eng::Ref<eng::GameObject> m_Bone00, m_Bone01;  // the double swisher's two blades
 
     // The lure model's parts the lure events place their effects on: its root bone ("Root", the

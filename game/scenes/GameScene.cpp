@@ -65,7 +65,8 @@ void WirePreparation(StageFlow* flow, Player* player) {
     const auto listen = [](eng::GameObject* go) {
         if (!go) return;
         auto* receiver = go->AddComponent<EventReceiver>();
-        receiver->_RecieveInfoArray.push_back({GameScene::CompletePreparationEvent, "ReceiveCompletePreparation"});
+        receiver->_RecieveInfoArray.push_back(
+            {GameScene::CompletePreparationEvent, "ReceiveCompletePreparation"});
     };
     listen(player->gameObject());
     if (StartPoint* start = eng::FindObjectOfType<StartPoint>()) listen(start->gameObject());

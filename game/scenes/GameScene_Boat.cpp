@@ -38,10 +38,10 @@ namespace tarn {
 namespace {
 // HUD places in tuned pixels from the screen's centre: the sonar in the upper left corner, the map
 // in the upper right.
-constexpr eng::Vector3 kSonarAt{-HudPlacement::TunedHalfWidth + 140.0f, HudPlacement::TunedHalfHeight - 160.0f,
-                                0.0f};
-constexpr eng::Vector3 kMiniMapAt{HudPlacement::TunedHalfWidth - 120.0f, HudPlacement::TunedHalfHeight - 140.0f,
-                                  0.0f};
+constexpr eng::Vector3 kSonarAt{-HudPlacement::TunedHalfWidth + 140.0f,
+                                HudPlacement::TunedHalfHeight - 160.0f, 0.0f};
+constexpr eng::Vector3 kMiniMapAt{HudPlacement::TunedHalfWidth - 120.0f,
+                                  HudPlacement::TunedHalfHeight - 140.0f, 0.0f};
 constexpr float kMiniMapScale = 0.6f;
 // Design pixels a metre, which the icons' placing scales to the screen: 2.5 px at 1280 x 720, where
 // the face's rim (110 px) is 44 m out.
@@ -63,7 +63,8 @@ Panel* BuildSonar(const char* name, eng::Transform* hud, int slots) {
     eng::GameObject* faceObject = eng::GameObject::Create("SonarFace", root->transform());
     const float k = HudPlacement::PixelScale();
     faceObject->transform()->set_localScale({k, k, 1.0f});
-    eng::Sprite* face = faceObject->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, "g_sonar");
+    eng::Sprite* face =
+        faceObject->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, "g_sonar");
     eng::GameObject* mask = HudPlacement::Create("SonarMask", root->transform(), {});
     eng::Sprite* boat = AddSprite("BoatIcon", root->transform(), "g_sonar_boat", {0.0f, 0.0f, -0.1f});
     panel->m_SonarSprite = face->gameObject();
@@ -185,8 +186,8 @@ void GameScene::BuildBoat() {
 
     eng::GameObject* mapRoot = HudPlacement::Create("MiniMap", gui->transform(), kMiniMapAt);
     eng::Sprite* mapSprite = AddSprite("MiniMapSprite", mapRoot->transform(), "g_map00", {});
-    mapSprite->set_scale({kMiniMapScale * HudPlacement::TunedToDesign, kMiniMapScale * HudPlacement::TunedToDesign,
-                          1.0f});
+    mapSprite->set_scale(
+        {kMiniMapScale * HudPlacement::TunedToDesign, kMiniMapScale * HudPlacement::TunedToDesign, 1.0f});
     mapRoot->AddComponent<MiniMap>()->m_MiniMap = mapSprite;
     eng::Sprite* cursor = AddSprite("MiniMapCursor", mapRoot->transform(), "g_boat_cursor", {0, 0, -0.1f});
     cursor->gameObject()->AddComponent<MiniMapCursor>()->m_MiniMapSprite = mapSprite;

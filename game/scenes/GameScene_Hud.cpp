@@ -129,7 +129,8 @@ eng::GameObject* PanelRoot(InGameGUIManager* hud, bool fight) {
 // The target camera's parts on the cast-point view: the locked look of the frame (the frame in the
 // lock's yellow), "TARGET" over the view, the target button in the frame's lower-right corner and
 // the icon that marks the chosen fish in the view. The item's screens show them.
-void BuildTargetParts(const HudKit& kit, CommonGUI* common, eng::Transform* frame, const eng::Rect& r, float k) {
+void BuildTargetParts(const HudKit& kit, CommonGUI* common, eng::Transform* frame, const eng::Rect& r,
+                      float k) {
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
     const eng::Vector3 centre{(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0};
     eng::Sprite* locked = kit.ScreenSprite("CameraFrame2Object", frame, centre, "g_camera_frame");
@@ -150,8 +151,8 @@ void BuildTargetParts(const HudKit& kit, CommonGUI* common, eng::Transform* fram
     const eng::Vector3 corner{(r.x + r.width - 0.5f) * w - 40.0f * k, (r.y - 0.5f) * h + 40.0f * k, -0.2f};
     eng::Sprite* target = kit.ScreenSprite("TargetButton", frame, corner, "button_tc_target_n");
     target->set_scale({0.6f * k, 0.6f * k, 1.0f});
-    target->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
-                                                                       common->gameObject(), "TargetItemButton");
+    target->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(
+        eng::SpriteButton::Event::Pressed, common->gameObject(), "TargetItemButton");
     target->gameObject()->SetActive(false);
     common->m_TargetButton = target;
 
@@ -176,17 +177,17 @@ void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
     const float k = HudPlacement::PixelScale();
     eng::GameObject* frame = eng::GameObject::Create("CameraFrame", common->transform());
     common->m_CameraFrame = frame;
-    eng::Sprite* look = kit.ScreenSprite("CameraFrameObject", frame->transform(),
-                                         {(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0},
-                                         "g_camera_frame");
+    eng::Sprite* look = kit.ScreenSprite(
+        "CameraFrameObject", frame->transform(),
+        {(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0}, "g_camera_frame");
     look->set_scale({r.width * w / kSecondViewFrameSize.x, r.height * h / kSecondViewFrameSize.y, 1.0f});
     common->m_CameraFrameObject = look->gameObject();
     const eng::Vector3 corner{(r.x - 0.5f) * w + 54.0f * k, (r.y - 0.5f) * h + 30.0f * k, -0.1f};
     const auto button = [&](const char* name, const char* sprite) {
         eng::Sprite* b = kit.ScreenSprite(name, frame->transform(), corner, sprite);
         b->set_scale({k, k, 1.0f});
-        b->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
-                                                                      common->gameObject(), "ChangeCastCamera");
+        b->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(
+            eng::SpriteButton::Event::Pressed, common->gameObject(), "ChangeCastCamera");
         return b->gameObject();
     };
     common->m_CameraChangeButton = button("CameraChangeButton", "button_camera_full");
@@ -235,7 +236,8 @@ void BuildCameraPad(const HudKit& kit, CommonGUI* common) {
     auto* camera = pad->gameObject()->AddComponent<CameraPad>();
     camera->AnalogPad = pad->GetComponent<eng::SpriteButton>();
     camera->AnalogKey = knob->gameObject();
-    if (StageCameraManager* cameras = StageCameraManager::IsAlive() ? StageCameraManager::Instance() : nullptr) {
+    if (StageCameraManager* cameras =
+            StageCameraManager::IsAlive() ? StageCameraManager::Instance() : nullptr) {
         camera->m_UnderFightCamera = cameras->RewardsUnderwaterFightCamera();
         camera->m_FightCamera =
             dynamic_cast<FightCamera*>(cameras->GetCameraBase(StageCameraManager::CameraType::FightCamera));
@@ -344,7 +346,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     }
 
     // The gauges, top left beside the sonar: the hook gauge above the fish's life.
-    eng::GameObject* tension = HudPlacement::Create("TensionGauge", t, {-HalfW() + kGaugeX, HalfH() - 50.0f, 0});
+    eng::GameObject* tension =
+        HudPlacement::Create("TensionGauge", t, {-HalfW() + kGaugeX, HalfH() - 50.0f, 0});
     kit.Sprite("Bar", tension->transform(), {0, 0, 0}, "g_gauge_bar")
         ->set_color(eng::Color(0.95f, 0.55f, 0.15f, 1));
     // The black cover shrinks from the right edge: its pivot is at its right end.
@@ -358,7 +361,8 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     tg->m_HookAnimation = hook;
     tg->m_HookSprite = hookSprite->gameObject();
 
-    eng::GameObject* life = HudPlacement::Create("FishLifeGauge", t, {-HalfW() + kGaugeX, HalfH() - 95.0f, 0});
+    eng::GameObject* life =
+        HudPlacement::Create("FishLifeGauge", t, {-HalfW() + kGaugeX, HalfH() - 95.0f, 0});
     eng::Sprite* lifeBar = kit.Sprite("Bar", life->transform(), {0, 0, 0}, "g_gauge_bar");
     auto* lg = life->AddComponent<FishLifeGauge>();
     lg->m_FishLifeGaugeBar = lifeBar;
@@ -399,8 +403,8 @@ void BuildRetrieve(const HudKit& kit, InGameGUIManager* hud) {
     auto* key = pad->gameObject()->AddComponent<AnalogKey>();
     key->analogPad = pad->gameObject()->GetComponent<eng::SpriteButton>();
     key->analogKey = kit.Sprite("AnalogKnob", pad->transform(), {0, 0, -1.0f}, "g_analog_key");
-    key->analogKey->set_scale(
-        {key->analogKey->scale().x * kRetrieveStickScale, key->analogKey->scale().y * kRetrieveStickScale, 1.0f});
+    key->analogKey->set_scale({key->analogKey->scale().x * kRetrieveStickScale,
+                               key->analogKey->scale().y * kRetrieveStickScale, 1.0f});
 }
 
 }  // namespace

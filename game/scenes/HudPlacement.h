@@ -10,8 +10,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/sprite/BaseSprite.h"
-#include "game/screen/AutoScaleSprite.h"
 #include "game/screen/AutoScaleRatio.h"
+#include "game/screen/AutoScaleSprite.h"
 
 namespace tarn::HudPlacement {
 

@@ -44,7 +44,8 @@ TEST_F(CatchResultScenario, FreeFishingCatchIsPaidRecordedFlaggedAndSaved) {
     EXPECT_EQ(panel->mFishNameAutoText, "common/fish_name_07");
     // The panel shows the kind's picture and the coin beside the reward.
     EXPECT_EQ(panel->mFishPicture, "fish_icon_07");
-    for (const auto& [part, sprite] : {std::pair{"FishPicture", "fish_icon_07"}, std::pair{"CoinIcon", "icon_coin"}}) {
+    for (const auto& [part, sprite] :
+         {std::pair{"FishPicture", "fish_icon_07"}, std::pair{"CoinIcon", "icon_coin"}}) {
         eng::Transform* t = panel->GUI->transform()->Find(part);
         ASSERT_NE(t, nullptr) << part;
         EXPECT_TRUE(t->gameObject()->activeInHierarchy()) << part;

@@ -36,9 +36,11 @@ const std::map<std::string, std::vector<std::string>> kPanels = {
     {"casting", {"CastButton", "LeftMoveButton", "RightMoveButton", "SitDownButton", "CameraFrame"}},
     // The lure's stick and the camera pad's set both, after the splash-down.
     {"retrieve",
-     {"AnalogPad", "AppealGauge", "BackCastingButton", "LineLengthGUI", "CameraController", "ActionButtonGUI"}},
-    {"fight", {"RodLeft", "RodRight", "RodUp", "ReelButton", "TensionGauge", "FishLifeGauge", "LineLengthGUI",
-               "CameraController"}},
+     {"AnalogPad", "AppealGauge", "BackCastingButton", "LineLengthGUI", "CameraController",
+      "ActionButtonGUI"}},
+    {"fight",
+     {"RodLeft", "RodRight", "RodUp", "ReelButton", "TensionGauge", "FishLifeGauge", "LineLengthGUI",
+      "CameraController"}},
 };
 
 eng::GameObject* FindDeep(eng::Transform* t, const std::string& name) {
@@ -89,8 +91,8 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
 }
 
 std::string Describe(const eng::Rect& r) {
-    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " + std::to_string(int(r.width)) +
-           " x " + std::to_string(int(r.height)) + ")";
+    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " +
+           std::to_string(int(r.width)) + " x " + std::to_string(int(r.height)) + ")";
 }
 
 class HudLayout : public test::OutingFixture, public ::testing::WithParamInterface<ScreenSize> {
@@ -116,8 +118,10 @@ class HudLayout : public test::OutingFixture, public ::testing::WithParamInterfa
         Step(2);  // the parts scale when first shown and place themselves in their first frames
         for (const std::string& name : names) {
             eng::Rect r;
-            if (eng::GameObject* go = HudPart(name); go && AreaOf(go, r)) areas[name] = r;
-            else ADD_FAILURE() << name << " draws nothing";
+            if (eng::GameObject* go = HudPart(name); go && AreaOf(go, r))
+                areas[name] = r;
+            else
+                ADD_FAILURE() << name << " draws nothing";
         }
         return areas;
     }
@@ -130,7 +134,8 @@ TEST_P(HudLayout, EachPanelsPartsLieOnTheScreenAndClearOfEachOther) {
     const float halfW = float(GetParam().w) / 2.0f, halfH = float(GetParam().h) / 2.0f;
     for (const auto& [panel, own] : kPanels) {
         // The aim shows the cast point's picture in its corner, with its frame and switch.
-        if (CastPointCamera* view = cameras()->getCastPointCamera()) view->gameObject()->SetActive(panel == "casting");
+        if (CastPointCamera* view = cameras()->getCastPointCamera())
+            view->gameObject()->SetActive(panel == "casting");
         std::vector<std::string> names = kAlways;
         names.insert(names.end(), own.begin(), own.end());
         const std::map<std::string, eng::Rect> areas = Areas(names);
@@ -141,8 +146,8 @@ TEST_P(HudLayout, EachPanelsPartsLieOnTheScreenAndClearOfEachOther) {
                 << panel << ": " << a->first << " " << Describe(r) << " leaves the screen";
             for (auto b = std::next(a); b != areas.end(); ++b)
                 EXPECT_FALSE(Overlap(a->second, b->second))
-                    << panel << ": " << a->first << " " << Describe(a->second) << " covers " << b->first << " "
-                    << Describe(b->second);
+                    << panel << ": " << a->first << " " << Describe(a->second) << " covers " << b->first
+                    << " " << Describe(b->second);
         }
     }
 }
@@ -158,7 +163,9 @@ TEST_P(HudLayout, TheLayoutIsTheTunedOneScaledToTheScreen) {
         const char* name;
         float x, y;  // centre at 1280 x 720, pixels from the screen's centre
     };
-    const Case kCases[] = {{"SonarFace", -500, 200}, {"MiniMapSprite", 520, 220}, {"ReelButton", 380, -230},
+    const Case kCases[] = {{"SonarFace", -500, 200},
+                           {"MiniMapSprite", 520, 220},
+                           {"ReelButton", 380, -230},
                            {"RodUp", -540, -30}};
     const float k = float(GetParam().h) / 720.0f;  // all four screens have the phone's 16:9 shape
     for (const Case& c : kCases) {

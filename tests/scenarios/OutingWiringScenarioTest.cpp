@@ -35,7 +35,8 @@ class OutingWiring : public test::OutingFixture {
     }
     static bool Playing(const std::string& clip) {
         for (eng::AudioSource* source : eng::FindObjectsOfType<eng::AudioSource>())
-            if (source->isPlaying() && source->clip() && source->clip()->name().find(clip) != std::string::npos)
+            if (source->isPlaying() && source->clip() &&
+                source->clip()->name().find(clip) != std::string::npos)
                 return true;
         return false;
     }
@@ -43,12 +44,13 @@ class OutingWiring : public test::OutingFixture {
 
 TEST_F(OutingWiring, ThePreparationEventGivesThePlayerCameraTheAngler) {
     // Both receivers hear the one event.
-    EXPECT_EQ(EventManager::Instance()->HandlerCount(EventTypeHash(ToLowerAscii(GameScene::CompletePreparationEvent))),
+    EXPECT_EQ(EventManager::Instance()->HandlerCount(
+                  EventTypeHash(ToLowerAscii(GameScene::CompletePreparationEvent))),
               2u);
     EXPECT_TRUE(log->Contains("StageFlow CompletePreparation")) << Dump();
     EXPECT_FALSE(log->Contains("no listener")) << Dump();
-    auto* camera = dynamic_cast<PlayerCamera*>(
-        cameras()->GetCameraBase(StageCameraManager::CameraType::PlayerCamera));
+    auto* camera =
+        dynamic_cast<PlayerCamera*>(cameras()->GetCameraBase(StageCameraManager::CameraType::PlayerCamera));
     ASSERT_NE(camera, nullptr);
     eng::Transform* angler = PlayerManager::Instance()->Player()->transform();
     EXPECT_EQ(camera->MoveTarget.Get(), angler);
@@ -125,7 +127,8 @@ TEST_F(OutingWiring, TheTargetButtonLocksTheCastPointViewOnTheChosenFishAndLetsI
     EXPECT_EQ(view->FishArrayIndex(), 3);
     EXPECT_EQ(common->m_TargetButton->CurrentSpriteName().value_or(""), "button_tc_cancel");
     EXPECT_TRUE(common->m_TargetText->activeSelf());
-    EXPECT_EQ(common->m_TargetIcon->GetComponent<eng::BaseSprite>()->color(), eng::Color(1.0f, 0.92f, 0.016f, 1.0f));
+    EXPECT_EQ(common->m_TargetIcon->GetComponent<eng::BaseSprite>()->color(),
+              eng::Color(1.0f, 0.92f, 0.016f, 1.0f));
     // Pressed again it lets the fish go.
     common->gameObject()->SendMessage("TargetItemButton");
     EXPECT_FALSE(view->FishFlag());

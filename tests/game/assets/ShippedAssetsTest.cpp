@@ -323,14 +323,15 @@ TEST_F(ShippedAssets, LureControllersHaveEveryMotionAndTheirAppealEvents) {
         EXPECT_FALSE(controller->states()[controller->FindState("jerking")].loop);
         // The appeal, and the lure effects of the top-water lures, the double swisher and the spoon.
         static const std::set<std::string> kEffects = {
-            "callEffectSpray02",           "callEffectSpray03",          "DoubleSwisherBone00Spray04",
-            "DoubleSwisherBone01Spray04",  "DoubleSwisherBone00Spray05", "DoubleSwisherBone01Spray05",
-            "DoubleSwisherRootSpray06",    "SpoonFlashEffect",           "SpoonBubbleEffect"};
+            "callEffectSpray02",          "callEffectSpray03",          "DoubleSwisherBone00Spray04",
+            "DoubleSwisherBone01Spray04", "DoubleSwisherBone00Spray05", "DoubleSwisherBone01Spray05",
+            "DoubleSwisherRootSpray06",   "SpoonFlashEffect",           "SpoonBubbleEffect"};
         int appeal = 0, effects = 0;
         for (const eng::AnimatorState& s : controller->states())
             for (const eng::AnimationEvent& e : s.events) {
                 const bool isEffect = kEffects.count(e.function) > 0;
-                EXPECT_TRUE(e.function == "addAppealPoint" || isEffect) << path << " " << s.name << " " << e.function;
+                EXPECT_TRUE(e.function == "addAppealPoint" || isEffect)
+                    << path << " " << s.name << " " << e.function;
                 EXPECT_LE(e.time, s.length) << path << " " << s.name;
                 appeal += e.function == "addAppealPoint";
                 effects += isEffect;
