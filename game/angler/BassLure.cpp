@@ -109,7 +109,7 @@ eng::GameObject* BassLure::LoadLureModel(const std::string& path, int lureType) 
     model->AddComponent<LureMovement>()->mLureType = lureType;
     model->AddComponent<LureAnimController>();
     // The motions' marked moments (appeal, splashes) are called on the model by name.
-    model->AddComponent<AnimationKeyFrameEffect>();
+    model->AddComponent<AnimationKeyFrameEffect>()->SetLureParts();
     setAppealRangeCollider(model);
 
     PlayerManager* pm = PlayerManager::Instance();

@@ -119,10 +119,14 @@ class Player : public eng::Behaviour {
     void LeftMove();
     void RightMove();
     void EndTargetCamera();
+    // The outing's preparation-complete event: the player camera takes the angler as its move and
+    // look targets.
+    void ReceiveCompletePreparation();
     void StartCastThrow() { CurrentPhase = Phase::CastThrow; }
     void StartRitriave();
     bool IsSplashdown() const { return mIsSplashdown; }
     eng::GameObject* Target3D() const { return m_Target3D.Get(); }
+    void Target3D(eng::GameObject* fish) { m_Target3D = fish; }
     int TargetFishIndex() const { return m_TargetFishIndex; }
     void TargetFishIndex(int index) { m_TargetFishIndex = index; }
 
@@ -269,7 +273,8 @@ class Player : public eng::Behaviour {
     float mCastUpCount = 0.0f, mCastFlyOldHeight = 0.0f;
 
     TARN_METHODS(Player, CastPointSetUp, CancelCast, StartCastLoop, LeftMove, RightMove, EndTargetCamera,
-                 StartCastThrow, StartRitriave, ChangeFightCamera, DelayCameraPadDesplay, SizeIconAnimation);
+                 StartCastThrow, StartRitriave, ChangeFightCamera, DelayCameraPadDesplay, SizeIconAnimation,
+                 ReceiveCompletePreparation);
 };
 
 }  // namespace tarn

@@ -29,8 +29,9 @@ void PlayerManager::RegisterPlayer(tarn::Player* player) {
 void PlayerManager::SetGetFish(const PlayerGetFishList& entry) {
     mPlayerGetFishList.push_back(entry);
     sortFishLog();
-    // Every landing may change who leads a versus mission or a tournament.
-    GameManager::Instance()->UpdateMissionRanking();
+    // The standings of a versus mission or a tournament follow every catch; the log does not need
+    // the judgment.
+    if (GameManager::IsAlive()) GameManager::Instance()->UpdateMissionRanking();
 }
 
 std::vector<PlayerManager::PlayerGetFishList>& PlayerManager::getFishList() {

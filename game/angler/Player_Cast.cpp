@@ -8,6 +8,7 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/outing/PlayerCamera.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/shop/ItemManager.h"
@@ -152,6 +153,14 @@ eng::Coroutine Player::ChangeFightCamera() {
     co_await eng::WaitForSeconds{0.1f};
     if (StageCameraManager::IsCreateAlive())
         StageCameraManager::Instance()->ChangeCamera(StageCameraManager::CameraType::FightCamera);
+}
+
+void Player::ReceiveCompletePreparation() {
+    if (!StageCameraManager::IsCreateAlive()) return;
+    CameraBase* base =
+        StageCameraManager::Instance()->GetCameraBase(StageCameraManager::CameraType::PlayerCamera);
+    if (auto* camera = dynamic_cast<PlayerCamera*>(base))
+        camera->MoveTarget = camera->LookTarget = transform();
 }
 
 void Player::DelayCameraPadDesplay() {

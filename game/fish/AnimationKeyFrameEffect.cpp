@@ -70,4 +70,72 @@ void AnimationKeyFrameEffect::addAppealPoint() {
         LureAnimController::MotionAppeal(player->CurrentEquipBassLure, anim->CurrnetMotionIndex()));
 }
 
+void AnimationKeyFrameEffect::SetLureParts() {
+    eng::Transform* t = transform();
+    eng::Transform* root = t->Find("Root");
+    if (!root) root = t->Find("null/Root");
+    m_LureRoot = root ? root->gameObject() : nullptr;
+    eng::Transform* back = t->Find("prop_back");
+    eng::Transform* front = t->Find("prop_front");
+    m_Bone00 = back ? back->gameObject() : nullptr;
+    m_Bone01 = front ? front->gameObject() : nullptr;
+}
+
+eng::GameObject* AnimationKeyFrameEffect::EffectOn(int type, const eng::Ref<eng::GameObject>& part) {
+    eng::GameObject* on = part.Get();
+    if (!on) return nullptr;
+    EffectManager* effects = SceneLookup<EffectManager>();
+    return effects ? effects->callEffect(EffectManager::EffectType(type), on) : nullptr;
+}
+
+eng::GameObject* AnimationKeyFrameEffect::SurfaceSpray(int type) {
+    eng::GameObject* spray = EffectOn(type, m_LureRoot);
+    if (spray) {
+        eng::Vector3 p = spray->transform()->position();
+        p.y = 0.001f;
+        spray->transform()->set_position(p);
+    }
+    return spray;
+}
+
+void AnimationKeyFrameEffect::callEffectSpray02() {
+    SurfaceSpray(int(EffectManager::EffectType::Spray02));
+}
+
+void AnimationKeyFrameEffect::callEffectSpray03() {
+    if (!m_LureRoot) return;
+    SurfaceSpray(int(EffectManager::EffectType::Spray03));
+    const LureAnimController* anim = GetComponent<LureAnimController>();
+    const bool dogwalk = anim && anim->CurrnetMotionIndex() == int(LureAnimController::MotionFlag::dogwalk);
+    if (SoundManager::IsCreateAlive()) SoundManager::Instance()->PlaySE(dogwalk ? "seDogwalk" : "seHopping");
+}
+
+void AnimationKeyFrameEffect::DoubleSwisherBone00Spray04() {
+    EffectOn(int(EffectManager::EffectType::Spray04), m_Bone00);
+}
+
+void AnimationKeyFrameEffect::DoubleSwisherBone01Spray04() {
+    EffectOn(int(EffectManager::EffectType::Spray04), m_Bone01);
+}
+
+void AnimationKeyFrameEffect::DoubleSwisherBone00Spray05() {
+    EffectOn(int(EffectManager::EffectType::Spray05), m_Bone00);
+}
+
+void AnimationKeyFrameEffect::DoubleSwisherBone01Spray05() {
+    EffectOn(int(EffectManager::EffectType::Spray05), m_Bone01);
+}
+
+void AnimationKeyFrameEffect::DoubleSwisherRootSpray06() {
+    EffectOn(int(EffectManager::EffectType::Spray06), m_LureRoot);
+}
+
+void AnimationKeyFrameEffect::SpoonFlashEffect() {
+    EffectOn(int(EffectManager::EffectType::Flash), m_LureRoot);
+}
+
+void AnimationKeyFrameEffect::SpoonBubbleEffect() {
+    EffectOn(int(EffectManager::EffectType::Bubble), m_LureRoot);
+}
+
 }  // namespace tarn

@@ -214,6 +214,52 @@ void CommonGUI::targetItemUpdate(bool fishChosen) {
     }
 }
 
+bool CommonGUI::IsTargetLocked() const {
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
+    return view && view->FishFlag();
+}
+
+void CommonGUI::TargetItemButton() {
+    if (IsTargetLocked()) {
+        TargetItemCancel();
+        return;
+    }
+    PlayerManager* pm = SceneLookup<PlayerManager>();
+    const Player* player = pm ? pm->Player() : nullptr;
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
+    // Without a chosen fish there is nothing to lock on.
+    if (!player || !player->Target3D() || player->TargetFishIndex() == -1 || !view) return;
+    if (eng::Sprite* b = m_TargetButton.Get()) b->SetSprite("button_tc_cancel");
+    Show(m_CameraFrameObject, false);
+    Show(m_CameraFrame2Object, !cameras->IsFullScreen);
+    Show(m_TargetText, true);
+    view->FishFlag(true);
+    view->FishArrayIndex(player->TargetFishIndex());
+    view->startFishTarget();
+    TintTargetIcon(eng::Color(1.0f, 0.92f, 0.016f, 1.0f));
+}
+
+void CommonGUI::TargetItemCancel() {
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    if (CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr) {
+        view->FishFlag(false);
+        view->FishArrayIndex(-1);
+        view->endFishTarget();
+    }
+    TintTargetIcon(eng::Color::white());
+    if (eng::Sprite* b = m_TargetButton.Get()) b->SetSprite("button_tc_target");
+    Show(m_CameraFrameObject, !(cameras && cameras->IsFullScreen));
+    Show(m_CameraFrame2Object, false);
+    Show(m_TargetText, false);
+}
+
+void CommonGUI::TintTargetIcon(const eng::Color& colour) {
+    if (eng::GameObject* icon = m_TargetIcon.Get())
+        if (auto* sprite = icon->GetComponent<eng::BaseSprite>()) sprite->set_color(colour);
+}
+
 void CommonGUI::endTargetMode() {
     mIsTargetItem = false;
     Show(m_TargetIcon, false);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/sprite/Sprite.h"
 #include "game/core/Singleton.h"
@@ -70,6 +71,10 @@ class CommonGUI : public Singleton<CommonGUI> {
     void subendTargetMode();
     void endTargetTimeUp();
     void targetItemUpdate(bool fishChosen);
+    // The target button: locks the cast-point view on the chosen fish, or lets a lock go.
+    void TargetItemButton();
+    void TargetItemCancel();
+    bool IsTargetLocked() const;
 
     void Start() override;
     void Update() override;
@@ -88,13 +93,15 @@ class CommonGUI : public Singleton<CommonGUI> {
     void LineLengthUpdate();
     void CameraFrameUpdate();
     bool TargetItemOn() const;
+    void TintTargetIcon(const eng::Color& colour);
 
     float mDistance = 0.0f, mDistanceMeter = 0.0f;
     bool mEnglish = false, mEnglishSet = false;
     bool mIsLureGUI = false;
     bool mIsTargetItem = false;
 
-    TARN_METHODS(CommonGUI, OpenFishLog, startTargetMode, endTargetMode, ChangeCastCamera);
+    TARN_METHODS(CommonGUI, OpenFishLog, startTargetMode, endTargetMode, ChangeCastCamera, TargetItemButton,
+                 TargetItemCancel);
 };
 
 }  // namespace tarn

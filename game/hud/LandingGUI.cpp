@@ -64,6 +64,9 @@ void LandingGUI::RefreshTexts() {
             name->setTextFileName(mFishNameAutoText, 0);
     if (eng::Transform* t = root->Find("SizeSprite"))
         if (auto* badge = t->gameObject()->GetComponent<eng::Sprite>()) badge->SetSprite(mSizeSprite);
+    if (eng::Transform* t = root->Find("FishPicture"))
+        if (auto* picture = t->gameObject()->GetComponent<eng::Sprite>(); picture && !mFishPicture.empty())
+            picture->SetSprite(mFishPicture);
 }
 
 void LandingGUI::startLandinglight() {

@@ -31,6 +31,7 @@ class LandingGUI : public GUIBase {
     // Scene references. The texts keep what they show; a test or the drawing reads them.
     std::string m_WeightNumText, m_LengthText, mWeightUnit, mLengthUnit, m_CoinNumText, mExp;
     std::string mSizeSprite;        // sprite name of the size-class badge
+    std::string mFishPicture;       // sprite name of the kind's picture
     std::string mFishNameAutoText;  // the localised text file of the kind's name
     eng::Ref<eng::GameObject> m_NewRecordIcon;
     std::array<eng::Ref<eng::GameObject>, 2> m_ReleaseFrame, m_ReleaseText;

@@ -130,6 +130,8 @@ void LandingGUI::SettingText(Fish* fish) {
     m_LengthText = TruncatedText(english ? L / Tarn3Define::OneInch : L);
     m_CoinNumText = ShortestText(coin);
     mSizeSprite = SizeSpriteName(size);
+    mFishPicture =
+        eng::Format("fish_icon_{0}", kind < 10 ? "0" + std::to_string(kind) : std::to_string(kind));
     mFishNameAutoText =
         eng::Format("common/fish_name_{0}", kind < 10 ? "0" + std::to_string(kind) : std::to_string(kind));
 

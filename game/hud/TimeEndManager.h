@@ -1,17 +1,19 @@
-// The HUD's end-time display.
+// The HUD's end-time display: the end in force on two digit rows.
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/screen/NumberCounter.h"
 
 namespace tarn {
 
 class TimeEndManager : public eng::Behaviour {
   public:
-    int m_HourCounter = 0, m_MinuteCounter = 0;
+    eng::Ref<NumberCounter> m_HourCounter, m_MinuteCounter;
 
     void endTimeUpdate(int hour, int minutes) {
-        m_HourCounter = hour;
-        m_MinuteCounter = minutes;
+        if (NumberCounter* h = m_HourCounter.Get()) h->SetNum(hour);
+        if (NumberCounter* m = m_MinuteCounter.Get()) m->SetNum(minutes);
     }
 };
 

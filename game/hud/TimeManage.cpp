@@ -89,8 +89,10 @@ void TimeManage::Update() {
     const int hour = Tarn3Define::TimesOfDay[slot >= 0 && slot < 14 ? slot : 0];
     const int minute = int(flow->getTimesCountTimer());
     TimeExtension();
-    m_HourCounter = hour;
-    m_MinuteCounter = minute;
+    mShownHour = hour;
+    mShownMinute = minute;
+    if (NumberCounter* h = m_HourCounter.Get()) h->SetNum(hour);
+    if (NumberCounter* m = m_MinuteCounter.Get()) m->SetNum(minute);
     const bool atEnd = hour == m_EndTimeExtensionHour && minute == m_EndTimeExtensionMinute;
     if (atEnd && GameManager::Instance()->GameStatus() != Status::Tutorial && flow->IsTimeTimer()) TimeUp();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
 #include "game/hud/TimeEndManager.h"
+#include "game/screen/NumberCounter.h"
 
 namespace tarn {
 
@@ -19,7 +20,8 @@ class TimeManage : public Singleton<TimeManage> {
         friend bool operator==(const EndTime&, const EndTime&) = default;
     };
 
-    int m_HourCounter = 0, m_MinuteCounter = 0;
+    // The clock's digit rows.
+    eng::Ref<NumberCounter> m_HourCounter, m_MinuteCounter;
     eng::Ref<eng::GameObject> m_TimeUpScreen, m_FishingEndGUI, m_ItemIcon;
     eng::Ref<TimeEndManager> m_TimeEndManager;
     eng::Ref<eng::GameObject> mPurchaseWindowGUI, mUseItemWindow, mCoinShortageWindow, mAppealBoosterWindow;
@@ -36,11 +38,15 @@ class TimeManage : public Singleton<TimeManage> {
     static bool IsTimeExtension();
 
     void TimeExtension();
+    // The time the clock shows (also without its digit rows).
+    int ShownHour() const { return mShownHour; }
+    int ShownMinute() const { return mShownMinute; }
     void Start() override;
     void Update() override;
 
   private:
     void TimeUp();
+    int mShownHour = 0, mShownMinute = 0;
 };
 
 }  // namespace tarn

@@ -197,6 +197,9 @@ eng::Coroutine StageFlow::Readiness() {
     }
     DebugManager::DebugLog("StageFlow CompletePreparation");
     mCompletePreparation = true;
+    // The receivers join the bus at their own start, which may come later in the pass that started
+    // this sequence: the event goes out once the frame is over, so every one of them hears it.
+    co_await eng::WaitForEndOfFrame{};
     if (BaseEventData* event = _EventCompletePreparation.Get()) EventManager::Instance()->TriggerEvent(event);
     if (gm->GameStatus() == Status::Preview) PreviewGameManager::Instance()->PreviewStart();
 }

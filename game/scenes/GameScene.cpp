@@ -12,14 +12,17 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/Panels.h"
 #include "game/modes/MissionManager.h"
 #include "game/outing/BoatManager.h"
+#include "game/outing/FogOffCamera.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
+#include "game/outing/StartPoint.h"
 #include "game/scenes/GameScenes.h"
 
 namespace tarn {
@@ -52,11 +55,29 @@ void BuildHud(InGameGUIManager* hud) {
     hud->mFightGUI = eng::GameObject::Create("FightHud", root);
     hud->mFightGUI->SetActive(false);
 }
+
+// The outing flow raises its preparation-complete event on the message bus; the angler and the
+// start point hear it through their receivers.
+void WirePreparation(StageFlow* flow, Player* player) {
+    auto* event = eng::GameObject::Create("EventCompletePreparation")->AddComponent<SimpleEventData>();
+    event->_EventType = GameScene::CompletePreparationEvent;
+    flow->_EventCompletePreparation = event;
+    const auto listen = [](eng::GameObject* go) {
+        if (!go) return;
+        auto* receiver = go->AddComponent<EventReceiver>();
+        receiver->_RecieveInfoArray.push_back(
+            {GameScene::CompletePreparationEvent, "ReceiveCompletePreparation"});
+    };
+    listen(player->gameObject());
+    if (StartPoint* start = eng::FindObjectOfType<StartPoint>()) listen(start->gameObject());
+}
 }  // namespace
 
 void GameScene::Build(eng::Scene& scene) {
     eng::GameObject* gui = eng::GameObject::Create("GUICamera");
     gui->AddComponent<eng::SpriteCamera>();
+    // The HUD is drawn clear of the course's fog.
+    gui->AddComponent<FogOffCamera>();
     AddPersistentManagers();
     // An outing started straight from the command line has no mode chosen by the menus: free fishing
     // on the first course.
@@ -118,6 +139,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildEffects();
     BuildFightHud();
     BuildBoat();
+    WirePreparation(flow, player);
     BuildRivals();
     BuildResult(scene);
     BuildPreview();

@@ -24,6 +24,9 @@ struct GameScene {
     // rather than cuts.
     static constexpr float FogStart = 80.0f;
     static constexpr float FogEnd = 340.0f;
+    // The message-bus event the outing flow raises once the angler, the mission and the cameras are
+    // ready.
+    static constexpr const char* CompletePreparationEvent = "CompletePreparation";
 
     static void Build(eng::Scene& scene);
     // The lure body and the line on the angler (GameScene_Lure.cpp).

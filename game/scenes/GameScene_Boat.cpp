@@ -20,6 +20,7 @@
 #include "game/outing/Boat.h"
 #include "game/outing/BoatCamera.h"
 #include "game/outing/BoatManager.h"
+#include "game/outing/CameraBillboard.h"
 #include "game/outing/Map.h"
 #include "game/outing/MiniMap.h"
 #include "game/outing/MiniMapCursor.h"
@@ -30,34 +31,41 @@
 #include "game/outing/StartPoint.h"
 #include "game/outing/WideSonarManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/HudPlacement.h"
 
 namespace tarn {
 
 namespace {
-// HUD places on the 2D camera, in pixels from the screen's centre: the sonar in the upper left
-// corner, the map in the upper right.
-eng::Vector3 SonarAt() {
-    return {-float(eng::Screen::width()) * 0.5f + 140.0f, float(eng::Screen::height()) * 0.5f - 160.0f, 0.0f};
-}
-eng::Vector3 MiniMapAt() {
-    return {float(eng::Screen::width()) * 0.5f - 120.0f, float(eng::Screen::height()) * 0.5f - 140.0f, 0.0f};
-}
+// HUD places in tuned pixels from the screen's centre: the sonar in the upper left corner, the map
+// in the upper right.
+constexpr eng::Vector3 kSonarAt{-HudPlacement::TunedHalfWidth + 140.0f,
+                                HudPlacement::TunedHalfHeight - 160.0f, 0.0f};
+constexpr eng::Vector3 kMiniMapAt{HudPlacement::TunedHalfWidth - 120.0f,
+                                  HudPlacement::TunedHalfHeight - 140.0f, 0.0f};
 constexpr float kMiniMapScale = 0.6f;
-constexpr float kSonarRate = 2.5f;  // pixels a metre: the face's rim is 44 m out
+// Design pixels a metre, which the icons' placing scales to the screen: 2.5 px at 1280 x 720, where
+// the face's rim (110 px) is 44 m out.
+constexpr float kSonarRate = 2.5f * HudPlacement::TunedToDesign;
 
 eng::Sprite* AddSprite(const char* name, eng::Transform* parent, const char* sprite, eng::Vector3 at) {
-    eng::GameObject* go = eng::GameObject::Create(name, parent);
-    go->transform()->set_localPosition(at);
-    return go->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, sprite);
+    eng::GameObject* go = HudPlacement::Create(name, parent, at);
+    auto* s = go->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, sprite);
+    HudPlacement::DesignSize(s);
+    return s;
 }
 
 template <class Panel>
 Panel* BuildSonar(const char* name, eng::Transform* hud, int slots) {
-    eng::GameObject* root = eng::GameObject::Create(name, hud);
-    root->transform()->set_localPosition(SonarAt());
+    eng::GameObject* root = HudPlacement::Create(name, hud, kSonarAt);
     auto* panel = root->AddComponent<Panel>();
-    eng::Sprite* face = AddSprite("SonarFace", root->transform(), "g_sonar", {});
-    eng::GameObject* mask = eng::GameObject::Create("SonarMask", root->transform());
+    // The face is sized by its transform: the mask takes the face's scale every frame, and the
+    // icons size themselves in the mask's units (24 of them), so they keep to the face on any screen.
+    eng::GameObject* faceObject = eng::GameObject::Create("SonarFace", root->transform());
+    const float k = HudPlacement::PixelScale();
+    faceObject->transform()->set_localScale({k, k, 1.0f});
+    eng::Sprite* face =
+        faceObject->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, "g_sonar");
+    eng::GameObject* mask = HudPlacement::Create("SonarMask", root->transform(), {});
     eng::Sprite* boat = AddSprite("BoatIcon", root->transform(), "g_sonar_boat", {0.0f, 0.0f, -0.1f});
     panel->m_SonarSprite = face->gameObject();
     panel->m_MaskRectTrans = mask->transform();
@@ -85,7 +93,7 @@ void BuildBoatCamera(eng::Transform* boat) {
 }
 
 void BuildMessages(InGameGUIManager* hud, eng::Transform* root) {
-    auto* messages = eng::GameObject::Create("MessageGUI", root)->AddComponent<MessageGUI>();
+    auto* messages = HudPlacement::Create("MessageGUI", root, {})->AddComponent<MessageGUI>();
     // Between the fight's gauges and the reeling area's upper corners, clear of both.
     const eng::Vector3 at{0, 200, -1};
     eng::Sprite* fishOn = AddSprite("FishOnMessage", messages->transform(), "e_message_fishon", at);
@@ -170,12 +178,16 @@ void GameScene::BuildBoat() {
     fish->m_SonarGUI = sonar;
     fish->m_WideSonarGUI = wide;
     // The world canvas the "Target" label is made under; the label moves over the chosen fish.
-    if (!fish->mTargetFishCanvas) fish->mTargetFishCanvas = eng::GameObject::Create("TargetFishCanvas");
+    // It turns to face the view that shows it.
+    if (!fish->mTargetFishCanvas) {
+        fish->mTargetFishCanvas = eng::GameObject::Create("TargetFishCanvas");
+        fish->mTargetFishCanvas->AddComponent<CameraBillboard>();
+    }
 
-    eng::GameObject* mapRoot = eng::GameObject::Create("MiniMap", gui->transform());
-    mapRoot->transform()->set_localPosition(MiniMapAt());
+    eng::GameObject* mapRoot = HudPlacement::Create("MiniMap", gui->transform(), kMiniMapAt);
     eng::Sprite* mapSprite = AddSprite("MiniMapSprite", mapRoot->transform(), "g_map00", {});
-    mapSprite->set_scale({kMiniMapScale, kMiniMapScale, 1.0f});
+    mapSprite->set_scale(
+        {kMiniMapScale * HudPlacement::TunedToDesign, kMiniMapScale * HudPlacement::TunedToDesign, 1.0f});
     mapRoot->AddComponent<MiniMap>()->m_MiniMap = mapSprite;
     eng::Sprite* cursor = AddSprite("MiniMapCursor", mapRoot->transform(), "g_boat_cursor", {0, 0, -0.1f});
     cursor->gameObject()->AddComponent<MiniMapCursor>()->m_MiniMapSprite = mapSprite;

@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/angler/FishRangeBox.h"
-#include "game/angler/PlayerManager.h"
 #include "game/fish/FishManager.h"
 #include "game/outing/AnotherWindowCamera.h"
 #include "game/outing/AquaticCamera.h"
@@ -125,11 +124,8 @@ CastPointCamera* BuildCastPointView(StageCameraManager* manager, eng::Transform*
 }  // namespace
 
 void GameScene::BuildCameras(StageCameraManager* manager, eng::Transform* boat) {
-    PlayerManager* anglers = PlayerManager::IsAlive() ? PlayerManager::Instance() : nullptr;
-    Player* angler = anglers ? anglers->Player() : nullptr;
-
-    auto* player = MakeCamera<PlayerCamera>(manager, CameraType::PlayerCamera, "PlayerCamera");
-    if (angler) player->MoveTarget = player->LookTarget = angler->transform();
+    // Its targets come with the outing's preparation-complete event (the angler's receiver).
+    MakeCamera<PlayerCamera>(manager, CameraType::PlayerCamera, "PlayerCamera");
     MakeCamera<FishHitCamera>(manager, CameraType::FishHitCamera, "FishHitCamera");
     auto* fight = MakeCamera<FightCamera>(manager, CameraType::FightCamera, "FightCamera");
 

@@ -68,7 +68,7 @@ void EquipLureModel(PlayerManager* pm, LureAction* action) {
             eng::AnimatorController::LoadController(Numbered("Anim/Lure/bass_lure", lure)));
     animator->set_rootMotionNode(lure == 5 ? "null/Root" : "Root");
     Ensure<LureAnimController>(model);
-    Ensure<AnimationKeyFrameEffect>(model);
+    Ensure<AnimationKeyFrameEffect>(model)->SetLureParts();
     // The double swisher's two propellers.
     if (eng::Transform* back = model->transform()->Find("prop_back"))
         action->DoubleSwisher0(back->gameObject());

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/Utility.h"
 #include "game/fish/FishInfoTbl.h"
+#include "game/hud/CommonGUI.h"
 #include "game/hud/FishLogGUI.h"
 #include "game/hud/FishingEndGUI.h"
 #include "game/hud/InGameGUIManager.h"
@@ -65,6 +67,9 @@ void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
     Label("WeightUnit", root, 110, 80, 28);
     Label("Length", root, -40, 20, 40);
     Label("LengthUnit", root, 110, 20, 28);
+    // The kind's picture beside the weight, the coin beside the reward.
+    Picture("FishPicture", root, true, "fish_icon_00", -225, 50);
+    Picture("CoinIcon", root, true, "icon_coin", -135, -40);
     Label("CoinNum", root, -60, -40, 32, eng::Color(1.0f, 0.85f, 0.2f, 1.0f));
     Label("Exp", root, 90, -40, 28, eng::Color(0.6f, 0.9f, 1.0f, 1.0f));
     landing->mNextButton = Picture("NextButton", root, true, "button_next", 160, -120);
@@ -83,7 +88,8 @@ void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
     eng::GameObject* clear = Part("MissionClearGUI", hud, false);
     clear->AddComponent<MissionClearAnime>();
     landing->mMissionClearGUI = clear;
-    landing->mTimeParent = Part("TimeParent", hud, true);
+    // The clock group of the common HUD, hidden while the catch is shared.
+    if (CommonGUI* common = eng::FindObjectOfType<CommonGUI>()) landing->mTimeParent = common->m_TimeParent;
     auto* light = eng::GameObject::Create("LandingLight")->AddComponent<eng::Light>();
     light->set_type(eng::LightType::Directional);
     light->set_intensity(1.0f);
@@ -132,9 +138,12 @@ void GameScene::BuildResult(eng::Scene&) {
     eng::GameObject* fishingEnd = Picture("FishingEndGUI", root, false, "g_fishing_end", 0, 60);
     fishingEnd->AddComponent<FishingEndGUI>()->m_FishLogGUI = log;
 
-    eng::GameObject* clock = Part("TimeManage", root, true);
-    auto* time = clock->AddComponent<TimeManage>();
-    time->m_TimeEndManager = Part("TimeEndManager", clock->transform(), true)->AddComponent<TimeEndManager>();
+    // The clock is the common HUD's; its time-up shows these banners.
+    TimeManage* time = eng::FindObjectOfType<TimeManage>();
+    if (!time) {
+        eng::Log::Error("GameScene: the HUD has no clock; the outing cannot end by the time");
+        return;
+    }
     time->m_TimeUpScreen = timeUp;
     time->m_FishingEndGUI = fishingEnd;
     time->m_ItemIcon = Part("ItemIcon", root, true);

@@ -9,6 +9,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/modes/MissionMoveGUI.h"
+#include "game/outing/CameraBillboard.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/rivals/NPCInfoTblManager.h"
 #include "game/rivals/NPCManager.h"
@@ -34,7 +35,11 @@ void GameScene::BuildRivals() {
     manager->mMissionFailed = failed;
 
     InGameGUIManager* hud = InGameGUIManager::IsCreateAlive() ? InGameGUIManager::Instance() : nullptr;
-    if (hud) hud->NpcNameLabelCanvas = eng::GameObject::Create("NpcNameLabelCanvas");
+    // The rivals' name labels turn with their canvas to the view that shows them.
+    if (hud) {
+        hud->NpcNameLabelCanvas = eng::GameObject::Create("NpcNameLabelCanvas");
+        hud->NpcNameLabelCanvas->AddComponent<CameraBillboard>();
+    }
 
     if (!versus) return;
     // The standings rows and their rival icons.

@@ -2,7 +2,10 @@
 // coins, experience, records, course flags, the catch log, mission clear and the tournament replay.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/host/Host.h"
+#include "engine/sprite/Sprite.h"
 #include "game/hud/LevelUpGUI.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/modes/MissionClearAnime.h"
@@ -39,6 +42,17 @@ TEST_F(CatchResultScenario, FreeFishingCatchIsPaidRecordedFlaggedAndSaved) {
     EXPECT_EQ(panel->mExp, "20");
     EXPECT_EQ(panel->mSizeSprite, "g_fishsize_big");
     EXPECT_EQ(panel->mFishNameAutoText, "common/fish_name_07");
+    // The panel shows the kind's picture and the coin beside the reward.
+    EXPECT_EQ(panel->mFishPicture, "fish_icon_07");
+    for (const auto& [part, sprite] :
+         {std::pair{"FishPicture", "fish_icon_07"}, std::pair{"CoinIcon", "icon_coin"}}) {
+        eng::Transform* t = panel->GUI->transform()->Find(part);
+        ASSERT_NE(t, nullptr) << part;
+        EXPECT_TRUE(t->gameObject()->activeInHierarchy()) << part;
+        auto* picture = t->gameObject()->GetComponent<eng::Sprite>();
+        ASSERT_NE(picture, nullptr) << part;
+        EXPECT_EQ(picture->CurrentSpriteName().value_or(""), sprite) << part;
+    }
     EXPECT_FALSE(panel->mLevelUpFlag);
     EXPECT_TRUE(Shown(panel->mShareButton)) << "a big fish may be shared";
     EXPECT_TRUE(Shown(panel->m_NewRecordIcon));

@@ -84,8 +84,10 @@ TEST_F(TimeUpScenario, TheExtensionIsShownAndNeverAddsUp) {
     RunFor(1.0f);
     const tarn::TimeEndManager* shown = clock()->m_TimeEndManager.Get();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->m_HourCounter, 10);
-    EXPECT_EQ(shown->m_MinuteCounter, 2);
+    // The end in force on its digit rows.
+    ASSERT_TRUE(shown->m_HourCounter && shown->m_MinuteCounter);
+    EXPECT_EQ(shown->m_HourCounter->NowNum(), 10);
+    EXPECT_EQ(shown->m_MinuteCounter->NowNum(), 2);
     RunGameMinutes(2.5f);
     EXPECT_EQ(TimeUps(), 0u) << "9:02 is not the end any more";
     EXPECT_TRUE(flow()->IsTimeTimer());
@@ -104,8 +106,12 @@ TEST_F(TimeUpScenario, FreeFishingEndsOnceAndOpensTheCatchList) {
     EXPECT_TRUE(gm()->IsTimeUpFlag);
     EXPECT_FALSE(tarn::CommonGUI::Instance()->IsTargetItem());
     EXPECT_FALSE(clock()->m_ItemIcon->activeSelf());
-    EXPECT_EQ(clock()->m_HourCounter, 9);
-    EXPECT_EQ(clock()->m_MinuteCounter, 2);
+    EXPECT_EQ(clock()->ShownHour(), 9);
+    EXPECT_EQ(clock()->ShownMinute(), 2);
+    // The clock's digits say the same.
+    ASSERT_TRUE(clock()->m_HourCounter && clock()->m_MinuteCounter);
+    EXPECT_EQ(clock()->m_HourCounter->NowNum(), 9);
+    EXPECT_EQ(clock()->m_MinuteCounter->NowNum(), 2);
 
     // One second in, one second out, then the list with only its OK button.
     RunFor(2.2f);

@@ -17,9 +17,12 @@ class EngineFixture : public ::testing::Test {
         eng::EngineConfig config;
         config.seed = 1;
         config.dataFolder = m_Data.Path();
+        Configure(config);
         m_Engine = std::make_unique<eng::Engine>(config);
     }
     void TearDown() override { m_Engine.reset(); }
+    // A test's own settings of the engine (its screen size, for one) before it is made.
+    virtual void Configure(eng::EngineConfig&) {}
 
     eng::Engine& engine() { return *m_Engine; }
     void Step(int frames = 1) { m_Engine->RunFrames(frames); }

@@ -120,14 +120,14 @@ TEST_F(CatchResultView, TheFreeFishingEndBanner) {
     // The end moves to the clock's next minute.
     tarn::TimeManage* clock = tarn::TimeManage::Instance();
     ASSERT_TRUE(tarn::StageFlow::Instance()->IsTimeTimer());
-    clock->endTimeHour = clock->m_HourCounter;
-    clock->endTimeMinutes = clock->m_MinuteCounter + 1;
+    clock->endTimeHour = clock->ShownHour();
+    clock->endTimeMinutes = clock->ShownMinute() + 1;
     eng::Transform* banner = tarn::InGameGUIManager::Instance()->transform()->Find("FishingEndGUI");
     // A game minute is about three seconds.
     for (int i = 0; i < 120 && !(banner && banner->gameObject()->activeSelf()); ++i) Step();
     ASSERT_TRUE(banner && banner->gameObject()->activeSelf())
-        << int(tarn::GameManager::Instance()->GameStatus()) << " " << clock->m_HourCounter << ":"
-        << clock->m_MinuteCounter << " end " << clock->m_EndTimeExtensionHour << ":"
+        << int(tarn::GameManager::Instance()->GameStatus()) << " " << clock->ShownHour() << ":"
+        << clock->ShownMinute() << " end " << clock->m_EndTimeExtensionHour << ":"
         << clock->m_EndTimeExtensionMinute << " " << tarn::StageFlow::Instance()->IsTimeTimer();
     Step(12);  // part of the way into its fade
     const eng::Image frame = eng::RenderSystem::ReadScreen();

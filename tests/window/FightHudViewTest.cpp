@@ -32,12 +32,13 @@ TEST_F(FightHudView, ButtonsGaugesAndMeterShow) {
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     ASSERT_TRUE(frame.valid());
     eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/fight_hud.png");
-    // The rod buttons, 100 px in and 210 px up, beside their arrows: with no fish on the left one is
+    // The HUD is its 1280 x 720 layout at three quarters here. The rod buttons, 100 px in and 210 px
+    // up there (75 and 157.5 here), sampled 30 px beside their arrows: with no fish on the left one is
     // dark grey and the right one lit blue (a fish not on the right asks for the right button).
-    EXPECT_TRUE(tarn::test::Near(At(frame, 140, 210), 0x5a, 0x5f, 0x66, 12)) << "left rod button";
-    EXPECT_TRUE(tarn::test::Near(At(frame, 820, 210), 0x2f, 0x6f, 0xb5, 12)) << "right rod button";
-    // The reel button's blue.
-    EXPECT_TRUE(tarn::test::Near(At(frame, 700, 100), 0x2f, 0x6f, 0xb5, 12)) << "reel button";
+    EXPECT_TRUE(tarn::test::Near(At(frame, 105, 158), 0x5a, 0x5f, 0x66, 12)) << "left rod button";
+    EXPECT_TRUE(tarn::test::Near(At(frame, 855, 158), 0x2f, 0x6f, 0xb5, 12)) << "right rod button";
+    // The reel button's blue: 260 px in and 130 up there (195 and 97.5 here), sampled below its middle.
+    EXPECT_TRUE(tarn::test::Near(At(frame, 765, 75), 0x2f, 0x6f, 0xb5, 12)) << "reel button";
 }
 
 }  // namespace

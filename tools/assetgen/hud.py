@@ -45,6 +45,7 @@ def hud_sprites():
         add("num_a_%d" % d, (28, 40), fill="#00000000", label=str(d), labelColor=WHITE)
     add("num_a_m", (28, 40), fill="#00000000", label="m", labelColor=WHITE)
     add("num_a_ft", (40, 40), fill="#00000000", label="ft", labelColor=WHITE)
+    add("icon_coin", (40, 40), fill="#f0c020", border="#a87810", borderWidth=3, corner=20)  # a gold coin
     arrows = {"left": "◀", "right": "▶", "up": "▲"}
     for side in ("left", "right", "up"):
         for k, (fill, border) in enumerate((("#5a5f66", GREY), ("#2f6fb5", WHITE), ("#e8a020", WHITE))):

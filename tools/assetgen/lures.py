@@ -124,6 +124,23 @@ def root_keys(motion, fall):
     return keys
 
 
+# The lure effects' marked moments, by lure and motion: the top-water lures spray at the surface
+# (the dog-walk's and the hop's sprays with their sounds), the double swisher's blades and root
+# spray as it is reeled and twitched, and the spoon flashes and trails bubbles.
+EFFECT_EVENTS = {
+    (0, "twitch"): [(0.1, "callEffectSpray02")], (0, "jerking"): [(0.15, "callEffectSpray02")],
+    (0, "dogwalk"): [(0.2, "callEffectSpray03"), (0.6, "callEffectSpray03")],
+    (0, "hopping"): [(0.2, "callEffectSpray03")],
+    (1, "reeling"): [(0.0625, "DoubleSwisherBone00Spray04"), (0.1875, "DoubleSwisherBone01Spray05"),
+                     (0.3125, "DoubleSwisherBone01Spray04"), (0.4375, "DoubleSwisherBone00Spray05")],
+    (1, "twitch"): [(0.1, "DoubleSwisherRootSpray06")], (1, "jerking"): [(0.15, "DoubleSwisherRootSpray06")],
+    (1, "hopping"): [(0.2, "callEffectSpray03")],
+    (7, "flash"): [(0.2, "SpoonFlashEffect"), (0.5, "SpoonFlashEffect")],
+    (7, "jigging"): [(0.2, "SpoonFlashEffect"), (0.4, "SpoonBubbleEffect")],
+    (7, "lift_fall"): [(0.3, "SpoonFlashEffect"), (1.0, "SpoonBubbleEffect")],
+}
+
+
 def spin_keys(length, turns):
     n = 8
     return [(length * i / n, core.quat_euler(z=360.0 * turns * i / n * (1 if i < n else 1))) for i in range(n + 1)]
@@ -151,8 +168,9 @@ def controller(lure):
                 curves.append({"path": root_path(lure), "property": "localEulerAngles." + axis,
                                "keys": [[core.r5(key[0]), core.r5(v)] for key, v in zip(keys, values)]})
         state = {"name": m, "length": length, "loop": loop, "curves": curves}
-        if events:
-            state["events"] = [{"time": t, "function": APPEAL_EVENT} for t in events]
+        marked = [(t, APPEAL_EVENT) for t in events] + EFFECT_EVENTS.get((lure, m), [])
+        if marked:
+            state["events"] = [{"time": t, "function": f} for t, f in sorted(marked)]
         if m == "reeling_start":
             state["transitions"] = [{"to": "reeling", "hasExitTime": True, "exitTime": 1.0, "duration": 0.05,
                                      "conditions": [{"parameter": "reeling", "mode": "if"}]}]

@@ -321,14 +321,24 @@ TEST_F(ShippedAssets, LureControllersHaveEveryMotionAndTheirAppealEvents) {
         // Actions end by themselves (the end test waits for the clip's end); rest and reel loop.
         EXPECT_TRUE(controller->states()[controller->FindState("reeling")].loop);
         EXPECT_FALSE(controller->states()[controller->FindState("jerking")].loop);
-        int appeal = 0;
+        // The appeal, and the lure effects of the top-water lures, the double swisher and the spoon.
+        static const std::set<std::string> kEffects = {
+            "callEffectSpray02",          "callEffectSpray03",          "DoubleSwisherBone00Spray04",
+            "DoubleSwisherBone01Spray04", "DoubleSwisherBone00Spray05", "DoubleSwisherBone01Spray05",
+            "DoubleSwisherRootSpray06",   "SpoonFlashEffect",           "SpoonBubbleEffect"};
+        int appeal = 0, effects = 0;
         for (const eng::AnimatorState& s : controller->states())
             for (const eng::AnimationEvent& e : s.events) {
-                EXPECT_EQ(e.function, "addAppealPoint") << path << " " << s.name;
+                const bool isEffect = kEffects.count(e.function) > 0;
+                EXPECT_TRUE(e.function == "addAppealPoint" || isEffect)
+                    << path << " " << s.name << " " << e.function;
                 EXPECT_LE(e.time, s.length) << path << " " << s.name;
-                ++appeal;
+                appeal += e.function == "addAppealPoint";
+                effects += isEffect;
             }
         EXPECT_GT(appeal, 0) << path;
+        const bool dressed = lure == 0 || lure == 1 || lure == 7;  // pencil, double swisher, spoon
+        EXPECT_EQ(effects > 0, dressed) << path;
         // Root motion is played on the lure's root bone.
         const auto& twitch = controller->states()[controller->FindState("twitch")];
         bool rootCurve = false;
