@@ -343,16 +343,18 @@ std::string SaveData::SaveOutcome::Describe() const {
         return out;
     };
     if (ok) return "the final save was written (" + list(written) + ")";
-    if (unwritten.empty() && !written.empty()) {
+    if (unwritten.empty() && held.empty() && !written.empty()) {
         return eng::Format("the final save wrote all {0} files ({1}), but {2}", written.size(), list(written),
                            after.empty() ? error : after);
     }
-    const std::string why = error.empty() ? std::string() : " (" + error + ")";
-    if (written.empty()) {
-        return "the final save was not written: none of " + list(unwritten) + " reached the disk" + why;
-    }
-    return "the final save was only partly written: " + list(written) + " were written; " + list(unwritten) +
-           " were not" + why;
+    std::vector<std::string> missed = unwritten;
+    missed.insert(missed.end(), held.begin(), held.end());
+    std::string why;
+    if (!unwritten.empty() && !error.empty()) why += " (" + error + ")";
+    if (!held.empty()) why += " (" + list(held) + " left as found at launch; the log above says why)";
+    if (written.empty()) return "the final save was not written: none of " + list(missed) + " reached the disk" + why;
+    return "the final save was only partly written: " + list(written) + " written; " + list(missed) +
+           " not written" + why;
 }
 
 // --- the whole store ------------------------------------------------------------------------------
@@ -456,7 +458,7 @@ SaveData::SaveOutcome SaveData::WaitForSaveOutcome() {
     }
     for (const auto& name : m_LastSkipped) {
         if (std::find(outcome.unwritten.begin(), outcome.unwritten.end(), name) == outcome.unwritten.end())
-            outcome.unwritten.push_back(name);
+            outcome.held.push_back(name);
     }
     outcome.ok = report.ok && !m_LastIncomplete;
     return outcome;

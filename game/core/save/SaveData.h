@@ -76,7 +76,8 @@ class SaveData {
         bool ok = true;
         std::vector<std::string> written;
         std::vector<std::string> unwritten;
-        std::string error;  // why the unwritten ones were not written
+        std::vector<std::string> held;  // not written this run: left as found at launch
+        std::string error;              // why the unwritten ones were not written
         std::string after;  // what failed once every file was written
         // One line for the player: "the final save ...", naming the files written and not.
         std::string Describe() const;

@@ -395,8 +395,8 @@ TEST_F(SaveFaults, TheSaveOutcomeNamesTheFilesWrittenAndNot) {
         EXPECT_EQ(o.unwritten, (std::vector<std::string>{"event.dat", "corseRelease.dat", "cloudpack.dat",
                                                           "common.dat"}));
         EXPECT_EQ(o.Describe().rfind("the final save was only partly written: system.dat, player.dat, fish.dat, "
-                                     "mission.dat, tournament.dat were written; event.dat, corseRelease.dat, "
-                                     "cloudpack.dat, common.dat were not (cannot replace ",
+                                     "mission.dat, tournament.dat written; event.dat, corseRelease.dat, "
+                                     "cloudpack.dat, common.dat not written (cannot replace ",
                                      0),
                   0u)
             << o.Describe();
