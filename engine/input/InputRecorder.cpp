@@ -64,10 +64,12 @@ void InputRecorder::Add(std::string command) {
 }
 
 void InputRecorder::OnPointerDown(int id, float x, float y) {
-    if (RecordableId(id) && RecordablePosition(id, x, y)) Add(Format("down {0} {1} {2}", id, NumberText(x), NumberText(y)));
+    if (RecordableId(id) && RecordablePosition(id, x, y))
+        Add(Format("down {0} {1} {2}", id, NumberText(x), NumberText(y)));
 }
 void InputRecorder::OnPointerMove(int id, float x, float y) {
-    if (RecordableId(id) && RecordablePosition(id, x, y)) Add(Format("move {0} {1} {2}", id, NumberText(x), NumberText(y)));
+    if (RecordableId(id) && RecordablePosition(id, x, y))
+        Add(Format("move {0} {1} {2}", id, NumberText(x), NumberText(y)));
 }
 void InputRecorder::OnPointerUp(int id) {
     if (RecordableId(id)) Add(Format("up {0}", id));

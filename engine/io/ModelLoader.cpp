@@ -550,9 +550,11 @@ std::shared_ptr<const ModelAsset> ModelAsset::LoadFile(const std::string& path, 
             err = Format("its JSON nests more than {0} deep", kMaxJsonNesting);
         } else {
             const std::string base = fs::path(file).parent_path().string();
-            ok = binary ? loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), unsigned(bytes.size()), base)
-                        : loader.LoadASCIIFromString(&g, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
-                                                     unsigned(bytes.size()), base);
+            ok =
+                binary
+                    ? loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), unsigned(bytes.size()), base)
+                    : loader.LoadASCIIFromString(&g, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
+                                                 unsigned(bytes.size()), base);
         }
     } catch (const std::exception& e) {
         err = e.what();

@@ -73,9 +73,10 @@ void Load(State& s, const std::string& path) {
     Storage::ReadResult read = Storage::ReadFile(path, kLimit);
     if (read.status == Storage::ReadResult::Status::Missing) return;
     if (read.status == Storage::ReadResult::Status::Failed) {
-        Log::Error(Format("preferences file {0} cannot be read ({1}): it is left as it is, and this run's "
-                          "changes are kept in memory only",
-                          path, read.Reason()));
+        Log::Error(
+            Format("preferences file {0} cannot be read ({1}): it is left as it is, and this run's "
+                   "changes are kept in memory only",
+                   path, read.Reason()));
         s.held = true;
         return;
     }
@@ -123,9 +124,10 @@ void Load(State& s, const std::string& path) {
     // Numbered like the save files' copies, so an earlier kept copy is never overwritten.
     std::string aside, error;
     if (!Storage::KeepAside(path, aside, error)) {
-        Log::Error(Format("preferences file {0} is damaged ({1}) and cannot be kept aside ({2}): it is left "
-                          "as it is, and this run's changes are kept in memory only",
-                          path, damage, error));
+        Log::Error(
+            Format("preferences file {0} is damaged ({1}) and cannot be kept aside ({2}): it is left "
+                   "as it is, and this run's changes are kept in memory only",
+                   path, damage, error));
         s.held = true;
         return;
     }

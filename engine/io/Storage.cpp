@@ -239,7 +239,8 @@ Record ParseRecord(const std::vector<uint8_t>& bytes) {
     const auto sumLine = line();
     if (!sumLine) return cutShort();
     uint64_t sum = 0;
-    if (!ParseHex(*sumLine, sum) || at != text.size() || sum != Fnv1a(text.substr(0, bodyEnd))) return damaged();
+    if (!ParseHex(*sumLine, sum) || at != text.size() || sum != Fnv1a(text.substr(0, bodyEnd)))
+        return damaged();
     r.state = Record::State::Whole;
     return r;
 }
@@ -495,7 +496,8 @@ Storage::CommitReport Storage::CommitReporting(const std::string& folder, const 
         for (const auto& f : files) report.unwritten.push_back(f.name);
         auto wrote = [&](size_t i) {
             report.written.push_back(files[i].name);
-            report.unwritten.erase(std::find(report.unwritten.begin(), report.unwritten.end(), files[i].name));
+            report.unwritten.erase(
+                std::find(report.unwritten.begin(), report.unwritten.end(), files[i].name));
         };
         auto fail = [&](std::string error) {
             report.error = std::move(error);
@@ -552,8 +554,8 @@ Storage::CommitReport Storage::CommitReporting(const std::string& folder, const 
             }
             wrote(0);
             if (int e = SyncFolder(sys, folder); e != 0) {
-                report.after = "the folder " + FolderName(folder) + " could not be flushed (" + eng::Reason(e) +
-                               "), so the file may not outlast a power cut";
+                report.after = "the folder " + FolderName(folder) + " could not be flushed (" +
+                               eng::Reason(e) + "), so the file may not outlast a power cut";
                 return fail("cannot flush the folder of " + path + ": " + eng::Reason(e));
             }
             report.ok = true;
@@ -708,10 +710,12 @@ bool Storage::Recover(const std::string& folder, const std::vector<std::string>&
             // out of the way of every later save.
             std::string keptAs, error;
             if (!KeepAside(record, keptAs, error)) {
-                note = "the commit record " + record + " " + unusable + " and cannot be moved aside (" + error + ")";
+                note = "the commit record " + record + " " + unusable + " and cannot be moved aside (" +
+                       error + ")";
                 return false;
             }
-            note = "the commit record " + unusable + " and was kept as " + keptAs.substr(record.size() - CommitRecordName.size()) +
+            note = "the commit record " + unusable + " and was kept as " +
+                   keptAs.substr(record.size() - CommitRecordName.size()) +
                    (dropped ? "; the interrupted save was undone: the old files stand"
                             : "; no save was waiting on it");
         } else if (dropped && note.empty()) {

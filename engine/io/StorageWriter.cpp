@@ -31,7 +31,7 @@ struct State {
     StorageWriter::Ticket finished = 0;  // every ticket up to here is done
     std::set<StorageWriter::Ticket> failed;
     std::map<StorageWriter::Ticket, Storage::CommitReport> reports;  // of the failed ones, recent
-    std::vector<std::string> failures;  // for the game thread's log
+    std::vector<std::string> failures;                               // for the game thread's log
     std::atomic<bool> hasFailures{false};
 
     ~State() {

@@ -100,10 +100,12 @@ std::vector<uint8_t> Texture::FitWithin(const std::vector<uint8_t>& rgba, int wi
             uint64_t sum[4] = {0, 0, 0, 0};
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx)
-                    for (int c = 0; c < 4; ++c) sum[c] += rgba[(size_t(sy) * size_t(width) + size_t(sx)) * 4 + size_t(c)];
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += rgba[(size_t(sy) * size_t(width) + size_t(sx)) * 4 + size_t(c)];
             const uint64_t n = uint64_t(y1 - y0) * uint64_t(x1 - x0);
             for (int c = 0; c < 4; ++c)
-                out[(size_t(y) * size_t(newWidth) + size_t(x)) * 4 + size_t(c)] = uint8_t((sum[c] + n / 2) / n);
+                out[(size_t(y) * size_t(newWidth) + size_t(x)) * 4 + size_t(c)] =
+                    uint8_t((sum[c] + n / 2) / n);
         }
     }
     return out;

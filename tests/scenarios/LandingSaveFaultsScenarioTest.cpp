@@ -117,8 +117,8 @@ TEST_F(LandingSaveFaults, AKillAtAnySaveStepOfALandingKeepsTheWholeCatchOrNoneOf
             EXPECT_GT(seen.player.Money(), moneyBefore);
             EXPECT_FLOAT_EQ(seen.fish.getMaxWeight(int(FishType::Carp)), grams);
         } else {
-            ADD_FAILURE() << "the launch reads part of the catch: " << seen.player.Money() << " coins, a best carp of "
-                          << seen.fish.getMaxWeight(int(FishType::Carp)) << " g";
+            ADD_FAILURE() << "the launch reads part of the catch: " << seen.player.Money()
+                          << " coins, a best carp of " << seen.fish.getMaxWeight(int(FishType::Carp)) << " g";
         }
     }
     // Kills before the commit's record leave no catch; kills after it, the whole one.

@@ -42,9 +42,10 @@ const GlTextures::Entry& GlTextures::Get(const std::string& name) {
     if (maxSide > 0 && (w > maxSide || h > maxSide)) {
         int fw = 0, fh = 0;
         fitted = Texture::FitWithin(*px, w, h, maxSide, fw, fh);
-        Log::Warning(Format("texture {0} is {1}x{2}, more than the {3} pixels a side the renderer holds; drawn at "
-                            "{4}x{5}",
-                            name, w, h, maxSide, fw, fh));
+        Log::Warning(
+            Format("texture {0} is {1}x{2}, more than the {3} pixels a side the renderer holds; drawn at "
+                   "{4}x{5}",
+                   name, w, h, maxSide, fw, fh));
         px = &fitted;
         w = fw;
         h = fh;
@@ -62,8 +63,8 @@ const GlTextures::Entry& GlTextures::Get(const std::string& name) {
     gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     if (const GLenum error = gl().GetError(); error != GL_NO_ERROR) {
         // Out of video memory, most likely: said once, and drawn untextured rather than black.
-        Log::Error(Format("texture {0} ({1}x{2}) could not be uploaded (OpenGL error {3}); drawn untextured", name,
-                          w, h, int(error)));
+        Log::Error(Format("texture {0} ({1}x{2}) could not be uploaded (OpenGL error {3}); drawn untextured",
+                          name, w, h, int(error)));
         gl().DeleteTextures(1, &e.id);
         e.id = 0;
         return e;

@@ -352,7 +352,8 @@ std::string SaveData::SaveOutcome::Describe() const {
     std::string why;
     if (!unwritten.empty() && !error.empty()) why += " (" + error + ")";
     if (!held.empty()) why += " (" + list(held) + " left as found at launch; the log above says why)";
-    if (written.empty()) return "the final save was not written: none of " + list(missed) + " reached the disk" + why;
+    if (written.empty())
+        return "the final save was not written: none of " + list(missed) + " reached the disk" + why;
     return "the final save was only partly written: " + list(written) + " written; " + list(missed) +
            " not written" + why;
 }

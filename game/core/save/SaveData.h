@@ -78,7 +78,7 @@ class SaveData {
         std::vector<std::string> unwritten;
         std::vector<std::string> held;  // not written this run: left as found at launch
         std::string error;              // why the unwritten ones were not written
-        std::string after;  // what failed once every file was written
+        std::string after;              // what failed once every file was written
         // One line for the player: "the final save ...", naming the files written and not.
         std::string Describe() const;
     };

@@ -53,11 +53,13 @@ TEST(InputScriptParse, BadNumbersLineEndingsAndControlBytesAreRefusedAndShownEsc
         {"hexadecimal", "0x10 quit", "line 1: expected a time"},
         {"a stray plus in a setting", "#! seed +5", "line 1: seed takes a whole number"},
         {"space in a size", "#! size 640x 480", "line 1: a \"#!\" line takes"},
-        {"vertical tab in a number", "1\v5 tap 1 2", "line 1: a control character (\\x0b) in \"1\\x0b5 tap 1 2\""},
+        {"vertical tab in a number", "1\v5 tap 1 2",
+         "line 1: a control character (\\x0b) in \"1\\x0b5 tap 1 2\""},
         {"form feed", "1 tap 1\f2", "line 1: a control character (\\x0c)"},
         {"CR-only line endings", "1 tap 1 2\r2 tap 3 4\r3 quit\r",
          "line 1: a carriage return without a line feed: the script's lines must end in LF or CR LF"},
-        {"escape sequence in a command", "1 \x1b[2Jjump", "line 1: a control character (\\x1b) in \"1 \\x1b[2Jjump\""},
+        {"escape sequence in a command", "1 \x1b[2Jjump",
+         "line 1: a control character (\\x1b) in \"1 \\x1b[2Jjump\""},
         {"broken UTF-8 in a command", "1 ju\xffmp", "line 1: unknown command \"ju\\xffmp\""},
         {"Japanese in a key name", "1 key \xe3\x81\x82", "line 1: unknown key \"\xe3\x81\x82\""},
         {"a bad line cut for the terminal", "x" + std::string(500, 'y'), "...\""},
@@ -72,7 +74,8 @@ TEST(InputScriptParse, BadNumbersLineEndingsAndControlBytesAreRefusedAndShownEsc
     }
     // Plain decimals in every form a hand or the recorder writes them still read.
     std::string error;
-    auto ok = eng::InputScript::Parse("1 tap -2.5 +3\n.5 tap 4. 1e2\n2.000000 down 0 3.00000005e+38 -1\n", error);
+    auto ok =
+        eng::InputScript::Parse("1 tap -2.5 +3\n.5 tap 4. 1e2\n2.000000 down 0 3.00000005e+38 -1\n", error);
     ASSERT_TRUE(ok) << error;
     ASSERT_EQ(ok->Commands().size(), 3u);
     EXPECT_FLOAT_EQ(ok->Commands()[0].x, 4.0f);

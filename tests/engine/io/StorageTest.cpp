@@ -443,7 +443,8 @@ TEST(Storage, RecoveryFinishesOnlyWhatItsRecordVouchesFor) {
             EXPECT_EQ(Text(dir.File("b.dat.new.corrupt")), "b.dat nex");
         } else {
             EXPECT_EQ(WhichGeneration(dir.Path()), c.expected);
-            EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "prefs.json"}));
+            EXPECT_EQ(Listing(dir.Path()),
+                      (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "prefs.json"}));
         }
     }
 }
@@ -487,7 +488,8 @@ TEST(Storage, AnUnusableRecordIsMovedAsideAndTheSavesGoOn) {
             ASSERT_TRUE(Storage::Recover(dir.Path(), Names(), note)) << note;
         }
         EXPECT_NE(note.find(c.note), std::string::npos) << note;
-        EXPECT_NE(note.find("kept as save.commit.corrupt; the interrupted save was undone"), std::string::npos)
+        EXPECT_NE(note.find("kept as save.commit.corrupt; the interrupted save was undone"),
+                  std::string::npos)
             << note;
         EXPECT_EQ(WhichGeneration(dir.Path()), "old");
         EXPECT_EQ(Listing(dir.Path()),
@@ -498,10 +500,10 @@ TEST(Storage, AnUnusableRecordIsMovedAsideAndTheSavesGoOn) {
         // The kept record is as it was: still a folder, a pipe, a link.
         std::error_code ec;
         const auto kept = std::filesystem::symlink_status(dir.File("save.commit.corrupt"), ec).type();
-        const auto expectedKind = what == "folder"  ? std::filesystem::file_type::directory
-                                  : what == "pipe"  ? std::filesystem::file_type::fifo
+        const auto expectedKind = what == "folder"        ? std::filesystem::file_type::directory
+                                  : what == "pipe"        ? std::filesystem::file_type::fifo
                                   : what == "device link" ? std::filesystem::file_type::symlink
-                                                    : std::filesystem::file_type::regular;
+                                                          : std::filesystem::file_type::regular;
         EXPECT_EQ(kept, expectedKind);
     }
 }
@@ -563,7 +565,11 @@ TEST(Storage, ACommitReportsWhichFilesItWroteAndWhatFailedAfter) {
     const Case kCases[] = {
         {"b.dat cannot be written", Call::Write, "b.dat.new", {}, {"a.dat", "b.dat", "c.dat"}, ""},
         {"b.dat cannot be renamed", Call::Rename, "b.dat.new", {"a.dat"}, {"b.dat", "c.dat"}, ""},
-        {"the record cannot be removed", Call::Remove, "save.commit", {"a.dat", "b.dat", "c.dat"}, {},
+        {"the record cannot be removed",
+         Call::Remove,
+         "save.commit",
+         {"a.dat", "b.dat", "c.dat"},
+         {},
          "could not be removed (Input/output error); the next launch removes it"},
     };
     for (const auto& c : kCases) {
@@ -597,7 +603,8 @@ TEST(Storage, ACommitReportsWhichFilesItWroteAndWhatFailedAfter) {
     const Storage::CommitReport report = Storage::CommitReporting(dir.Path(), Generation("newer"));
     EXPECT_EQ(report.written, (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
     EXPECT_TRUE(report.unwritten.empty());
-    EXPECT_NE(report.after.find("could not be flushed (Input/output error)"), std::string::npos) << report.after;
+    EXPECT_NE(report.after.find("could not be flushed (Input/output error)"), std::string::npos)
+        << report.after;
 }
 
 // --- the writer thread ----------------------------------------------------------------------------

@@ -390,7 +390,8 @@ std::string Chain(int depth) {
         if (i + 1 < depth) node["children"] = {i + 1};
         nodes.push_back(node);
     }
-    return nlohmann::json{{"asset", {{"version", "2.0"}}}, {"scenes", {{{"nodes", {0}}}}}, {"nodes", nodes}}.dump();
+    return nlohmann::json{{"asset", {{"version", "2.0"}}}, {"scenes", {{{"nodes", {0}}}}}, {"nodes", nodes}}
+        .dump();
 }
 
 TEST_F(ModelAssetTest, AnyDepthOfNodesLoadsUpToTheLimitAndIsOneLineBeyond) {
@@ -401,7 +402,8 @@ TEST_F(ModelAssetTest, AnyDepthOfNodesLoadsUpToTheLimitAndIsOneLineBeyond) {
         bool loads;
     };
     // The limit itself loads; one more, or a hundred thousand more, is refused with one line.
-    const Case kCases[] = {{1, true}, {ModelAsset::MaxDepth, true}, {ModelAsset::MaxDepth + 1, false}, {100000, false}};
+    const Case kCases[] = {
+        {1, true}, {ModelAsset::MaxDepth, true}, {ModelAsset::MaxDepth + 1, false}, {100000, false}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.depth);
         const std::string file = dir.File("Chain.gltf");
@@ -420,8 +422,9 @@ TEST_F(ModelAssetTest, AnyDepthOfNodesLoadsUpToTheLimitAndIsOneLineBeyond) {
             EXPECT_NE(go->transform()->Find(path), nullptr);
         } else {
             ASSERT_EQ(log.Lines().size(), 1u);
-            EXPECT_NE(log.Lines()[0].text.find("Model models/Chain is malformed: the node hierarchy is more than 256 "
-                                               "nodes deep"),
+            EXPECT_NE(log.Lines()[0].text.find(
+                          "Model models/Chain is malformed: the node hierarchy is more than 256 "
+                          "nodes deep"),
                       std::string::npos)
                 << log.Lines()[0].text;
         }
@@ -433,7 +436,8 @@ TEST_F(ModelAssetTest, AnyDepthOfNodesLoadsUpToTheLimitAndIsOneLineBeyond) {
     eng::LogCapture log;
     EXPECT_EQ(ModelAsset::LoadFile("models/Nested", file), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].text.find("its JSON nests more than 256 deep"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("its JSON nests more than 256 deep"), std::string::npos)
+        << log.Lines()[0].text;
     Resources::SetRoot(TARN_TEST_FIXTURES);
 }
 

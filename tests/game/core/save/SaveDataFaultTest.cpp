@@ -4,10 +4,10 @@
 // files are never a mix of two saves.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <atomic>
 #include <map>
 
 #include <fcntl.h>
@@ -353,10 +353,11 @@ TEST_F(SaveFaults, SpecialFilesUnderTheSaveNamesAreLeftAloneAndTheGamePlaysOn) {
         eng::LogCapture log;
         SaveData store;
         store.Load();
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                                 k == "folder" ? "mission.dat cannot be read (" + std::string(std::strerror(EISDIR))
-                                 : k == "pipe" ? std::string("mission.dat cannot be read (not a regular file but a named pipe)")
-                                               : std::string("mission.dat cannot be read (not a regular file but a device)")));
+        EXPECT_TRUE(log.Contains(
+            eng::LogLevel::Error,
+            k == "folder" ? "mission.dat cannot be read (" + std::string(std::strerror(EISDIR))
+            : k == "pipe" ? std::string("mission.dat cannot be read (not a regular file but a named pipe)")
+                          : std::string("mission.dat cannot be read (not a regular file but a device)")));
         EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the commit record is not a regular file but"));
         EXPECT_EQ(*store.playerData, m_Old.player);
         store.playerData->Money(4321);
@@ -391,14 +392,15 @@ TEST_F(SaveFaults, TheSaveOutcomeNamesTheFilesWrittenAndNot) {
         EXPECT_FALSE(o.ok);
         // In the order of the save: system, player, fish, mission, tournament reached the disk.
         EXPECT_EQ(o.written, (std::vector<std::string>{"system.dat", "player.dat", "fish.dat", "mission.dat",
-                                                        "tournament.dat"}));
-        EXPECT_EQ(o.unwritten, (std::vector<std::string>{"event.dat", "corseRelease.dat", "cloudpack.dat",
-                                                          "common.dat"}));
-        EXPECT_EQ(o.Describe().rfind("the final save was only partly written: system.dat, player.dat, fish.dat, "
-                                     "mission.dat, tournament.dat written; event.dat, corseRelease.dat, "
-                                     "cloudpack.dat, common.dat not written (cannot replace ",
-                                     0),
-                  0u)
+                                                       "tournament.dat"}));
+        EXPECT_EQ(o.unwritten,
+                  (std::vector<std::string>{"event.dat", "corseRelease.dat", "cloudpack.dat", "common.dat"}));
+        EXPECT_EQ(
+            o.Describe().rfind("the final save was only partly written: system.dat, player.dat, fish.dat, "
+                               "mission.dat, tournament.dat written; event.dat, corseRelease.dat, "
+                               "cloudpack.dat, common.dat not written (cannot replace ",
+                               0),
+            0u)
             << o.Describe();
     }
     EXPECT_EQ(Launch(), "new");  // the next launch finishes it
@@ -411,9 +413,10 @@ TEST_F(SaveFaults, TheSaveOutcomeNamesTheFilesWrittenAndNot) {
         EXPECT_EQ(o.written.size(), 9u);
         EXPECT_TRUE(o.unwritten.empty());
         EXPECT_NE(o.Describe().find("the final save wrote all 9 files"), std::string::npos) << o.Describe();
-        EXPECT_NE(o.Describe().find("but the commit record " + PathOf("save.commit") + " could not be removed (" +
-                                    std::strerror(EACCES) + "); the next launch removes it"),
-                  std::string::npos)
+        EXPECT_NE(
+            o.Describe().find("but the commit record " + PathOf("save.commit") + " could not be removed (" +
+                              std::strerror(EACCES) + "); the next launch removes it"),
+            std::string::npos)
             << o.Describe();
     }
     ASSERT_TRUE(store.Save());
@@ -430,7 +433,8 @@ TEST_F(SaveFaults, SavesInsideABatchAreOneCommit) {
     class CountingRecords : public FaultyFileSystem {
       public:
         int Open(const std::string& path, int flags, int mode) override {
-            if ((flags & O_WRONLY) && path.size() >= 11 && path.compare(path.size() - 11, 11, "save.commit") == 0)
+            if ((flags & O_WRONLY) && path.size() >= 11 &&
+                path.compare(path.size() - 11, 11, "save.commit") == 0)
                 ++records;
             return FaultyFileSystem::Open(path, flags, mode);
         }
