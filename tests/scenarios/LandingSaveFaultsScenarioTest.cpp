@@ -11,40 +11,17 @@
 #include <fcntl.h>
 
 #include "engine/io/StorageWriter.h"
-#include "game/core/save/SaveData_CommonSaveData.h"
-#include "game/core/save/SaveData_CourseRelease.h"
-#include "game/core/save/SaveData_EventData.h"
-#include "game/core/save/SaveData_MissionData.h"
-#include "game/core/save/SaveData_NiftyCloudData.h"
-#include "game/core/save/SaveData_SystemData.h"
-#include "game/core/save/SaveData_TournamentData.h"
 #include "tests/support/CatchFixture.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/SaveRecords.h"
 
 namespace {
 
 using tarn::FishType;
 using tarn::SaveData;
+using tarn::test::Of;
+using tarn::test::Records;
 using Size = tarn::SchoolChild::SizeType;
-
-// The nine records by value, to tell a launch's records from a known state.
-struct Records {
-    SaveData::SystemData system;
-    SaveData::PlayerData player;
-    SaveData::FishData fish;
-    SaveData::MissionData mission;
-    SaveData::TournamentData tournament;
-    SaveData::EventData event;
-    SaveData::CourseRelease release;
-    SaveData::NiftyCloudData ids;
-    SaveData::CommonSaveData common;
-    bool operator==(const Records&) const = default;
-};
-
-Records Of(const SaveData& s) {
-    return {*s.systemData, *s.playerData,    *s.fishData,     *s.missionData,   *s.tournamentData,
-            *s.eventData,  *s.courseRelease, *s.m_NiftyCloud, *s.commonSaveData};
-}
 
 // Counts the commit records written: one per commit of several files.
 class CountingCommits : public tarn::test::FaultyFileSystem {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -85,6 +87,8 @@ TEST(InputScriptParse, BadNumbersLineEndingsAndControlBytesAreRefusedAndShownEsc
 
 TEST(InputScriptLoad, AFileThatIsNotAScriptSaysWhy) {
     tarn::test::TempDir dir;
+    // A pipe would hold the run until something wrote to it; a device would never end.
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0644), 0);
     struct Case {
         std::string file;
         std::string error;
@@ -93,6 +97,9 @@ TEST(InputScriptLoad, AFileThatIsNotAScriptSaysWhy) {
         {dir.Path(), "cannot read the script " + dir.Path() + ": it is a folder, not a file"},
         {dir.File("none.txt"),
          "cannot read the script " + dir.File("none.txt") + ": No such file or directory"},
+        {dir.File("pipe"),
+         "cannot read the script " + dir.File("pipe") + ": not a regular file but a named pipe"},
+        {"/dev/zero", "cannot read the script /dev/zero: not a regular file but a device"},
     };
     for (const auto& c : kCases) {
         std::string error;

@@ -169,6 +169,18 @@ void Prepare(const tarn::test::TempDir& dir) {
     ASSERT_TRUE(Storage::WriteAllText(dir.File("prefs.json"), "untouched"));
 }
 
+// The old generation with the new one written beside it as ".new" files, as a commit cut short
+// leaves them; renames begin only once the record is whole, and `renamedFirst` did the first.
+void CutShortAfterTheNewFiles(const tarn::test::TempDir& dir, bool renamedFirst) {
+    Prepare(dir);
+    for (const auto& f : Generation("new")) {
+        ASSERT_TRUE(Storage::WriteAllBytes(dir.File(f.name + ".new"), f.bytes));
+    }
+    if (renamedFirst) {
+        ASSERT_TRUE(Storage::Rename(dir.File("a.dat.new"), dir.File("a.dat")));
+    }
+}
+
 TEST(Storage, ACommitReplacesEveryFileAndLeavesNothingElseBehind) {
     tarn::test::TempDir dir;
     Prepare(dir);
@@ -378,14 +390,7 @@ TEST(Storage, RecoveryFinishesAWholeRecordAndUndoesAnythingElse) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         tarn::test::TempDir dir;
-        Prepare(dir);
-        for (const auto& f : Generation("new")) {
-            ASSERT_TRUE(Storage::WriteAllBytes(dir.File(f.name + ".new"), f.bytes));
-        }
-        // Renames begin only once the record is whole; here the first one was done before the kill.
-        if (c.renamedFirst) {
-            ASSERT_TRUE(Storage::Rename(dir.File("a.dat.new"), dir.File("a.dat")));
-        }
+        CutShortAfterTheNewFiles(dir, c.renamedFirst);
         if (!c.record.empty()) {
             ASSERT_TRUE(Storage::WriteAllText(dir.File("save.commit"), c.record == " " ? "" : c.record));
         }
@@ -420,13 +425,7 @@ TEST(Storage, RecoveryFinishesOnlyWhatItsRecordVouchesFor) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         tarn::test::TempDir dir;
-        Prepare(dir);
-        for (const auto& f : Generation("new")) {
-            ASSERT_TRUE(Storage::WriteAllBytes(dir.File(f.name + ".new"), f.bytes));
-        }
-        if (c.renamedFirst) {
-            ASSERT_TRUE(Storage::Rename(dir.File("a.dat.new"), dir.File("a.dat")));
-        }
+        CutShortAfterTheNewFiles(dir, c.renamedFirst);
         if (std::string(c.damage) == "missing") {
             ASSERT_TRUE(Storage::Delete(dir.File("b.dat.new")));
         } else {
@@ -466,10 +465,7 @@ TEST(Storage, AnUnusableRecordIsMovedAsideAndTheSavesGoOn) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         tarn::test::TempDir dir;
-        Prepare(dir);
-        for (const auto& f : Generation("new")) {
-            ASSERT_TRUE(Storage::WriteAllBytes(dir.File(f.name + ".new"), f.bytes));
-        }
+        CutShortAfterTheNewFiles(dir, false);
         const std::string record = dir.File("save.commit");
         const std::string what = c.what;
         if (what == "unreadable") {

@@ -32,6 +32,7 @@
 #include "game/core/save/SaveData_TournamentData.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/SaveRecords.h"
 
 namespace {
 
@@ -43,25 +44,6 @@ const std::string_view kFaultFileNames[] = {
     SaveData::SystemDataName,       SaveData::PlayerDataName,     SaveData::FishDataName,
     SaveData::MissionDataName,      SaveData::TournamentDataName, SaveData::EventDataName,
     SaveData::CorseReleaseDataName, SaveData::NiftyCloudDataName, SaveData::CommonSaveDataName};
-
-// The nine records by value, to compare a launch with an earlier state.
-struct Records {
-    SaveData::SystemData system;
-    SaveData::PlayerData player;
-    SaveData::FishData fish;
-    SaveData::MissionData mission;
-    SaveData::TournamentData tournament;
-    SaveData::EventData event;
-    SaveData::CourseRelease release;
-    SaveData::NiftyCloudData ids;
-    SaveData::CommonSaveData common;
-    bool operator==(const Records&) const = default;
-};
-
-Records Of(const SaveData& s) {
-    return {*s.systemData, *s.playerData,    *s.fishData,     *s.missionData,   *s.tournamentData,
-            *s.eventData,  *s.courseRelease, *s.m_NiftyCloud, *s.commonSaveData};
-}
 
 // One value in every record tells the generations apart, so a mix of two saves shows.
 void Mark(SaveData& s, int gen) {
