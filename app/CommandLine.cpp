@@ -100,6 +100,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.verbose = true;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
+            // An empty folder name is a slip (an unset variable), never a wish for the default:
+            // the saves would go where the player did not ask.
+            if (cl.dataDir.empty()) {
+                error = "--data-dir takes a folder, not an empty name";
+                return std::nullopt;
+            }
         } else if (a == "--assets") {
             if (!value(cl.assets)) return std::nullopt;
         } else if (a == "--lang") {

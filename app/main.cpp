@@ -175,9 +175,11 @@ int main(int argc, char** argv) {
         }
     }
     engine.SendApplicationPause(true);
-    if (tarn::SaveData* store = tarn::SaveDataLink::Store(); store && !store->WaitForSave()) {
-        std::fprintf(stderr, "tarn: the final save was not written (the log above says why)\n");
-        status = 1;
+    if (tarn::SaveData* store = tarn::SaveDataLink::Store()) {
+        if (const auto outcome = store->WaitForSaveOutcome(); !outcome.ok) {
+            std::fprintf(stderr, "tarn: %s\n", outcome.Describe().c_str());
+            status = 1;
+        }
     }
     if (!cl->screenshot.empty() && !eng::RenderSystem::CaptureScreenshot(cl->screenshot)) {
         std::fprintf(stderr, "tarn: cannot write the screenshot %s\n", cl->screenshot.c_str());

@@ -1,6 +1,7 @@
 #include "engine/input/InputRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Format.h"
@@ -30,6 +31,12 @@ bool RecordableId(int id) {
     Log::Warning(Format("input recorder: touch id {0} cannot be written to a script and is left out", id));
     return false;
 }
+// A position the script can hold: "nan" or "inf" would make the whole recording unplayable.
+bool RecordablePosition(int id, float x, float y) {
+    if (std::isfinite(x) && std::isfinite(y)) return true;
+    Log::Warning(Format("input recorder: touch {0} at a position that is not a number is left out", id));
+    return false;
+}
 }  // namespace
 
 InputRecorder::InputRecorder(RunSettings settings) : m_Settings(std::move(settings)) {}
@@ -57,10 +64,12 @@ void InputRecorder::Add(std::string command) {
 }
 
 void InputRecorder::OnPointerDown(int id, float x, float y) {
-    if (RecordableId(id)) Add(Format("down {0} {1} {2}", id, NumberText(x), NumberText(y)));
+    if (RecordableId(id) && RecordablePosition(id, x, y))
+        Add(Format("down {0} {1} {2}", id, NumberText(x), NumberText(y)));
 }
 void InputRecorder::OnPointerMove(int id, float x, float y) {
-    if (RecordableId(id)) Add(Format("move {0} {1} {2}", id, NumberText(x), NumberText(y)));
+    if (RecordableId(id) && RecordablePosition(id, x, y))
+        Add(Format("move {0} {1} {2}", id, NumberText(x), NumberText(y)));
 }
 void InputRecorder::OnPointerUp(int id) {
     if (RecordableId(id)) Add(Format("up {0}", id));
@@ -89,13 +98,15 @@ void InputRecorder::OnKeyUp(KeyCode key) {
 }
 
 void InputRecorder::OnText(const std::string& text) {
-    // One script line holds one text; a line break would end it, so typed breaks are left out.
+    // One script line holds one text; a line break would end it and the player refuses other
+    // control bytes, so those typed are left out (a tab is kept).
     std::string line;
     for (char c : text)
-        if (c != '\n' && c != '\r') line += c;
+        if ((uint8_t(c) >= 0x20 && c != 0x7f) || c == '\t') line += c;
     if (line.size() != text.size())
         Log::Warning(
-            "input recorder: line breaks in typed text cannot be written to a script and are left out");
+            "input recorder: line breaks and control characters in typed text cannot be written to a script "
+            "and are left out");
     if (!line.empty()) Add("text " + line);
 }
 

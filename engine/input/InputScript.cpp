@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -15,12 +16,36 @@
 namespace eng {
 
 namespace {
+// A number as the script writes it: decimal digits with an optional sign, point and exponent. No
+// spaces, no hexadecimal, no "inf" or "nan": what strtod would also take is not a script's number.
+bool DecimalText(const std::string& w) {
+    size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i, ++digits;
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+        size_t exp = 0;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i, ++exp;
+        if (exp == 0) return false;
+    }
+    return i == w.size();
+}
 bool ReadNumber(std::istringstream& in, double& out) {
     std::string word;
-    if (!(in >> word)) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    if (!(in >> word) || !DecimalText(word)) return false;
+    out = std::strtod(word.c_str(), nullptr);
+    return std::isfinite(out);
+}
+// A position: finite in single precision too, as the touches carry it.
+bool ReadPosition(std::istringstream& in, double& out) {
+    return ReadNumber(in, out) && std::fabs(out) <= double(std::numeric_limits<float>::max());
 }
 bool ReadInt(std::istringstream& in, int& out) {
     double v;
@@ -34,6 +59,10 @@ bool AtEnd(std::istringstream& in) {
 }
 bool ReadWhole(const std::string& text, long min, long max, int& out) {
     if (text.empty() || text.size() > 11) return false;
+    // Digits alone (after a minus): strtol would also pass over leading spaces and a plus.
+    for (size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    if (text == "-") return false;
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(text.c_str(), &end, 10);
@@ -76,12 +105,49 @@ bool ReadSetting(const std::string& line, size_t first, InputScript::RunSettings
     } else if (name == "start-scene") {
         settings.startScene = value;
     } else {
-        why = "unknown setting \"" + name + "\"";
+        why = "unknown setting \"" + InputScript::Escaped(name) + "\"";
         return false;
     }
     return true;
 }
 }  // namespace
+
+std::string InputScript::Escaped(std::string_view text) {
+    // Shown on a terminal: no byte of it may move the cursor, clear the screen or set a colour.
+    constexpr size_t kShown = 120;
+    std::string out;
+    size_t i = 0;
+    for (; i < text.size() && out.size() < kShown; ++i) {
+        const auto c = uint8_t(text[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+        if (n > 1) {
+            // A whole UTF-8 sequence stands as it is (Japanese text); a broken one is escaped.
+            bool whole = i + n <= text.size();
+            for (size_t k = 1; whole && k < n; ++k) whole = (uint8_t(text[i + k]) & 0xc0) == 0x80;
+            if (whole) {
+                out.append(text.substr(i, n));
+                i += n - 1;
+                continue;
+            }
+        }
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7f) {
+            out += char(c);
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        }
+    }
+    if (i < text.size()) out += "...";
+    return out;
+}
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
     InputScript script;
@@ -95,6 +161,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A line break of CR alone would run every later line into this one: said, not guessed at.
+        if (line.find('\r') != std::string::npos)
+            return fail("a carriage return without a line feed: the script's lines must end in LF or CR LF");
+        for (char ch : line) {
+            const auto c = uint8_t(ch);
+            if ((c < 0x20 && c != '\t') || c == 0x7f)
+                return fail("a control character (" + Escaped(std::string_view(&ch, 1)) + ") in \"" +
+                            Escaped(line) + "\"");
+        }
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos) continue;
         if (line.compare(first, 2, "#!") == 0) {
@@ -107,27 +182,28 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         Command c;
         c.line = number;
         if (!ReadNumber(in, c.time) || c.time < 0)
-            return fail("expected a time in seconds, got \"" + line + "\"");
+            return fail("expected a time in seconds, got \"" + Escaped(line) + "\"");
         std::string cmd;
         if (!(in >> cmd)) return fail("expected a command after the time");
         double x = 0, y = 0;
         if (cmd == "down" || cmd == "move") {
             c.kind = cmd == "down" ? Command::Kind::Down : Command::Kind::Move;
-            if (!ReadInt(in, c.id) || !ReadNumber(in, x) || !ReadNumber(in, y) || !AtEnd(in))
+            if (!ReadInt(in, c.id) || !ReadPosition(in, x) || !ReadPosition(in, y) || !AtEnd(in))
                 return fail(cmd + " takes a touch id (0-1000) and a position X Y");
         } else if (cmd == "up") {
             c.kind = Command::Kind::Up;
             if (!ReadInt(in, c.id) || !AtEnd(in)) return fail("up takes a touch id (0-1000)");
         } else if (cmd == "tap") {
             c.kind = Command::Kind::Tap;
-            if (!ReadNumber(in, x) || !ReadNumber(in, y) || !AtEnd(in))
+            if (!ReadPosition(in, x) || !ReadPosition(in, y) || !AtEnd(in))
                 return fail("tap takes a position X Y");
         } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
             c.kind = cmd == "key"       ? Command::Kind::Key
                      : cmd == "keydown" ? Command::Kind::KeyDown
                                         : Command::Kind::KeyUp;
             if (!(in >> c.arg) || !AtEnd(in)) return fail(cmd + " takes one key name");
-            if (Input::KeyFromName(c.arg) == KeyCode::None) return fail("unknown key \"" + c.arg + "\"");
+            if (Input::KeyFromName(c.arg) == KeyCode::None)
+                return fail("unknown key \"" + Escaped(c.arg) + "\"");
         } else if (cmd == "text") {
             c.kind = Command::Kind::Text;
             size_t at = line.find("text", first);
@@ -139,7 +215,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             c.kind = Command::Kind::Quit;
             if (!AtEnd(in)) return fail("quit takes nothing");
         } else {
-            return fail("unknown command \"" + cmd + "\"");
+            return fail("unknown command \"" + Escaped(cmd) + "\"");
         }
         c.x = float(x);
         c.y = float(y);

@@ -3,10 +3,12 @@
 // Times are real seconds since the start; positions screen pixels from the lower-left corner; lines
 // starting with "#" and blank lines are skipped, except "#! seed N", "#! size WxH", "#! fps N" and
 // "#! start-scene NAME", which a recording writes so that it replays with the run's own settings.
+// Numbers are plain decimals, finite; lines end in LF or CR LF and hold no other control bytes.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -36,6 +38,9 @@ class InputScript {
     // Parses a whole script; on a bad line returns nullopt and sets error to "line N: what".
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
     static std::optional<InputScript> Load(const std::string& file, std::string& error);
+    // Bad input as an error line shows it: control bytes and broken UTF-8 as escapes, cut at a
+    // readable length.
+    static std::string Escaped(std::string_view text);
 
     // Feeds the commands that are due at the start of each frame.
     void Attach(Engine& engine);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -66,6 +67,44 @@ bool ReadInRoot(std::vector<unsigned char>* out, std::string* err, const std::st
 bool WriteNothing(std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
     if (err) *err += "models are not written";
     return false;
+}
+
+// The deepest nesting of arrays and objects in a model's JSON: the parser beneath turns it into
+// values recursively, so a hostile file nested a million deep would overflow the stack there.
+constexpr int kMaxJsonNesting = 256;
+
+// The JSON text of a .gltf file, or of a .glb file's first chunk; empty when there is none.
+std::string_view JsonOf(const std::vector<uint8_t>& bytes, bool binary) {
+    const auto* text = reinterpret_cast<const char*>(bytes.data());
+    if (!binary) return std::string_view(text, bytes.size());
+    if (bytes.size() < 20) return {};
+    const uint32_t length = uint32_t(bytes[12]) | uint32_t(bytes[13]) << 8 | uint32_t(bytes[14]) << 16 |
+                            uint32_t(bytes[15]) << 24;
+    return std::string_view(text + 20, std::min<size_t>(length, bytes.size() - 20));
+}
+
+// How deep the arrays and objects of a JSON text nest, strings skipped; stops counting past `limit`.
+int JsonNesting(std::string_view json, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 // Images are kept encoded, by index; the textures decode them when a renderer asks.
@@ -409,17 +448,25 @@ struct ModelBuilder {
             for (size_t i = 0; i < model.m_Nodes.size(); ++i)
                 if (model.m_Nodes[i].parent < 0) model.m_Roots.push_back(int(i));
         }
-        // Paths, breadth first from the roots; a cycle leaves a node without a path.
+        // Paths, breadth first from the roots; a cycle leaves a node without a path. A hierarchy
+        // deeper than any model needs is refused here, before its paths grow with the square of
+        // its depth and its objects are made.
         std::vector<int> queue(model.m_Roots);
         std::vector<bool> seen(model.m_Nodes.size(), false);
+        std::vector<int> depth(model.m_Nodes.size(), 0);
         for (int r : model.m_Roots) {
             model.m_Nodes[size_t(r)].path = model.m_Nodes[size_t(r)].name;
             seen[size_t(r)] = true;
+            depth[size_t(r)] = 1;
         }
         for (size_t q = 0; q < queue.size(); ++q) {
             const ModelAsset::Node& n = model.m_Nodes[size_t(queue[q])];
             for (int c : n.children) {
                 if (seen[size_t(c)]) throw Fault{"the node hierarchy has a cycle"};
+                depth[size_t(c)] = depth[size_t(queue[q])] + 1;
+                if (depth[size_t(c)] > ModelAsset::MaxDepth)
+                    throw Fault{Format("the node hierarchy is more than {0} nodes deep (at node {1})",
+                                       ModelAsset::MaxDepth, model.m_Nodes[size_t(c)].name)};
                 seen[size_t(c)] = true;
                 model.m_Nodes[size_t(c)].path = n.path + "/" + model.m_Nodes[size_t(c)].name;
                 queue.push_back(c);
@@ -496,8 +543,19 @@ std::shared_ptr<const ModelAsset> ModelAsset::LoadFile(const std::string& path, 
     const bool binary = fs::path(file).extension() == ".glb";
     bool ok = false;
     try {
-        ok = binary ? loader.LoadBinaryFromFile(&g, &err, &warn, file)
-                    : loader.LoadASCIIFromFile(&g, &err, &warn, file);
+        std::vector<unsigned char> bytes;
+        if (!ReadInRoot(&bytes, &err, file, nullptr)) {
+            ok = false;
+        } else if (JsonNesting(JsonOf(bytes, binary), kMaxJsonNesting) > kMaxJsonNesting) {
+            err = Format("its JSON nests more than {0} deep", kMaxJsonNesting);
+        } else {
+            const std::string base = fs::path(file).parent_path().string();
+            ok =
+                binary
+                    ? loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), unsigned(bytes.size()), base)
+                    : loader.LoadASCIIFromString(&g, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
+                                                 unsigned(bytes.size()), base);
+        }
     } catch (const std::exception& e) {
         err = e.what();
     }

@@ -29,6 +29,9 @@ struct State {
     std::map<std::string, Value> entries;
     bool dirty = false;
     bool ofRun = false;
+    // The file is there but cannot be read (no permission, an I/O error, not a regular file): it
+    // is not damage, so it is never saved over; this run's changes stay in memory.
+    bool held = false;
 
     State() = default;
     explicit State(Engine& engine) : ofRun(true) {
@@ -46,6 +49,7 @@ State& S() {
 }
 
 bool WriteFile(const State& s) {
+    if (s.held) return false;  // said once, at load
     nlohmann::json j = nlohmann::json::object();
     for (const auto& entry : s.entries) {
         const std::string& key = entry.first;
@@ -63,14 +67,25 @@ void Load(State& s, const std::string& path) {
     s.path = path;
     s.entries.clear();
     s.dirty = false;
-    if (!Storage::Exists(path)) return;
-    auto text = Storage::ReadAllText(path);
+    s.held = false;
+    // A few keys of settings; a file near this size is not one the game wrote.
+    constexpr size_t kLimit = size_t(4) << 20;
+    Storage::ReadResult read = Storage::ReadFile(path, kLimit);
+    if (read.status == Storage::ReadResult::Status::Missing) return;
+    if (read.status == Storage::ReadResult::Status::Failed) {
+        Log::Error(
+            Format("preferences file {0} cannot be read ({1}): it is left as it is, and this run's "
+                   "changes are kept in memory only",
+                   path, read.Reason()));
+        s.held = true;
+        return;
+    }
     nlohmann::json j;
     std::string damage;
-    if (!text) {
-        damage = "it cannot be read";
+    if (read.status == Storage::ReadResult::Status::TooLarge) {
+        damage = read.Reason();
     } else {
-        j = nlohmann::json::parse(*text, nullptr, false);
+        j = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
         if (j.is_discarded() || !j.is_object()) damage = "it is not a JSON object";
     }
     if (damage.empty()) {
@@ -106,10 +121,18 @@ void Load(State& s, const std::string& path) {
         }
     }
     if (damage.empty()) return;
-    const std::string aside = path + ".corrupt";
+    // Numbered like the save files' copies, so an earlier kept copy is never overwritten.
+    std::string aside, error;
+    if (!Storage::KeepAside(path, aside, error)) {
+        Log::Error(
+            Format("preferences file {0} is damaged ({1}) and cannot be kept aside ({2}): it is left "
+                   "as it is, and this run's changes are kept in memory only",
+                   path, damage, error));
+        s.held = true;
+        return;
+    }
     Log::Error(Format("preferences file {0} is damaged ({1}); kept as {2}, {3} entries read", path, damage,
                       aside, s.entries.size()));
-    Storage::Rename(path, aside);
     s.dirty = !s.entries.empty();  // the readable entries get a sound file again
 }
 
@@ -204,6 +227,7 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     State& s = Prefs();
     if (!s.dirty) return true;
+    if (s.held) return false;
     const bool ok = WriteFile(s);
     if (ok) s.dirty = false;
     return ok;

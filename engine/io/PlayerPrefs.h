@@ -1,7 +1,8 @@
 // Key-value preferences of the installation (not the save files): ints, floats and texts by key,
 // kept in "prefs.json" in the data folder. Changes are written at the end of the frame they were made
 // in (at once when no engine runs) and by Save, always atomically. A damaged file is set aside as
-// "prefs.json.corrupt" with a log line; the entries that could be read are kept.
+// "prefs.json.corrupt" (then numbered, never over an earlier copy) with a log line; the entries that
+// could be read are kept. A file that cannot be read at all is left alone and never saved over.
 #pragma once
 
 #include <string>
@@ -21,7 +22,8 @@ class PlayerPrefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes pending changes now; false (with a log line) when the file cannot be written.
+    // Writes pending changes now; false when the file cannot be written (with a log line) or is
+    // held as unreadable (said once, when it was read).
     static bool Save();
 
     // The file in the current data folder.

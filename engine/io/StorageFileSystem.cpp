@@ -41,6 +41,13 @@ int64_t StorageFileSystem::Size(int fd) {
     return int64_t(st.st_size);
 }
 
+int StorageFileSystem::Type(const std::string& path, bool follow) {
+    struct stat st {};
+    const int r = follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (r != 0) return -errno;
+    return int(st.st_mode & S_IFMT);
+}
+
 ssize_t StorageFileSystem::Read(int fd, void* buffer, size_t size) {
     ssize_t n;
     do {

@@ -12,7 +12,7 @@ namespace eng {
 
 class StorageFileSystem {
   public:
-    // The calls a fault can be injected into; Stat is the look at a file before it is read.
+    // The calls a fault can be injected into; Stat is a look at a file's kind or size.
     enum class Call { Open, Stat, Read, Write, Sync, Close, Rename, Remove };
 
     virtual ~StorageFileSystem() = default;
@@ -21,6 +21,9 @@ class StorageFileSystem {
     virtual int Open(const std::string& path, int flags, int mode);
     // The file's size, or -errno; -EISDIR when the descriptor is a folder.
     virtual int64_t Size(int fd);
+    // The kind of what is at `path` (the S_IFMT bits: S_IFREG, S_IFIFO, ...), through a link when
+    // `follow`, without opening it; or -errno (-ENOENT when nothing is there).
+    virtual int Type(const std::string& path, bool follow);
     virtual ssize_t Read(int fd, void* buffer, size_t size);
     virtual ssize_t Write(int fd, const void* data, size_t size);
     // fdatasync of a file's bytes; a folder (its entries) takes fsync.

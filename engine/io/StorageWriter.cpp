@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -29,7 +30,8 @@ struct State {
     StorageWriter::Ticket next = 1;
     StorageWriter::Ticket finished = 0;  // every ticket up to here is done
     std::set<StorageWriter::Ticket> failed;
-    std::vector<std::string> failures;  // for the game thread's log
+    std::map<StorageWriter::Ticket, Storage::CommitReport> reports;  // of the failed ones, recent
+    std::vector<std::string> failures;                               // for the game thread's log
     std::atomic<bool> hasFailures{false};
 
     ~State() {
@@ -56,15 +58,16 @@ void Run(State& s) {
         Job job = std::move(s.queue.front());
         s.queue.pop_front();
         lock.unlock();
-        std::string error;
-        const bool ok = Storage::Commit(job.folder, job.files, error);
+        Storage::CommitReport report = Storage::CommitReporting(job.folder, job.files);
         job.files.clear();
         lock.lock();
-        if (!ok) {
+        if (!report.ok) {
             s.failed.insert(job.tickets.begin(), job.tickets.end());
             // A run of failing saves keeps only the recent outcomes.
             while (s.failed.size() > 1024) s.failed.erase(s.failed.begin());
-            if (s.failures.size() < 64) s.failures.push_back(std::move(error));
+            s.reports[job.tickets.back()] = report;
+            while (s.reports.size() > 16) s.reports.erase(s.reports.begin());
+            if (s.failures.size() < 64) s.failures.push_back(std::move(report.error));
             s.hasFailures.store(true, std::memory_order_release);
         }
         s.finished = job.tickets.back();
@@ -120,13 +123,15 @@ StorageWriter::Ticket StorageWriter::Submit(std::string folder, std::vector<Stor
             Log::Error(std::string("the writer thread cannot start (") + e.what() +
                        "); saving on this thread");
             for (Job& job : work) {
-                std::string error;
-                const bool ok = Storage::Commit(job.folder, job.files, error);
+                Storage::CommitReport report = Storage::CommitReporting(job.folder, job.files);
                 lock.lock();
-                if (!ok) s.failed.insert(job.tickets.begin(), job.tickets.end());
+                if (!report.ok) {
+                    s.failed.insert(job.tickets.begin(), job.tickets.end());
+                    s.reports[job.tickets.back()] = report;
+                }
                 s.finished = std::max(s.finished, job.tickets.back());
                 lock.unlock();
-                if (!ok) Log::Error("save failed: " + error);
+                if (!report.ok) Log::Error("save failed: " + report.error);
             }
             return ticket;
         }
@@ -136,15 +141,28 @@ StorageWriter::Ticket StorageWriter::Submit(std::string folder, std::vector<Stor
 }
 
 bool StorageWriter::Wait(Ticket ticket) {
+    return WaitReport(ticket).ok;
+}
+
+Storage::CommitReport StorageWriter::WaitReport(Ticket ticket) {
     State& s = S();
-    bool ok;
+    Storage::CommitReport report;
     {
         std::unique_lock lock(s.mutex);
         s.done.wait(lock, [&] { return s.finished >= ticket || !s.thread.joinable(); });
-        ok = s.finished >= ticket && s.failed.count(ticket) == 0;
+        report.ok = s.finished >= ticket && s.failed.count(ticket) == 0;
+        if (!report.ok) {
+            // Tickets merged into one commit share the report of its last one.
+            auto it = s.reports.lower_bound(ticket);
+            if (it != s.reports.end()) {
+                report = it->second;
+            } else {
+                report.error = s.finished >= ticket ? "the save failed" : "the save was never made";
+            }
+        }
     }
     ReportFailures();
-    return ok;
+    return report;
 }
 
 void StorageWriter::WaitAll() {

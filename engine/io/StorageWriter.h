@@ -21,6 +21,9 @@ class StorageWriter {
     static Ticket Submit(std::string folder, std::vector<Storage::File> files);
     // Blocks until the commit of `ticket` is done; true when it landed. Logs finished failures.
     static bool Wait(Ticket ticket);
+    // The same, with what the commit did to each file (see Storage::CommitReport). A commit that
+    // landed reports ok and no names: the caller knows what it handed over.
+    static Storage::CommitReport WaitReport(Ticket ticket);
     // Blocks until every commit handed over so far is done. Logs finished failures.
     static void WaitAll();
     // Logs the failures of finished commits, each with its file and the system's reason. Cheap when

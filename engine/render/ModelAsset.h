@@ -29,6 +29,10 @@ class Transform;
 
 class ModelAsset {
   public:
+    // The deepest node hierarchy a model may have (a root alone is 1 deep); a deeper file is
+    // refused with one log line. The game's deepest rig is a few dozen nodes.
+    static constexpr int MaxDepth = 256;
+
     struct Part {
         std::shared_ptr<Mesh> mesh;
         std::shared_ptr<Material> material;  // shared by every instance

@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -74,6 +76,39 @@ std::shared_ptr<const Texture> Resources::Load<Texture>(const std::string& path,
     std::shared_ptr<const Texture> texture = Texture::FromEncoded(path, std::move(*bytes));
     if (texture) Cache("Texture", path, texture);
     return texture;
+}
+
+std::vector<uint8_t> Texture::FitWithin(const std::vector<uint8_t>& rgba, int width, int height, int maxSide,
+                                        int& newWidth, int& newHeight) {
+    newWidth = width;
+    newHeight = height;
+    if (width <= 0 || height <= 0 || maxSide <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) {
+        newWidth = newHeight = 0;
+        return {};
+    }
+    if (width <= maxSide && height <= maxSide) return rgba;
+    const int longest = std::max(width, height);
+    newWidth = std::max(1, int(int64_t(width) * maxSide / longest));
+    newHeight = std::max(1, int(int64_t(height) * maxSide / longest));
+    std::vector<uint8_t> out(size_t(newWidth) * size_t(newHeight) * 4);
+    for (int y = 0; y < newHeight; ++y) {
+        const int y0 = int(int64_t(y) * height / newHeight);
+        const int y1 = std::max(y0 + 1, int(int64_t(y + 1) * height / newHeight));
+        for (int x = 0; x < newWidth; ++x) {
+            const int x0 = int(int64_t(x) * width / newWidth);
+            const int x1 = std::max(x0 + 1, int(int64_t(x + 1) * width / newWidth));
+            uint64_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += rgba[(size_t(sy) * size_t(width) + size_t(sx)) * 4 + size_t(c)];
+            const uint64_t n = uint64_t(y1 - y0) * uint64_t(x1 - x0);
+            for (int c = 0; c < 4; ++c)
+                out[(size_t(y) * size_t(newWidth) + size_t(x)) * 4 + size_t(c)] =
+                    uint8_t((sum[c] + n / 2) / n);
+        }
+    }
+    return out;
 }
 
 }  // namespace eng

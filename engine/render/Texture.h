@@ -31,6 +31,12 @@ class Texture {
     // RGBA pixels, top row first; empty when the file's body turns out broken (logged once).
     const std::vector<uint8_t>& pixels() const;
 
+    // RGBA pixels of `width` x `height` made to fit within `maxSide` on both sides, keeping the
+    // aspect (each side at least 1): every new pixel the average of the old ones it covers. For a
+    // picture larger than a renderer can hold, which would otherwise draw black.
+    static std::vector<uint8_t> FitWithin(const std::vector<uint8_t>& rgba, int width, int height,
+                                          int maxSide, int& newWidth, int& newHeight);
+
   private:
     Texture() = default;
 

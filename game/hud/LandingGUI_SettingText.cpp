@@ -113,6 +113,8 @@ void LandingGUI::SettingText(Fish* fish) {
         return;
     }
     GameManager* gm = GameManager::Instance();
+    // The catch's several saves reach the disk as one: a kill mid-landing keeps all of it or none.
+    SaveData::Batch saves(gm->GetSaveData());
     const bool tutorial = gm->GameStatus() == Status::Tutorial;
     const int kind = int(fish->getFishType());
     const int size = std::clamp(int(fish->SizeType()), 0, 3);

@@ -126,6 +126,40 @@ run(0 --headless --start-scene Game --frames 3 --data-dir "${WORK}/data" --verbo
 expect_output("debug: ")
 expect_output("1280,720")
 
+# The final save's message names what was written and what was not: a save file that is a folder is
+# left as it is, and the others are saved around it.
+file(MAKE_DIRECTORY "${WORK}/held")
+run(0 --headless --frames 30 --data-dir "${WORK}/held")
+file(REMOVE "${WORK}/held/event.dat")
+file(MAKE_DIRECTORY "${WORK}/held/event.dat")
+run(1 --headless --frames 30 --data-dir "${WORK}/held")
+expect_output("event.dat cannot be read (Is a directory)")
+expect_output("the final save was only partly written: system.dat, player.dat, fish.dat, mission.dat, tournament.dat, corseRelease.dat, cloudpack.dat, common.dat written; event.dat not written (event.dat left as found at launch; the log above says why)")
+if(NOT IS_DIRECTORY "${WORK}/held/event.dat")
+  message(FATAL_ERROR "the folder under a save's name was not left as it was")
+endif()
+
+# A named pipe under a save's name or the preferences' name never hangs the run.
+file(REMOVE "${WORK}/held/player.dat" "${WORK}/held/prefs.json")
+execute_process(COMMAND mkfifo "${WORK}/held/player.dat" "${WORK}/held/prefs.json" RESULT_VARIABLE fifo_rc)
+if(NOT fifo_rc EQUAL 0)
+  message(FATAL_ERROR "mkfifo could not make the pipes of the test")
+else()
+  run(1 --headless --frames 30 --data-dir "${WORK}/held")
+  expect_output("player.dat cannot be read (not a regular file but a named pipe)")
+endif()
+
+# An empty data folder name is a bad option, never the default folder.
+execute_process(COMMAND ${TARN} --headless --frames 1 --data-dir "" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "tarn --data-dir \"\": exit ${rc}, expected 2\n${out}${err}")
+endif()
+string(FIND "${out}${err}" "--data-dir takes a folder, not an empty name" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "tarn --data-dir \"\" does not say why:\n${out}${err}")
+endif()
+
 # A script's "#!" lines set the run as the command line would, unless the command line names another.
 file(WRITE "${WORK}/settings.txt" "#! start-scene NoSuchScene\n#! seed 7\n0.5 quit\n")
 run(2 --headless --data-dir "${WORK}/data" --script "${WORK}/settings.txt")

@@ -110,6 +110,11 @@ int64_t FaultyFileSystem::Size(int fd) {
     return StorageFileSystem::Size(fd);
 }
 
+int FaultyFileSystem::Type(const std::string& path, bool follow) {
+    if (int e = Check(Call::Stat, path)) return e;
+    return StorageFileSystem::Type(path, follow);
+}
+
 ssize_t FaultyFileSystem::Read(int fd, void* buffer, size_t size) {
     if (int e = Check(Call::Read, PathOf(fd))) return e;
     return StorageFileSystem::Read(fd, buffer, size);

@@ -38,6 +38,7 @@ class FaultyFileSystem : public eng::StorageFileSystem {
 
     int Open(const std::string& path, int flags, int mode) override;
     int64_t Size(int fd) override;
+    int Type(const std::string& path, bool follow) override;
     ssize_t Read(int fd, void* buffer, size_t size) override;
     ssize_t Write(int fd, const void* data, size_t size) override;
     int Sync(int fd, bool folder) override;

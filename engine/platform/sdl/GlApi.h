@@ -18,6 +18,7 @@ namespace eng::sdl {
     X(PFNGLDEPTHMASKPROC, DepthMask)                               \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                               \
     X(PFNGLGETERRORPROC, GetError)                                 \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                           \
     X(PFNGLGETSTRINGPROC, GetString)                               \
     X(PFNGLREADPIXELSPROC, ReadPixels)                             \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                           \

@@ -1,5 +1,6 @@
 #include "game/core/save/SaveData.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iterator>
@@ -282,14 +283,79 @@ bool SaveData::WriteRecord(std::string_view name, const R* record) {
 
 bool SaveData::Queue(std::string_view name, std::vector<uint8_t> bytes) {
     if (m_Batch) {
+        // A later save of the same file in one batch replaces the earlier bytes.
+        for (auto& [queued, old] : *m_Batch) {
+            if (queued == name) {
+                old = std::move(bytes);
+                return true;
+            }
+        }
         m_Batch->emplace_back(std::string(name), std::move(bytes));
         return true;
     }
-    std::vector<eng::Storage::File> files;
-    files.push_back({std::string(name), std::move(bytes)});
-    m_LastTicket = eng::StorageWriter::Submit(Common::GetDocumentPath(), std::move(files));
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> one;
+    one.emplace_back(std::string(name), std::move(bytes));
+    Hand(one);
     m_LastIncomplete = false;
+    m_LastSkipped.clear();
     return true;
+}
+
+// Hands a gathered set to the writer thread as one commit.
+void SaveData::Hand(std::vector<std::pair<std::string, std::vector<uint8_t>>>& batch) {
+    std::vector<eng::Storage::File> files;
+    files.reserve(batch.size());
+    m_LastHanded.clear();
+    for (auto& [name, bytes] : batch) {
+        m_LastHanded.push_back(name);
+        files.push_back({std::move(name), std::move(bytes)});
+    }
+    batch.clear();
+    m_LastTicket = eng::StorageWriter::Submit(Common::GetDocumentPath(), std::move(files));
+}
+
+SaveData::Batch::Batch(SaveData& store) : m_Store(store) {
+    if (m_Store.m_BatchDepth++ > 0) return;
+    m_Store.m_Gathered.clear();
+    m_Store.m_GatheredSkipped.clear();
+    m_Store.m_GatheredIncomplete = false;
+    m_Store.m_Batch = &m_Store.m_Gathered;
+}
+
+SaveData::Batch::~Batch() {
+    if (--m_Store.m_BatchDepth > 0) return;
+    m_Store.m_Batch = nullptr;
+    if (m_Store.m_Gathered.empty()) return;
+    m_Store.m_LastIncomplete = m_Store.m_GatheredIncomplete;
+    m_Store.m_LastSkipped = std::move(m_Store.m_GatheredSkipped);
+    try {
+        m_Store.Hand(m_Store.m_Gathered);
+    } catch (const std::bad_alloc&) {
+        eng::Log::Error("the save was not handed over: out of memory");
+        m_Store.m_LastIncomplete = true;
+    }
+}
+
+std::string SaveData::SaveOutcome::Describe() const {
+    auto list = [](const std::vector<std::string>& names) {
+        std::string out;
+        for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+        return out;
+    };
+    if (ok) return "the final save was written (" + list(written) + ")";
+    if (unwritten.empty() && held.empty() && !written.empty()) {
+        return eng::Format("the final save wrote all {0} files ({1}), but {2}", written.size(), list(written),
+                           after.empty() ? error : after);
+    }
+    std::vector<std::string> missed = unwritten;
+    missed.insert(missed.end(), held.begin(), held.end());
+    std::string why;
+    if (!unwritten.empty() && !error.empty()) why += " (" + error + ")";
+    if (!held.empty()) why += " (" + list(held) + " left as found at launch; the log above says why)";
+    if (written.empty())
+        return "the final save was not written: none of " + list(missed) + " reached the disk" + why;
+    return "the final save was only partly written: " + list(written) + " written; " + list(missed) +
+           " not written" + why;
 }
 
 // --- the whole store ------------------------------------------------------------------------------
@@ -329,10 +395,9 @@ void SaveData::Load() {
     m_Batch = nullptr;
     m_Reading.reset();
     if (!batch.empty()) {
-        std::vector<eng::Storage::File> files;
-        for (auto& [name, bytes] : batch) files.push_back({std::move(name), std::move(bytes)});
-        m_LastTicket = eng::StorageWriter::Submit(Common::GetDocumentPath(), std::move(files));
+        Hand(batch);
         m_LastIncomplete = false;
+        m_LastSkipped.clear();
         eng::StorageWriter::Wait(m_LastTicket);
     }
 }
@@ -341,30 +406,63 @@ bool SaveData::Save() {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> batch;
     auto* outer = m_Batch;
     if (!outer) m_Batch = &batch;
-    bool ok = SaveSystemData();
-    ok = SavePlayerData() && ok;
-    ok = SaveFishData() && ok;
-    ok = SaveMissionData() && ok;
-    ok = SaveTournamentData() && ok;
-    ok = SaveEventData() && ok;
-    ok = SaveCorseReleaseData() && ok;
-    ok = SaveNiftyCloudData() && ok;
-    ok = SaveCommonData() && ok;
-    if (outer) return ok;  // part of a larger commit
-    m_Batch = nullptr;
-    if (!batch.empty()) {
-        std::vector<eng::Storage::File> files;
-        files.reserve(batch.size());
-        for (auto& [name, bytes] : batch) files.push_back({std::move(name), std::move(bytes)});
-        m_LastTicket = eng::StorageWriter::Submit(Common::GetDocumentPath(), std::move(files));
+    std::vector<std::string> skipped;
+    auto step = [&](std::string_view name, bool saved) {
+        if (!saved) skipped.emplace_back(name);
+        return saved;
+    };
+    bool ok = step(SystemDataName, SaveSystemData());
+    ok = step(PlayerDataName, SavePlayerData()) && ok;
+    ok = step(FishDataName, SaveFishData()) && ok;
+    ok = step(MissionDataName, SaveMissionData()) && ok;
+    ok = step(TournamentDataName, SaveTournamentData()) && ok;
+    ok = step(EventDataName, SaveEventData()) && ok;
+    ok = step(CorseReleaseDataName, SaveCorseReleaseData()) && ok;
+    ok = step(NiftyCloudDataName, SaveNiftyCloudData()) && ok;
+    ok = step(CommonSaveDataName, SaveCommonData()) && ok;
+    if (outer) {
+        // Part of a larger commit: a batch remembers what its saves could not hand over.
+        if (m_BatchDepth > 0) {
+            m_GatheredIncomplete = m_GatheredIncomplete || !ok;
+            for (auto& name : skipped) {
+                if (std::find(m_GatheredSkipped.begin(), m_GatheredSkipped.end(), name) ==
+                    m_GatheredSkipped.end())
+                    m_GatheredSkipped.push_back(std::move(name));
+            }
+        }
+        return ok;
     }
+    m_Batch = nullptr;
+    if (!batch.empty()) Hand(batch);
     m_LastIncomplete = !ok;
+    m_LastSkipped = std::move(skipped);
     return ok;
 }
 
 bool SaveData::WaitForSave() {
     const bool landed = eng::StorageWriter::Wait(m_LastTicket);
     return landed && !m_LastIncomplete;
+}
+
+SaveData::SaveOutcome SaveData::WaitForSaveOutcome() {
+    SaveOutcome outcome;
+    const eng::Storage::CommitReport report = eng::StorageWriter::WaitReport(m_LastTicket);
+    if (report.ok) {
+        outcome.written = m_LastHanded;
+    } else {
+        outcome.written = report.written;
+        outcome.unwritten = report.unwritten;
+        outcome.error = report.error;
+        outcome.after = report.after;
+        // A merged commit may hold files of an earlier save too; the report names them all.
+        if (outcome.written.empty() && outcome.unwritten.empty()) outcome.unwritten = m_LastHanded;
+    }
+    for (const auto& name : m_LastSkipped) {
+        if (std::find(outcome.unwritten.begin(), outcome.unwritten.end(), name) == outcome.unwritten.end())
+            outcome.held.push_back(name);
+    }
+    outcome.ok = report.ok && !m_LastIncomplete;
+    return outcome;
 }
 
 void SaveData::DeleteData() {

@@ -70,6 +70,33 @@ class SaveData {
     // Waits until the latest save of this store is on disk; false when it failed (the log says why)
     // or did not hand over every file it meant to write.
     bool WaitForSave();
+    // The same, told file by file: which of the nine reached the disk and which did not (each with
+    // why), and, when all did, what still failed afterwards.
+    struct SaveOutcome {
+        bool ok = true;
+        std::vector<std::string> written;
+        std::vector<std::string> unwritten;
+        std::vector<std::string> held;  // not written this run: left as found at launch
+        std::string error;              // why the unwritten ones were not written
+        std::string after;              // what failed once every file was written
+        // One line for the player: "the final save ...", naming the files written and not.
+        std::string Describe() const;
+    };
+    SaveOutcome WaitForSaveOutcome();
+
+    // Every save made while a batch lives (whole saves and single files alike, nested batches
+    // too) gathers into one commit, handed over when the outermost batch ends: a change that takes
+    // several saves, such as a landed fish, reaches the disk whole or not at all.
+    class Batch {
+      public:
+        explicit Batch(SaveData& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        SaveData& m_Store;
+    };
     // True once a load found files that do not open with the save key: nothing is saved this run.
     bool SavingBlocked() const { return m_KeyMismatch; }
     // Deletes the nine files where present; the records in memory are left alone.
@@ -132,6 +159,7 @@ class SaveData {
     template <class R>
     bool WriteRecord(std::string_view name, const R* record);
     bool Queue(std::string_view name, std::vector<uint8_t> bytes);
+    void Hand(std::vector<std::pair<std::string, std::vector<uint8_t>>>& batch);
     bool KeepAside(std::string_view name, const std::string& reason);
     void FindWrongKey();
 
@@ -143,6 +171,12 @@ class SaveData {
     std::vector<std::pair<std::string, std::vector<uint8_t>>>* m_Batch = nullptr;
     uint64_t m_LastTicket = 0;
     bool m_LastIncomplete = false;
+    std::vector<std::string> m_LastHanded;   // the files of the latest commit
+    std::vector<std::string> m_LastSkipped;  // the files the latest save meant to write but could not
+    int m_BatchDepth = 0;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> m_Gathered;
+    bool m_GatheredIncomplete = false;
+    std::vector<std::string> m_GatheredSkipped;
 };
 
 }  // namespace tarn

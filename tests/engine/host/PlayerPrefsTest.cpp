@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Storage.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -84,6 +89,62 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotJsonIsKeptAsideAndNothingIsLost) {
     PlayerPrefs::SetInt("fresh", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(eng::Storage::ReadAllText(File() + ".corrupt"), "{\"SignInArr\": \"abc");  // untouched
+}
+
+TEST_F(PlayerPrefsTest, EachDamagedFileIsKeptUnderANewNumberNeverOverAnEarlierOne) {
+    const char* kDamaged[] = {"first damage", "second damage", "third damage"};
+    for (const char* text : kDamaged) {
+        ASSERT_TRUE(eng::Storage::WriteAllText(File(), text));
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetInt("a", 7), 7);
+    }
+    EXPECT_EQ(eng::Storage::ReadAllText(File() + ".corrupt"), "first damage");
+    EXPECT_EQ(eng::Storage::ReadAllText(File() + ".corrupt.1"), "second damage");
+    EXPECT_EQ(eng::Storage::ReadAllText(File() + ".corrupt.2"), "third damage");
+}
+
+// A file that is there but cannot be read is not damage: it stays as it is and is never saved over,
+// and so do a named pipe, a folder or a link to a device under its name, which are never opened.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAloneAndNotSavedOver) {
+    const char* kKinds[] = {"unreadable", "pipe", "folder", "device link"};
+    for (const char* kind : kKinds) {
+        SCOPED_TRACE(kind);
+        m_Engine.reset();
+        std::filesystem::remove_all(File());
+        const std::string k = kind;
+        if (k == "unreadable") {
+            ASSERT_TRUE(eng::Storage::WriteAllText(File(), "{\"a\": 3}"));
+        } else if (k == "pipe") {
+            ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+        } else if (k == "folder") {
+            std::filesystem::create_directory(File());
+        } else {
+            std::filesystem::create_symlink("/dev/zero", File());
+        }
+        const auto type = std::filesystem::symlink_status(File()).type();
+        eng::LogCapture log;
+        {
+            tarn::test::FaultyFileSystem faulty;
+            if (k == "unreadable") faulty.FailOnPath(eng::StorageFileSystem::Call::Read, "prefs.json", EIO);
+            Restart();
+            EXPECT_EQ(PlayerPrefs::GetInt("a", 1), 1);
+            PlayerPrefs::SetInt("a", 5);
+            EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);  // this run keeps it in memory
+            m_Engine->Step();
+            EXPECT_FALSE(PlayerPrefs::Save());
+            m_Engine.reset();
+        }
+        EXPECT_EQ(log.Count("preferences file"), 1u) << "said once";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "cannot be read"));
+        EXPECT_FALSE(log.Contains("damaged"));
+        EXPECT_EQ(std::filesystem::symlink_status(File()).type(), type);
+        EXPECT_FALSE(std::filesystem::exists(File() + ".corrupt"));
+        if (k == "unreadable") {
+            EXPECT_EQ(eng::Storage::ReadAllText(File()), "{\"a\": 3}");
+        }
+    }
+    std::filesystem::remove_all(File());
+    Restart();
 }
 
 TEST_F(PlayerPrefsTest, EntriesOfOtherTypesDamageTheFileButTheRestIsRead) {

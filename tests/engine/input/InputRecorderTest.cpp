@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -130,6 +131,31 @@ TEST(InputRecording, AReplayedRecordingRecordsTheSameAgain) {
     // The replay stops at the recording's quit, so it ends at the same frame: ten after 1 s.
     EXPECT_NE(first.find("1.366667 quit\n"), std::string::npos) << first;
     EXPECT_EQ(InputRecordingOfRun(first, 0), first);
+}
+
+// Whatever the platform hands over, a recording holds only what the script player takes back: no
+// "nan" or "inf" positions, no control bytes in typed text.
+TEST(InputRecording, OnlyWhatReplaysIsWritten) {
+    eng::InputRecorder recorder({2, 640, 480, 30, ""});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    recorder.OnPointerDown(0, nan, 5.0f);
+    recorder.OnPointerDown(1, 5.0f, -inf);
+    recorder.OnPointerMove(2, inf, inf);
+    recorder.OnPointerDown(3, 3.0e38f, -1.5f);  // large but finite: kept
+    recorder.OnText("a\x1b[2Jb\x07\tc");
+    const std::string text = recorder.Text();
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    EXPECT_NE(text.find("down 3 3.00000001e+38 -1.5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("text a[2Jb\tc\n"), std::string::npos) << text;
+    std::string error;
+    auto back = eng::InputScript::Parse(text, error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->Commands().size(), 3u);  // the down at 3e38, the text and the quit
+    EXPECT_FLOAT_EQ(back->Commands()[0].x, 3.0e38f);
+    EXPECT_EQ(back->Commands()[1].arg, "a[2Jb\tc");
 }
 
 TEST(InputRecordingFile, SavesWholeAndSaysWhenItCannot) {

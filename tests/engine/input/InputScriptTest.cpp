@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -36,8 +38,57 @@ TEST(InputScriptParse, BadLinesNameTheirLine) {
     EXPECT_EQ(ok->Commands()[0].arg, "hello world") << "commands run in time order";
 }
 
+// Numbers are plain finite decimals, lines end in LF or CR LF, and the error shows bad input with its
+// control bytes escaped, so that a hostile script cannot write to the terminal through it.
+TEST(InputScriptParse, BadNumbersLineEndingsAndControlBytesAreRefusedAndShownEscaped) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"nan time", "nan tap 1 2", "line 1: expected a time in seconds, got \"nan tap 1 2\""},
+        {"inf position", "1 tap inf 2", "line 1: tap takes a position X Y"},
+        {"overflowing time", "1e999 quit", "line 1: expected a time"},
+        // Finite as a double, but no float holds it.
+        {"position past a float", "1 down 0 1e39 2", "line 1: down takes a touch id"},
+        {"hexadecimal", "0x10 quit", "line 1: expected a time"},
+        {"a stray plus in a setting", "#! seed +5", "line 1: seed takes a whole number"},
+        {"space in a size", "#! size 640x 480", "line 1: a \"#!\" line takes"},
+        {"vertical tab in a number", "1\v5 tap 1 2",
+         "line 1: a control character (\\x0b) in \"1\\x0b5 tap 1 2\""},
+        {"form feed", "1 tap 1\f2", "line 1: a control character (\\x0c)"},
+        {"CR-only line endings", "1 tap 1 2\r2 tap 3 4\r3 quit\r",
+         "line 1: a carriage return without a line feed: the script's lines must end in LF or CR LF"},
+        {"escape sequence in a command", "1 \x1b[2Jjump",
+         "line 1: a control character (\\x1b) in \"1 \\x1b[2Jjump\""},
+        {"broken UTF-8 in a command", "1 ju\xffmp", "line 1: unknown command \"ju\\xffmp\""},
+        {"Japanese in a key name", "1 key \xe3\x81\x82", "line 1: unknown key \"\xe3\x81\x82\""},
+        {"a bad line cut for the terminal", "x" + std::string(500, 'y'), "...\""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(eng::InputScript::Parse(c.text, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        for (char ch : error) EXPECT_FALSE(uint8_t(ch) < 0x20 || ch == 0x7f) << error;
+        EXPECT_LT(error.size(), 300u);
+    }
+    // Plain decimals in every form a hand or the recorder writes them still read.
+    std::string error;
+    auto ok =
+        eng::InputScript::Parse("1 tap -2.5 +3\n.5 tap 4. 1e2\n2.000000 down 0 3.00000005e+38 -1\n", error);
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(ok->Commands().size(), 3u);
+    EXPECT_FLOAT_EQ(ok->Commands()[0].x, 4.0f);
+    EXPECT_FLOAT_EQ(ok->Commands()[0].y, 100.0f);
+    EXPECT_FLOAT_EQ(ok->Commands()[1].x, -2.5f);
+}
+
 TEST(InputScriptLoad, AFileThatIsNotAScriptSaysWhy) {
     tarn::test::TempDir dir;
+    // A pipe would hold the run until something wrote to it; a device would never end.
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0644), 0);
     struct Case {
         std::string file;
         std::string error;
@@ -46,6 +97,9 @@ TEST(InputScriptLoad, AFileThatIsNotAScriptSaysWhy) {
         {dir.Path(), "cannot read the script " + dir.Path() + ": it is a folder, not a file"},
         {dir.File("none.txt"),
          "cannot read the script " + dir.File("none.txt") + ": No such file or directory"},
+        {dir.File("pipe"),
+         "cannot read the script " + dir.File("pipe") + ": not a regular file but a named pipe"},
+        {"/dev/zero", "cannot read the script /dev/zero: not a regular file but a device"},
     };
     for (const auto& c : kCases) {
         std::string error;

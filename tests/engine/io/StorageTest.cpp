@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Storage.h"
@@ -167,6 +169,18 @@ void Prepare(const tarn::test::TempDir& dir) {
     ASSERT_TRUE(Storage::WriteAllText(dir.File("prefs.json"), "untouched"));
 }
 
+// The old generation with the new one written beside it as ".new" files, as a commit cut short
+// leaves them; renames begin only once the record is whole, and `renamedFirst` did the first.
+void CutShortAfterTheNewFiles(const tarn::test::TempDir& dir, bool renamedFirst) {
+    Prepare(dir);
+    for (const auto& f : Generation("new")) {
+        ASSERT_TRUE(Storage::WriteAllBytes(dir.File(f.name + ".new"), f.bytes));
+    }
+    if (renamedFirst) {
+        ASSERT_TRUE(Storage::Rename(dir.File("a.dat.new"), dir.File("a.dat")));
+    }
+}
+
 TEST(Storage, ACommitReplacesEveryFileAndLeavesNothingElseBehind) {
     tarn::test::TempDir dir;
     Prepare(dir);
@@ -320,52 +334,273 @@ TEST(Storage, AFailedCommitWhoseRecordCannotBeRemovedKeepsItsNewFiles) {
     EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "prefs.json"}));
 }
 
+// A record by hand: its lines, then the checksum of the lines before it (64-bit FNV-1a, in hex).
+uint64_t Fnv(std::string_view bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : bytes) {
+        h ^= uint8_t(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+std::string HexOf(uint64_t v) {
+    char sum[17];
+    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(v));
+    return sum;
+}
+std::string RecordOf(const std::string& body) {
+    return body + HexOf(Fnv(body)) + "\n";
+}
+// The second form lists each new file's size and checksum: "<size> <checksum> <name>".
+std::string CheckedRecord() {
+    std::string body = "tarn-commit 2\n3\n";
+    for (const auto& f : Generation("new")) {
+        const std::string bytes(f.bytes.begin(), f.bytes.end());
+        body += std::to_string(bytes.size()) + " " + HexOf(Fnv(bytes)) + " " + f.name + "\n";
+    }
+    return RecordOf(body);
+}
+
 TEST(Storage, RecoveryFinishesAWholeRecordAndUndoesAnythingElse) {
-    // A record by hand: its header, the count, the names and the checksum of the lines before it
-    // (64-bit FNV-1a, in hex).
-    auto record = [](const std::string& body) {
-        uint64_t h = 1469598103934665603ull;
-        for (char c : body) {
-            h ^= uint8_t(c);
-            h *= 1099511628211ull;
-        }
-        char sum[17];
-        std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
-        return body + sum + "\n";
-    };
-    const std::string whole = record("tarn-commit 1\n3\na.dat\nb.dat\nc.dat\n");
+    const std::string whole = RecordOf("tarn-commit 1\n3\na.dat\nb.dat\nc.dat\n");
+    const std::string checked = CheckedRecord();
+    const std::vector<std::string> kFiles = {"a.dat", "b.dat", "c.dat", "prefs.json"};
+    const std::vector<std::string> kKept = {"a.dat", "b.dat", "c.dat", "prefs.json", "save.commit.corrupt"};
     struct Case {
         const char* what;
         std::string record;  // empty: none
+        bool renamedFirst;   // a.dat.new was renamed over a.dat before the kill
         const char* expected;
+        const char* note;  // a part of what recovery says it did
+        std::vector<std::string> listing;
     };
     const Case kCases[] = {
-        {"whole record", whole, "new"},
-        {"no record", "", "old"},
-        {"record cut short", whole.substr(0, whole.size() - 5), "old"},
-        {"record with a wrong checksum", "tarn-commit 1\n3\na.dat\nb.dat\nc.dat\n0123456789abcdef\n", "old"},
-        {"record naming a path", record("tarn-commit 1\n1\n../a.dat\n"), "old"},
+        {"whole record of the first form", whole, true, "new", "of 3 files was finished", kFiles},
+        {"whole record with checksums", checked, true, "new", "of 3 files was finished", kFiles},
+        {"whole record, no rename begun", checked, false, "new", "of 3 files was finished", kFiles},
+        {"no record", "", false, "old", "undone", kFiles},
+        // A kill while the record was written: nothing to keep.
+        {"record cut short", whole.substr(0, whole.size() - 5), false, "old", "cut short", kFiles},
+        {"empty record", " ", false, "old", "cut short", kFiles},
+        {"record with a wrong checksum", "tarn-commit 1\n3\na.dat\nb.dat\nc.dat\n0123456789abcdef\n", false,
+         "old", "damaged and was kept as save.commit.corrupt; the interrupted save was undone", kKept},
+        {"garbage", std::string("\x01\x02garbage\nmore\n"), false, "old", "damaged", kKept},
+        {"record naming a path", RecordOf("tarn-commit 1\n1\n../a.dat\n"), false, "old", "damaged", kKept},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        tarn::test::TempDir dir;
+        CutShortAfterTheNewFiles(dir, c.renamedFirst);
+        if (!c.record.empty()) {
+            ASSERT_TRUE(Storage::WriteAllText(dir.File("save.commit"), c.record == " " ? "" : c.record));
+        }
+        std::string note;
+        ASSERT_TRUE(Storage::Recover(dir.Path(), Names(), note)) << note;
+        EXPECT_NE(note.find(c.note), std::string::npos) << note;
+        EXPECT_EQ(WhichGeneration(dir.Path()), c.expected);
+        EXPECT_EQ(Listing(dir.Path()), c.listing);
+        // And the saves go on.
+        std::string error;
+        ASSERT_TRUE(Storage::Commit(dir.Path(), Generation("later"), error)) << error;
+        EXPECT_EQ(WhichGeneration(dir.Path()), "later");
+    }
+}
+
+// A whole record whose new files are not all there and sound: finished only when every one is;
+// undone when no rename had begun; when one had, the sound ones are finished and the bad copy is
+// kept aside, and the note says so.
+TEST(Storage, RecoveryFinishesOnlyWhatItsRecordVouchesFor) {
+    struct Case {
+        const char* what;
+        bool renamedFirst;
+        const char* damage;  // "missing" or "altered": what befell b.dat.new
+        const char* expected;
+        const char* note;
+    };
+    const Case kCases[] = {
+        {"b missing, no rename begun", false, "missing", "old", "undone, since the new copy of b.dat"},
+        {"b altered, no rename begun", false, "altered", "old", "undone, since the new copy of b.dat"},
+        {"b altered after a was renamed", true, "altered", "partly", "could only be partly finished"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        tarn::test::TempDir dir;
+        CutShortAfterTheNewFiles(dir, c.renamedFirst);
+        if (std::string(c.damage) == "missing") {
+            ASSERT_TRUE(Storage::Delete(dir.File("b.dat.new")));
+        } else {
+            ASSERT_TRUE(Storage::WriteAllText(dir.File("b.dat.new"), "b.dat nex"));
+        }
+        ASSERT_TRUE(Storage::WriteAllText(dir.File("save.commit"), CheckedRecord()));
+        std::string note;
+        ASSERT_TRUE(Storage::Recover(dir.Path(), Names(), note)) << note;
+        EXPECT_NE(note.find(c.note), std::string::npos) << note;
+        if (std::string(c.expected) == "partly") {
+            EXPECT_EQ(Text(dir.File("a.dat")), "a.dat new");
+            EXPECT_EQ(Text(dir.File("b.dat")), "b.dat old");
+            EXPECT_EQ(Text(dir.File("c.dat")), "c.dat new");
+            EXPECT_EQ(Text(dir.File("b.dat.new.corrupt")), "b.dat nex");
+        } else {
+            EXPECT_EQ(WhichGeneration(dir.Path()), c.expected);
+            EXPECT_EQ(Listing(dir.Path()),
+                      (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "prefs.json"}));
+        }
+    }
+}
+
+// A record that cannot be used at all: unreadable, a folder, a named pipe, a link to a device. None
+// may hang or stop the saves: the commit is undone, the record moved aside as it is, and the next
+// commit lands.
+TEST(Storage, AnUnusableRecordIsMovedAsideAndTheSavesGoOn) {
+    struct Case {
+        const char* what;
+        const char* note;
+    };
+    const Case kCases[] = {
+        {"unreadable", "could not be read (Input/output error)"},
+        {"folder", "is not a regular file but a folder"},
+        {"pipe", "is not a regular file but a named pipe"},
+        {"device link", "is not a regular file but a symbolic link"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        tarn::test::TempDir dir;
+        CutShortAfterTheNewFiles(dir, false);
+        const std::string record = dir.File("save.commit");
+        const std::string what = c.what;
+        if (what == "unreadable") {
+            ASSERT_TRUE(Storage::WriteAllText(record, CheckedRecord()));
+        } else if (what == "folder") {
+            std::filesystem::create_directory(record);
+        } else if (what == "pipe") {
+            ASSERT_EQ(::mkfifo(record.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", record);
+        }
+        std::string note;
+        {
+            tarn::test::FaultyFileSystem faulty;
+            faulty.FailOnPath(eng::StorageFileSystem::Call::Read, "save.commit", EIO);
+            ASSERT_TRUE(Storage::Recover(dir.Path(), Names(), note)) << note;
+        }
+        EXPECT_NE(note.find(c.note), std::string::npos) << note;
+        EXPECT_NE(note.find("kept as save.commit.corrupt; the interrupted save was undone"),
+                  std::string::npos)
+            << note;
+        EXPECT_EQ(WhichGeneration(dir.Path()), "old");
+        EXPECT_EQ(Listing(dir.Path()),
+                  (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "prefs.json", "save.commit.corrupt"}));
+        std::string error;
+        ASSERT_TRUE(Storage::Commit(dir.Path(), Generation("later"), error)) << error;
+        EXPECT_EQ(WhichGeneration(dir.Path()), "later");
+        // The kept record is as it was: still a folder, a pipe, a link.
+        std::error_code ec;
+        const auto kept = std::filesystem::symlink_status(dir.File("save.commit.corrupt"), ec).type();
+        const auto expectedKind = what == "folder"        ? std::filesystem::file_type::directory
+                                  : what == "pipe"        ? std::filesystem::file_type::fifo
+                                  : what == "device link" ? std::filesystem::file_type::symlink
+                                                          : std::filesystem::file_type::regular;
+        EXPECT_EQ(kept, expectedKind);
+    }
+}
+
+// Special files where the saves' own names are: a read refuses them at once without opening them
+// (a pipe would block, a device never end), and a commit leaves them exactly as they are.
+TEST(Storage, SpecialFilesAreRefusedAtOnceAndLeftAsTheyAre) {
+    tarn::test::TempDir dir;
+    Prepare(dir);
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero"));
+    std::filesystem::create_symlink(dir.File("pipe"), dir.File("to-pipe"));
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case kCases[] = {{"pipe", "not a regular file but a named pipe"},
+                           {"zero", "not a regular file but a device"},
+                           {"to-pipe", "not a regular file but a named pipe"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Storage::ReadResult r = Storage::ReadFile(dir.File(c.name));
+        EXPECT_EQ(r.status, Status::Failed);
+        EXPECT_TRUE(r.NotRegular());
+        EXPECT_EQ(r.Reason(), c.reason);
+        EXPECT_FALSE(Storage::ReadAllText(dir.File(c.name)));
+    }
+    // A pipe under one of a commit's names: the commit is refused before any rename.
+    std::filesystem::remove(dir.File("b.dat"));
+    ASSERT_EQ(::mkfifo(dir.File("b.dat").c_str(), 0644), 0);
+    std::string error;
+    EXPECT_FALSE(Storage::Commit(dir.Path(), Generation("new"), error));
+    EXPECT_NE(error.find("cannot replace " + dir.File("b.dat") + ": not a regular file but a named pipe"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(std::filesystem::status(dir.File("b.dat")).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Text(dir.File("a.dat")), "a.dat old");
+    EXPECT_EQ(Text(dir.File("c.dat")), "c.dat old");
+    EXPECT_FALSE(Storage::Exists(dir.File("save.commit")));
+    EXPECT_FALSE(Storage::Exists(dir.File("a.dat.new")));
+    // A single file is refused as well, and writes never go through a pipe or a link.
+    EXPECT_FALSE(Storage::Commit(dir.Path(), {{"b.dat", B("x")}}, error));
+    EXPECT_FALSE(Storage::WriteAllText(dir.File("zero"), "x"));
+    EXPECT_FALSE(Storage::WriteAllText(dir.File("pipe"), "x"));
+    EXPECT_EQ(std::filesystem::symlink_status(dir.File("zero")).type(), std::filesystem::file_type::symlink);
+}
+
+// What a commit reports of each file: all written, some, none, or all with a failure after.
+TEST(Storage, ACommitReportsWhichFilesItWroteAndWhatFailedAfter) {
+    using Call = eng::StorageFileSystem::Call;
+    struct Case {
+        const char* what;
+        Call call;
+        const char* path;  // the call fails on this path
+        std::vector<std::string> written;
+        std::vector<std::string> unwritten;
+        const char* after;  // a part of it; "" for none
+    };
+    const Case kCases[] = {
+        {"b.dat cannot be written", Call::Write, "b.dat.new", {}, {"a.dat", "b.dat", "c.dat"}, ""},
+        {"b.dat cannot be renamed", Call::Rename, "b.dat.new", {"a.dat"}, {"b.dat", "c.dat"}, ""},
+        {"the record cannot be removed",
+         Call::Remove,
+         "save.commit",
+         {"a.dat", "b.dat", "c.dat"},
+         {},
+         "could not be removed (Input/output error); the next launch removes it"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         tarn::test::TempDir dir;
         Prepare(dir);
-        for (const auto& f : Generation("new")) {
-            ASSERT_TRUE(Storage::WriteAllBytes(dir.File(f.name + ".new"), f.bytes));
+        Storage::CommitReport report;
+        {
+            tarn::test::FaultyFileSystem faulty;
+            faulty.FailOnPath(c.call, c.path, EIO);
+            report = Storage::CommitReporting(dir.Path(), Generation("new"));
         }
-        // Renames begin only once the record is whole; here the first one was done before the kill.
-        if (std::string(c.expected) == "new") {
-            ASSERT_TRUE(Storage::Rename(dir.File("a.dat.new"), dir.File("a.dat")));
+        EXPECT_FALSE(report.ok);
+        EXPECT_EQ(report.written, c.written);
+        EXPECT_EQ(report.unwritten, c.unwritten);
+        if (*c.after) {
+            EXPECT_NE(report.after.find(c.after), std::string::npos) << report.after;
+        } else {
+            EXPECT_EQ(report.after, "");
         }
-        if (!c.record.empty()) {
-            ASSERT_TRUE(Storage::WriteAllText(dir.File("save.commit"), c.record));
-        }
-        std::string note;
-        ASSERT_TRUE(Storage::Recover(dir.Path(), Names(), note)) << note;
-        EXPECT_FALSE(note.empty());
-        EXPECT_EQ(WhichGeneration(dir.Path()), c.expected);
-        EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "prefs.json"}));
     }
+    // The last folder flush failing: every file written, and it says so.
+    tarn::test::TempDir dir;
+    Prepare(dir);
+    tarn::test::FaultyFileSystem faulty(/*realSyncs=*/false);
+    faulty.Clear();
+    ASSERT_TRUE(Storage::CommitReporting(dir.Path(), Generation("new")).ok);
+    const int syncs = faulty.CallsOf(Call::Sync);
+    faulty.Clear();
+    faulty.FailAt(Call::Sync, syncs, EIO);
+    const Storage::CommitReport report = Storage::CommitReporting(dir.Path(), Generation("newer"));
+    EXPECT_EQ(report.written, (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
+    EXPECT_TRUE(report.unwritten.empty());
+    EXPECT_NE(report.after.find("could not be flushed (Input/output error)"), std::string::npos)
+        << report.after;
 }
 
 // --- the writer thread ----------------------------------------------------------------------------

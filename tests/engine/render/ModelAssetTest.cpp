@@ -381,4 +381,92 @@ TEST_F(ModelAssetTest, APictureWhoseViewRunsPastItsBufferIsLeftOutWithOneLine) {
     EXPECT_EQ(model->parts().size(), 1u) << "the mesh stays";
 }
 
+// A node hierarchy as deep as a hostile file likes: a chain of `depth` nodes, each the child of the
+// one before, with nothing else in the model.
+std::string Chain(int depth) {
+    nlohmann::json nodes = nlohmann::json::array();
+    for (int i = 0; i < depth; ++i) {
+        nlohmann::json node = {{"name", "n" + std::to_string(i)}};
+        if (i + 1 < depth) node["children"] = {i + 1};
+        nodes.push_back(node);
+    }
+    return nlohmann::json{{"asset", {{"version", "2.0"}}}, {"scenes", {{{"nodes", {0}}}}}, {"nodes", nodes}}
+        .dump();
+}
+
+TEST_F(ModelAssetTest, AnyDepthOfNodesLoadsUpToTheLimitAndIsOneLineBeyond) {
+    tarn::test::TempDir dir;
+    Resources::SetRoot(dir.Path());
+    struct Case {
+        int depth;
+        bool loads;
+    };
+    // The limit itself loads; one more, or a hundred thousand more, is refused with one line.
+    const Case kCases[] = {
+        {1, true}, {ModelAsset::MaxDepth, true}, {ModelAsset::MaxDepth + 1, false}, {100000, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.depth);
+        const std::string file = dir.File("Chain.gltf");
+        std::ofstream(file) << Chain(c.depth);
+        eng::LogCapture log;
+        auto model = ModelAsset::LoadFile("models/Chain", file);
+        EXPECT_EQ(bool(model), c.loads);
+        if (c.loads) {
+            ASSERT_TRUE(model);
+            EXPECT_TRUE(log.Lines().empty());
+            GameObject* go = model->Instantiate();
+            ASSERT_NE(go, nullptr);
+            std::string path = "n0";
+            for (int i = 1; i < c.depth; ++i) path += "/n" + std::to_string(i);
+            // The deepest node is reached by its whole path below the model's object.
+            EXPECT_NE(go->transform()->Find(path), nullptr);
+        } else {
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines()[0].text.find(
+                          "Model models/Chain is malformed: the node hierarchy is more than 256 "
+                          "nodes deep"),
+                      std::string::npos)
+                << log.Lines()[0].text;
+        }
+    }
+    // JSON nested past any model's needs (in an extension's values) is refused before it is parsed.
+    const std::string file = dir.File("Nested.gltf");
+    std::ofstream(file) << R"({"asset": {"version": "2.0"}, "extras": )" << std::string(200000, '[')
+                        << std::string(200000, ']') << "}";
+    eng::LogCapture log;
+    EXPECT_EQ(ModelAsset::LoadFile("models/Nested", file), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("its JSON nests more than 256 deep"), std::string::npos)
+        << log.Lines()[0].text;
+    Resources::SetRoot(TARN_TEST_FIXTURES);
+}
+
+// A picture larger than a renderer holds is scaled down to fit, each pixel the average of those it
+// covers, keeping its aspect.
+TEST(TextureFit, ALargePictureIsScaledDownToFitKeepingItsAspect) {
+    // 4 x 2, fitted within 2: 2 x 1, each pixel the mean of a 2 x 2 block.
+    std::vector<uint8_t> px;
+    const uint8_t values[2][4] = {{0, 10, 100, 200}, {20, 30, 60, 40}};
+    for (const auto& row : values)
+        for (uint8_t v : row) px.insert(px.end(), {v, v, v, 255});
+    int w = 0, h = 0;
+    const std::vector<uint8_t> out = eng::Texture::FitWithin(px, 4, 2, 2, w, h);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    ASSERT_EQ(out.size(), 8u);
+    EXPECT_EQ(out[0], 15);   // (0 + 10 + 20 + 30) / 4
+    EXPECT_EQ(out[4], 100);  // (100 + 200 + 60 + 40) / 4
+    EXPECT_EQ(out[3], 255);
+    // A picture that fits is kept as it is; a thin one keeps a side of at least one pixel.
+    EXPECT_EQ(eng::Texture::FitWithin(px, 4, 2, 4, w, h), px);
+    EXPECT_EQ(w, 4);
+    const std::vector<uint8_t> thin(size_t(1000) * 4, 9);
+    const std::vector<uint8_t> fitted = eng::Texture::FitWithin(thin, 1000, 1, 100, w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(fitted, std::vector<uint8_t>(400, 9));
+    // Pixels that do not match the size give nothing.
+    EXPECT_TRUE(eng::Texture::FitWithin(px, 5, 2, 2, w, h).empty());
+}
+
 }  // namespace

@@ -4,10 +4,14 @@
 // files are never a mix of two saves.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +32,7 @@
 #include "game/core/save/SaveData_TournamentData.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/SaveRecords.h"
 
 namespace {
 
@@ -39,25 +44,6 @@ const std::string_view kFaultFileNames[] = {
     SaveData::SystemDataName,       SaveData::PlayerDataName,     SaveData::FishDataName,
     SaveData::MissionDataName,      SaveData::TournamentDataName, SaveData::EventDataName,
     SaveData::CorseReleaseDataName, SaveData::NiftyCloudDataName, SaveData::CommonSaveDataName};
-
-// The nine records by value, to compare a launch with an earlier state.
-struct Records {
-    SaveData::SystemData system;
-    SaveData::PlayerData player;
-    SaveData::FishData fish;
-    SaveData::MissionData mission;
-    SaveData::TournamentData tournament;
-    SaveData::EventData event;
-    SaveData::CourseRelease release;
-    SaveData::NiftyCloudData ids;
-    SaveData::CommonSaveData common;
-    bool operator==(const Records&) const = default;
-};
-
-Records Of(const SaveData& s) {
-    return {*s.systemData, *s.playerData,    *s.fishData,     *s.missionData,   *s.tournamentData,
-            *s.eventData,  *s.courseRelease, *s.m_NiftyCloud, *s.commonSaveData};
-}
 
 // One value in every record tells the generations apart, so a mix of two saves shows.
 void Mark(SaveData& s, int gen) {
@@ -291,26 +277,172 @@ TEST_F(SaveFaults, AnUnreadableFishFileIsLeftInPlaceToo) {
     EXPECT_EQ(ReadFile(SaveData::FishDataName), fish);
 }
 
-TEST_F(SaveFaults, AnInterruptedSaveThatCannotBeFinishedTouchesNothing) {
+TEST_F(SaveFaults, AnInterruptedSaveWhoseRecordCannotBeReadIsUndoneAndTheSavesGoOn) {
     SaveData first;
     Prepare(first);
     // A save cut short after its record: the new player file waits beside the old one.
     ASSERT_TRUE(eng::Storage::WriteAllBytes(PathOf("player.dat.new"), Raw("new bytes")));
     const std::string record = "tarn-commit 1\n1\nplayer.dat\n";
-    // Not a whole record (no checksum) would be undone; this one cannot even be read.
     WriteFile("save.commit", Raw(record));
-    const auto before = Snapshot(m_Dir.Path());
     eng::LogCapture log;
     SaveData store;
     {
         FaultyFileSystem faulty;
         faulty.FailOnPath(Call::Read, "save.commit", EIO);
         store.Load();
-        EXPECT_FALSE(store.Save());
-        EXPECT_FALSE(store.WaitForSave());
     }
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "nothing is saved during this run"));
-    EXPECT_EQ(Snapshot(m_Dir.Path()), before);
+    // Nothing it lists can be trusted: the old files stand, the record is kept aside, and the log
+    // says so.
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "could not be read (" + std::string(std::strerror(EIO)) +
+                                                         ") and was kept as save.commit.corrupt"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the interrupted save was undone"));
+    EXPECT_EQ(Of(store), m_Old);
+    EXPECT_EQ(ReadFile("save.commit.corrupt"), Raw(record));
+    EXPECT_FALSE(FileExists("player.dat.new"));
+    // And the saves go on.
+    Mark(store, 3);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.WaitForSave());
+    SaveData next;
+    next.Load();
+    EXPECT_EQ(next.playerData->Money(), 3000);
+    ExpectOthersUntouched();
+}
+
+// A named pipe, a device or a folder under a save's name, the commit record's name: refused at
+// once (a pipe would hang the load), kept as it is, said once, and the rest plays and saves on.
+TEST_F(SaveFaults, SpecialFilesUnderTheSaveNamesAreLeftAloneAndTheGamePlaysOn) {
+    const char* kKinds[] = {"pipe", "device", "folder"};
+    for (const char* kind : kKinds) {
+        SCOPED_TRACE(kind);
+        FreshFolder();
+        {
+            SaveData first;
+            Prepare(first);
+        }
+        const std::string k = kind;
+        for (const char* name : {"mission.dat", "save.commit"}) {
+            const std::string path = PathOf(name);
+            std::filesystem::remove(path);
+            if (k == "pipe") {
+                ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            } else if (k == "device") {
+                std::filesystem::create_symlink("/dev/zero", path);
+            } else {
+                std::filesystem::create_directory(path);
+            }
+        }
+        eng::LogCapture log;
+        SaveData store;
+        store.Load();
+        EXPECT_TRUE(log.Contains(
+            eng::LogLevel::Error,
+            k == "folder" ? "mission.dat cannot be read (" + std::string(std::strerror(EISDIR))
+            : k == "pipe" ? std::string("mission.dat cannot be read (not a regular file but a named pipe)")
+                          : std::string("mission.dat cannot be read (not a regular file but a device)")));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the commit record is not a regular file but"));
+        EXPECT_EQ(*store.playerData, m_Old.player);
+        store.playerData->Money(4321);
+        EXPECT_FALSE(store.Save());  // all but the mission record
+        EXPECT_FALSE(store.WaitForSave());
+        store.Save();
+        store.WaitForSave();
+        EXPECT_EQ(log.Count("mission.dat"), 1u) << "said once";
+        const auto type = std::filesystem::symlink_status(PathOf("mission.dat")).type();
+        EXPECT_EQ(type, k == "pipe"     ? std::filesystem::file_type::fifo
+                        : k == "device" ? std::filesystem::file_type::symlink
+                                        : std::filesystem::file_type::directory);
+        EXPECT_EQ(std::filesystem::symlink_status(PathOf("save.commit.corrupt")).type(), type);
+        SaveData next;
+        next.Load();
+        EXPECT_EQ(next.playerData->Money(), 4321);
+        ExpectOthersUntouched();
+        std::filesystem::remove(PathOf("mission.dat"));
+        std::filesystem::remove(PathOf("save.commit.corrupt"));
+    }
+}
+
+// What the final word of a run says, from what the writer reports of each file.
+TEST_F(SaveFaults, TheSaveOutcomeNamesTheFilesWrittenAndNot) {
+    SaveData store;
+    Prepare(store);
+    {
+        FaultyFileSystem faulty;
+        faulty.FailOnPath(Call::Rename, "event.dat.new", EIO);
+        ASSERT_TRUE(store.Save());
+        const SaveData::SaveOutcome o = store.WaitForSaveOutcome();
+        EXPECT_FALSE(o.ok);
+        // In the order of the save: system, player, fish, mission, tournament reached the disk.
+        EXPECT_EQ(o.written, (std::vector<std::string>{"system.dat", "player.dat", "fish.dat", "mission.dat",
+                                                       "tournament.dat"}));
+        EXPECT_EQ(o.unwritten,
+                  (std::vector<std::string>{"event.dat", "corseRelease.dat", "cloudpack.dat", "common.dat"}));
+        EXPECT_EQ(
+            o.Describe().rfind("the final save was only partly written: system.dat, player.dat, fish.dat, "
+                               "mission.dat, tournament.dat written; event.dat, corseRelease.dat, "
+                               "cloudpack.dat, common.dat not written (cannot replace ",
+                               0),
+            0u)
+            << o.Describe();
+    }
+    EXPECT_EQ(Launch(), "new");  // the next launch finishes it
+    {
+        FaultyFileSystem faulty;
+        faulty.FailOnPath(Call::Remove, "save.commit", EACCES);
+        ASSERT_TRUE(store.Save());
+        const SaveData::SaveOutcome o = store.WaitForSaveOutcome();
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.written.size(), 9u);
+        EXPECT_TRUE(o.unwritten.empty());
+        EXPECT_NE(o.Describe().find("the final save wrote all 9 files"), std::string::npos) << o.Describe();
+        EXPECT_NE(
+            o.Describe().find("but the commit record " + PathOf("save.commit") + " could not be removed (" +
+                              std::strerror(EACCES) + "); the next launch removes it"),
+            std::string::npos)
+            << o.Describe();
+    }
+    ASSERT_TRUE(store.Save());
+    const SaveData::SaveOutcome o = store.WaitForSaveOutcome();
+    EXPECT_TRUE(o.ok);
+    EXPECT_EQ(o.written.size(), 9u);
+}
+
+// Saves made inside a batch reach the disk as one commit when the batch ends, the latest bytes
+// of each file winning; nothing is handed over before.
+TEST_F(SaveFaults, SavesInsideABatchAreOneCommit) {
+    SaveData store;
+    Prepare(store);
+    class CountingRecords : public FaultyFileSystem {
+      public:
+        int Open(const std::string& path, int flags, int mode) override {
+            if ((flags & O_WRONLY) && path.size() >= 11 &&
+                path.compare(path.size() - 11, 11, "save.commit") == 0)
+                ++records;
+            return FaultyFileSystem::Open(path, flags, mode);
+        }
+        std::atomic<int> records{0};
+    };
+    CountingRecords counting;
+    {
+        SaveData::Batch batch(store);
+        store.playerData->Money(10);
+        store.Save();
+        {
+            SaveData::Batch inner(store);
+            store.playerData->Money(20);
+            store.SaveFishData();
+            store.Save();
+        }
+        store.playerData->Money(30);
+        store.Save();
+        eng::StorageWriter::WaitAll();
+        EXPECT_EQ(counting.Calls(), 0) << "nothing is written before the batch ends";
+    }
+    EXPECT_TRUE(store.WaitForSave());
+    EXPECT_EQ(counting.records.load(), 1);
+    SaveData next;
+    next.Load();
+    EXPECT_EQ(next.playerData->Money(), 30);
 }
 
 TEST_F(SaveFaults, ASaveCutShortAfterItsRecordIsFinishedByTheNextSaveOrLaunch) {
