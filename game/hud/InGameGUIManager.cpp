@@ -61,6 +61,16 @@ void InGameGUIManager::ChangeLandingGUI() {
     SwitchTo<LandingGUI>();
 }
 
+void InGameGUIManager::ChangeResultGUI() {
+    mIsFightGUI = false;
+    SwitchTo<ResultGUI>();
+}
+
+void InGameGUIManager::ChangeGameMenuGUI() {
+    mIsFightGUI = false;
+    SwitchTo<GameMenuGUI>();
+}
+
 void InGameGUIManager::setActiveLineLengthGUI(bool active) {
     mLineLengthGUI = active;
     if (CommonGUI::IsAlive()) CommonGUI::Instance()->setActiveLineLengthGUI(active);

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 #include "game/hud/Panels.h"
+#include "game/hud/PauseMenu.h"
 
 namespace eng {
 class BaseSprite;
@@ -47,6 +48,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // Opens the fight panel, closing the others.
     virtual void ChangeFightGUI();
     void ChangeLandingGUI();
+    // The outing's result panel and the in-game menu; buttons call them.
+    void ChangeResultGUI();
+    void ChangeGameMenuGUI();
     void CloseGUI();
     // The panel open now, or null.
     GUIBase* OpenGUI() const;
@@ -141,6 +145,26 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     virtual void setActiveLineLengthGUI(bool active);
     bool IsLineLengthGUI() const { return mLineLengthGUI; }
     bool IsOpenLureEquipWindow() const { return mIsOpenLureEquipWindow; }
+
+    // --- the pause menu (InGameGUIManager_Pause.cpp) ---
+    // The pause button: the clock and the rivals stop and the in-game menu takes the place of the
+    // boat or casting panel, whose controls hide with it.
+    void OpenPauseMenu();
+    // Resume: the panel that was open comes back, with the clock and the rivals.
+    void ClosePauseMenu();
+    // The retry window's yes: the same outing from its start. Not offered in a tournament, whose
+    // outing starts from the tournament screens.
+    void RetryOuting();
+    // The retire window's yes: the outing ends as the catch list's quit ends it (in a tournament
+    // through the weigh-in).
+    void RetireOuting();
+    bool IsPaused() const { return mPaused; }
+    static bool CanRetry();
+    // Objects hidden while the menu is up and shown again on resume (the control sets, the
+    // cast-point view's rig).
+    std::vector<eng::Ref<eng::GameObject>> m_PauseHideGameObject;
+    eng::Ref<PauseMenu> m_PauseMenu;
+    eng::Ref<eng::GameObject> m_PauseRetryButton;
 
     // --- the tutorial lesson (InGameGUIManager_Tutorial.cpp) ---
     enum class TutorialMainState {
@@ -270,6 +294,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
   private:
     bool mIsOpenLureEquipWindow = false;
     bool mLineLengthGUI = false;
+    bool mPaused = false, mPausedFromBoat = false, mPauseClockRan = false, mPauseRivalsRan = false;
+    std::vector<eng::Ref<eng::GameObject>> mPauseHidden;  // of m_PauseHideGameObject, those shown
 
     template <class T>
     T* Find() const {
@@ -307,7 +333,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp, DrawHookOffReward, LookMovieReward,
                  NotLookMovieReward, NotCoveredFishType, castingCoroutine, changeCastingCamera, TouchFilter,
-                 SkipTutorial, TouchYesButton, TouchNoButton, endScaleAnimation);
+                 SkipTutorial, TouchYesButton, TouchNoButton, endScaleAnimation, ChangeResultGUI,
+                 ChangeGameMenuGUI, OpenPauseMenu, ClosePauseMenu, RetryOuting, RetireOuting);
 };
 
 }  // namespace tarn
