@@ -45,6 +45,8 @@ namespace {
 constexpr float kListZ = -3.0f;
 // The in-game menu and the result panel, in front of the HUD and behind the list.
 constexpr float kMenuZ = -2.5f;
+// The questions' yes and no, below their text in the middle of the window.
+constexpr float kQuestionButtonY = -80.0f;
 
 eng::GameObject* Part(const char* name, eng::Transform* parent, bool shown) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
@@ -136,7 +138,7 @@ void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
     eng::GameObject* levelUp = Part("LevelUpGUI", root, false);
     levelUp->transform()->set_localPosition({0.0f, 0.0f, -0.5f});
     Picture("LevelUpBack", levelUp->transform(), true, "g_levelup_back", 0, 20);
-    Label("LevelText", levelUp->transform(), 0, -10, 36);
+    Label("LevelText", levelUp->transform(), 0, -42, 32);
     eng::GameObject* ok = Press(Part("LevelUpOkButton", levelUp->transform(), true), self, "CloseLevelUpWindow");
     ok->AddComponent<eng::Sprite>("Common", "button_levelup_ok");
     Place(ok, 0, -95);
@@ -216,8 +218,9 @@ void BuildPauseMenu(InGameGUIManager* hud) {
             eng::GameObject* w = Part(name, b, false);
             w->transform()->set_localPosition({0.0f, 0.0f, -0.3f});
             w->AddComponent<eng::Sprite>("Common", sprite);
-            WindowButton("YesButton", w->transform(), "button_yes", -100, -60, hud->gameObject(), yes, "Hud");
-            WindowButton("NoButton", w->transform(), "button_no", 100, -60, board, no, "Hud");
+            WindowButton("YesButton", w->transform(), "button_yes", -100, kQuestionButtonY, hud->gameObject(), yes,
+                         "Hud");
+            WindowButton("NoButton", w->transform(), "button_no", 100, kQuestionButtonY, board, no, "Hud");
             return w;
         };
         windows->retryWindow = window("RetryWindow", "g_retry_confirm", "RetryOuting", "CloseRetryWindow");
@@ -311,7 +314,7 @@ void GameScene::BuildResult(eng::Scene&) {
         eng::GameObject* button = Press(Part(name, question->transform(), true), quit, method);
         button->AddComponent<eng::Sprite>("Hud", x < 0 ? "button_yes" : "button_no");
         // Inside the scaled question, so only the design offset is scaled again.
-        button->transform()->set_localPosition({x, -60.0f, -0.1f});
+        button->transform()->set_localPosition({x, kQuestionButtonY, -0.1f});
         auto* box = button->AddComponent<eng::BoxCollider>();
         box->set_size({160.0f, 64.0f, 1.0f});
         dialog->m_QuitBoxCollider.push_back(box);
@@ -325,10 +328,12 @@ void GameScene::BuildResult(eng::Scene&) {
         if (FishLogGUI* l = logRef.Get()) l->OpenFishLog(FishLogGUI::OpenType::LandingState);
     };
     eng::GameObject* clear = Picture("MissionClearGUI", root, false, nullptr, 0, 60);
+    clear->transform()->set_localPosition(clear->transform()->localPosition() + eng::Vector3{0, 0, kMenuZ});
     clear->AddComponent<eng::Sprite>("Common", "g_mission_clear");
     clear->AddComponent<MissionClearAnime>()->OpenEndLog = endLog;
     if (landing) landing->mMissionClearGUI = clear;
     eng::GameObject* failed = Picture("MissionFailedGUI", root, false, nullptr, 0, 60);
+    failed->transform()->set_localPosition(failed->transform()->localPosition() + eng::Vector3{0, 0, kMenuZ});
     failed->AddComponent<eng::Sprite>("Common", "g_mission_failed");
     failed->AddComponent<MissionFailedGUIMove>()->OpenEndLog = endLog;
     // The same sign when the cast limit or a rival's catch fails the mission.

@@ -18,6 +18,7 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/CommonGUI.h"
+#include "game/hud/FishLogGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
 #include "game/hud/LogGUI.h"
@@ -106,7 +107,7 @@ TEST_F(OutingPanelsView, EachPanelOfTheOuting) {
     hud->OpenPauseMenu();
     Step(3);
     ASSERT_TRUE(hud->IsPaused());
-    EXPECT_GT(Shot("panel_pause.png", 200, DarkBlue), 0.5f) << "the pause menu's board";
+    EXPECT_GT(Shot("panel_pause.png", 400, DarkBlue), 0.5f) << "the pause menu's board";
     hud->m_PauseMenu->OpenRetireWindow();
     Step(3);
     EXPECT_GT(Shot("panel_retire.png", 300, DarkBlue), 0.5f) << "the retire question";
@@ -121,6 +122,7 @@ TEST_F(OutingPanelsView, EachPanelOfTheOuting) {
     Step(3);
     EXPECT_GT(Shot("panel_quit.png", 300, DarkBlue), 0.5f) << "the quit question";
     eng::FindObjectOfType<tarn::LogGUI>()->CloseConfirmationDialog();
+    eng::FindObjectOfType<tarn::FishLogGUI>()->CloseFishLog();
     Step(2);
 
     // The mission clear's sign over the HUD (the catch list opens after it).
