@@ -15,6 +15,7 @@
 #include "game/core/Singleton.h"
 #include "game/hud/Panels.h"
 #include "game/hud/PauseMenu.h"
+#include "game/shop/ItemIconGUI.h"
 
 namespace eng {
 class BaseSprite;
@@ -34,6 +35,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     std::vector<eng::Ref<GUIBase>> guiArray;
     eng::Ref<eng::GameObject> m_EquipWindow, m_PauseButton, m_BoatMoveGUI, mFightGUI, m_MissionStartFilter,
         m_MissionStartGUI, m_RodEvaluation;
+    // The icons of the items in use: at the boat's place on the boat and casting panels, at the
+    // fight's with the lure out, hidden with the result and the cast.
+    eng::Ref<ItemIconGUI> mItemIconGUI;
     // The rivals' name labels are made under this object.
     eng::Ref<eng::GameObject> NpcNameLabelCanvas;
 
@@ -309,6 +313,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
         if (T* gui = Find<T>()) CnageGUI(gui);
     }
     void FadeInOuting(bool owed);
+    enum class ItemIconPlace { Hidden, Boat, Fight };
+    void ItemIcons(ItemIconPlace place);
 
     bool mRetrieveGUIDrawFlag = false;
     bool mIsFightGUI = false;

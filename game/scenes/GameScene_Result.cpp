@@ -35,6 +35,7 @@
 #include "game/rivals/NPCManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/screen/NumberCounter.h"
+#include "game/shop/ItemIconGUI.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
 
@@ -289,9 +290,7 @@ void GameScene::BuildResult(eng::Scene&) {
                               "OpenConfirmationDialog");
     log->m_BackButton =
         Press(Picture("BackButton", list->transform(), false, "button_back", -160, -190), list, "CloseFishLog");
-    for (int kind = 0; kind < 13; ++kind)
-        log->m_FishIconImage.push_back("fish_icon_" + std::string(kind < 10 ? "0" : "") +
-                                       std::to_string(kind));
+    for (int kind = 0; kind < 13; ++kind) log->m_FishIconImage.push_back("fish_icon_" + OutingAssetPaths::TwoDigits(kind));
     if (CommonGUI::IsCreateAlive()) {
         CommonGUI* common = CommonGUI::Instance();
         common->m_FishiLogGUI = log;
@@ -355,7 +354,21 @@ void GameScene::BuildResult(eng::Scene&) {
     time->m_TimeEndManager = Part("TimeEndManager", clock->transform(), true)->AddComponent<TimeEndManager>();
     time->m_TimeUpScreen = timeUp;
     time->m_FishingEndGUI = fishingEnd;
-    time->m_ItemIcon = Part("ItemIcon", root, true);
+    // The items in use: on the boat beside the pause buttons, in the fight clear of its gauges.
+    eng::GameObject* row = Part("ItemIcon", root, true);
+    auto* icons = row->AddComponent<ItemIconGUI>();
+    const eng::Vector2 s = Utility::GetResolutionScale();
+    icons->m_BoatMovePos = {-110.0f * s.x, 235.0f * s.y, 0.0f};
+    icons->m_FightPos = {60.0f * s.x, 235.0f * s.y, 0.0f};
+    icons->m_IconStep = {52.0f * s.x, 0.0f, 0.0f};
+    for (int n = 0; n < ItemIconGUI::ItemNum; ++n) {
+        eng::GameObject* icon = Part("ItemIcon", row->transform(), false);
+        icon->AddComponent<eng::Sprite>("Common", "icon_item_" + OutingAssetPaths::TwoDigits(n));
+        icon->transform()->set_localScale({s.x, s.y, 1.0f});
+        icons->m_ItemIcon[size_t(n)] = icon;
+    }
+    hud->mItemIconGUI = icons;
+    time->m_ItemIcon = row;
 }
 
 }  // namespace tarn

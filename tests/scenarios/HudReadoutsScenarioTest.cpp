@@ -1,12 +1,17 @@
 // The outing's HUD as the Game scene builds it shows what the fight and the line give: the line
 // meter in the unit asked for (feet when English units are switched on, whatever the language), and
-// the rod panel's grade, which pops and fades, with the combo count above it.
+// the rod panel's grade, which pops and fades, with the combo count above it, and the icons of the
+// items in use.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/RodButtonGUI.h"
+#include "game/shop/ItemIconGUI.h"
+#include "game/shop/ItemManager.h"
 #include "tests/support/CatchFixture.h"
 
 namespace tarn {
@@ -80,6 +85,38 @@ TEST_F(HudReadoutsScenario, TheGradePopsAndFadesWithTheComboAboveIt) {
     Step();
     EXPECT_EQ(grade->CurrentSpriteName().value_or(""), "e_action_miss");
     EXPECT_FALSE(combo->activeInHierarchy());
+}
+
+TEST_F(HudReadoutsScenario, TheItemsInUseShowInARowOnTheBoatAndInTheFight) {
+    EnterMode(Status::FreeFishing);
+    ItemIconGUI* row = hud()->mItemIconGUI.Get();
+    ASSERT_NE(row, nullptr);
+    // The target camera (item 2) and the time extension (item 9).
+    ItemManager::Instance()->FlagOn((1 << 2) | (1 << 9));
+    Step();
+    const auto shown = [&] {
+        std::vector<int> on;
+        for (int n = 0; n < ItemIconGUI::ItemNum; ++n)
+            if (row->m_ItemIcon[size_t(n)]->activeInHierarchy()) on.push_back(n);
+        return on;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{2, 9}));
+    const auto at = [&](int n) { return row->m_ItemIcon[size_t(n)]->transform()->localPosition(); };
+    // Side by side from the boat's place, one step apart.
+    EXPECT_EQ(at(2), row->m_BoatMovePos);
+    EXPECT_EQ(at(9), row->m_BoatMovePos + row->m_IconStep);
+    hud()->ChangeFightGUI();
+    EXPECT_TRUE(row->IsFightPos());
+    EXPECT_EQ(at(2), row->m_FightPos);
+    // The result covers them; the next cast's panel brings them back.
+    hud()->ChangeLandingGUI();
+    EXPECT_TRUE(shown().empty());
+    hud()->ChangeCastingGUI();
+    EXPECT_EQ(shown(), (std::vector<int>{2, 9}));
+    ItemManager::Instance()->FlagOff(1 << 2);
+    Step();
+    EXPECT_EQ(shown(), (std::vector<int>{9}));
+    EXPECT_EQ(at(9), row->m_BoatMovePos);
 }
 
 }  // namespace
