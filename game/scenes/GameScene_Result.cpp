@@ -318,7 +318,14 @@ void GameScene::BuildResult(eng::Scene&) {
         box->set_size({160.0f, 64.0f, 1.0f});
         dialog->m_QuitBoxCollider.push_back(box);
     }
-    auto* standings = Part("TournamentEndNowRankGUI", root, true)->AddComponent<TournamentEndNowRankGUI>();
+    // The standings window over the list, with its OK (its rows come with the tournament screens).
+    eng::GameObject* rank = Part("TournamentEndNowRankGUI", root, true);
+    rank->transform()->set_localPosition({0.0f, 0.0f, kListZ - 2.0f});
+    auto* standings = rank->AddComponent<TournamentEndNowRankGUI>();
+    eng::GameObject* filter = CommonPicture("StandingsFilter", rank->transform(), false, "g_standings", 0, 0);
+    standings->m_Filter = filter;
+    standings->m_OKButton =
+        WindowButton("StandingsOkButton", filter->transform(), "button_ok", 0, -100, rank, "CloseFilter", "Hud");
     dialog->m_TournamentEndNowRankGUI = standings;
 
     // The mission's result signs; each ends on the catch list, whose OK leaves the outing.

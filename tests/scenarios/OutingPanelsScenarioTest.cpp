@@ -16,6 +16,7 @@
 #include "game/hud/CommonGUI.h"
 #include "game/hud/MessageGUI.h"
 #include "game/modes/MissionResultSequence.h"
+#include "game/modes/TournamentEndNowRankGUI.h"
 #include "tests/support/CatchFixture.h"
 #include "tests/support/WaysOn.h"
 
@@ -141,12 +142,20 @@ TEST_F(OutingPanelsScenario, RetryStartsTheOutingAgainFromTheCastingPanel) {
     EXPECT_TRUE(flow()->IsTimeTimer());
 }
 
-TEST_F(OutingPanelsScenario, ATournamentIsNotRetriedFromThePauseMenu) {
+TEST_F(OutingPanelsScenario, ATournamentIsRetiredThroughTheWeighInAndItsStandings) {
     EnterMode(Status::Tournament);
+    backend()->IsNetworkReachable(true);
     Press("boat panel", "PauseMenuButton");
-    EXPECT_FALSE(Shows("RetryButton"));
-    EXPECT_TRUE(Shows("RetireButton"));
-    Press("pause menu", "ResumeButton");
+    EXPECT_FALSE(Shows("RetryButton")) << "a tournament's outing starts from its own screens";
+    Press("pause menu", "RetireButton");
+    Press("retire question", "YesButton");
+    backend()->OnNiftyTime(12);
+    TournamentEndNowRankGUI* standings = TournamentEndNowRankGUI::Instance();
+    ASSERT_TRUE(RunUntil([&] { return standings->IsOpen(); }, 8.0f)) << "the weigh-in led nowhere";
+    EXPECT_TRUE(standings->SendTournamentDataFlag);
+    Step();
+    Press("standings", "StandingsOkButton");
+    ExpectMainMenu("the weigh-in's standings");
 }
 
 TEST_F(OutingPanelsScenario, TheCatchListGoesBackOrLeavesTheOuting) {
