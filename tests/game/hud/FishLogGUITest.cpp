@@ -135,6 +135,8 @@ TEST_F(CatchList, BackRestoresTheBoatPanelClockAndRivalsAndKeepsTheBoatViewsHidd
     EnterMode(Status::FreeFishing);
     FishLogGUI* list = fishLog();
     std::vector<eng::GameObject*> hidden;
+    // Five parts of the test's in place of the scene's own, so their places are known.
+    list->m_HideGameObject.clear();
     for (int i = 0; i < 5; ++i) {
         hidden.push_back(eng::GameObject::Create("HudPart"));
         list->m_HideGameObject.push_back(hidden.back());
