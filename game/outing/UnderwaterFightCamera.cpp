@@ -280,8 +280,8 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
             float speed = cast.retrieveSpeed * cast.retrieveSpeedMultiply;
             CommonGUI* common = SceneLookup<CommonGUI>();
             // The landing distance in the unit the meter shows.
-            const bool english =
-                common ? common->IsEnglish() : GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+            const bool english = common ? common->IsEnglish()
+                                        : GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
             const float landing = english ? LandingDistanceFeet : LandingDistanceMetre;
             if (common && common->FishDistance() < landing) speed *= Tarn3Define::RetrieveSpeed * 0.5f;
             const eng::Vector3 dir = Flat(player->transform()->position() - cast.lurePos).normalized();

@@ -15,8 +15,8 @@
 #include "game/angler/PlayerManager.h"
 #include "game/core/Utility.h"
 #include "game/fish/FishInfoTbl.h"
-#include "game/hud/FishLogGUI.h"
 #include "game/hud/CommonGUI.h"
+#include "game/hud/FishLogGUI.h"
 #include "game/hud/FishingEndGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
@@ -35,9 +35,9 @@
 #include "game/rivals/NPCManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/screen/NumberCounter.h"
-#include "game/shop/ItemIconGUI.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
+#include "game/shop/ItemIconGUI.h"
 
 namespace tarn {
 
@@ -125,7 +125,8 @@ void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
     Label("LengthUnit", root, 110, 20, 28);
     Label("CoinNum", root, -60, -40, 32, eng::Color(1.0f, 0.85f, 0.2f, 1.0f));
     Label("Exp", root, 90, -40, 28, eng::Color(0.6f, 0.9f, 1.0f, 1.0f));
-    landing->mNextButton = Press(Picture("NextButton", root, true, "button_next", 160, -120), self, "CastingReturn");
+    landing->mNextButton =
+        Press(Picture("NextButton", root, true, "button_next", 160, -120), self, "CastingReturn");
     landing->mShareButton =
         Press(Picture("ShareButton", root, false, "button_share", -160, -120), self, "TouchShareButton");
     landing->mShareLogo = Part("ShareLogo", root, false);
@@ -140,13 +141,15 @@ void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
     levelUp->transform()->set_localPosition({0.0f, 0.0f, -0.5f});
     Picture("LevelUpBack", levelUp->transform(), true, "g_levelup_back", 0, 20);
     Label("LevelText", levelUp->transform(), 0, -42, 32);
-    eng::GameObject* ok = Press(Part("LevelUpOkButton", levelUp->transform(), true), self, "CloseLevelUpWindow");
+    eng::GameObject* ok =
+        Press(Part("LevelUpOkButton", levelUp->transform(), true), self, "CloseLevelUpWindow");
     ok->AddComponent<eng::Sprite>("Common", "button_levelup_ok");
     Place(ok, 0, -95);
     ok->transform()->set_localScale({Utility::GetResolutionScale().x, Utility::GetResolutionScale().y, 1.0f});
     auto* popup = levelUp->AddComponent<LevelUpGUI>();
     auto* pop = levelUp->AddComponent<eng::Animator>();
-    pop->set_runtimeAnimatorController(eng::AnimatorController::LoadController(OutingAssetPaths::LevelUpController));
+    pop->set_runtimeAnimatorController(
+        eng::AnimatorController::LoadController(OutingAssetPaths::LevelUpController));
     popup->mAnimator = pop;
     landing->mLevelUpGUI = levelUp;
     landing->mTimeParent = Part("TimeParent", hud, true);
@@ -160,8 +163,8 @@ void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
     landing->m_FishInfoTbl = FishInfoTbl::Instance();
 }
 // A picture of the common set (the pause and result windows are drawn from their looks).
-eng::GameObject* CommonPicture(const char* name, eng::Transform* parent, bool shown, const char* sprite, float x,
-                               float y) {
+eng::GameObject* CommonPicture(const char* name, eng::Transform* parent, bool shown, const char* sprite,
+                               float x, float y) {
     eng::GameObject* go = Picture(name, parent, shown, nullptr, x, y);
     go->AddComponent<eng::Sprite>("Common", sprite);
     return go;
@@ -219,16 +222,18 @@ void BuildPauseMenu(InGameGUIManager* hud) {
             eng::GameObject* w = Part(name, b, false);
             w->transform()->set_localPosition({0.0f, 0.0f, -0.3f});
             w->AddComponent<eng::Sprite>("Common", sprite);
-            WindowButton("YesButton", w->transform(), "button_yes", -100, kQuestionButtonY, hud->gameObject(), yes,
-                         "Hud");
+            WindowButton("YesButton", w->transform(), "button_yes", -100, kQuestionButtonY, hud->gameObject(),
+                         yes, "Hud");
             WindowButton("NoButton", w->transform(), "button_no", 100, kQuestionButtonY, board, no, "Hud");
             return w;
         };
         windows->retryWindow = window("RetryWindow", "g_retry_confirm", "RetryOuting", "CloseRetryWindow");
-        windows->retireWindow = window("RetireWindow", "g_retire_confirm", "RetireOuting", "CloseRetireWindow");
+        windows->retireWindow =
+            window("RetireWindow", "g_retire_confirm", "RetireOuting", "CloseRetireWindow");
     }
     // While the menu is up the controls under it neither show nor take touches.
-    if (common) hud->m_PauseHideGameObject.push_back(common->m_Button[int(CommonGUI::ButtonType::VirtualPad)]);
+    if (common)
+        hud->m_PauseHideGameObject.push_back(common->m_Button[int(CommonGUI::ButtonType::VirtualPad)]);
     if (StageCameraManager::IsCreateAlive())
         if (CastPointCamera* view = StageCameraManager::Instance()->getCastPointCamera())
             hud->m_PauseHideGameObject.push_back(view->gameObject());
@@ -256,8 +261,8 @@ void BuildPauseMenu(InGameGUIManager* hud) {
         icon->transform()->set_localPosition({-230.0f, 120.0f, -0.1f});
         result->guidIcon = icon->AddComponent<eng::Sprite>("Hud", "gude_veteran");
         result->guidIconName = {"gude_veteran", "gude_veteran"};
-        WindowButton("NextButton", back->transform(), "button_next", 0, -120, result->gameObject(), "NextScene",
-                     "Hud");
+        WindowButton("NextButton", back->transform(), "button_next", 0, -120, result->gameObject(),
+                     "NextScene", "Hud");
     }
 }
 
@@ -285,17 +290,20 @@ void GameScene::BuildResult(eng::Scene&) {
     eng::GameObject* quit = Part("LogGUI", root, true);
     quit->transform()->set_localPosition({0.0f, 0.0f, kListZ - 1.0f});
     auto* dialog = quit->AddComponent<LogGUI>();
-    log->m_OkButton = Press(Picture("OkButton", list->transform(), false, "button_ok", 0, -190), list, "LoadMainMenu");
+    log->m_OkButton =
+        Press(Picture("OkButton", list->transform(), false, "button_ok", 0, -190), list, "LoadMainMenu");
     log->m_QuitButton = Press(Picture("QuitButton", list->transform(), false, "button_quit", 160, -190), quit,
                               "OpenConfirmationDialog");
-    log->m_BackButton =
-        Press(Picture("BackButton", list->transform(), false, "button_back", -160, -190), list, "CloseFishLog");
-    for (int kind = 0; kind < 13; ++kind) log->m_FishIconImage.push_back("fish_icon_" + OutingAssetPaths::TwoDigits(kind));
+    log->m_BackButton = Press(Picture("BackButton", list->transform(), false, "button_back", -160, -190),
+                              list, "CloseFishLog");
+    for (int kind = 0; kind < 13; ++kind)
+        log->m_FishIconImage.push_back("fish_icon_" + OutingAssetPaths::TwoDigits(kind));
     if (CommonGUI::IsCreateAlive()) {
         CommonGUI* common = CommonGUI::Instance();
         common->m_FishiLogGUI = log;
         // During play the list covers the pause buttons and the stick, which would still take touches.
-        log->m_HideGameObject = {hud->m_PauseButton, common->m_Button[int(CommonGUI::ButtonType::VirtualPad)]};
+        log->m_HideGameObject = {hud->m_PauseButton,
+                                 common->m_Button[int(CommonGUI::ButtonType::VirtualPad)]};
     }
     // At the end of the outing the list covers the result and the fight's controls.
     for (const auto& panel : hud->guiArray)
@@ -324,8 +332,8 @@ void GameScene::BuildResult(eng::Scene&) {
     auto* standings = rank->AddComponent<TournamentEndNowRankGUI>();
     eng::GameObject* filter = CommonPicture("StandingsFilter", rank->transform(), false, "g_standings", 0, 0);
     standings->m_Filter = filter;
-    standings->m_OKButton =
-        WindowButton("StandingsOkButton", filter->transform(), "button_ok", 0, -100, rank, "CloseFilter", "Hud");
+    standings->m_OKButton = WindowButton("StandingsOkButton", filter->transform(), "button_ok", 0, -100, rank,
+                                         "CloseFilter", "Hud");
     dialog->m_TournamentEndNowRankGUI = standings;
 
     // The mission's result signs; each ends on the catch list, whose OK leaves the outing.
