@@ -50,6 +50,8 @@ float HalfH() {
 constexpr float kGaugeX = 430.0f;
 // The grade's pop and fade after a graded tap or jump press.
 constexpr float kGradePopSeconds = 0.25f;
+// The grade's size after its pop: large enough to read in the middle of the fight at a glance.
+constexpr float kGradeScale = 1.4f;
 constexpr float kGradeFadeSeconds = 1.2f;
 // The drawn size of the second view's frame sprite, scaled to the view's rectangle.
 constexpr eng::Vector2 kSecondViewFrameSize{270.0f, 174.0f};
@@ -170,6 +172,7 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     // The grade pops from 0.8 to full size and fades out; the combo count stands above it.
     eng::Sprite* grade = kit.Sprite("Evaluation", t, {0.0f, 140.0f, 0}, "e_action_perfect");
     auto* gradePop = grade->gameObject()->AddComponent<ScaleBouncingAnimation>();
+    gradePop->lastScale = {kGradeScale, kGradeScale};
     gradePop->scalingTime = kGradePopSeconds;
     gradePop->easeType = eng::EaseType::easeOutBack;
     auto* gradeFade = grade->gameObject()->AddComponent<SpriteAlphaBouncingAnimation>();
@@ -180,7 +183,7 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
     grade->gameObject()->SetActive(false);
     panel->m_EvaluationSprite = grade;
     eng::GameObject* combo = eng::GameObject::Create("ComboUI", t);
-    combo->transform()->set_localPosition({0.0f, 190.0f, 0});
+    combo->transform()->set_localPosition({0.0f, 205.0f, 0});
     const auto comboText = [&](const char* name, float x, float size, eng::TextAnchor anchor) {
         eng::GameObject* go = eng::GameObject::Create(name, combo->transform());
         go->transform()->set_localPosition({x, 0.0f, 0.0f});

@@ -1,6 +1,7 @@
 // The Game scene's end of every catch and of the outing: the landing panel's parts, the clock, the
-// two end banners, the mission result panels, the catch list with its quit dialog and the
-// tournament standings window.
+// two end banners, the mission result signs, the catch list with its quit dialog and the tournament
+// standings window; and the ways to stop in between: the pause and catch-log buttons, the in-game
+// menu with its retry and retire questions, the outing's result panel, and the item icons.
 #include <string>
 #include <tuple>
 
@@ -183,10 +184,10 @@ eng::GameObject* WindowButton(const char* name, eng::Transform* window, const ch
 void BuildPauseMenu(InGameGUIManager* hud) {
     CommonGUI* common = CommonGUI::IsCreateAlive() ? CommonGUI::Instance() : nullptr;
     if (eng::GameObject* group = hud->m_PauseButton.Get()) {
-        Press(CommonPicture("PauseMenuButton", group->transform(), true, "button_pause", -250, 235),
+        Press(CommonPicture("PauseMenuButton", group->transform(), true, "button_pause", -235, 235),
               hud->gameObject(), "OpenPauseMenu");
         if (common)
-            Press(CommonPicture("FishLogButton", group->transform(), true, "button_fishlog", -180, 235),
+            Press(CommonPicture("FishLogButton", group->transform(), true, "button_fishlog", -165, 235),
                   common->gameObject(), "OpenFishLog");
     }
     GameMenuGUI* menu = nullptr;
@@ -373,7 +374,7 @@ void GameScene::BuildResult(eng::Scene&) {
     eng::GameObject* row = Part("ItemIcon", root, true);
     auto* icons = row->AddComponent<ItemIconGUI>();
     const eng::Vector2 s = Utility::GetResolutionScale();
-    icons->m_BoatMovePos = {-110.0f * s.x, 235.0f * s.y, 0.0f};
+    icons->m_BoatMovePos = {-95.0f * s.x, 235.0f * s.y, 0.0f};
     icons->m_FightPos = {60.0f * s.x, 235.0f * s.y, 0.0f};
     icons->m_IconStep = {52.0f * s.x, 0.0f, 0.0f};
     for (int n = 0; n < ItemIconGUI::ItemNum; ++n) {

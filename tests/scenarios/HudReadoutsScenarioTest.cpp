@@ -10,6 +10,7 @@
 #include "engine/sprite/SpriteText.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/RodButtonGUI.h"
+#include "game/screen/ScaleBouncingAnimation.h"
 #include "game/shop/ItemIconGUI.h"
 #include "game/shop/ItemManager.h"
 #include "tests/support/CatchFixture.h"
@@ -73,7 +74,10 @@ TEST_F(HudReadoutsScenario, TheGradePopsAndFadesWithTheComboAboveIt) {
     EXPECT_EQ(rod->m_ComboNumText->text(), "1");
     EXPECT_EQ(rod->m_ComboText->text(), "COMBO");
     RunFor(0.5f);
-    EXPECT_NEAR(grade->transform()->localScale().x, 1.0f, 1e-3f) << "the grade pops to its size";
+    EXPECT_NEAR(grade->transform()->localScale().x,
+                grade->GetComponent<ScaleBouncingAnimation>()->lastScale.x, 1e-3f)
+        << "the grade pops to its size";
+    EXPECT_GT(grade->transform()->localScale().x, 1.0f);
     EXPECT_GT(grade->color().a, 0.5f) << "and is still to be read";
     RunFor(1.0f);
     EXPECT_NEAR(grade->color().a, 0.0f, 1e-3f) << "then fades";
