@@ -7,8 +7,6 @@
 // the item windows yet.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -35,12 +33,6 @@ class OutingPanelsScenario : public test::CatchFixture {
     // The state `state` has a way on, `name` is one of them, and a tap on it presses only it.
     void Press(const std::string& state, const char* name) {
         const auto ways = test::WaysOn();
-        if (std::getenv("TARN_DEBUG_WAYS"))
-            for (eng::SpriteButton* b : eng::FindObjectsOfType<eng::SpriteButton>())
-                if (b->gameObject()->activeInHierarchy())
-                    std::printf("  %s target=%s method=%s\n", b->gameObject()->name().c_str(),
-                                b->targetObject() ? b->targetObject()->name().c_str() : "-",
-                                b->messageName().c_str());
         ASSERT_FALSE(ways.empty()) << state << ": no control leads on";
         const test::WayOn* way = test::FindWay(ways, name);
         ASSERT_NE(way, nullptr) << state << ": no " << name << " among " << test::Names(ways);
