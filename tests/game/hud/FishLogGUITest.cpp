@@ -187,6 +187,9 @@ TEST_F(CatchList, TheTournamentWeighInSendsOnceThenShowsTheStandings) {
     fishLog()->OpenFishLog(FishLogGUI::OpenType::PauseState);
     Step();
     EXPECT_EQ(fishLog()->m_QuitButtonSprite, "button_weighin_jp");
+    EXPECT_EQ(fishLog()->m_QuitButton->GetComponent<eng::Sprite>()->CurrentSpriteName().value_or(""),
+              "button_weighin_jp")
+        << "the quit button shows the weigh-in";
     tarn::LogGUI* quit = quitDialog();
     EXPECT_EQ(quit->m_ConfirmationDialogText, "tournament/tournament_weight_in 1");
     tarn::TournamentEndNowRankGUI* standings = tarn::TournamentEndNowRankGUI::Instance();
