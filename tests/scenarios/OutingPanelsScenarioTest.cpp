@@ -199,28 +199,38 @@ TEST_F(OutingPanelsScenario, TheResultsLevelUpWindowAndTheMissionClearLeadToTheE
     ExpectMainMenu("the end catch list");
 }
 
-TEST_F(OutingPanelsScenario, APlainResultLeadsBackToCastingInEveryMode) {
-    for (Status status : {Status::FreeFishing, Status::Mission, Status::Tournament, Status::Event}) {
-        SCOPED_TRACE(int(status));
-        EnterMode(status, CourseType::ThunderLake, [&] {
-            if (status == Status::Mission)
-                Mission([](MissionInfoTbl::MissionInfo& m) {
-                    m.missionType = MissionType::Solo_Mission;
-                    m.conditionType = Condition::Solo_FishNum;
-                    m.targetFishName = FishType::Any;
-                    m.necessaryFishNum = 5;
-                });
-        });
-        gm()->PlayerLV(10);
-        gm()->PlayerEXP(0);
-        Land(Landed(FishType::BlueGill, Size::Big, 300.0f, 20.0f));
-        // The pop hands on: the big fish may be shared.
-        ASSERT_TRUE(RunUntil([] { return Shows("ShareButton"); }, 2.0f));
-        RunFor(0.2f);
-        Press("result", "NextButton");
-        EXPECT_TRUE(IsOpen<CastingGUI>());
-        EXPECT_TRUE(flow()->IsTimeTimer());
-    }
+TEST_F(OutingPanelsScenario, AResultWithOrWithoutALevelUpLeadsBackToCastingInEveryMode) {
+    for (Status status : {Status::FreeFishing, Status::Mission, Status::Tournament, Status::Event})
+        for (bool levelUp : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(status)) + (levelUp ? " with a level-up" : ""));
+            EnterMode(status, CourseType::ThunderLake, [&] {
+                if (status == Status::Mission)
+                    Mission([](MissionInfoTbl::MissionInfo& m) {
+                        m.missionType = MissionType::Solo_Mission;
+                        m.conditionType = Condition::Solo_FishNum;
+                        m.targetFishName = FishType::Any;
+                        m.necessaryFishNum = 5;
+                    });
+            });
+            // Level 1 needs 15, which a big fish's 20 passes; level 10 is far from its next.
+            gm()->PlayerLV(levelUp ? 1 : 10);
+            gm()->PlayerEXP(0);
+            LandingGUI* panel = landing();
+            Land(Landed(FishType::BlueGill, Size::Big, 300.0f, 20.0f));
+            if (levelUp) {
+                ASSERT_TRUE(RunUntil([&] { return panel->mLevelUpGUI->activeInHierarchy(); }, 3.0f));
+                RunFor(0.6f);  // the window's pop
+                EXPECT_FALSE(Shows("NextButton"));
+                EXPECT_FALSE(Shows("ShareButton"));
+                Press("level-up window", "LevelUpOkButton");
+            }
+            // The pop hands on: the big fish may be shared.
+            ASSERT_TRUE(RunUntil([] { return Shows("ShareButton"); }, 2.0f));
+            RunFor(0.2f);
+            Press("result", "NextButton");
+            EXPECT_TRUE(IsOpen<CastingGUI>());
+            EXPECT_TRUE(flow()->IsTimeTimer());
+        }
 }
 
 TEST_F(OutingPanelsScenario, TheTimeUpEndsOnTheCatchList) {
