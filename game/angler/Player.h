@@ -203,7 +203,8 @@ class Player : public eng::Behaviour {
     void closeRectangle();
     void AttachRodUpdate();
     float getBoatToLureDistance() const { return mLureDist; }
-    void SizeIconAnimation() { ++SizeIconAnimationCount; }
+    // Starts the size icon's scale and alpha bounces back from the landing's reset.
+    void SizeIconAnimation();
 
     // The rules behind the retrieve, as plain functions of their inputs.
     // Landing distance in the display unit: feet in English, else metres.

@@ -29,6 +29,8 @@
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/screen/Fade.h"
+#include "game/screen/ScaleBouncingAnimation.h"
+#include "game/screen/SpriteAlphaBouncingAnimation.h"
 #include "game/shop/ItemManager.h"
 #include "game/sound/SoundManager.h"
 
@@ -51,7 +53,9 @@ Fish* HookedFish() {
     eng::GameObject* go = fm ? fm->FightFish() : nullptr;
     return go ? go->GetComponent<Fish>() : nullptr;
 }
+// The unit of the line meter, which the landing distance is compared in.
 bool English() {
+    if (CommonGUI* common = SceneLookup<CommonGUI>()) return common->IsEnglish();
     return GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
 }
 float DisplayedFishDistance() {
@@ -314,6 +318,14 @@ eng::Coroutine Player::WaitWhileOut() {
     if (SoundManager::IsAlive())
         SoundManager::Instance()->PlayFadeBGM("bgmFishing", SoundManager::BGMType::Primary, 0.1f);
     Invoke("SizeIconAnimation", 0.5f);
+}
+
+void Player::SizeIconAnimation() {
+    ++SizeIconAnimationCount;
+    eng::GameObject* icon = m_SizeIcon.Get();
+    if (!icon) return;
+    if (auto* bounce = icon->GetComponent<ScaleBouncingAnimation>()) bounce->StartAnimation();
+    if (auto* fade = icon->GetComponent<SpriteAlphaBouncingAnimation>()) fade->StartAnimation();
 }
 
 void Player::settingLandingFishPosition(eng::GameObject* fish) {

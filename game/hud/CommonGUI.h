@@ -46,7 +46,12 @@ class CommonGUI : public Singleton<CommonGUI> {
     float FishDistanceMeter() const { return mDistanceMeter; }
     // Sets both lengths from metres (the fight tests' line model and the hook-up).
     void FishDistanceMeter(float metres);
-    void EnglishUnits(bool english) { mEnglish = english; }
+    // Shows the line in feet (true) or metres whatever the game's language; the landing distance
+    // of the fight and the landing judgment follows it.
+    void EnglishUnits(bool english) {
+        mEnglish = english;
+        mEnglishSet = true;
+    }
     bool IsEnglish() const;
 
     // ---------------------------------------------------------------- control sets and buttons

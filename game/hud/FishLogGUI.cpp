@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteCollection.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
@@ -57,9 +58,11 @@ eng::Color FishLogGUI::RowColor(eng::GameObject* row, const char* child) {
 }
 
 void FishLogGUI::Start() {
-    if (GameManager::Instance()->GameStatus() == Status::Tournament)
-        m_QuitButtonSprite =
-            LanguageManager::Instance().IsJapanese() ? "button_weighin_jp" : "button_weighin_en";
+    if (GameManager::Instance()->GameStatus() != Status::Tournament) return;
+    m_QuitButtonSprite = LanguageManager::Instance().IsJapanese() ? "button_weighin_jp" : "button_weighin_en";
+    // The weigh-in's pictures are in the common set.
+    if (eng::Sprite* sprite = m_QuitButton ? m_QuitButton->GetComponent<eng::Sprite>() : nullptr)
+        sprite->SetSprite(eng::SpriteCollection::Load("Common"), m_QuitButtonSprite);
 }
 
 void FishLogGUI::OpenFishLog(OpenType openType) {

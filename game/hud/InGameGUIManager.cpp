@@ -34,6 +34,7 @@ void InGameGUIManager::ChangeBoatMoveGUI() {
     SwitchTo<BoatMoveGUI>();
     Show(m_PauseButton, true);
     Show(m_EquipWindow, false);
+    ItemIcons(ItemIconPlace::Boat);
 }
 
 void InGameGUIManager::ChangeCastingGUI() {
@@ -42,11 +43,13 @@ void InGameGUIManager::ChangeCastingGUI() {
     if (StageCameraManager::IsAlive())
         StageCameraManager::Instance()->SurfaceAndUnderCameraRotationReset(-30);
     Show(m_EquipWindow, true);
+    ItemIcons(ItemIconPlace::Boat);
 }
 
 void InGameGUIManager::ChangeRetrieveGUI() {
     mIsFightGUI = false;
     SwitchTo<RetrieveGUI>();
+    ItemIcons(ItemIconPlace::Fight);
 }
 
 void InGameGUIManager::ChangeFightGUI() {
@@ -54,11 +57,32 @@ void InGameGUIManager::ChangeFightGUI() {
     if (mFightGUI && !mFightGUI->activeSelf()) mFightGUI->SetActive(true);
     SwitchTo<FightGUI>();
     Show(m_RodEvaluation, false);
+    ItemIcons(ItemIconPlace::Fight);
 }
 
 void InGameGUIManager::ChangeLandingGUI() {
     mIsFightGUI = false;
     SwitchTo<LandingGUI>();
+    ItemIcons(ItemIconPlace::Hidden);
+}
+
+void InGameGUIManager::ChangeResultGUI() {
+    mIsFightGUI = false;
+    SwitchTo<ResultGUI>();
+    ItemIcons(ItemIconPlace::Hidden);
+}
+
+void InGameGUIManager::ItemIcons(ItemIconPlace place) {
+    ItemIconGUI* icons = mItemIconGUI.Get();
+    if (!icons) return;
+    icons->gameObject()->SetActive(place != ItemIconPlace::Hidden);
+    if (place == ItemIconPlace::Boat) icons->SetPosBoatMove();
+    if (place == ItemIconPlace::Fight) icons->SetPosFight();
+}
+
+void InGameGUIManager::ChangeGameMenuGUI() {
+    mIsFightGUI = false;
+    SwitchTo<GameMenuGUI>();
 }
 
 void InGameGUIManager::setActiveLineLengthGUI(bool active) {

@@ -14,6 +14,8 @@
 #include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 #include "game/hud/Panels.h"
+#include "game/hud/PauseMenu.h"
+#include "game/shop/ItemIconGUI.h"
 
 namespace eng {
 class BaseSprite;
@@ -33,6 +35,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     std::vector<eng::Ref<GUIBase>> guiArray;
     eng::Ref<eng::GameObject> m_EquipWindow, m_PauseButton, m_BoatMoveGUI, mFightGUI, m_MissionStartFilter,
         m_MissionStartGUI, m_RodEvaluation;
+    // The icons of the items in use: at the boat's place on the boat and casting panels, at the
+    // fight's with the lure out, hidden with the result and the cast.
+    eng::Ref<ItemIconGUI> mItemIconGUI;
     // The rivals' name labels are made under this object.
     eng::Ref<eng::GameObject> NpcNameLabelCanvas;
 
@@ -47,6 +52,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     // Opens the fight panel, closing the others.
     virtual void ChangeFightGUI();
     void ChangeLandingGUI();
+    // The outing's result panel and the in-game menu; buttons call them.
+    void ChangeResultGUI();
+    void ChangeGameMenuGUI();
     void CloseGUI();
     // The panel open now, or null.
     GUIBase* OpenGUI() const;
@@ -141,6 +149,26 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     virtual void setActiveLineLengthGUI(bool active);
     bool IsLineLengthGUI() const { return mLineLengthGUI; }
     bool IsOpenLureEquipWindow() const { return mIsOpenLureEquipWindow; }
+
+    // --- the pause menu (InGameGUIManager_Pause.cpp) ---
+    // The pause button: the clock and the rivals stop and the in-game menu takes the place of the
+    // boat or casting panel, whose controls hide with it.
+    void OpenPauseMenu();
+    // Resume: the panel that was open comes back, with the clock and the rivals.
+    void ClosePauseMenu();
+    // The retry window's yes: the same outing from its start. Not offered in a tournament, whose
+    // outing starts from the tournament screens.
+    void RetryOuting();
+    // The retire window's yes: the outing ends as the catch list's quit ends it (in a tournament
+    // through the weigh-in).
+    void RetireOuting();
+    bool IsPaused() const { return mPaused; }
+    static bool CanRetry();
+    // Objects hidden while the menu is up and shown again on resume (the control sets, the
+    // cast-point view's rig).
+    std::vector<eng::Ref<eng::GameObject>> m_PauseHideGameObject;
+    eng::Ref<PauseMenu> m_PauseMenu;
+    eng::Ref<eng::GameObject> m_PauseRetryButton;
 
     // --- the tutorial lesson (InGameGUIManager_Tutorial.cpp) ---
     enum class TutorialMainState {
@@ -270,6 +298,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
   private:
     bool mIsOpenLureEquipWindow = false;
     bool mLineLengthGUI = false;
+    bool mPaused = false, mPausedFromBoat = false, mPauseClockRan = false, mPauseRivalsRan = false;
+    std::vector<eng::Ref<eng::GameObject>> mPauseHidden;  // of m_PauseHideGameObject, those shown
 
     template <class T>
     T* Find() const {
@@ -283,6 +313,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
         if (T* gui = Find<T>()) CnageGUI(gui);
     }
     void FadeInOuting(bool owed);
+    enum class ItemIconPlace { Hidden, Boat, Fight };
+    void ItemIcons(ItemIconPlace place);
 
     bool mRetrieveGUIDrawFlag = false;
     bool mIsFightGUI = false;
@@ -307,7 +339,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
 
     TARN_METHODS(InGameGUIManager, GameStartFadeInComp, DrawHookOffReward, LookMovieReward,
                  NotLookMovieReward, NotCoveredFishType, castingCoroutine, changeCastingCamera, TouchFilter,
-                 SkipTutorial, TouchYesButton, TouchNoButton, endScaleAnimation);
+                 SkipTutorial, TouchYesButton, TouchNoButton, endScaleAnimation, ChangeResultGUI,
+                 ChangeGameMenuGUI, OpenPauseMenu, ClosePauseMenu, RetryOuting, RetireOuting);
 };
 
 }  // namespace tarn

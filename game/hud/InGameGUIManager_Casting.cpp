@@ -70,6 +70,7 @@ void InGameGUIManager::castingCoroutine() {
 void InGameGUIManager::hideRitriaveGameObject() {
     for (const auto& ref : m_HideRetriaveGUI)
         if (eng::GameObject* go = ref.Get()) go->SetActive(false);
+    ItemIcons(ItemIconPlace::Hidden);
 }
 
 eng::Coroutine InGameGUIManager::changeCastingCamera() {

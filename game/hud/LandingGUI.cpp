@@ -62,7 +62,7 @@ void LandingGUI::RefreshTexts() {
     if (eng::Transform* t = root->Find("FishName"))
         if (auto* name = t->gameObject()->GetComponent<AutoTextSetter>())
             name->setTextFileName(mFishNameAutoText, 0);
-    if (eng::Transform* t = root->Find("SizeSprite"))
+    if (eng::Transform* t = root->Find("SizeIcon/SizeSprite"))
         if (auto* badge = t->gameObject()->GetComponent<eng::Sprite>()) badge->SetSprite(mSizeSprite);
     if (eng::Transform* t = root->Find("FishPicture"))
         if (auto* picture = t->gameObject()->GetComponent<eng::Sprite>(); picture && !mFishPicture.empty())

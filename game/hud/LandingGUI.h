@@ -25,12 +25,14 @@ class LandingGUI : public GUIBase {
     // The level-up popup waits one second, counted in frames of a 30-per-second animation.
     static constexpr float WindowWaitFrames = 30.0f;
     static constexpr float ShareWaitSeconds = 2.0f;
+    // The size badge's bounce back from the landing's reset.
+    static constexpr float SizeIconBounceSeconds = 0.35f;
     // The state of the panel's entry animation.
     static constexpr const char* OpenStateName = "Open";
 
     // Scene references. The texts keep what they show; a test or the drawing reads them.
     std::string m_WeightNumText, m_LengthText, mWeightUnit, mLengthUnit, m_CoinNumText, mExp;
-    std::string mSizeSprite;        // sprite name of the size-class badge
+    std::string mSizeSprite;        // sprite name of the size-class badge ("SizeIcon/SizeSprite")
     std::string mFishPicture;       // sprite name of the kind's picture
     std::string mFishNameAutoText;  // the localised text file of the kind's name
     eng::Ref<eng::GameObject> m_NewRecordIcon;

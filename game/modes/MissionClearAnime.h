@@ -1,18 +1,14 @@
-// The mission-clear panel. For now the count of its showings; its sequence comes with the mission
-// screens.
+// The mission-clear panel: its sign and jingle, then the catch list that ends the outing; the stars,
+// points and opening of further missions come with the mission screens.
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "game/modes/MissionResultSequence.h"
 
 namespace tarn {
 
-class MissionClearAnime : public eng::Behaviour {
+class MissionClearAnime : public MissionResultSequence {
   public:
-    void OnEnable() override { ++mShownCount; }
-    int ShownCount() const { return mShownCount; }
-
-  private:
-    int mShownCount = 0;
+    MissionClearAnime() : MissionResultSequence("jingSucceed") {}
 };
 
 }  // namespace tarn

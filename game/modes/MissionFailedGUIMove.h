@@ -1,18 +1,14 @@
-// The mission-failed panel. For now the count of its showings; its sequence comes with the mission
-// screens.
+// The mission-failed panel: its sign and jingle, then the catch list that ends the outing; the rest
+// of its sequence comes with the mission screens.
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "game/modes/MissionResultSequence.h"
 
 namespace tarn {
 
-class MissionFailedGUIMove : public eng::Behaviour {
+class MissionFailedGUIMove : public MissionResultSequence {
   public:
-    void OnEnable() override { ++mShownCount; }
-    int ShownCount() const { return mShownCount; }
-
-  private:
-    int mShownCount = 0;
+    MissionFailedGUIMove() : MissionResultSequence("jingFail") {}
 };
 
 }  // namespace tarn

@@ -279,7 +279,9 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
             const CastingInfo& cast = pm->CastingInfo();
             float speed = cast.retrieveSpeed * cast.retrieveSpeedMultiply;
             CommonGUI* common = SceneLookup<CommonGUI>();
-            const bool english = GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+            // The landing distance in the unit the meter shows.
+            const bool english = common ? common->IsEnglish()
+                                        : GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
             const float landing = english ? LandingDistanceFeet : LandingDistanceMetre;
             if (common && common->FishDistance() < landing) speed *= Tarn3Define::RetrieveSpeed * 0.5f;
             const eng::Vector3 dir = Flat(player->transform()->position() - cast.lurePos).normalized();

@@ -45,6 +45,8 @@ void BuildHud(InGameGUIManager* hud) {
     add(eng::GameObject::Create("RetrieveGUI", root)->AddComponent<RetrieveGUI>(), "RetrieveGUI");
     add(eng::GameObject::Create("FightGUI", root)->AddComponent<FightGUI>(), "FightGUI");
     add(eng::GameObject::Create("LandingGUI", root)->AddComponent<LandingGUI>(), "LandingGUI");
+    add(eng::GameObject::Create("ResultGUI", root)->AddComponent<ResultGUI>(), "ResultGUI");
+    add(eng::GameObject::Create("GameMenuGUI", root)->AddComponent<GameMenuGUI>(), "GameMenuGUI");
     hud->m_MissionStartFilter = eng::GameObject::Create("MissionStartFilter", root);
     hud->m_MissionStartFilter->SetActive(false);
     hud->m_MissionStartGUI = eng::GameObject::Create("MissionStartGUI", root);

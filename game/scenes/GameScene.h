@@ -35,7 +35,9 @@ struct GameScene {
     static void BuildBoat();
     // The rivals of missions and tournaments: their manager, spots, tables, icons and name labels.
     static void BuildRivals();
-    // The catch result, the clock with its time-up banners, the catch list and its quit dialog.
+    // The catch result, the clock with its time-up banners, the catch list and its quit dialog, the
+    // mission's result signs, the tournament's standings window, the pause and catch-log buttons with
+    // the in-game menu, the outing's result panel and the row of item icons (GameScene_Result.cpp).
     static void BuildResult(eng::Scene& scene);
     // The lure state machine, the lure model's animation and the action buttons.
     static void BuildLureAction();

@@ -1,6 +1,6 @@
 // The boat's part of the fishing scene: the driving model on the boat, the boat camera in its slot,
 // the sonar displays and the course map on the HUD, the fish-on and hook-off messages with the retry
-// offer, the pause menu's windows, the advert channel and the course's moving scenery.
+// offer, the advert channel and the course's moving scenery.
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -15,7 +15,6 @@
 #include "game/hud/BoatMoveGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/MessageGUI.h"
-#include "game/hud/PauseMenu.h"
 #include "game/language/AutoTextSetter.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatCamera.h"
@@ -120,12 +119,6 @@ void BuildMessages(InGameGUIManager* hud, eng::Transform* root) {
     hud->mHookOffFishSizeImage = sizeImage;
     hud->mHookOffReward = offer->gameObject();
     offer->gameObject()->SetActive(false);
-
-    auto* pause = eng::GameObject::Create("PauseMenu", root)->AddComponent<PauseMenu>();
-    pause->retryWindow = eng::GameObject::Create("RetryWindow", pause->transform());
-    pause->retireWindow = eng::GameObject::Create("RetireWindow", pause->transform());
-    pause->retryWindow->SetActive(false);
-    pause->retireWindow->SetActive(false);
 }
 
 void BuildCourseMap(eng::Transform* boat) {

@@ -39,6 +39,8 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HudPlacement.h"
 #include "game/screen/NumberCounter.h"
+#include "game/screen/ScaleBouncingAnimation.h"
+#include "game/screen/SpriteAlphaBouncingAnimation.h"
 
 namespace tarn {
 
@@ -68,6 +70,11 @@ constexpr float kCameraPadScale = 0.45f;
 constexpr eng::Vector3 kClockAt{200.0f, 322.0f, 0.0f};
 constexpr eng::Vector3 kEndTimeAt{125.0f, -6.0f, 0.0f};
 constexpr float kEndTimeScale = 0.6f;
+// The grade's pop and fade after a graded tap or jump press.
+constexpr float kGradePopSeconds = 0.25f;
+// The grade's size after its pop: large enough to read in the middle of the fight at a glance.
+constexpr float kGradeScale = 1.4f;
+constexpr float kGradeFadeSeconds = 1.2f;
 // The drawn size of the second view's frame sprite, scaled to the view's rectangle.
 constexpr eng::Vector2 kSecondViewFrameSize{270.0f, 174.0f};
 
@@ -286,8 +293,38 @@ void BuildFight(const HudKit& kit, InGameGUIManager* hud, Player* player) {
         kit.Button("RodRightDown", t, {HalfW() - 100.0f, -HalfH() + 80.0f, 0}, "button_rod_right_under_01");
     panel->m_RodLeftDownButton->gameObject()->SetActive(false);
     panel->m_RodRightDownButton->gameObject()->SetActive(false);
-    panel->m_EvaluationSprite = kit.Sprite("Evaluation", t, {0.0f, 140.0f, 0}, "e_action_perfect");
-    panel->m_EvaluationSprite->gameObject()->SetActive(false);
+    // The grade pops from 0.8 to full size and fades out; the combo count stands above it.
+    eng::Sprite* grade = kit.Sprite("Evaluation", t, {0.0f, 140.0f, 0}, "e_action_perfect");
+    auto* gradePop = grade->gameObject()->AddComponent<ScaleBouncingAnimation>();
+    gradePop->lastScale = {kGradeScale, kGradeScale};
+    gradePop->scalingTime = kGradePopSeconds;
+    gradePop->easeType = eng::EaseType::easeOutBack;
+    auto* gradeFade = grade->gameObject()->AddComponent<SpriteAlphaBouncingAnimation>();
+    gradeFade->sprite = grade;
+    gradeFade->lastAlpha = 0.0f;
+    gradeFade->scalingTime = kGradeFadeSeconds;
+    gradeFade->easeType = eng::EaseType::easeInCubic;
+    grade->gameObject()->SetActive(false);
+    panel->m_EvaluationSprite = grade;
+    eng::GameObject* combo = eng::GameObject::Create("ComboUI", t);
+    combo->transform()->set_localPosition({0.0f, 205.0f, 0});
+    const auto comboText = [&](const char* name, float x, float size, eng::TextAnchor anchor) {
+        eng::GameObject* go = eng::GameObject::Create(name, combo->transform());
+        go->transform()->set_localPosition({x, 0.0f, 0.0f});
+        auto* text = go->AddComponent<eng::SpriteText>();
+        text->set_fontSize(size);
+        text->set_anchor(anchor);
+        text->set_color(eng::Color(1.0f, 0.84f, 0.0f, 1.0f));
+        return text;
+    };
+    panel->m_ComboNumText = comboText("ComboNum", -6.0f, 40.0f, eng::TextAnchor::MiddleRight);
+    panel->m_ComboText = comboText("ComboText", 6.0f, 26.0f, eng::TextAnchor::MiddleLeft);
+    panel->m_ComboText->set_text("COMBO");
+    auto* comboPop = combo->AddComponent<ScaleBouncingAnimation>();
+    comboPop->scalingTime = kGradePopSeconds;
+    comboPop->easeType = eng::EaseType::easeOutBack;
+    combo->SetActive(false);
+    panel->m_ComboUI = combo;
 
     // The reel: taps graded by the fish's place in the underwater view.
     StageCameraManager* cameras = StageCameraManager::Instance();

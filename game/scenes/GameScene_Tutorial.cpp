@@ -17,7 +17,6 @@
 #include "game/hud/GuideWindowGUI.h"
 #include "game/hud/HudScaleAnimation.h"
 #include "game/hud/InGameGUIManager.h"
-#include "game/hud/LandingGUI.h"
 #include "game/language/AutoTextSetter.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/SonarManager.h"
@@ -191,14 +190,7 @@ void GameScene::BuildTutorial() {
     hud->m_TutorialGUI = castingLayer;
     for (const auto& panel : hud->guiArray)
         if (auto* casting = dynamic_cast<CastingGUI*>(panel.Get())) casting->m_TutorialGUI = castingLayer;
-    // The catch panel pops open; the end of its animation is the landing the lesson waits for. It
-    // waits switched off until the panel opens.
-    if (LandingGUI* panel = eng::FindObjectOfType<LandingGUI>()) {
-        auto* animator = panel->gameObject()->AddComponent<eng::Animator>();
-        animator->set_runtimeAnimatorController(
-            eng::AnimatorController::LoadController(OutingAssetPaths::ResultPanelController));
-        animator->set_enabled(false);
-    }
+    // The catch panel's animation (built with the panel) ends in the landing the lesson waits for.
     if (eng::GameObject* landing = find("LandingGUIRoot")) {
         hud->mCoinNum = TutorialFind(landing->transform(), "CoinNum");
         hud->mExpNum = TutorialFind(landing->transform(), "Exp");

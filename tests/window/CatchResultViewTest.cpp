@@ -1,9 +1,10 @@
 // The catch result and the catch list drawn for real at the HUD's design size (960 x 540): a landed
-// bass's panel over the course, then the list of three catches. Both frames are written beside the
-// test binary (landing_result.png, catch_list.png) to look at.
+// bass's panel over the course, then the list of three catches, the free-fishing end banner, and each
+// panel of the outing in turn. Every frame is written beside the test binary to look at.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,9 +15,11 @@
 #include "game/core/GameManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
+#include "game/hud/CommonGUI.h"
 #include "game/hud/FishLogGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
+#include "game/hud/LogGUI.h"
 #include "game/hud/TimeManage.h"
 #include "game/outing/StageFlow.h"
 #include "game/scenes/GameScenes.h"
@@ -60,15 +63,28 @@ class CatchResultView : public ::testing::Test {
         eng::FindObjectOfType<tarn::LandingGUI>()->SettingText(fish);
         tarn::InGameGUIManager::Instance()->ChangeLandingGUI();
     }
-    // The share of pixels in a band across the middle that are the panels' dark blue.
-    static float PanelShare(const eng::Image& frame, int y) {
-        int panel = 0;
-        for (int x = 200; x < 760; ++x) {
+    static bool DarkBlue(int r, int g, int b) { return b > r + 20 && b > g && r < 90; }
+    static bool Orange(int r, int g, int b) { return r > 180 && g > 110 && b < 90; }
+    // The share of pixels in a band across the middle (x from x0 to x1) that pass `pass`.
+    static float BandShare(const eng::Image& frame, int y, bool (*pass)(int, int, int), int x0 = 200,
+                           int x1 = 760) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x) {
             const size_t i = (size_t(y) * size_t(frame.width) + size_t(x)) * 3;
-            const int r = frame.rgb[i], g = frame.rgb[i + 1], b = frame.rgb[i + 2];
-            panel += b > r + 20 && b > g && r < 90;
+            n += pass(frame.rgb[i], frame.rgb[i + 1], frame.rgb[i + 2]);
         }
-        return float(panel) / 560.0f;
+        return float(n) / float(x1 - x0);
+    }
+    // The share of the band that is the panels' dark blue.
+    static float PanelShare(const eng::Image& frame, int y) { return BandShare(frame, y, DarkBlue); }
+    // The frame on screen, written beside the test binary as `file`, and the share of a narrower
+    // band across its middle that passes `pass`.
+    static float Shot(const char* file, int y, bool (*pass)(int, int, int)) {
+        const eng::Image frame = eng::RenderSystem::ReadScreen();
+        EXPECT_TRUE(frame.valid()) << file;
+        if (!frame.valid()) return 0.0f;
+        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
+        return BandShare(frame, y, pass, 330, 630);
     }
 
   private:
@@ -134,6 +150,61 @@ TEST_F(CatchResultView, TheFreeFishingEndBanner) {
     ASSERT_TRUE(frame.valid());
     eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/time_up.png");
     EXPECT_TRUE(tarn::GameManager::Instance()->IsTimeUpFlag);
+}
+
+}  // namespace
+
+namespace {
+
+// Each panel of the outing (written beside the test binary to look at): the catch result with its
+// level-up window (panel_level_up.png), the pause menu (panel_pause.png) and its retire question
+// (panel_retire.png), the catch list in its pause state (panel_catch_list.png) with its quit question
+// (panel_quit.png), and the mission clear's sign (panel_mission_clear.png).
+TEST_F(CatchResultView, EachPanelOfTheOuting) {
+    if (IsSkipped()) return;
+    tarn::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("Game");
+    Step(40);
+    tarn::InGameGUIManager* hud = tarn::InGameGUIManager::Instance();
+    tarn::LandingGUI* panel = eng::FindObjectOfType<tarn::LandingGUI>();
+    ASSERT_NE(panel, nullptr);
+
+    // A new player's first catch: the result pops open and the level-up window follows.
+    Land(tarn::FishType::LargeMouthBass, Size::Big, 1850.0f, 44.5f);
+    for (int i = 0; i < 90 && !panel->mLevelUpGUI->activeInHierarchy(); ++i) Step();
+    ASSERT_TRUE(panel->mLevelUpGUI->activeInHierarchy());
+    Step(20);  // its pop
+    EXPECT_GT(Shot("panel_level_up.png", 290, Orange), 0.5f) << "the level-up window over the result";
+    panel->CloseLevelUpWindow();
+    Step(2);
+    panel->CastingReturn();
+    Step(2);
+
+    hud->OpenPauseMenu();
+    Step(3);
+    ASSERT_TRUE(hud->IsPaused());
+    EXPECT_GT(Shot("panel_pause.png", 400, DarkBlue), 0.5f) << "the pause menu's board";
+    hud->m_PauseMenu->OpenRetireWindow();
+    Step(3);
+    EXPECT_GT(Shot("panel_retire.png", 300, DarkBlue), 0.5f) << "the retire question";
+    hud->m_PauseMenu->CloseRetireWindow();
+    hud->ClosePauseMenu();
+    Step(2);
+
+    tarn::CommonGUI::Instance()->OpenFishLog();
+    Step(3);
+    EXPECT_GT(Shot("panel_catch_list.png", 120, DarkBlue), 0.5f) << "the catch list";
+    eng::FindObjectOfType<tarn::LogGUI>()->OpenConfirmationDialog();
+    Step(3);
+    EXPECT_GT(Shot("panel_quit.png", 300, DarkBlue), 0.5f) << "the quit question";
+    eng::FindObjectOfType<tarn::LogGUI>()->CloseConfirmationDialog();
+    eng::FindObjectOfType<tarn::FishLogGUI>()->CloseFishLog();
+    Step(2);
+
+    // The mission clear's sign over the HUD (the catch list opens after it).
+    panel->mMissionClearGUI->SetActive(true);
+    Step(3);
+    EXPECT_GT(Shot("panel_mission_clear.png", 330, Orange), 0.5f) << "the mission clear's sign";
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ TEST_F(CatchList, BackRestoresTheBoatPanelClockAndRivalsAndKeepsTheBoatViewsHidd
     EnterMode(Status::FreeFishing);
     FishLogGUI* list = fishLog();
     std::vector<eng::GameObject*> hidden;
+    // Five parts of the test's in place of the scene's own, so their places are known.
+    list->m_HideGameObject.clear();
     for (int i = 0; i < 5; ++i) {
         hidden.push_back(eng::GameObject::Create("HudPart"));
         list->m_HideGameObject.push_back(hidden.back());
@@ -185,6 +187,9 @@ TEST_F(CatchList, TheTournamentWeighInSendsOnceThenShowsTheStandings) {
     fishLog()->OpenFishLog(FishLogGUI::OpenType::PauseState);
     Step();
     EXPECT_EQ(fishLog()->m_QuitButtonSprite, "button_weighin_jp");
+    EXPECT_EQ(fishLog()->m_QuitButton->GetComponent<eng::Sprite>()->CurrentSpriteName().value_or(""),
+              "button_weighin_jp")
+        << "the quit button shows the weigh-in";
     tarn::LogGUI* quit = quitDialog();
     EXPECT_EQ(quit->m_ConfirmationDialogText, "tournament/tournament_weight_in 1");
     tarn::TournamentEndNowRankGUI* standings = tarn::TournamentEndNowRankGUI::Instance();
