@@ -66,7 +66,7 @@ MissionInfoSetting* Tile(eng::Transform* parent, int m, float x, float y) {
             SpritePart("Star", t, -58.0f + 28.0f * float(k), -22, -0.1f, "Common", "e_star_off"));
     for (auto& star : tile->m_StarIcon) star->transform()->set_localScale({0.55f, 0.55f, 1});
     eng::GameObject* coin = Part("Coin", t, 20, -22, -0.1f);
-    coin->AddComponent<eng::Sprite>(MissionSelectGUI::SpriteCollectionName, "icon_coin");
+    coin->AddComponent<eng::Sprite>(MissionSelectGUI::SpriteCollectionName, "icon_coin_small");
     auto* coinText = Part("CoinNum", coin->transform(), 20, 0, -0.1f)->AddComponent<eng::SpriteText>();
     coinText->set_fontSize(18);
     coinText->set_anchor(eng::TextAnchor::MiddleLeft);
