@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -86,6 +87,7 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     // A new player starts the lesson with no items.
     gm()->PlayerData().SetItemPossessionNum(2, 5);
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    eng::LogCapture log;
     TapAt(w * 0.5f, h * 0.5f);
     // The prompt's Yes is answered and saved before the scene changes.
     EXPECT_TRUE(gm()->IsTutorialStartFlag);
@@ -100,6 +102,9 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     // A second touch while the title fades out starts nothing more.
     TapAt(w * 0.5f, h * 0.5f);
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
+    // The lesson's placement is made for the lesson's course: every kind its point rolls has a school.
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "GenerationProbability name"));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "FishPlacement/Tutorial"));
 
     // One tap a second where the step asks for one: the middle of the screen, the cast button in the
     // cast step, the reel button in the free fight (three a second there).

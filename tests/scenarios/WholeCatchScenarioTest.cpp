@@ -15,9 +15,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "game/angler/LureAction.h"
+#include "game/core/Utility.h"
 #include "game/fish/Fish.h"
+#include "game/fish/ReelRotation.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/LandingGUI.h"
+#include "game/sound/SoundManager.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn {
@@ -122,6 +125,82 @@ class WholeCatchScenario : public test::OutingFixture {
         SetUp();
     }
 
+    // The music the primary channel plays now, by its clip ("BGM/bgmFight"); empty when silent.
+    static std::string Music() {
+        eng::AudioSource* channel = SoundManager::Instance()->BGMSource(SoundManager::BGMType::Primary);
+        if (!channel || !channel->isPlaying() || channel->volume() <= 0.0f || !channel->clip()) return {};
+        return channel->clip()->name();
+    }
+
+    struct RateRun {
+        bool bit = false;
+        bool landingShown = false;
+        int caught = 0;
+        std::string musicInFight;    // half a second into the fight
+        std::string musicAtLanding;  // once the catch result has been up for a second
+        size_t noVibratorLines = 0;  // the desktop's missing motor, said at most once
+    };
+    // Works the lure to a bite with `script`, then reels as a player who watches the fish: a tap on
+    // REEL at most ten times a second, only while the fish is framed for a grade better than bad.
+    RateRun PlayReeling(const char* script, unsigned seed, float seconds) {
+        RateRun run;
+        if (mHook >= 0) engine().RemoveHook(mHook);
+        mHook = -1;
+        eng::Random::InitState(seed);
+        Record(Status::FreeFishing, 9, 0, Weather::Sunny);
+        Enter();
+        RunFor(1.0f);
+        std::string error;
+        mScript = eng::InputScript::Load(std::string(TARN_TEST_FIXTURES "/scripts/") + script, error);
+        EXPECT_TRUE(mScript) << error;
+        if (!mScript) return run;
+        const double start = Now();
+        double lastTap = -1.0;
+        bool down = false;
+        mHook = engine().AddHook(eng::Engine::Phase::Input, [&, start] {
+            mScript->Apply(Now() - start);
+            if (down) {
+                eng::Input::PointerUp(3);
+                down = false;
+                return;
+            }
+            FishManager* fm = FishManager::Instance();
+            ReelRotation* reel = eng::FindObjectOfType<ReelRotation>();
+            if (!fm->IsFighting() || !reel || Now() - lastTap < 0.1 - 1e-6) return;
+            const eng::Vector3 v = reel->FishViewport();
+            if (ReelRotation::Grade(v.x, v.y, false, fm->IsRampageFlag()) == ReelRotation::Evaluation::bad)
+                return;
+            eng::Input::PointerDown(3, 1020, 130);  // the fight panel's REEL
+            down = true;
+            lastTap = Now();
+        });
+        PlayerManager* pm = PlayerManager::Instance();
+        FishManager* fm = FishManager::Instance();
+        double bitAt = -1.0, landedAt = -1.0;
+        RunUntil(
+            [&] {
+                if (fm->IsFighting() && bitAt < 0) bitAt = Now();
+                if (bitAt >= 0 && run.musicInFight.empty() && Now() - bitAt >= 0.5)
+                    run.musicInFight = Music();
+                LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
+                if (landing && landing->IsOpen() && landedAt < 0) landedAt = Now();
+                if (landedAt >= 0 && Now() - landedAt >= 1.0) {
+                    run.musicAtLanding = Music();
+                    return true;
+                }
+                return false;
+            },
+            seconds);
+        engine().RemoveHook(mHook);
+        mHook = -1;
+        if (down) eng::Input::PointerUp(3);
+        run.bit = bitAt >= 0;
+        run.landingShown = landedAt >= 0;
+        run.caught = int(pm->getFishList().size());
+        run.noVibratorLines = log->Count("対象の機種は対応しておりません");
+        return run;
+    }
+
     std::optional<eng::InputScript> mScript;
     int mHook = -1;
 };
@@ -190,6 +269,32 @@ TEST_F(WholeCatchScenario, AFishTakesTheWorkedLureIsFoughtLandedAndLogged) {
     EXPECT_FLOAT_EQ(second.entry.weight, first.entry.weight);
     EXPECT_FLOAT_EQ(second.entry.length, first.entry.length);
     EXPECT_FLOAT_EQ(second.entry.gameTime, first.entry.gameTime);
+}
+
+// The outing plays the same at the frame rates a slow phone or desktop draws: the same worked lure draws
+// a bite, the fight is reeled in and the catch is landed at every rate, with the fight's music in the
+// fight and the outing's after it. The clock that reseeds the generator at the placement and the
+// schools' draws ticks 7 ms at every reading, so every rate meets the same placement.
+TEST_F(WholeCatchScenario, TheWorkedLureIsTakenFoughtAndLandedAtEveryFrameRate) {
+    for (int fps : {30, 10, 15, 20, 24, 60}) {
+        SCOPED_TRACE(std::to_string(fps) + " frames a second");
+        if (fps != 30) {
+            TearDown();
+            framesPerSecond = fps;
+            for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
+                std::filesystem::remove_all(entry.path());
+            SetUp();
+        }
+        Utility::SetClock([n = 0]() mutable { return 30026379 + 7 * n++; });
+        const RateRun run = PlayReeling("work_lure_to_bite.txt", 27, 150.0f);
+        Utility::SetClock(nullptr);
+        ASSERT_TRUE(run.bit) << "no fish took the lure";
+        EXPECT_TRUE(run.landingShown);
+        EXPECT_EQ(run.caught, 1);
+        EXPECT_EQ(run.musicInFight, "BGM/bgmFight");
+        EXPECT_EQ(run.musicAtLanding, "BGM/bgmFishing");
+        EXPECT_LE(run.noVibratorLines, 1u);
+    }
 }
 
 }  // namespace

@@ -401,7 +401,9 @@ TEST_F(FishGenerationTest, APlacementForAnotherCourseOrWithoutAKindsSchoolIsRepo
     };
     const Case kCases[] = {
         {"CircleLake", {"LargeMouthBass", "BlueGill"}, nullptr},
-        {"ThunderLake", {"LargeMouthBass", "BlueGill"}, "made for ThunderLake but the outing is on CircleLake"},
+        {"ThunderLake",
+         {"LargeMouthBass", "BlueGill"},
+         "made for ThunderLake but the outing is on CircleLake"},
         {"CircleLake", {"LargeMouthBass"}, "no school FishSchool_BlueGill"},
         {"Lakeside", {"LargeMouthBass", "BlueGill"}, "\"Lakeside\" is no course"},
     };
@@ -410,12 +412,12 @@ TEST_F(FishGenerationTest, APlacementForAnotherCourseOrWithoutAKindsSchoolIsRepo
         SCOPED_TRACE(std::string(c.declared) + " " + std::to_string(c.kinds.size()));
         json schools = json::array();
         for (const char* kind : c.kinds) schools.push_back({{"kind", kind}});
-        json placement = {{"name", "Summary"},
-                          {"course", c.declared},
-                          {"points", json::array({{{"name", "Point"},
-                                                   {"position", {10, 0, 20}},
-                                                   {"depth", "deep"},
-                                                   {"schools", schools}}})}};
+        json placement = {
+            {"name", "Summary"},
+            {"course", c.declared},
+            {"points",
+             json::array(
+                 {{{"name", "Point"}, {"position", {10, 0, 20}}, {"depth", "deep"}, {"schools", schools}}})}};
         Ints({0, 0});  // no target fish, no other fish: only the check speaks
         eng::LogCapture log;
         eng::GameObject* summary = FishPlacement::Build(placement, "fixture");
