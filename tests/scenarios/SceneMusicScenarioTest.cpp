@@ -3,6 +3,7 @@
 // scene's music left over once the next scene is up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -50,9 +51,8 @@ class WholeCatchScenario : public test::OutingFixture {
         eng::Input::Reset();
         OutingFixture::TearDown();
     }
-    // Plays `script` over a fresh outing drawn from `seed` for `seconds`, or until a fish is caught.
-    WholeCatchRun Play(const char* script, unsigned seed, float seconds) {
-        WholeCatchRun run;
+    // A fresh free-fishing outing drawn from `seed`, faded in, with `script` loaded; false without it.
+    bool Begin(const char* script, unsigned seed) {
         if (mHook >= 0) engine().RemoveHook(mHook);
         mHook = -1;
         eng::Random::InitState(seed);
@@ -62,7 +62,12 @@ class WholeCatchScenario : public test::OutingFixture {
         std::string error;
         mScript = eng::InputScript::Load(std::string(TARN_TEST_FIXTURES "/scripts/") + script, error);
         EXPECT_TRUE(mScript) << error;
-        if (!mScript) return run;
+        return bool(mScript);
+    }
+    // Plays `script` over a fresh outing drawn from `seed` for `seconds`, or until a fish is caught.
+    WholeCatchRun Play(const char* script, unsigned seed, float seconds) {
+        WholeCatchRun run;
+        if (!Begin(script, seed)) return run;
         // The script's times count from the outing on screen, as a player's first touch does.
         const double start = Now();
         mHook = engine().AddHook(eng::Engine::Phase::Input, [this, start] { mScript->Apply(Now() - start); });
@@ -144,16 +149,7 @@ class WholeCatchScenario : public test::OutingFixture {
     // REEL at most ten times a second, only while the fish is framed for a grade better than bad.
     RateRun PlayReeling(const char* script, unsigned seed, float seconds) {
         RateRun run;
-        if (mHook >= 0) engine().RemoveHook(mHook);
-        mHook = -1;
-        eng::Random::InitState(seed);
-        Record(Status::FreeFishing, 9, 0, Weather::Sunny);
-        Enter();
-        RunFor(1.0f);
-        std::string error;
-        mScript = eng::InputScript::Load(std::string(TARN_TEST_FIXTURES "/scripts/") + script, error);
-        EXPECT_TRUE(mScript) << error;
-        if (!mScript) return run;
+        if (!Begin(script, seed)) return run;
         const double start = Now();
         double lastTap = -1.0;
         bool down = false;
