@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "game/sound/SoundManager.h"
 #include "tests/support/GameSceneFixture.h"
 
@@ -18,32 +17,22 @@ using Status = GameManager::GameStatusNum;
 
 class SceneMusicScenario : public test::GameSceneFixture {
   protected:
-    // The clips heard now, one per sounding music channel.
-    static std::vector<std::string> Heard() {
-        std::vector<std::string> heard;
-        for (auto type : {SoundManager::BGMType::Primary, SoundManager::BGMType::Secondary}) {
-            eng::AudioSource* channel = SoundManager::Instance()->BGMSource(type);
-            if (channel && channel->isPlaying() && channel->volume() > 0.0f && channel->clip())
-                heard.push_back(channel->clip()->name());
-        }
-        return heard;
-    }
     // Changes to `scene`, lets its music settle for a second, and checks that no frame on the way had
     // two pieces at once.
     std::vector<std::string> GoTo(const std::function<void()>& start, const std::string& scene) {
         Change(start, scene);
         for (int i = 0; i < 30; ++i) {
             Step();
-            EXPECT_LE(Heard().size(), 1u) << scene;
+            EXPECT_LE(MusicHeard().size(), 1u) << scene;
         }
-        return Heard();
+        return MusicHeard();
     }
 };
 
 TEST_F(SceneMusicScenario, EachSceneHasItsOwnMusicAndLeavesNoneBehind) {
     const std::vector<std::string> menu{"BGM/bgmMenu"}, outing{"BGM/bgmFishing"}, none{};
     Boot();
-    EXPECT_EQ(Heard(), menu) << "the title";
+    EXPECT_EQ(MusicHeard(), menu) << "the title";
     // At the saved music volume: a new record holds 50.
     EXPECT_FLOAT_EQ(SoundManager::Instance()->BGMSource(SoundManager::BGMType::Primary)->volume(), 0.5f);
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
@@ -84,6 +85,7 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     ASSERT_TRUE(ArriveAt("Title", 2.0f));
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::Title);
     EXPECT_FALSE(gm()->PlayerData().FirstStart());
+    EXPECT_EQ(MusicHeard(), std::vector<std::string>{"BGM/bgmMenu"});
     // A new player starts the lesson with no items.
     gm()->PlayerData().SetItemPossessionNum(2, 5);
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
@@ -105,6 +107,8 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     // The lesson's placement is made for the lesson's course: every kind its point rolls has a school.
     EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "GenerationProbability name"));
     EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "FishPlacement/Tutorial"));
+    Step(30);
+    EXPECT_EQ(MusicHeard(), std::vector<std::string>{"BGM/bgmFishing"}) << "the lesson's outing";
 
     // One tap a second where the step asks for one: the middle of the screen, the cast button in the
     // cast step, the reel button in the free fight (three a second there).
@@ -136,6 +140,9 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     EXPECT_FALSE(Sent("TutorialCancel"));
     EXPECT_FALSE(gm()->IsTutorialStartFlag);
     EXPECT_TRUE(Reread()->playerData->FirstStart());
+    // After the lesson the menu music starts at once, over whatever the lesson's outing played.
+    Step(30);
+    EXPECT_EQ(MusicHeard(), std::vector<std::string>{"BGM/bgmMenu"});
 }
 
 TEST_F(TutorialFromTitleScenario, AReturningPlayersTouchOnTheTitleGoesToTheMainMenu) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -21,7 +20,6 @@
 #include "game/fish/ReelRotation.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/LandingGUI.h"
-#include "game/sound/SoundManager.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn {
@@ -130,11 +128,10 @@ class WholeCatchScenario : public test::OutingFixture {
         SetUp();
     }
 
-    // The music the primary channel plays now, by its clip ("BGM/bgmFight"); empty when silent.
+    // The one piece heard now; empty in silence.
     static std::string Music() {
-        eng::AudioSource* channel = SoundManager::Instance()->BGMSource(SoundManager::BGMType::Primary);
-        if (!channel || !channel->isPlaying() || channel->volume() <= 0.0f || !channel->clip()) return {};
-        return channel->clip()->name();
+        const std::vector<std::string> heard = MusicHeard();
+        return heard.size() == 1 ? heard[0] : std::string(heard.empty() ? "" : "two at once");
     }
 
     struct RateRun {
