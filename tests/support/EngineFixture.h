@@ -31,6 +31,12 @@ class EngineFixture : public ::testing::Test {
 
     // The frame rate of the engine the next SetUp makes, as `tarn --headless --fps` sets it.
     int framesPerSecond = 30;
+    // The test's whole set-up again, over a new engine drawing `fps` frames a second.
+    void RestartAt(int fps) {
+        TearDown();
+        framesPerSecond = fps;
+        SetUp();
+    }
 
   private:
     TempDir m_Data;

@@ -125,11 +125,7 @@ TEST_F(LureActionTest, TheTargetClampsRunOppositeWaysAtTheStartAndWhileMoving) {
 TEST_F(LureActionTest, TheDiveTimeIsInFramesOfThirtyASecondAndAFrameWithoutTimeKeepsIt) {
     for (int fps : {30, 15, 60}) {
         SCOPED_TRACE(fps);
-        if (fps != 30) {
-            TearDown();
-            framesPerSecond = fps;
-            SetUp();
-        }
+        if (fps != 30) RestartAt(fps);
         ASSERT_TRUE(Land(6));
         Step();
         // max(1, 1.5) / (0.2 / 30), at every frame rate
@@ -149,11 +145,7 @@ TEST_F(LureActionTest, ADivingLureSwitchesToTheUnderwaterViewOncePerCastByTheDiv
     // Ten frames of 30 a second: a third of a second at every frame rate.
     for (int fps : {30, 15, 60}) {
         SCOPED_TRACE(fps);
-        if (fps != 30) {
-            TearDown();
-            framesPerSecond = fps;
-            SetUp();
-        }
+        if (fps != 30) RestartAt(fps);
         auto table = std::make_shared<LureDivingFlameTbl>();
         table->m_LureFlameInfo[0] = {200.0f, 300.0f, 10.0f};  // 225 frames to dive: under after 10
         table->m_LureFlameInfo[1] = {-1.0f, 300.0f, 0.0f};    // never matches

@@ -178,11 +178,7 @@ TEST_F(ReelRotationTest, AnExhaustedFishIsWoundInWithoutTapsAtTheSameSpeedAtAnyF
     // fifth of a second, whether the second has 15, 30 or 60 frames.
     for (int fps : {30, 15, 60}) {
         SCOPED_TRACE(fps);
-        if (fps != 30) {
-            TearDown();
-            framesPerSecond = fps;
-            SetUp();
-        }
+        if (fps != 30) RestartAt(fps);
         Fish* f = Hooked();
         At(f, 0.5f, 0.5f);
         f->FishCurrentLife(0.0f);
