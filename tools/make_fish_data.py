@@ -186,12 +186,17 @@ def placement(c, rng):
     return {"name": "Summary", "course": COURSES[c], "schoolPrefab": SCHOOL_PREFAB, "points": points}
 
 
+# The lesson runs on this course (the title's and the options' tutorial buttons choose it): its fishing
+# point rolls the course's kinds, and its lake bottom is the course's.
+TUTORIAL_COURSE = 1
+
+
 def tutorial():
-    return {"name": "Summary", "course": "ThunderLake", "schoolPrefab": SCHOOL_PREFAB, "points": [
+    return {"name": "Summary", "course": COURSES[TUTORIAL_COURSE], "schoolPrefab": SCHOOL_PREFAB, "points": [
         {"name": "TutorialPoint", "position": [0.0, 0.0, 18.0], "depth": "other", "tutorialForcedFish": True,
          "schools": [{"kind": "SmallMouthBass", "offset": [0.0, 0.0, 0.0]}]},
         {"name": "FishPoint01", "position": [-25.0, 0.0, 30.0], "depth": "shallow",
-         "schools": [{"kind": KINDS[k]} for k in COURSE_KINDS[0]]}]}
+         "schools": [{"kind": KINDS[k]} for k in COURSE_KINDS[TUTORIAL_COURSE]]}]}
 
 
 def lights():
@@ -218,7 +223,7 @@ def main():
         write("FishPlacement/%s.json" % name, placement(c, rng))
         write("MapBass/%s.json" % name, ground(c), compact=True)
     write("FishPlacement/Tutorial.json", tutorial())
-    write("MapBass/Tutorial.json", ground(0), compact=True)
+    write("MapBass/Tutorial.json", ground(TUTORIAL_COURSE), compact=True)
 
 
 if __name__ == "__main__":

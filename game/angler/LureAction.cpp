@@ -287,10 +287,11 @@ void LureAction::ActionInputAtRest() {
     MotionFlag motion = MotionFlag::wait;
     switch (m_CurrentActionType) {
         case Action::None:
-            // A frame without time (or a lure that does not sink) keeps the last estimate.
+            // A frame without time (or a lure that does not sink) keeps the last estimate. The dive
+            // time is in frames of a 30-per-second count, as the diving-frame table is.
             if (Tarn3Define::IsActionDivingLure[equipped] && dt > 0.0f && mLureDownSpeed > 0.0f) {
                 mLureMaxTimeDiving = std::max(mRayDirection, -Tarn3Define::MinActionDivingDepth[equipped]) /
-                                     (mLureDownSpeed * dt);
+                                     (mLureDownSpeed / DivingFramesPerSecond);
                 DebugManager::DebugLog(eng::Format("mLureMaxTimeDiving{0}", mLureMaxTimeDiving));
             }
             return;
@@ -477,7 +478,8 @@ void LureAction::CameraStep() {
             mIsUnderWaterCamera = true;
         }
         if (int(mBassLureState) >= int(BassLureState::InputButtonMove) || ReelsWithMotion(equipped))
-            mLureNowTimeDiving += 1.0f;
+            // Counted by real frames, a phone at 15 frames a second took twice as long to look under.
+            mLureNowTimeDiving += DivingFramesPerSecond * eng::Time::deltaTime();
         if (cameras && cameras->IsCameraActive(CameraType::UnderwaterFightCamera) && !mInitPositionY) {
             const float h = std::max(Tarn3Define::MinActionDivingDepth[equipped], -mRayDirection);
             SetHeight(h);

@@ -234,6 +234,8 @@ class LureAction : public eng::Behaviour {
     BassLure::ActionType m_CurrentActionType = BassLure::ActionType::None;
     float cameraChangeTimer = 0.0f;
     PlayerManager::LureStateInfo* mLureStateInfo = nullptr;
+    // The dive's frames are counted at the 30 frames a second the game was tuned at, whatever the rate.
+    static constexpr float DivingFramesPerSecond = 30.0f;
     float mLureMaxTimeDiving = 0.0f;
     float mLureNowTimeDiving = 0.0f;
     float mRayDirection = 0.0f;

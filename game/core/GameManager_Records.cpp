@@ -2,6 +2,7 @@
 // other records. Nothing here saves except AddPlayerMoney.
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "game/core/GameManager.h"
@@ -167,9 +168,19 @@ bool GameManager::IsVibrationActive() const {
     return eng::Host::Vibrator().HasVibrator() && IsVibration() && !debugOff;
 }
 
+namespace {
+// Whether this run has said that the device has no motor. A desktop is asked at every fish on, rod
+// grade and boat bump; the missing motor is worth one line a run, not one a request.
+struct NoVibratorReported {
+    bool reported = false;
+};
+}  // namespace
+
 void GameManager::VibrationActive(long msec) {
     if (!eng::Host::Vibrator().HasVibrator()) {
-        eng::Log::Error("対象の機種は対応しておりません");
+        bool& reported = eng::Engine::CurrentRunState<NoVibratorReported>().reported;
+        if (!reported) eng::Log::Error("対象の機種は対応しておりません");
+        reported = true;
         return;
     }
     if (IsVibrationActive()) HandheldUtil::Instance().Vibrate(msec);

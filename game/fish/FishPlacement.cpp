@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
 #include "game/fish/FishAssetCache.h"
@@ -125,20 +126,12 @@ void BuildSchool(TableJsonReader& r, const nlohmann::json& s, const nlohmann::js
     }
 }
 
-// Every kind that a point can roll in any season of its course needs its school at that point; a
+const char* const kCourses[6] = {"ThunderLake", "CircleLake",   "NorthWetland",
+                                 "LakeAcer",    "SouthWetland", "RedRiver"};
+
+// Every kind that a point can roll in any season of the course `c` needs its school at that point; a
 // missing one is reported here, once, rather than fish by fish at generation.
-void CheckSchools(TableJsonReader& r, const nlohmann::json& json, const std::string& course,
-                  eng::GameObject* root) {
-    int c = -1;
-    static const char* kCourses[6] = {"ThunderLake", "CircleLake",   "NorthWetland",
-                                      "LakeAcer",    "SouthWetland", "RedRiver"};
-    for (int i = 0; i < 6; ++i)
-        if (course == kCourses[i]) c = i;
-    if (c < 0) {
-        r.Error("course", "\"" + course + "\" is no course");
-        return;
-    }
-    (void)json;
+void CheckSchools(TableJsonReader& r, int c, eng::GameObject* root) {
     auto data = FishAssetCache<InitFishingPointExcelData>::Get(InitFishingPointExcelData::AssetPath,
                                                                &LoadSharedTable<InitFishingPointExcelData>);
     if (c >= int(data->sheets.size())) return;
@@ -164,6 +157,22 @@ void CheckSchools(TableJsonReader& r, const nlohmann::json& json, const std::str
         }
     nextPoint:;
     }
+}
+
+// The points roll the rows of the course the outing runs on, whatever course the file was made for:
+// a placement of another course (the lesson's on the wrong lake) would roll kinds it has no school for.
+void CheckCourse(TableJsonReader& r, const std::string& declared, eng::GameObject* root) {
+    const int outing = int(GameManager::Instance()->getCourseType());
+    if (outing < 0 || outing >= 6) return;  // the outing reports its own course
+    int c = -1;
+    for (int i = 0; i < 6; ++i)
+        if (declared == kCourses[i]) c = i;
+    if (c < 0)
+        r.Error("course", "\"" + declared + "\" is no course");
+    else if (c != outing)
+        r.Error("course", "made for " + declared + " but the outing is on " + kCourses[outing] +
+                              ", whose kinds its points roll");
+    CheckSchools(r, outing, root);
 }
 
 }  // namespace
@@ -227,7 +236,7 @@ eng::GameObject* FishPlacement::Build(const nlohmann::json& json, const std::str
             BuildSchool(r, (*schools)[s], *prefab,
                         TableJsonReader::Join(TableJsonReader::Join(at, "schools"), s), go->transform());
     }
-    if (Has(json, "course")) CheckSchools(r, json, r.Text(json, "", "course"), root);
+    if (Has(json, "course")) CheckCourse(r, r.Text(json, "", "course"), root);
     return root;
 }
 

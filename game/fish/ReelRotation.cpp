@@ -268,7 +268,10 @@ void ReelRotation::Update() {
                 handle->SetActive(true);
         }
         if (player) player->ReelIn = true;
-        mWindingDistance += ReferenceValue * mStaminaCorrct * mWeightCorrect * Tarn3Define::AutoReelSpeedRate;
+        // The rate is per frame of a 30-per-second count: counted by real frames, a phone at 15 frames a
+        // second wound the spent fish in at half the speed of one at 30.
+        mWindingDistance +=
+            ReferenceValue * mStaminaCorrct * mWeightCorrect * Tarn3Define::AutoReelSpeedRate * 30.0f * dt;
     }
 }
 

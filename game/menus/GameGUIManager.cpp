@@ -4,11 +4,27 @@
 #include "game/core/GameManager.h"
 #include "game/menus/EventBingoCardGUI.h"
 #include "game/menus/PreviewMenuManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace tarn {
 
 void GameGUIManager::CreateRandomBingoCard() {
     EventBingoCardGUI::CreateRandomBingoCard();
+}
+
+void GameGUIManager::StartMenuMusic() {
+    using BGMType = SoundManager::BGMType;
+    SoundManager* sound = SoundManager::Instance();
+    if (GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Tutorial) {
+        sound->PlayBGM("bgmMenu", BGMType::Primary);
+        return;
+    }
+    // The boat's and the reel's loops of the outing stop with it.
+    for (const char* effect : {"seBoatstart", "seBoatmove", "seReel"}) sound->StopSE(effect);
+    sound->StopAllSE();
+    if (sound->PlayFadeBGM("bgmMenu", BGMType::Primary, MusicFadeStep)) return;
+    sound->BGMDelete();
+    sound->PlayFadeBGM("bgmMenu", BGMType::Primary, MusicFadeStep);
 }
 
 GameGUIManager::CourseSelect GameGUIManager::EnterMainMenu() {

@@ -12,6 +12,13 @@ void TitleGameGUI::Awake() {
     GameManager::Instance()->GameStatus(GameManager::GameStatusNum::Title);
 }
 
+void TitleGameGUI::Start() {
+    GameManager* gm = GameManager::Instance();
+    SoundManager* sound = SoundManager::Instance();
+    sound->PlayBGM("bgmMenu", SoundManager::BGMType::Primary, gm->BGMVolume());
+    sound->SEVolume(gm->SEVolume());
+}
+
 void TitleGameGUI::TouchDisplay() {
     SoundManager::Instance()->PlaySE("seButton");
     GameManager* gm = GameManager::Instance();

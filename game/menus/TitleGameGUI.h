@@ -17,6 +17,8 @@ class TitleGameGUI : public eng::Behaviour {
     eng::Ref<TitleTutorialGUI> mTitleTutorialGUI;
 
     void Awake() override;
+    // The menu music at the saved volumes.
+    void Start() override;
 
     // Bound to the full-screen touch button.
     void TouchDisplay();

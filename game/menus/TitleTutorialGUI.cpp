@@ -13,7 +13,7 @@ void TitleTutorialGUI::ButtonTouchYes() {
     gm->IsTutorialStartFlag = true;
     gameObject()->SetActive(false);
     gm->GameStatus(GameManager::GameStatusNum::Tutorial);
-    gm->setCourseType(CourseType::CircleLake);
+    gm->setCourseType(LessonCourse);
     // Begun on the title: the lesson's end reports a first-launch completion.
     gm->StartPlaceTutorialFlag = true;
     SaveData::PlayerData& player = gm->PlayerData();

@@ -3,11 +3,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
+#include "game/core/save/SaveEnums.h"
 
 namespace tarn {
 
 class TitleTutorialGUI : public eng::Behaviour {
   public:
+    // The course the lesson runs on; its fish placement is made for it.
+    static constexpr CourseType LessonCourse = CourseType::CircleLake;
+
     // Bound to the prompt's Yes button.
     void ButtonTouchYes();
 

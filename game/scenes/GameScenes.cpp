@@ -59,12 +59,13 @@ void BuildPlaceholder(eng::Scene&) {
 }
 
 // Stands in for the menu screens' own call: they show the player's course behind them once the
-// records are read; the main menu, entered from a course preview, reopens the course selection the
-// preview came from.
+// records are read; the main menu starts the menu music and, entered from a course preview, reopens
+// the course selection the preview came from.
 class MenuBackdropScreen : public eng::Behaviour {
   public:
     bool mainMenu = false;
     void Start() override {
+        if (mainMenu) GameGUIManager::StartMenuMusic();
         StageParent::Instance()->StageChange(GameManager::Instance()->PlayerData().CourseType());
         if (mainMenu) GameGUIManager::EnterMainMenu();
     }

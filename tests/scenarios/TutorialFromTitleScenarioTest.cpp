@@ -9,7 +9,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -83,9 +85,11 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     ASSERT_TRUE(ArriveAt("Title", 2.0f));
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::Title);
     EXPECT_FALSE(gm()->PlayerData().FirstStart());
+    EXPECT_EQ(MusicHeard(), std::vector<std::string>{"BGM/bgmMenu"});
     // A new player starts the lesson with no items.
     gm()->PlayerData().SetItemPossessionNum(2, 5);
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    eng::LogCapture log;
     TapAt(w * 0.5f, h * 0.5f);
     // The prompt's Yes is answered and saved before the scene changes.
     EXPECT_TRUE(gm()->IsTutorialStartFlag);
@@ -100,6 +104,11 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     // A second touch while the title fades out starts nothing more.
     TapAt(w * 0.5f, h * 0.5f);
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
+    // The lesson's placement is made for the lesson's course: every kind its point rolls has a school.
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "GenerationProbability name"));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "FishPlacement/Tutorial"));
+    Step(30);
+    EXPECT_EQ(MusicHeard(), std::vector<std::string>{"BGM/bgmFishing"}) << "the lesson's outing";
 
     // One tap a second where the step asks for one: the middle of the screen, the cast button in the
     // cast step, the reel button in the free fight (three a second there).
@@ -131,6 +140,9 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     EXPECT_FALSE(Sent("TutorialCancel"));
     EXPECT_FALSE(gm()->IsTutorialStartFlag);
     EXPECT_TRUE(Reread()->playerData->FirstStart());
+    // After the lesson the menu music starts at once, over whatever the lesson's outing played.
+    Step(30);
+    EXPECT_EQ(MusicHeard(), std::vector<std::string>{"BGM/bgmMenu"});
 }
 
 TEST_F(TutorialFromTitleScenario, AReturningPlayersTouchOnTheTitleGoesToTheMainMenu) {

@@ -15,7 +15,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "game/angler/LureAction.h"
+#include "game/core/Utility.h"
 #include "game/fish/Fish.h"
+#include "game/fish/ReelRotation.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/LandingGUI.h"
 #include "tests/support/OutingFixture.h"
@@ -47,9 +49,8 @@ class WholeCatchScenario : public test::OutingFixture {
         eng::Input::Reset();
         OutingFixture::TearDown();
     }
-    // Plays `script` over a fresh outing drawn from `seed` for `seconds`, or until a fish is caught.
-    WholeCatchRun Play(const char* script, unsigned seed, float seconds) {
-        WholeCatchRun run;
+    // A fresh free-fishing outing drawn from `seed`, faded in, with `script` loaded; false without it.
+    bool Begin(const char* script, unsigned seed) {
         if (mHook >= 0) engine().RemoveHook(mHook);
         mHook = -1;
         eng::Random::InitState(seed);
@@ -59,7 +60,12 @@ class WholeCatchScenario : public test::OutingFixture {
         std::string error;
         mScript = eng::InputScript::Load(std::string(TARN_TEST_FIXTURES "/scripts/") + script, error);
         EXPECT_TRUE(mScript) << error;
-        if (!mScript) return run;
+        return bool(mScript);
+    }
+    // Plays `script` over a fresh outing drawn from `seed` for `seconds`, or until a fish is caught.
+    WholeCatchRun Play(const char* script, unsigned seed, float seconds) {
+        WholeCatchRun run;
+        if (!Begin(script, seed)) return run;
         // The script's times count from the outing on screen, as a player's first touch does.
         const double start = Now();
         mHook = engine().AddHook(eng::Engine::Phase::Input, [this, start] { mScript->Apply(Now() - start); });
@@ -120,6 +126,72 @@ class WholeCatchScenario : public test::OutingFixture {
         for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
             std::filesystem::remove_all(entry.path());
         SetUp();
+    }
+
+    // The one piece heard now; empty in silence.
+    static std::string Music() {
+        const std::vector<std::string> heard = MusicHeard();
+        return heard.size() == 1 ? heard[0] : std::string(heard.empty() ? "" : "two at once");
+    }
+
+    struct RateRun {
+        bool bit = false;
+        bool landingShown = false;
+        int caught = 0;
+        std::string musicInFight;    // half a second into the fight
+        std::string musicAtLanding;  // once the catch result has been up for a second
+        size_t noVibratorLines = 0;  // the desktop's missing motor, said at most once
+    };
+    // Works the lure to a bite with `script`, then reels as a player who watches the fish: a tap on
+    // REEL at most ten times a second, only while the fish is framed for a grade better than bad.
+    RateRun PlayReeling(const char* script, unsigned seed, float seconds) {
+        RateRun run;
+        if (!Begin(script, seed)) return run;
+        const double start = Now();
+        double lastTap = -1.0;
+        bool down = false;
+        mHook = engine().AddHook(eng::Engine::Phase::Input, [&, start] {
+            mScript->Apply(Now() - start);
+            if (down) {
+                eng::Input::PointerUp(3);
+                down = false;
+                return;
+            }
+            FishManager* fm = FishManager::Instance();
+            ReelRotation* reel = eng::FindObjectOfType<ReelRotation>();
+            if (!fm->IsFighting() || !reel || Now() - lastTap < 0.1 - 1e-6) return;
+            const eng::Vector3 v = reel->FishViewport();
+            if (ReelRotation::Grade(v.x, v.y, false, fm->IsRampageFlag()) == ReelRotation::Evaluation::bad)
+                return;
+            eng::Input::PointerDown(3, 1020, 130);  // the fight panel's REEL
+            down = true;
+            lastTap = Now();
+        });
+        PlayerManager* pm = PlayerManager::Instance();
+        FishManager* fm = FishManager::Instance();
+        double bitAt = -1.0, landedAt = -1.0;
+        RunUntil(
+            [&] {
+                if (fm->IsFighting() && bitAt < 0) bitAt = Now();
+                if (bitAt >= 0 && run.musicInFight.empty() && Now() - bitAt >= 0.5)
+                    run.musicInFight = Music();
+                LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
+                if (landing && landing->IsOpen() && landedAt < 0) landedAt = Now();
+                if (landedAt >= 0 && Now() - landedAt >= 1.0) {
+                    run.musicAtLanding = Music();
+                    return true;
+                }
+                return false;
+            },
+            seconds);
+        engine().RemoveHook(mHook);
+        mHook = -1;
+        if (down) eng::Input::PointerUp(3);
+        run.bit = bitAt >= 0;
+        run.landingShown = landedAt >= 0;
+        run.caught = int(pm->getFishList().size());
+        run.noVibratorLines = log->Count("対象の機種は対応しておりません");
+        return run;
     }
 
     std::optional<eng::InputScript> mScript;
@@ -190,6 +262,32 @@ TEST_F(WholeCatchScenario, AFishTakesTheWorkedLureIsFoughtLandedAndLogged) {
     EXPECT_FLOAT_EQ(second.entry.weight, first.entry.weight);
     EXPECT_FLOAT_EQ(second.entry.length, first.entry.length);
     EXPECT_FLOAT_EQ(second.entry.gameTime, first.entry.gameTime);
+}
+
+// The outing plays the same at the frame rates a slow phone or desktop draws: the same worked lure draws
+// a bite, the fight is reeled in and the catch is landed at every rate, with the fight's music in the
+// fight and the outing's after it. The clock that reseeds the generator at the placement and the
+// schools' draws ticks 7 ms at every reading, so every rate meets the same placement.
+TEST_F(WholeCatchScenario, TheWorkedLureIsTakenFoughtAndLandedAtEveryFrameRate) {
+    for (int fps : {30, 10, 15, 20, 24, 60}) {
+        SCOPED_TRACE(std::to_string(fps) + " frames a second");
+        if (fps != 30) {
+            TearDown();
+            framesPerSecond = fps;
+            for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
+                std::filesystem::remove_all(entry.path());
+            SetUp();
+        }
+        Utility::SetClock([n = 0]() mutable { return 30026379 + 7 * n++; });
+        const RateRun run = PlayReeling("work_lure_to_bite.txt", 27, 150.0f);
+        Utility::SetClock(nullptr);
+        ASSERT_TRUE(run.bit) << "no fish took the lure";
+        EXPECT_TRUE(run.landingShown);
+        EXPECT_EQ(run.caught, 1);
+        EXPECT_EQ(run.musicInFight, "BGM/bgmFight");
+        EXPECT_EQ(run.musicAtLanding, "BGM/bgmFishing");
+        EXPECT_LE(run.noVibratorLines, 1u);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A headless engine for one test: fixed 1/30 s frames, seed 1, the project's assets and a temporary
-// data folder.
+// A headless engine for one test: fixed 1/30 s frames (or the test's own rate), seed 1, the project's
+// assets and a temporary data folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ class EngineFixture : public ::testing::Test {
     void SetUp() override {
         eng::EngineConfig config;
         config.seed = 1;
+        config.fps = framesPerSecond;
         config.dataFolder = m_Data.Path();
         Configure(config);
         m_Engine = std::make_unique<eng::Engine>(config);
@@ -30,6 +31,15 @@ class EngineFixture : public ::testing::Test {
         return m_Engine->RunUntil(pred, maxSeconds);
     }
     const TempDir& data() const { return m_Data; }
+
+    // The frame rate of the engine the next SetUp makes, as `tarn --headless --fps` sets it.
+    int framesPerSecond = 30;
+    // The test's whole set-up again, over a new engine drawing `fps` frames a second.
+    void RestartAt(int fps) {
+        TearDown();
+        framesPerSecond = fps;
+        SetUp();
+    }
 
   private:
     TempDir m_Data;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -13,6 +14,7 @@
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screen/Fade.h"
+#include "game/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn::test {
@@ -46,6 +48,16 @@ class GameSceneFixture : public EngineFixture {
     }
 
     static std::string ActiveScene() { return eng::SceneManager::GetActiveScene().name(); }
+    // The music heard now: the clip of each sounding music channel ("BGM/bgmMenu").
+    static std::vector<std::string> MusicHeard() {
+        std::vector<std::string> heard;
+        for (auto type : {SoundManager::BGMType::Primary, SoundManager::BGMType::Secondary}) {
+            eng::AudioSource* channel = SoundManager::Instance()->BGMSource(type);
+            if (channel && channel->isPlaying() && channel->volume() > 0.0f && channel->clip())
+                heard.push_back(channel->clip()->name());
+        }
+        return heard;
+    }
     static GameManager* gm() { return GameManager::Instance(); }
     static NCMBEventManager* backend() { return NCMBEventManager::Instance(); }
     static double Now() { return eng::Time::realtimeAsDouble(); }

@@ -122,46 +122,57 @@ TEST_F(LureActionTest, TheTargetClampsRunOppositeWaysAtTheStartAndWhileMoving) {
     EXPECT_FLOAT_EQ(action->RatePosY(), -0.95f);
 }
 
-TEST_F(LureActionTest, TheDiveTimeFollowsTheFrameTimeAndAFrameWithoutTimeKeepsIt) {
-    ASSERT_TRUE(Land(6));
-    Step();
-    // max(1, 1.5) / (0.2 x 1/30)
-    EXPECT_NEAR(action->LureMaxTimeDiving(), 225.0f, 0.01f);
-    eng::Time::set_timeScale(0.0f);
-    Step(3);
-    EXPECT_NEAR(action->LureMaxTimeDiving(), 225.0f, 0.01f);
-    EXPECT_TRUE(std::isfinite(Height()));
-    eng::Time::set_timeScale(1.0f);
-    // A lure that is not a diving lure has no dive time.
-    ASSERT_TRUE(Land(0));
-    EXPECT_NEAR(action->LureMaxTimeDiving(), 0.0f, 1e-6f);
+TEST_F(LureActionTest, TheDiveTimeIsInFramesOfThirtyASecondAndAFrameWithoutTimeKeepsIt) {
+    for (int fps : {30, 15, 60}) {
+        SCOPED_TRACE(fps);
+        if (fps != 30) RestartAt(fps);
+        ASSERT_TRUE(Land(6));
+        Step();
+        // max(1, 1.5) / (0.2 / 30), at every frame rate
+        EXPECT_NEAR(action->LureMaxTimeDiving(), 225.0f, 0.01f);
+        eng::Time::set_timeScale(0.0f);
+        Step(3);
+        EXPECT_NEAR(action->LureMaxTimeDiving(), 225.0f, 0.01f);
+        EXPECT_TRUE(std::isfinite(Height()));
+        eng::Time::set_timeScale(1.0f);
+        // A lure that is not a diving lure has no dive time.
+        ASSERT_TRUE(Land(0));
+        EXPECT_NEAR(action->LureMaxTimeDiving(), 0.0f, 1e-6f);
+    }
 }
 
 TEST_F(LureActionTest, ADivingLureSwitchesToTheUnderwaterViewOncePerCastByTheDivingFrames) {
-    auto table = std::make_shared<LureDivingFlameTbl>();
-    table->m_LureFlameInfo[0] = {200.0f, 300.0f, 10.0f};  // 225 frames to dive: under after 10
-    table->m_LureFlameInfo[1] = {-1.0f, 300.0f, 0.0f};    // never matches
-    GameManager::Instance()->m_LureDivingFlame = table;
-    ASSERT_TRUE(Land(6));
-    Step();  // the dive time
-    action->setIsReelInButton(true);
-    action->setLureActionType(Action::LeeRingAndPause);
-    Step();
-    ASSERT_EQ(action->mBassLureState, State::InputButtonMove);
-    const float start = action->LureNowTimeDiving();
-    EXPECT_FALSE(action->IsUnderWaterCamera());
-    ASSERT_TRUE(RunUntil([&] { return action->IsUnderWaterCamera(); }, 2.0f));
-    EXPECT_GE(action->LureNowTimeDiving(), 10.0f);
-    EXPECT_LE(action->LureNowTimeDiving() - start, 11.0f);
-    EXPECT_EQ(cameras->getCameraType(), Cam::UnderwaterFightCamera);
-    // The lure is put at its action depth, held above the probe's reach, once.
-    Step();
-    EXPECT_NEAR(Height(), -1.0f, 0.02f);
-    // Back near the surface it stays under: a diving lure never switches back.
-    cameras->ChangeCamera(Cam::FightCamera);
-    LureAt({0.0f, -0.05f, 20.0f});
-    Step(40);
-    EXPECT_EQ(cameras->getCameraType(), Cam::FightCamera);
+    // Ten frames of 30 a second: a third of a second at every frame rate.
+    for (int fps : {30, 15, 60}) {
+        SCOPED_TRACE(fps);
+        if (fps != 30) RestartAt(fps);
+        auto table = std::make_shared<LureDivingFlameTbl>();
+        table->m_LureFlameInfo[0] = {200.0f, 300.0f, 10.0f};  // 225 frames to dive: under after 10
+        table->m_LureFlameInfo[1] = {-1.0f, 300.0f, 0.0f};    // never matches
+        GameManager::Instance()->m_LureDivingFlame = table;
+        ASSERT_TRUE(Land(6));
+        Step();  // the dive time
+        action->setIsReelInButton(true);
+        action->setLureActionType(Action::LeeRingAndPause);
+        Step();
+        ASSERT_EQ(action->mBassLureState, State::InputButtonMove);
+        const float start = action->LureNowTimeDiving();
+        const double from = eng::Time::realtimeAsDouble();
+        EXPECT_FALSE(action->IsUnderWaterCamera());
+        ASSERT_TRUE(RunUntil([&] { return action->IsUnderWaterCamera(); }, 2.0f));
+        EXPECT_GE(action->LureNowTimeDiving(), 10.0f);
+        EXPECT_LE(action->LureNowTimeDiving() - start, 12.0f);
+        EXPECT_NEAR(eng::Time::realtimeAsDouble() - from, (10.0 - start) / 30.0, 2.0 / fps);
+        EXPECT_EQ(cameras->getCameraType(), Cam::UnderwaterFightCamera);
+        // The lure is put at its action depth, held above the probe's reach, once.
+        Step();
+        EXPECT_NEAR(Height(), -1.0f, 0.02f);
+        // Back near the surface it stays under: a diving lure never switches back.
+        cameras->ChangeCamera(Cam::FightCamera);
+        LureAt({0.0f, -0.05f, 20.0f});
+        Step(40);
+        EXPECT_EQ(cameras->getCameraType(), Cam::FightCamera);
+    }
 }
 
 TEST_F(LureActionTest, TopWaterLuresSwitchBothWaysSpacedAndNotWhileABiteWaits) {

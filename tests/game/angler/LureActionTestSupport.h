@@ -46,6 +46,8 @@ class LureActionFixture : public EngineFixture {
 
     void SetUp() override {
         EngineFixture::SetUp();
+        // A test that makes a new engine (another frame rate) starts from no objects of the old one.
+        model = bottom = nullptr;
         pm = eng::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         player = eng::GameObject::Create("Player")->AddComponent<Player>();
         pm->RegisterPlayer(player);

@@ -13,6 +13,7 @@
 #include "game/fish/FishInfoTbl.h"
 #include "game/fish/GenerationProbability.h"
 #include "game/fish/SchoolController.h"
+#include "game/menus/TitleTutorialGUI.h"
 #include "game/outing/LakeBottom.h"
 #include "game/outing/StageFlow.h"
 #include "game/outing/UnderwaterFightCamera.h"
@@ -51,7 +52,8 @@ TEST_F(CoursePopulationTest, EveryCourseWithinItsData) {
             FishManager* fm = FishManager::Instance();
             const int before = fm->FishCount();
             GameManager* gm = GameManager::Instance();
-            const int course = tutorial ? 0 : c;
+            // The lesson's placement is loaded on the course the lesson runs on.
+            const int course = tutorial ? int(TitleTutorialGUI::LessonCourse) : c;
             gm->setCourseType(CourseType(course));
             GameManager::FreeFishingInfo outing;
             outing.season = GameManager::Season(season);
@@ -100,9 +102,7 @@ TEST_F(CoursePopulationTest, EveryCourseWithinItsData) {
                 const Fish* fish = fm->FishList()[size_t(i)].Get();
                 const int kind = int(fish->getFishType());
                 kindsSeen.insert(kind);
-                if (!tutorial) {
-                    EXPECT_TRUE(courseKinds.count(kind)) << kind;
-                }
+                EXPECT_TRUE(courseKinds.count(kind)) << kind;
                 const auto info = table->getFishInfo(kind);
                 const int size = int(fish->SizeType());
                 EXPECT_GE(fish->Weight(), info.averageWeight[size] - info.weightRange[size] - 0.01f);

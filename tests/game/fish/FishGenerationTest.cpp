@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameManager.h"
 #include "game/core/tables/DefineTable.h"
 #include "game/core/tables/DesignerTable.h"
 #include "game/fish/Fish.h"
@@ -387,6 +388,49 @@ TEST_F(FishGenerationTest, RowWithoutAnyWeightNeverHangs) {
     Ints({50, 101, 10, 100});  // f = 3, one kind, Bass; no other fish
     Place("shallow", json::array({{{"kind", "BlueGill"}}}));
     EXPECT_EQ(log.Count("GenerationProbability name"), 3u);
+}
+
+// A placement names the course it was made for, and its points roll the rows of the course the outing
+// is on: the fixture's rows roll LargeMouthBass and BlueGill on every course, so a point without a
+// BlueGill school, or a file made for another course than the outing's, is reported at the load.
+TEST_F(FishGenerationTest, APlacementForAnotherCourseOrWithoutAKindsSchoolIsReported) {
+    struct Case {
+        const char* declared;
+        std::vector<const char*> kinds;
+        const char* report;  // nullptr: no error line
+    };
+    const Case kCases[] = {
+        {"CircleLake", {"LargeMouthBass", "BlueGill"}, nullptr},
+        {"ThunderLake",
+         {"LargeMouthBass", "BlueGill"},
+         "made for ThunderLake but the outing is on CircleLake"},
+        {"CircleLake", {"LargeMouthBass"}, "no school FishSchool_BlueGill"},
+        {"Lakeside", {"LargeMouthBass", "BlueGill"}, "\"Lakeside\" is no course"},
+    };
+    GameManager::Instance()->setCourseType(CourseType::CircleLake);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.declared) + " " + std::to_string(c.kinds.size()));
+        json schools = json::array();
+        for (const char* kind : c.kinds) schools.push_back({{"kind", kind}});
+        json placement = {
+            {"name", "Summary"},
+            {"course", c.declared},
+            {"points",
+             json::array(
+                 {{{"name", "Point"}, {"position", {10, 0, 20}}, {"depth", "deep"}, {"schools", schools}}})}};
+        Ints({0, 0});  // no target fish, no other fish: only the check speaks
+        eng::LogCapture log;
+        eng::GameObject* summary = FishPlacement::Build(placement, "fixture");
+        ASSERT_NE(summary, nullptr);
+        if (c.report)
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.report));
+        else
+            for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+        // The fish are made all the same: the check only reports.
+        EXPECT_NE(summary->transform()->Find("Point/FishSchool_LargeMouthBass"), nullptr);
+        eng::Destroy(summary);
+        Step();
+    }
 }
 
 TEST_F(FishGenerationTest, SchoolsTakeTheirEditorValuesFromThePlacementsSchoolPrefab) {

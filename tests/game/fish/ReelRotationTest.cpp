@@ -173,15 +173,20 @@ TEST_F(ReelRotationTest, EnglishUnitsWindTheSameLengthAsMetres) {
     EXPECT_FALSE(reel->IsReelInStart());
 }
 
-TEST_F(ReelRotationTest, AnExhaustedFishIsWoundInEveryFrameWithoutTaps) {
-    Fish* f = Hooked();
-    At(f, 0.5f, 0.5f);
-    f->FishCurrentLife(0.0f);
-    const float before = reel->WindingDistance();
-    Step(3);
-    // 2 x 1 x 1 x 4 a frame, with the corrections still at their start values.
-    EXPECT_FLOAT_EQ(reel->WindingDistance() - before, 24.0f);
-    EXPECT_TRUE(player->ReelIn);
+TEST_F(ReelRotationTest, AnExhaustedFishIsWoundInWithoutTapsAtTheSameSpeedAtAnyFrameRate) {
+    // 2 x 1 x 1 x 4 a frame of 30 a second, with the corrections still at their start values: 48 in a
+    // fifth of a second, whether the second has 15, 30 or 60 frames.
+    for (int fps : {30, 15, 60}) {
+        SCOPED_TRACE(fps);
+        if (fps != 30) RestartAt(fps);
+        Fish* f = Hooked();
+        At(f, 0.5f, 0.5f);
+        f->FishCurrentLife(0.0f);
+        const float before = reel->WindingDistance();
+        Step(fps / 5);
+        EXPECT_NEAR(reel->WindingDistance() - before, 48.0f, 1e-3f);
+        EXPECT_TRUE(player->ReelIn);
+    }
 }
 
 TEST_F(ReelRotationTest, ReelingAreaBounds) {

@@ -171,6 +171,10 @@ TEST_F(GameManagerRecords, VibrationOnlyWhereTheDeviceCan) {
     gm->IsVibration(true);
     gm->VibrationActive(500);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "対象の機種は対応しておりません"));
+    // A run asks again at every fish on and rod grade: the missing motor is said once.
+    gm->VibrationActive(200);
+    gm->VibrationActive(100);
+    EXPECT_EQ(log.Count("対象の機種は対応しておりません"), 1u);
     EXPECT_TRUE(host.vibrator->calls.empty());
     EXPECT_FALSE(gm->IsVibrationActive());
 
