@@ -20,6 +20,7 @@ bool ParseInt(const std::string& text, long min, long max, int& out) {
 const char* CommandLine::Usage() {
     return "usage: tarn [--headless] [--data-dir DIR] [--assets DIR] [--lang ja|en] [--seed N] [--size WxH]\n"
            "            [--frames N] [--fps N] [--script FILE] [--screenshot FILE] [--start-scene NAME]\n"
+           "            [--backend URL]\n"
 #if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
            "            [--record FILE]\n"
 #endif
@@ -96,6 +97,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--start-scene") {
             if (!value(cl.startScene)) return std::nullopt;
+        } else if (a == "--backend") {
+            if (!value(cl.backend)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

@@ -24,6 +24,8 @@ struct CommandLine {
     std::string script;
     std::string screenshot;
     std::string startScene;
+    // The record store: empty for the embedded one in the data folder.
+    std::string backend;
     bool help = false;
 
     // Parses argv; on a bad option returns nullopt with the reason in error.

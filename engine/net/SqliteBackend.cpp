@@ -305,7 +305,7 @@ SqliteBackend::SqliteBackend(Schema schema, Options options)
             Log::Error(Format("backend store {0}: seeding failed ({1}); it is seeded again at the next start",
                               m_Options.path, seedError));
         } else {
-            Log::Info(Format("backend store {0} made with {1} seeded records", m_Options.path, seed.size()));
+            Log::Info(Format("a new backend store was made with {0} seeded records", seed.size()));
         }
     }
     m_Open = true;
