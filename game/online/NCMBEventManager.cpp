@@ -26,14 +26,15 @@ int& Day() {
 }  // namespace
 
 void NCMBEventManager::Awake() {
-    // A later copy destroys its object but still sets itself up, as the kept one did.
-    KeepPersistentInstance();
+    // A later copy destroys its object but still sets itself up, as the kept one did; only the kept
+    // one gets a dialog.
+    const bool kept = KeepPersistentInstance();
     if (!LoadObj) {
         eng::GameObject* indicator = eng::GameObject::Create("ConnectingIndicator", transform());
         indicator->SetActive(false);
         LoadObj = indicator;
     }
-    if (!errorWindow) errorWindow = NetworkErrorDialog::Create(transform());
+    if (kept && !errorWindow) errorWindow = NetworkErrorDialog::Create(transform());
     mSendCheckFlag.fill(true);
     // The title's debug overlay shows that the backend manager was made; the debug manager is only
     // told, never made for it.
