@@ -110,9 +110,9 @@ void BM_SaveUpdate(benchmark::State& state) {
     mine.Set("sort", 3 * kCycle);
     mine.Set("ProfileId", std::string("me"));
     std::string id;
-    s.RoundTrip([&](auto) {
-        s.backend->Save(mine, [&](const Answer& a) { id = a.records.at(0).ObjectId(); });
-    });
+    s.backend->Save(mine, [&](const Answer& a) { id = a.records.at(0).ObjectId(); });
+    s.backend->Flush();
+    s.backend->Deliver();
     int64_t n = 0;
     for (auto _ : state) {
         Record up("TournamentData3");

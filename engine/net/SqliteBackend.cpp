@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/Format.h"
@@ -102,6 +105,24 @@ std::optional<Value> ReadValue(sqlite3_stmt* st, int typeCol, int numCol, int da
     }
 }
 
+// A number cell as an exact long double (every int64 and every double fits); nullopt for others.
+std::optional<long double> NumberCell(sqlite3_stmt* st, int col) {
+    switch (sqlite3_column_type(st, col)) {
+        case SQLITE_INTEGER: return (long double)sqlite3_column_int64(st, col);
+        case SQLITE_FLOAT: return (long double)sqlite3_column_double(st, col);
+        default: return std::nullopt;
+    }
+}
+std::optional<long double> NumberOf(const Value& v) {
+    if (auto p = std::get_if<int32_t>(&v)) return (long double)*p;
+    if (auto p = std::get_if<int64_t>(&v)) return (long double)*p;
+    if (auto p = std::get_if<double>(&v)) return std::isnan(*p) ? std::nullopt : std::optional<long double>(*p);
+    if (auto p = std::get_if<float>(&v)) return std::isnan(*p) ? std::nullopt : std::optional<long double>(*p);
+    if (auto p = std::get_if<bool>(&v)) return (long double)(*p ? 1 : 0);
+    if (auto p = std::get_if<DateTime>(&v)) return (long double)p->ms;
+    return std::nullopt;
+}
+
 const char* OpSql(Condition::Op op) {
     switch (op) {
         case Condition::Op::Equal: return "=";
@@ -114,9 +135,12 @@ const char* OpSql(Condition::Op op) {
     return "=";
 }
 
-// Texts compare only with texts and numbers only with numbers, as in every store of the game.
+// Texts compare only with texts and numbers only with numbers, as in every store of the game. SQLite
+// orders every number before every text and every text before every blob, so the kind is a range of
+// the value index: numbers lie below '' and texts from '' up to x''. NULL (an array) meets no
+// comparison at all.
 const char* TypeCheck(const Value& v) {
-    return TypeOf(v) == ValueType::String ? "typeof(#.num)='text'" : "typeof(#.num) IN ('integer','real')";
+    return TypeOf(v) == ValueType::String ? "#.num >= '' AND #.num < x''" : "#.num < ''";
 }
 
 std::string ReplaceHash(std::string s, const std::string& alias) {
@@ -134,6 +158,11 @@ class SqliteBackend::Db {
     sqlite3* db = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements;
     rules::TakeoverGuard guard;
+    // The sorted numbers of one key of one class, made at its first count: a board's own place is a
+    // count over a large part of the class, which the value index answers only row by row. Kept up
+    // to date by this connection's writes and dropped when another connection has written.
+    std::map<std::pair<std::string, std::string>, std::vector<long double>> sortedValues;
+    int64_t dataVersion = -1;
 
     ~Db() { Close(); }
     void Close() {
@@ -397,6 +426,20 @@ class Executor {
         return rec;
     }
     void WriteField(const std::string& id, const std::string& className, const std::string& key, const Value& v) {
+        auto cached = m_Db.sortedValues.find({className, key});
+        if (cached != m_Db.sortedValues.end()) {
+            std::vector<long double>& values = cached->second;
+            sqlite3_stmt* old = Prepare("SELECT num FROM fields WHERE object_id=? AND key=?");
+            Text(old, 1, id);
+            Text(old, 2, key);
+            if (sqlite3_step(old) == SQLITE_ROW)
+                if (std::optional<long double> n = NumberCell(old, 0)) {
+                    auto at = std::lower_bound(values.begin(), values.end(), *n);
+                    if (at != values.end() && *at == *n) values.erase(at);
+                }
+            if (std::optional<long double> n = NumberOf(v))
+                values.insert(std::upper_bound(values.begin(), values.end(), *n), *n);
+        }
         sqlite3_stmt* st = Prepare("INSERT OR REPLACE INTO fields VALUES(?,?,?,?,?,?)");
         Text(st, 1, id);
         Text(st, 2, key);
@@ -406,6 +449,9 @@ class Executor {
         if (TypeOf(v) >= ValueType::Int32Array && TypeOf(v) <= ValueType::StringArray) Text(st, 6, ArrayJson(v));
         Step(m_Db.db, st);
     }
+    // A count whose conditions are all number bounds on one key, from the sorted values; nullopt when
+    // the query has other conditions.
+    std::optional<int64_t> CountFromSorted(const Query& q);
     // The SELECT (of object ids, or a count) that answers a query; `binds` in order.
     std::string QuerySql(const Query& q, bool count, std::vector<Value>& binds);
 
@@ -432,7 +478,7 @@ std::string Executor::QuerySql(const Query& q, bool count, std::vector<Value>& b
         sql = count ? "SELECT COUNT(*) FROM fields d WHERE d.class=? AND d.key=?"
                     : "SELECT d.object_id FROM fields d WHERE d.class=? AND d.key=?";
         binds.push_back(drive);
-        if (drive == q.OrderKey()) sql += " AND typeof(d.num) IN ('integer','real')";
+        if (drive == q.OrderKey()) sql += " AND d.num > -9e999 AND d.num < ''";
     }
     for (const Condition& c : q.Conditions()) {
         if (c.key == "objectId") {
@@ -455,6 +501,48 @@ std::string Executor::QuerySql(const Query& q, bool count, std::vector<Value>& b
         if (q.LimitCount() > 0) sql += Format(" LIMIT {0}", q.LimitCount());
     }
     return sql;
+}
+
+std::optional<int64_t> Executor::CountFromSorted(const Query& q) {
+    if (q.Conditions().empty()) return std::nullopt;
+    const std::string& key = q.Conditions()[0].key;
+    if (key == "objectId") return std::nullopt;
+    for (const Condition& c : q.Conditions())
+        if (c.key != key || c.op == Condition::Op::Equal || c.op == Condition::Op::NotEqual || !NumberOf(c.value))
+            return std::nullopt;
+    sqlite3_stmt* version = Prepare("PRAGMA data_version");
+    if (sqlite3_step(version) == SQLITE_ROW) {
+        const int64_t v = sqlite3_column_int64(version, 0);
+        if (v != m_Db.dataVersion) m_Db.sortedValues.clear();  // another connection wrote
+        m_Db.dataVersion = v;
+    }
+    auto [it, made] = m_Db.sortedValues.try_emplace({q.ClassName(), key});
+    std::vector<long double>& values = it->second;
+    if (made) {
+        sqlite3_stmt* st = Prepare("SELECT num FROM fields WHERE class=? AND key=? AND num > -9e999 AND num < ''");
+        Text(st, 1, q.ClassName());
+        Text(st, 2, key);
+        int rc = 0;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (std::optional<long double> n = NumberCell(st, 0)) values.push_back(*n);
+        if (rc != SQLITE_DONE) {
+            m_Db.sortedValues.erase(it);
+            throw Failure{sqlite3_errmsg(m_Db.db)};
+        }
+        std::sort(values.begin(), values.end());
+    }
+    auto from = values.begin(), to = values.end();
+    for (const Condition& c : q.Conditions()) {
+        const long double b = *NumberOf(c.value);
+        switch (c.op) {
+            case Condition::Op::Greater: from = std::max(from, std::upper_bound(values.begin(), values.end(), b)); break;
+            case Condition::Op::GreaterOrEqual: from = std::max(from, std::lower_bound(values.begin(), values.end(), b)); break;
+            case Condition::Op::Less: to = std::min(to, std::lower_bound(values.begin(), values.end(), b)); break;
+            case Condition::Op::LessOrEqual: to = std::min(to, std::upper_bound(values.begin(), values.end(), b)); break;
+            default: break;
+        }
+    }
+    return from < to ? int64_t(to - from) : 0;
 }
 
 Answer Executor::Execute(const Request& r) {
@@ -524,6 +612,8 @@ Answer Executor::Execute(const Request& r) {
             std::optional<Head> head = ReadHead(r.objectId);
             if (!head || head->className != r.className) return notFound(r.objectId);
             if (auto e = rules::CheckDelete(rule, head->owner, m_Me)) return refused(*e);
+            for (auto it = m_Db.sortedValues.begin(); it != m_Db.sortedValues.end();)
+                it = it->first.first == r.className ? m_Db.sortedValues.erase(it) : std::next(it);
             for (const char* sql : {"DELETE FROM fields WHERE object_id=?", "DELETE FROM records WHERE object_id=?"}) {
                 sqlite3_stmt* st = Prepare(sql);
                 Text(st, 1, r.objectId);
@@ -535,8 +625,13 @@ Answer Executor::Execute(const Request& r) {
         case CallKind::Count: {
             const ClassRule& rule = *m_Schema.RuleOf(r.query.ClassName());
             if (auto e = rules::CheckRead(rule)) return refused(*e);
-            std::vector<Value> binds;
             const bool count = r.kind == CallKind::Count;
+            if (count)
+                if (std::optional<int64_t> n = CountFromSorted(r.query)) {
+                    a.count = *n;
+                    return a;
+                }
+            std::vector<Value> binds;
             sqlite3_stmt* st = Prepare(QuerySql(r.query, count, binds));
             for (size_t i = 0; i < binds.size(); ++i) BindValue(st, int(i + 1), binds[i]);
             std::vector<std::string> ids;
@@ -563,7 +658,7 @@ Answer Executor::Execute(const Request& r) {
                 return fail(Error::Code::BadRequest, Format("{0} is not a takeover class", r.className));
             if (auto e = m_Db.guard.Check(m_Schema, r.takeoverId, m_Now)) return refused(*e);
             sqlite3_stmt* st = Prepare(
-                "SELECT object_id FROM fields WHERE class=? AND key=? AND typeof(num)='text' AND num=? LIMIT 1");
+                "SELECT object_id FROM fields WHERE class=? AND key=? AND num=? LIMIT 1");
             Text(st, 1, r.className);
             Text(st, 2, m_Schema.takeoverIdKey);
             Text(st, 3, r.takeoverId);
@@ -620,6 +715,7 @@ void SqliteBackend::Work() {
             if (writes && !m_Db->Exec(answer.ok() ? "COMMIT" : "ROLLBACK", error)) throw Failure{error};
         } catch (const Failure& f) {
             if (writes) m_Db->Exec("ROLLBACK", error);
+            m_Db->sortedValues.clear();  // they may hold a write that was rolled back
             Log::Error(Format("backend store {0}: {1} failed: {2}", m_Options.path, CallKindName(job.second.kind),
                               f.message));
             answer = Failed(Error::Code::StoreFailure, f.message);

@@ -148,6 +148,27 @@ TEST_P(BackendContractQueries, ConditionsOrderAndLimit) {
     }
 }
 
+TEST_P(BackendContractQueries, ACountSeesEveryWriteOfEveryInstallation) {
+    const Query above = Query("Board1").WhereGreaterThan("sort", int64_t(1000000000000)).WhereLessThan("sort", 3e12);
+    EXPECT_EQ(Count(*a, above).count, 3);  // b, c, d
+    Record mine("Board1");
+    mine.Set("sort", int64_t(2500000000000));
+    const std::string id = Made(*b, mine);  // another installation writes
+    EXPECT_EQ(Count(*a, above).count, 4);
+    Record down("Board1");
+    down.SetObjectId(id);
+    down.Set("sort", int64_t(7));
+    EXPECT_TRUE(Save(*b, down).ok());
+    EXPECT_EQ(Count(*a, above).count, 3);
+    Record up = Find(*a, Query("Board1").WhereEqualTo("name", std::string("a"))).records.at(0);
+    up.Set("sort", 1500000000000.5);  // its own record, now a double
+    EXPECT_TRUE(Save(*a, up).ok());
+    EXPECT_EQ(Count(*a, above).count, 4);
+    EXPECT_TRUE(Delete(*a, "Board1", up.ObjectId()).ok());
+    EXPECT_EQ(Count(*a, above).count, 3);
+    EXPECT_EQ(Count(*b, above).count, 3);
+}
+
 TEST_P(BackendContractQueries, FindByObjectIdAndByAnIdKey) {
     Answer all = Find(*a, Query("Board1").WhereEqualTo("name", std::string("d")));
     ASSERT_EQ(all.records.size(), 1u);
