@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/TableJsonReader.h"
 #include "game/language/AutoTextSetter.h"
@@ -67,7 +68,10 @@ NetworkErrorDialog* NetworkErrorDialog::Create(eng::Transform* parent) {
     dialog->okButton = child("OkButton");
     dialog->yesButton = child("YesButton");
     dialog->noButton = child("NoButton");
-    dialog->m_AutoTextSetter = child("Message")->AddComponent<AutoTextSetter>();
+    // The message's label comes first: the setter finds it when it wakes.
+    eng::Ref<eng::GameObject> message = child("Message");
+    message->AddComponent<eng::SpriteText>();
+    dialog->m_AutoTextSetter = message->AddComponent<AutoTextSetter>();
     dialog->mWindow01->SetActive(false);
     root->SetActive(false);
     return dialog;
