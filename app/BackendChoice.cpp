@@ -40,8 +40,9 @@ std::shared_ptr<eng::net::Backend> ChooseBackend(const std::string& url, const s
                                                  std::string& error) {
     const std::string chosen = url.empty() ? SettingsUrl(dataFolder) : url;
     if (StartsWith(chosen, "http://") || StartsWith(chosen, "https://")) {
-        error = "this build has no client of tarn-server; leave out --backend (and the \"url\" of backend.json) "
-                "to play on the embedded store";
+        error =
+            "this build has no client of tarn-server; leave out --backend (and the \"url\" of backend.json) "
+            "to play on the embedded store";
         return nullptr;
     }
     if (!chosen.empty() && chosen != "embedded") {

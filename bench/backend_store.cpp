@@ -37,7 +37,8 @@ int64_t Score(int i) {
 
 struct Store {
     Store() {
-        dir = (std::filesystem::temp_directory_path() / ("tarn-bench-backend-" + std::to_string(::getpid()))).string();
+        dir = (std::filesystem::temp_directory_path() / ("tarn-bench-backend-" + std::to_string(::getpid())))
+                  .string();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::net::SqliteBackend::Options o;
@@ -86,7 +87,10 @@ Store& S() {
 
 void BM_Top25(benchmark::State& state) {
     Store& s = S();
-    const Query q = Query("TournamentData3").WhereGreaterThanOrEqualTo("sort", 3 * kCycle).OrderByDescending("sort").Limit(25);
+    const Query q = Query("TournamentData3")
+                        .WhereGreaterThanOrEqualTo("sort", 3 * kCycle)
+                        .OrderByDescending("sort")
+                        .Limit(25);
     for (auto _ : state) s.RoundTrip([&](auto h) { s.backend->Find(q, h); });
 }
 BENCHMARK(BM_Top25)->Unit(benchmark::kMicrosecond);
@@ -128,7 +132,10 @@ BENCHMARK(BM_SaveUpdate)->Unit(benchmark::kMicrosecond);
 // backlog is cleared outside the timing.
 void BM_GameThreadCostOfACall(benchmark::State& state) {
     Store& s = S();
-    const Query q = Query("TournamentData3").WhereGreaterThanOrEqualTo("sort", 3 * kCycle).OrderByDescending("sort").Limit(25);
+    const Query q = Query("TournamentData3")
+                        .WhereGreaterThanOrEqualTo("sort", 3 * kCycle)
+                        .OrderByDescending("sort")
+                        .Limit(25);
     int calls = 0;
     for (auto _ : state) {
         s.backend->Find(q, [](const Answer&) {});

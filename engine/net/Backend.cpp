@@ -10,13 +10,20 @@ namespace eng::net {
 
 const char* CallKindName(CallKind kind) {
     switch (kind) {
-        case CallKind::Save: return "save";
-        case CallKind::Fetch: return "fetch";
-        case CallKind::Delete: return "delete";
-        case CallKind::Find: return "find";
-        case CallKind::Count: return "count";
-        case CallKind::Takeover: return "takeover";
-        case CallKind::Num: break;
+        case CallKind::Save:
+            return "save";
+        case CallKind::Fetch:
+            return "fetch";
+        case CallKind::Delete:
+            return "delete";
+        case CallKind::Find:
+            return "find";
+        case CallKind::Count:
+            return "count";
+        case CallKind::Takeover:
+            return "takeover";
+        case CallKind::Num:
+            break;
     }
     return "?";
 }
@@ -81,10 +88,16 @@ std::optional<Error> Backend::CheckNames(const Request& r) const {
     auto bad = [](std::string message) { return Error{Error::Code::BadRequest, std::move(message)}; };
     std::string className;
     switch (r.kind) {
-        case CallKind::Save: className = r.record.ClassName(); break;
+        case CallKind::Save:
+            className = r.record.ClassName();
+            break;
         case CallKind::Find:
-        case CallKind::Count: className = r.query.ClassName(); break;
-        default: className = r.className; break;
+        case CallKind::Count:
+            className = r.query.ClassName();
+            break;
+        default:
+            className = r.className;
+            break;
     }
     // Names are cut short in the log: they may come from a file or a peer.
     if (!m_Schema.RuleOf(className))

@@ -47,12 +47,15 @@ std::string LoadOrCreateInstallationId(const std::string& folder) {
         out << token << "\n";
         out.flush();
         if (!out) {
-            Log::Error(Format("{0} cannot be written; the installation token lasts for this run", file.string()));
+            Log::Error(
+                Format("{0} cannot be written; the installation token lasts for this run", file.string()));
             return token;
         }
     }
     std::filesystem::rename(tmp, file, ec);
-    if (ec) Log::Error(Format("{0} cannot be written ({1}); the token lasts for this run", file.string(), ec.message()));
+    if (ec)
+        Log::Error(
+            Format("{0} cannot be written ({1}); the token lasts for this run", file.string(), ec.message()));
     return token;
 }
 

@@ -68,14 +68,16 @@ Answer MemoryBackend::Execute(const Request& r) {
                     return notFound(r.record.ObjectId());
                 existing = &it->second;
             }
-            if (auto e = rules::CheckSave(schema, rule, existing ? &existing->owner : nullptr, Installation(), r.record))
+            if (auto e = rules::CheckSave(schema, rule, existing ? &existing->owner : nullptr, Installation(),
+                                          r.record))
                 return refused(*e);
             Record incoming = r.record;
             rules::HashTakeoverPassword(schema, rule, incoming);
             if (existing) {
                 for (const std::string& key : incoming.ChangedKeys())
                     existing->record.SetValueUnchanged(key, *incoming.Find(key));
-                existing->record.SetStoreState(existing->record.ObjectId(), *existing->record.CreateDate(), {s.nowMs});
+                existing->record.SetStoreState(existing->record.ObjectId(), *existing->record.CreateDate(),
+                                               {s.nowMs});
             } else {
                 const std::string id = rules::NewObjectId();
                 incoming.SetStoreState(id, {s.nowMs}, {s.nowMs});
@@ -95,7 +97,8 @@ Answer MemoryBackend::Execute(const Request& r) {
             auto it = s.records.find(r.objectId);
             if (r.kind == CallKind::Fetch)
                 if (auto e = rules::CheckRead(rule)) return refused(*e);
-            if (it == s.records.end() || it->second.record.ClassName() != r.className) return notFound(r.objectId);
+            if (it == s.records.end() || it->second.record.ClassName() != r.className)
+                return notFound(r.objectId);
             if (r.kind == CallKind::Delete) {
                 if (auto e = rules::CheckDelete(rule, it->second.owner, Installation())) return refused(*e);
                 s.records.erase(it);
@@ -166,7 +169,8 @@ Answer MemoryBackend::Execute(const Request& r) {
             a.takeover = TakeoverResult::NotFound;
             return a;
         }
-        case CallKind::Num: break;
+        case CallKind::Num:
+            break;
     }
     return Failed(Error::Code::BadRequest, "unknown call");
 }

@@ -14,12 +14,24 @@ bool Query::Matches(const Record& record) const {
         // server stores compare that way too.
         if (!cmp) return false;
         switch (c.op) {
-            case Condition::Op::Equal: if (*cmp != 0) return false; break;
-            case Condition::Op::NotEqual: if (*cmp == 0) return false; break;
-            case Condition::Op::Greater: if (*cmp <= 0) return false; break;
-            case Condition::Op::GreaterOrEqual: if (*cmp < 0) return false; break;
-            case Condition::Op::Less: if (*cmp >= 0) return false; break;
-            case Condition::Op::LessOrEqual: if (*cmp > 0) return false; break;
+            case Condition::Op::Equal:
+                if (*cmp != 0) return false;
+                break;
+            case Condition::Op::NotEqual:
+                if (*cmp == 0) return false;
+                break;
+            case Condition::Op::Greater:
+                if (*cmp <= 0) return false;
+                break;
+            case Condition::Op::GreaterOrEqual:
+                if (*cmp < 0) return false;
+                break;
+            case Condition::Op::Less:
+                if (*cmp >= 0) return false;
+                break;
+            case Condition::Op::LessOrEqual:
+                if (*cmp > 0) return false;
+                break;
         }
     }
     return true;

@@ -23,7 +23,9 @@ class Query {
     Query() = default;
     explicit Query(std::string className) : m_ClassName(std::move(className)) {}
 
-    Query& WhereEqualTo(std::string key, Value v) { return Add(std::move(key), Condition::Op::Equal, std::move(v)); }
+    Query& WhereEqualTo(std::string key, Value v) {
+        return Add(std::move(key), Condition::Op::Equal, std::move(v));
+    }
     Query& WhereNotEqualTo(std::string key, Value v) {
         return Add(std::move(key), Condition::Op::NotEqual, std::move(v));
     }
@@ -33,7 +35,9 @@ class Query {
     Query& WhereGreaterThanOrEqualTo(std::string key, Value v) {
         return Add(std::move(key), Condition::Op::GreaterOrEqual, std::move(v));
     }
-    Query& WhereLessThan(std::string key, Value v) { return Add(std::move(key), Condition::Op::Less, std::move(v)); }
+    Query& WhereLessThan(std::string key, Value v) {
+        return Add(std::move(key), Condition::Op::Less, std::move(v));
+    }
     Query& WhereLessThanOrEqualTo(std::string key, Value v) {
         return Add(std::move(key), Condition::Op::LessOrEqual, std::move(v));
     }

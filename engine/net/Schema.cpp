@@ -15,7 +15,8 @@ const ClassRule* Schema::RuleOf(const std::string& className) const {
     for (const ClassRule& rule : classes) {
         if (!rule.isPrefix) {
             if (className == rule.name) return &rule;
-        } else if (className.size() > rule.name.size() && className.compare(0, rule.name.size(), rule.name) == 0) {
+        } else if (className.size() > rule.name.size() &&
+                   className.compare(0, rule.name.size(), rule.name) == 0) {
             return &rule;
         }
     }

@@ -21,18 +21,18 @@ enum class ClassAccess {
 };
 
 struct ClassRule {
-    std::string name;     // the exact class name, or the prefix when isPrefix
+    std::string name;  // the exact class name, or the prefix when isPrefix
     bool isPrefix = false;
     ClassAccess access = ClassAccess::Owned;
 };
 
 struct Schema {
     std::vector<ClassRule> classes;
-    std::string settingsWritableKey;   // Settings: the key a client may write back
-    std::string takeoverIdKey;         // Takeover: the key holding the id that the fetch looks up
-    std::string takeoverPasswordKey;   // Takeover: kept only as a salted hash, never answered
-    std::string takeoverAnswerKey;     // Takeover: the key another installation may write
-    int takeoverMaxFailures = 5;       // wrong passwords in a row before an id is held
+    std::string settingsWritableKey;  // Settings: the key a client may write back
+    std::string takeoverIdKey;        // Takeover: the key holding the id that the fetch looks up
+    std::string takeoverPasswordKey;  // Takeover: kept only as a salted hash, never answered
+    std::string takeoverAnswerKey;    // Takeover: the key another installation may write
+    int takeoverMaxFailures = 5;      // wrong passwords in a row before an id is held
     int64_t takeoverHoldMs = 15 * 60 * 1000;
 
     // The rule of a class, or null when the class is not one of the game's.

@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
-#include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/core/Format.h"
@@ -40,13 +40,27 @@ void BindValue(sqlite3_stmt* st, int i, const Value& v) {
             sqlite3_bind_text(st, i, s.data(), int(s.size()), SQLITE_TRANSIENT);
             return;
         }
-        case ValueType::Int32: sqlite3_bind_int64(st, i, std::get<int32_t>(v)); return;
-        case ValueType::Int64: sqlite3_bind_int64(st, i, std::get<int64_t>(v)); return;
-        case ValueType::Double: sqlite3_bind_double(st, i, std::get<double>(v)); return;
-        case ValueType::Float: sqlite3_bind_double(st, i, std::get<float>(v)); return;
-        case ValueType::Bool: sqlite3_bind_int64(st, i, std::get<bool>(v) ? 1 : 0); return;
-        case ValueType::Date: sqlite3_bind_int64(st, i, std::get<DateTime>(v).ms); return;
-        default: sqlite3_bind_null(st, i); return;
+        case ValueType::Int32:
+            sqlite3_bind_int64(st, i, std::get<int32_t>(v));
+            return;
+        case ValueType::Int64:
+            sqlite3_bind_int64(st, i, std::get<int64_t>(v));
+            return;
+        case ValueType::Double:
+            sqlite3_bind_double(st, i, std::get<double>(v));
+            return;
+        case ValueType::Float:
+            sqlite3_bind_double(st, i, std::get<float>(v));
+            return;
+        case ValueType::Bool:
+            sqlite3_bind_int64(st, i, std::get<bool>(v) ? 1 : 0);
+            return;
+        case ValueType::Date:
+            sqlite3_bind_int64(st, i, std::get<DateTime>(v).ms);
+            return;
+        default:
+            sqlite3_bind_null(st, i);
+            return;
     }
 }
 
@@ -55,8 +69,9 @@ std::string ArrayJson(const Value& v) {
     std::visit(
         [&](const auto& x) {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<int64_t>> ||
-                          std::is_same_v<T, std::vector<double>> || std::is_same_v<T, std::vector<std::string>>)
+            if constexpr (std::is_same_v<T, std::vector<int32_t>> ||
+                          std::is_same_v<T, std::vector<int64_t>> || std::is_same_v<T, std::vector<double>> ||
+                          std::is_same_v<T, std::vector<std::string>>)
                 j = x;
             else if constexpr (std::is_same_v<T, std::vector<bool>>)
                 j = std::vector<bool>(x.begin(), x.end());
@@ -85,39 +100,58 @@ std::optional<Value> ReadValue(sqlite3_stmt* st, int typeCol, int numCol, int da
     const int type = sqlite3_column_int(st, typeCol);
     auto text = [&](int col) {
         const unsigned char* p = sqlite3_column_text(st, col);
-        return p ? std::string(reinterpret_cast<const char*>(p), size_t(sqlite3_column_bytes(st, col))) : std::string();
+        return p ? std::string(reinterpret_cast<const char*>(p), size_t(sqlite3_column_bytes(st, col)))
+                 : std::string();
     };
     auto json = [&] { return nlohmann::json::parse(text(dataCol), nullptr, false); };
     switch (ValueType(type)) {
-        case ValueType::String: return Value(text(numCol));
-        case ValueType::Int32: return Value(int32_t(sqlite3_column_int64(st, numCol)));
-        case ValueType::Int64: return Value(int64_t(sqlite3_column_int64(st, numCol)));
-        case ValueType::Double: return Value(sqlite3_column_double(st, numCol));
-        case ValueType::Float: return Value(float(sqlite3_column_double(st, numCol)));
-        case ValueType::Bool: return Value(sqlite3_column_int64(st, numCol) != 0);
-        case ValueType::Date: return Value(DateTime{sqlite3_column_int64(st, numCol)});
-        case ValueType::Int32Array: return Value(ArrayOf<int32_t>(json()));
-        case ValueType::Int64Array: return Value(ArrayOf<int64_t>(json()));
-        case ValueType::BoolArray: return Value(ArrayOf<bool>(json()));
-        case ValueType::DoubleArray: return Value(ArrayOf<double>(json()));
-        case ValueType::StringArray: return Value(ArrayOf<std::string>(json()));
-        default: return std::nullopt;
+        case ValueType::String:
+            return Value(text(numCol));
+        case ValueType::Int32:
+            return Value(int32_t(sqlite3_column_int64(st, numCol)));
+        case ValueType::Int64:
+            return Value(int64_t(sqlite3_column_int64(st, numCol)));
+        case ValueType::Double:
+            return Value(sqlite3_column_double(st, numCol));
+        case ValueType::Float:
+            return Value(float(sqlite3_column_double(st, numCol)));
+        case ValueType::Bool:
+            return Value(sqlite3_column_int64(st, numCol) != 0);
+        case ValueType::Date:
+            return Value(DateTime{sqlite3_column_int64(st, numCol)});
+        case ValueType::Int32Array:
+            return Value(ArrayOf<int32_t>(json()));
+        case ValueType::Int64Array:
+            return Value(ArrayOf<int64_t>(json()));
+        case ValueType::BoolArray:
+            return Value(ArrayOf<bool>(json()));
+        case ValueType::DoubleArray:
+            return Value(ArrayOf<double>(json()));
+        case ValueType::StringArray:
+            return Value(ArrayOf<std::string>(json()));
+        default:
+            return std::nullopt;
     }
 }
 
 // A number cell as an exact long double (every int64 and every double fits); nullopt for others.
 std::optional<long double> NumberCell(sqlite3_stmt* st, int col) {
     switch (sqlite3_column_type(st, col)) {
-        case SQLITE_INTEGER: return (long double)sqlite3_column_int64(st, col);
-        case SQLITE_FLOAT: return (long double)sqlite3_column_double(st, col);
-        default: return std::nullopt;
+        case SQLITE_INTEGER:
+            return (long double)sqlite3_column_int64(st, col);
+        case SQLITE_FLOAT:
+            return (long double)sqlite3_column_double(st, col);
+        default:
+            return std::nullopt;
     }
 }
 std::optional<long double> NumberOf(const Value& v) {
     if (auto p = std::get_if<int32_t>(&v)) return (long double)*p;
     if (auto p = std::get_if<int64_t>(&v)) return (long double)*p;
-    if (auto p = std::get_if<double>(&v)) return std::isnan(*p) ? std::nullopt : std::optional<long double>(*p);
-    if (auto p = std::get_if<float>(&v)) return std::isnan(*p) ? std::nullopt : std::optional<long double>(*p);
+    if (auto p = std::get_if<double>(&v))
+        return std::isnan(*p) ? std::nullopt : std::optional<long double>(*p);
+    if (auto p = std::get_if<float>(&v))
+        return std::isnan(*p) ? std::nullopt : std::optional<long double>(*p);
     if (auto p = std::get_if<bool>(&v)) return (long double)(*p ? 1 : 0);
     if (auto p = std::get_if<DateTime>(&v)) return (long double)p->ms;
     return std::nullopt;
@@ -125,12 +159,18 @@ std::optional<long double> NumberOf(const Value& v) {
 
 const char* OpSql(Condition::Op op) {
     switch (op) {
-        case Condition::Op::Equal: return "=";
-        case Condition::Op::NotEqual: return "<>";
-        case Condition::Op::Greater: return ">";
-        case Condition::Op::GreaterOrEqual: return ">=";
-        case Condition::Op::Less: return "<";
-        case Condition::Op::LessOrEqual: return "<=";
+        case Condition::Op::Equal:
+            return "=";
+        case Condition::Op::NotEqual:
+            return "<>";
+        case Condition::Op::Greater:
+            return ">";
+        case Condition::Op::GreaterOrEqual:
+            return ">=";
+        case Condition::Op::Less:
+            return "<";
+        case Condition::Op::LessOrEqual:
+            return "<=";
     }
     return "=";
 }
@@ -180,7 +220,8 @@ class SqliteBackend::Db {
             return it->second;
         }
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+            SQLITE_OK) {
             error = sqlite3_errmsg(db);
             return nullptr;
         }
@@ -212,7 +253,8 @@ void Step(sqlite3* db, sqlite3_stmt* st) {
 // not a usable store.
 bool OpenStore(SqliteBackend::Options& options, sqlite3*& db, bool& isNew, std::string& error) {
     db = nullptr;
-    if (sqlite3_open_v2(options.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(options.path.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : "out of memory";
         return false;
@@ -241,7 +283,8 @@ bool OpenStore(SqliteBackend::Options& options, sqlite3*& db, bool& isNew, std::
         error = "integrity check: " + check.substr(0, 200);
         return false;
     }
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec(kCreateSql)) return false;
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec(kCreateSql))
+        return false;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='format'", -1, &st, nullptr);
     int format = 0;
@@ -258,7 +301,9 @@ bool OpenStore(SqliteBackend::Options& options, sqlite3*& db, bool& isNew, std::
 }  // namespace
 
 SqliteBackend::SqliteBackend(Schema schema, Options options)
-    : Backend(std::move(schema), options.installation), m_Options(std::move(options)), m_Db(std::make_unique<Db>()) {
+    : Backend(std::move(schema), options.installation),
+      m_Options(std::move(options)),
+      m_Db(std::make_unique<Db>()) {
     if (!m_Options.clock) {
         m_Options.clock = [] {
             using namespace std::chrono;
@@ -270,8 +315,9 @@ SqliteBackend::SqliteBackend(Schema schema, Options options)
     if (!OpenStore(m_Options, m_Db->db, isNew, error)) {
         if (m_Db->db) sqlite3_close_v2(m_Db->db);
         m_Db->db = nullptr;
-        Log::Error(Format("backend store {0} cannot be used ({1}); it is kept as {0}.corrupt and a new one made",
-                          m_Options.path, error));
+        Log::Error(
+            Format("backend store {0} cannot be used ({1}); it is kept as {0}.corrupt and a new one made",
+                   m_Options.path, error));
         for (const char* suffix : {"", "-wal", "-shm"}) {
             const std::string from = m_Options.path + suffix;
             const std::string to = m_Options.path + ".corrupt" + suffix;
@@ -282,61 +328,12 @@ SqliteBackend::SqliteBackend(Schema schema, Options options)
         if (!OpenStore(m_Options, m_Db->db, isNew, error)) {
             if (m_Db->db) sqlite3_close_v2(m_Db->db);
             m_Db->db = nullptr;
-            Log::Error(Format("backend store {0} cannot be made ({1}); the game plays offline", m_Options.path, error));
+            Log::Error(Format("backend store {0} cannot be made ({1}); the game plays offline",
+                              m_Options.path, error));
             return;
         }
     }
-    if (isNew) {
-        const std::vector<Record> seed = m_Options.seed ? m_Options.seed() : std::vector<Record>{};
-        std::string seedError;
-        bool ok = m_Db->Exec("BEGIN", seedError);
-        const int64_t now = m_Options.clock();
-        for (Record r : seed) {
-            if (!ok) break;
-            const ClassRule* rule = GetSchema().RuleOf(r.ClassName());
-            if (!rule) {
-                Log::Error(Format("backend seed: class \"{0}\" is not one of the game's; left out", r.ClassName()));
-                continue;
-            }
-            rules::HashTakeoverPassword(GetSchema(), *rule, r);
-            const std::string id = rules::NewObjectId();
-            sqlite3_stmt* st = m_Db->Prepare("INSERT INTO records VALUES(?,?,'',?,?)", seedError);
-            ok = st != nullptr;
-            if (!ok) break;
-            sqlite3_bind_text(st, 1, id.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 2, r.ClassName().c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(st, 3, now);
-            sqlite3_bind_int64(st, 4, now);
-            ok = sqlite3_step(st) == SQLITE_DONE;
-            for (const auto& [key, value] : r.Values()) {
-                if (!ok) break;
-                sqlite3_stmt* f = m_Db->Prepare("INSERT INTO fields VALUES(?,?,?,?,?,?)", seedError);
-                ok = f != nullptr;
-                if (!ok) break;
-                sqlite3_bind_text(f, 1, id.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(f, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(f, 3, r.ClassName().c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(f, 4, int(TypeOf(value)));
-                BindValue(f, 5, value);
-                if (TypeOf(value) >= ValueType::Int32Array && TypeOf(value) <= ValueType::StringArray) {
-                    const std::string json = ArrayJson(value);
-                    sqlite3_bind_text(f, 6, json.c_str(), int(json.size()), SQLITE_TRANSIENT);
-                }
-                ok = sqlite3_step(f) == SQLITE_DONE;
-            }
-        }
-        if (ok) ok = m_Db->Exec(Format("INSERT OR REPLACE INTO meta VALUES('format',{0})", kFormat).c_str(), seedError);
-        if (ok) ok = m_Db->Exec("COMMIT", seedError);
-        if (!ok) {
-            if (seedError.empty()) seedError = sqlite3_errmsg(m_Db->db);
-            std::string ignored;
-            m_Db->Exec("ROLLBACK", ignored);
-            Log::Error(Format("backend store {0}: seeding failed ({1}); it is seeded again at the next start",
-                              m_Options.path, seedError));
-        } else {
-            Log::Info(Format("a new backend store was made with {0} seeded records", seed.size()));
-        }
-    }
+    if (isNew) Seed();
     m_Open = true;
     m_Worker = std::thread([this] { Work(); });
 }
@@ -381,6 +378,19 @@ class Executor {
         : m_Db(db), m_Schema(schema), m_Me(me), m_Now(now) {}
 
     Answer Execute(const Request& r);
+    // Makes a record owned by `owner` ("" for the operator's); answers its object id.
+    std::string Insert(const Record& record, const std::string& owner) {
+        const std::string id = rules::NewObjectId();
+        sqlite3_stmt* st = Prepare("INSERT INTO records VALUES(?,?,?,?,?)");
+        Text(st, 1, id);
+        Text(st, 2, record.ClassName());
+        Text(st, 3, owner);
+        sqlite3_bind_int64(st, 4, m_Now);
+        sqlite3_bind_int64(st, 5, m_Now);
+        Step(m_Db.db, st);
+        for (const auto& [key, value] : record.Values()) WriteField(id, record.ClassName(), key, value);
+        return id;
+    }
 
   private:
     sqlite3_stmt* Prepare(const std::string& sql) {
@@ -419,13 +429,15 @@ class Executor {
             if (std::optional<Value> v = ReadValue(st, 1, 2, 3))
                 rec.SetValueUnchanged(key, std::move(*v));
             else
-                Log::Error(Format("backend store: key \"{0}\" of record {1} has an unknown type; left out", key, id));
+                Log::Error(Format("backend store: key \"{0}\" of record {1} has an unknown type; left out",
+                                  key, id));
         }
         if (rc != SQLITE_DONE) throw Failure{sqlite3_errmsg(m_Db.db)};
         rec.SetStoreState(id, {h->created}, {h->updated});
         return rec;
     }
-    void WriteField(const std::string& id, const std::string& className, const std::string& key, const Value& v) {
+    void WriteField(const std::string& id, const std::string& className, const std::string& key,
+                    const Value& v) {
         auto cached = m_Db.sortedValues.find({className, key});
         if (cached != m_Db.sortedValues.end()) {
             std::vector<long double>& values = cached->second;
@@ -446,7 +458,8 @@ class Executor {
         Text(st, 3, className);
         sqlite3_bind_int(st, 4, int(TypeOf(v)));
         BindValue(st, 5, v);
-        if (TypeOf(v) >= ValueType::Int32Array && TypeOf(v) <= ValueType::StringArray) Text(st, 6, ArrayJson(v));
+        if (TypeOf(v) >= ValueType::Int32Array && TypeOf(v) <= ValueType::StringArray)
+            Text(st, 6, ArrayJson(v));
         Step(m_Db.db, st);
     }
     // A count whose conditions are all number bounds on one key, from the sorted values; nullopt when
@@ -473,7 +486,8 @@ std::string Executor::QuerySql(const Query& q, bool count, std::vector<Value>& b
     std::string sql;
     binds.push_back(q.ClassName());
     if (drive.empty()) {
-        sql = count ? "SELECT COUNT(*) FROM records d WHERE d.class=?" : "SELECT d.object_id FROM records d WHERE d.class=?";
+        sql = count ? "SELECT COUNT(*) FROM records d WHERE d.class=?"
+                    : "SELECT d.object_id FROM records d WHERE d.class=?";
     } else {
         sql = count ? "SELECT COUNT(*) FROM fields d WHERE d.class=? AND d.key=?"
                     : "SELECT d.object_id FROM fields d WHERE d.class=? AND d.key=?";
@@ -508,7 +522,8 @@ std::optional<int64_t> Executor::CountFromSorted(const Query& q) {
     const std::string& key = q.Conditions()[0].key;
     if (key == "objectId") return std::nullopt;
     for (const Condition& c : q.Conditions())
-        if (c.key != key || c.op == Condition::Op::Equal || c.op == Condition::Op::NotEqual || !NumberOf(c.value))
+        if (c.key != key || c.op == Condition::Op::Equal || c.op == Condition::Op::NotEqual ||
+            !NumberOf(c.value))
             return std::nullopt;
     sqlite3_stmt* version = Prepare("PRAGMA data_version");
     if (sqlite3_step(version) == SQLITE_ROW) {
@@ -519,7 +534,8 @@ std::optional<int64_t> Executor::CountFromSorted(const Query& q) {
     auto [it, made] = m_Db.sortedValues.try_emplace({q.ClassName(), key});
     std::vector<long double>& values = it->second;
     if (made) {
-        sqlite3_stmt* st = Prepare("SELECT num FROM fields WHERE class=? AND key=? AND num > -9e999 AND num < ''");
+        sqlite3_stmt* st =
+            Prepare("SELECT num FROM fields WHERE class=? AND key=? AND num > -9e999 AND num < ''");
         Text(st, 1, q.ClassName());
         Text(st, 2, key);
         int rc = 0;
@@ -535,11 +551,20 @@ std::optional<int64_t> Executor::CountFromSorted(const Query& q) {
     for (const Condition& c : q.Conditions()) {
         const long double b = *NumberOf(c.value);
         switch (c.op) {
-            case Condition::Op::Greater: from = std::max(from, std::upper_bound(values.begin(), values.end(), b)); break;
-            case Condition::Op::GreaterOrEqual: from = std::max(from, std::lower_bound(values.begin(), values.end(), b)); break;
-            case Condition::Op::Less: to = std::min(to, std::lower_bound(values.begin(), values.end(), b)); break;
-            case Condition::Op::LessOrEqual: to = std::min(to, std::upper_bound(values.begin(), values.end(), b)); break;
-            default: break;
+            case Condition::Op::Greater:
+                from = std::max(from, std::upper_bound(values.begin(), values.end(), b));
+                break;
+            case Condition::Op::GreaterOrEqual:
+                from = std::max(from, std::lower_bound(values.begin(), values.end(), b));
+                break;
+            case Condition::Op::Less:
+                to = std::min(to, std::lower_bound(values.begin(), values.end(), b));
+                break;
+            case Condition::Op::LessOrEqual:
+                to = std::min(to, std::upper_bound(values.begin(), values.end(), b));
+                break;
+            default:
+                break;
         }
     }
     return from < to ? int64_t(to - from) : 0;
@@ -568,7 +593,8 @@ Answer Executor::Execute(const Request& r) {
                 head = ReadHead(r.record.ObjectId());
                 if (!head || head->className != r.record.ClassName()) return notFound(r.record.ObjectId());
             }
-            if (auto e = rules::CheckSave(m_Schema, rule, head ? &head->owner : nullptr, m_Me, r.record)) return refused(*e);
+            if (auto e = rules::CheckSave(m_Schema, rule, head ? &head->owner : nullptr, m_Me, r.record))
+                return refused(*e);
             Record incoming = r.record;
             rules::HashTakeoverPassword(m_Schema, rule, incoming);
             std::string id = incoming.ObjectId();
@@ -582,15 +608,7 @@ Answer Executor::Execute(const Request& r) {
                 for (const std::string& key : incoming.ChangedKeys())
                     WriteField(id, incoming.ClassName(), key, *incoming.Find(key));
             } else {
-                id = rules::NewObjectId();
-                sqlite3_stmt* st = Prepare("INSERT INTO records VALUES(?,?,?,?,?)");
-                Text(st, 1, id);
-                Text(st, 2, incoming.ClassName());
-                Text(st, 3, m_Me);
-                sqlite3_bind_int64(st, 4, m_Now);
-                sqlite3_bind_int64(st, 5, m_Now);
-                Step(m_Db.db, st);
-                for (const auto& [key, value] : incoming.Values()) WriteField(id, incoming.ClassName(), key, value);
+                id = Insert(incoming, m_Me);
             }
             Record saved = r.record;
             saved.SetStoreState(id, {created}, {m_Now});
@@ -614,7 +632,8 @@ Answer Executor::Execute(const Request& r) {
             if (auto e = rules::CheckDelete(rule, head->owner, m_Me)) return refused(*e);
             for (auto it = m_Db.sortedValues.begin(); it != m_Db.sortedValues.end();)
                 it = it->first.first == r.className ? m_Db.sortedValues.erase(it) : std::next(it);
-            for (const char* sql : {"DELETE FROM fields WHERE object_id=?", "DELETE FROM records WHERE object_id=?"}) {
+            for (const char* sql :
+                 {"DELETE FROM fields WHERE object_id=?", "DELETE FROM records WHERE object_id=?"}) {
                 sqlite3_stmt* st = Prepare(sql);
                 Text(st, 1, r.objectId);
                 Step(m_Db.db, st);
@@ -657,8 +676,8 @@ Answer Executor::Execute(const Request& r) {
             if (rule.access != ClassAccess::Takeover)
                 return fail(Error::Code::BadRequest, Format("{0} is not a takeover class", r.className));
             if (auto e = m_Db.guard.Check(m_Schema, r.takeoverId, m_Now)) return refused(*e);
-            sqlite3_stmt* st = Prepare(
-                "SELECT object_id FROM fields WHERE class=? AND key=? AND num=? LIMIT 1");
+            sqlite3_stmt* st =
+                Prepare("SELECT object_id FROM fields WHERE class=? AND key=? AND num=? LIMIT 1");
             Text(st, 1, r.className);
             Text(st, 2, m_Schema.takeoverIdKey);
             Text(st, 3, r.takeoverId);
@@ -687,12 +706,39 @@ Answer Executor::Execute(const Request& r) {
             }
             return a;
         }
-        case CallKind::Num: break;
+        case CallKind::Num:
+            break;
     }
     return fail(Error::Code::BadRequest, "unknown call");
 }
 
 }  // namespace
+
+void SqliteBackend::Seed() {
+    const std::vector<Record> seed = m_Options.seed ? m_Options.seed() : std::vector<Record>{};
+    std::string error;
+    try {
+        if (!m_Db->Exec("BEGIN", error)) throw Failure{error};
+        Executor ex(*m_Db, GetSchema(), Installation(), m_Options.clock());
+        for (Record r : seed) {
+            const ClassRule* rule = GetSchema().RuleOf(r.ClassName());
+            if (!rule) {
+                Log::Error(
+                    Format("backend seed: class \"{0}\" is not one of the game's; left out", r.ClassName()));
+                continue;
+            }
+            rules::HashTakeoverPassword(GetSchema(), *rule, r);
+            ex.Insert(r, std::string());
+        }
+        const std::string meta = Format("INSERT OR REPLACE INTO meta VALUES('format',{0})", kFormat);
+        if (!m_Db->Exec(meta.c_str(), error) || !m_Db->Exec("COMMIT", error)) throw Failure{error};
+        Log::Info(Format("a new backend store was made with {0} seeded records", seed.size()));
+    } catch (const Failure& f) {
+        m_Db->Exec("ROLLBACK", error);
+        Log::Error(Format("backend store {0}: seeding failed ({1}); it is seeded again at the next start",
+                          m_Options.path, f.message));
+    }
+}
 
 void SqliteBackend::Work() {
     for (;;) {
@@ -716,8 +762,8 @@ void SqliteBackend::Work() {
         } catch (const Failure& f) {
             if (writes) m_Db->Exec("ROLLBACK", error);
             m_Db->sortedValues.clear();  // they may hold a write that was rolled back
-            Log::Error(Format("backend store {0}: {1} failed: {2}", m_Options.path, CallKindName(job.second.kind),
-                              f.message));
+            Log::Error(Format("backend store {0}: {1} failed: {2}", m_Options.path,
+                              CallKindName(job.second.kind), f.message));
             answer = Failed(Error::Code::StoreFailure, f.message);
         }
         AnswerCall(job.first, std::move(answer));

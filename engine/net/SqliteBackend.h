@@ -46,6 +46,8 @@ class SqliteBackend final : public Backend {
     void Run(uint64_t call, Request request) override;
 
   private:
+    // Fills a new store with the operator's records, in one transaction.
+    void Seed();
     void Work();
 
     Options m_Options;

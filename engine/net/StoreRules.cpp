@@ -81,7 +81,8 @@ std::optional<Error> CheckSave(const Schema& schema, const ClassRule& rule, cons
                 return Refuse(Format("a record of {0} belongs to another installation", record.ClassName()));
             return std::nullopt;
         case ClassAccess::Settings:
-            if (!existingOwner) return Refuse(Format("{0} is the operator's: no client makes one", record.ClassName()));
+            if (!existingOwner)
+                return Refuse(Format("{0} is the operator's: no client makes one", record.ClassName()));
             for (const std::string& key : record.ChangedKeys())
                 if (key != schema.settingsWritableKey)
                     return Refuse(Format("{0} is read-only but for \"{1}\"", record.ClassName(),
@@ -91,20 +92,23 @@ std::optional<Error> CheckSave(const Schema& schema, const ClassRule& rule, cons
             if (!existingOwner || *existingOwner == installation) return std::nullopt;
             for (const std::string& key : record.ChangedKeys())
                 if (key != schema.takeoverAnswerKey)
-                    return Refuse(Format("another installation may only answer a {0} record", record.ClassName()));
+                    return Refuse(
+                        Format("another installation may only answer a {0} record", record.ClassName()));
             return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<Error> CheckDelete(const ClassRule& rule, const std::string& owner, const std::string& installation) {
+std::optional<Error> CheckDelete(const ClassRule& rule, const std::string& owner,
+                                 const std::string& installation) {
     if (rule.access == ClassAccess::Settings) return Refuse("the settings records are the operator's");
     if (owner != installation) return Refuse("a record is deleted only by the installation that made it");
     return std::nullopt;
 }
 
 std::optional<Error> CheckRead(const ClassRule& rule) {
-    if (rule.access == ClassAccess::Takeover) return Refuse("the takeover records are read only through the takeover fetch");
+    if (rule.access == ClassAccess::Takeover)
+        return Refuse("the takeover records are read only through the takeover fetch");
     return std::nullopt;
 }
 

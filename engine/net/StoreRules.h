@@ -25,7 +25,8 @@ void StripSecrets(const Schema& schema, const ClassRule& rule, Record& record);
 // `existingOwner` is null when the save creates a record.
 std::optional<Error> CheckSave(const Schema& schema, const ClassRule& rule, const std::string* existingOwner,
                                const std::string& installation, const Record& record);
-std::optional<Error> CheckDelete(const ClassRule& rule, const std::string& owner, const std::string& installation);
+std::optional<Error> CheckDelete(const ClassRule& rule, const std::string& owner,
+                                 const std::string& installation);
 // Fetch, find and count.
 std::optional<Error> CheckRead(const ClassRule& rule);
 

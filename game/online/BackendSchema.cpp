@@ -38,16 +38,19 @@ eng::net::Record Settings(const std::string& className, const nlohmann::json& js
     auto integer = [&](const char* key) {
         const auto it = json.find(key);
         if (it != json.end() && it->is_number_integer()) return int32_t(it->get<int64_t>());
-        eng::Log::Error(eng::Format("{0}: \"{1}\" is not a whole number; 0 is seeded", BackendSchema::SettingsAsset, key));
+        eng::Log::Error(eng::Format("{0}: \"{1}\" is not a whole number; 0 is seeded",
+                                    BackendSchema::SettingsAsset, key));
         return int32_t(0);
     };
     auto text = [&](const char* key) {
         const auto it = json.find(key);
         if (it != json.end() && it->is_string()) return it->get<std::string>();
-        eng::Log::Error(eng::Format("{0}: \"{1}\" is not a text; an empty one is seeded", BackendSchema::SettingsAsset, key));
+        eng::Log::Error(eng::Format("{0}: \"{1}\" is not a text; an empty one is seeded",
+                                    BackendSchema::SettingsAsset, key));
         return std::string();
     };
-    for (const char* key : {"version", "forcedVersion", "eventState", "coinPresent"}) r.Set(key, integer(key));
+    for (const char* key : {"version", "forcedVersion", "eventState", "coinPresent"})
+        r.Set(key, integer(key));
     for (const char* key : {"startDate", "lastDate", "releaseData"}) r.Set(key, text(key));
     r.Set("checkName", std::string());
     return r;
@@ -67,13 +70,15 @@ std::vector<eng::net::Record> BackendSchema::SeedRecords() {
     std::vector<eng::net::Record> records;
     auto json = TableJsonReader::LoadAsset(SettingsAsset, nullptr);
     if (!json || !json->is_object()) {
-        eng::Log::Error(eng::Format("{0} could not be read; the store gets no settings record", SettingsAsset));
+        eng::Log::Error(
+            eng::Format("{0} could not be read; the store gets no settings record", SettingsAsset));
     } else {
         records.push_back(Settings(SettingsClassGoogle, *json));
         records.push_back(Settings(SettingsClassAmazon, *json));
     }
     for (int n = 0; n < 10; ++n) {
-        auto table = LoadSharedTable<TournamentNpcDataTbl>(eng::Format("Data/TournamentNpcDataTbl/{0}{1}", n / 10, n % 10));
+        auto table = LoadSharedTable<TournamentNpcDataTbl>(
+            eng::Format("Data/TournamentNpcDataTbl/{0}{1}", n / 10, n % 10));
         for (int k = 0; k < TournamentNpcDataTbl::NpcNum; ++k) {
             const TournamentNpcDataTbl::TournamentNpcData row = table->getTournamentNpcData(k);
             eng::net::Record r(eng::Format("TournamentData{0}", n));
@@ -85,11 +90,14 @@ std::vector<eng::net::Record> BackendSchema::SeedRecords() {
             r.Set("ProfileId", std::string());
             r.Set("playDataTime", Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataTime));
             std::vector<int32_t> kinds;
-            for (const auto& fish : row.mTournamentNpcFishData) kinds.push_back(int32_t(fish.playDataFishKind));
+            for (const auto& fish : row.mTournamentNpcFishData)
+                kinds.push_back(int32_t(fish.playDataFishKind));
             kinds.resize(TournamentNpcDataTbl::FishDataNum, 0);
             r.Set("playDataFishKind", kinds);
-            r.Set("playDataWeight", Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataWeight));
-            r.Set("playDataLength", Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataLength));
+            r.Set("playDataWeight",
+                  Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataWeight));
+            r.Set("playDataLength",
+                  Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataLength));
             r.Set("sort", SeedNpcSort);
             records.push_back(std::move(r));
         }

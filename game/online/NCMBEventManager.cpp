@@ -116,7 +116,8 @@ void NCMBEventManager::OpenErrorWindow(int windowType, eng::GameObject* callObje
     if (NetworkErrorDialog* dialog = errorWindow.Get())
         dialog->openDialog(windowType, callObject);
     else
-        eng::Log::Error(eng::Format("NCMBEventManager: error window {0} asked for, but no dialog is set", windowType));
+        eng::Log::Error(
+            eng::Format("NCMBEventManager: error window {0} asked for, but no dialog is set", windowType));
 }
 
 void NCMBEventManager::setIsFishLogFlag(bool flag) {

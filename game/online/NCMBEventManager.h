@@ -25,7 +25,13 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
 
     enum class NetworkErrorNum { Success = 0, ReachableNetwork = 1, ConnectError = 2 };
     enum class SEND_CHECK_NUM { PROFILE = 0, EVENT = 1, TOURNAMENT = 2, FISH_DATA = 3, num = 4 };
-    enum class GET_NIFTY_STATE { NON = 0, GET_NOW = 1, SUCCESS_TIME = 2, FAILURE_TIME = 3, NOT_CONNECTED_NETWORK = 4 };
+    enum class GET_NIFTY_STATE {
+        NON = 0,
+        GET_NOW = 1,
+        SUCCESS_TIME = 2,
+        FAILURE_TIME = 3,
+        NOT_CONNECTED_NETWORK = 4
+    };
     enum ERROR_TYPE {
         CONNECT = 0,
         DAYS_UPDATE = 1,

@@ -124,26 +124,29 @@ void NCMBEventManager::FindSettingsRecord() {
     AddAsyncConnectingCount(1);
     ++mNiftyTimeRequests;
     eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(eng::net::Query(SettingsClassName()).Limit(1), [self](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
-        if (!a.ok()) {
-            m->isConnectError = true;
-            m->mIsGetNiftyTimeState = GET_NIFTY_STATE::FAILURE_TIME;
-        } else {
-            m->isConnectError = false;
-            if (!a.records.empty()) {
-                eng::Log::Info("EventManager発見.登録");
-                m->eventManagerId = a.records[0].ObjectId();
-                if (GameManager* gm = GameManager::Instance()) gm->NiftyCloudData().EventManagerId(m->eventManagerId);
-                m->GetNiftyTimeSub();
+    eng::net::Net::Current().Find(
+        eng::net::Query(SettingsClassName()).Limit(1), [self](const eng::net::Answer& a) {
+            NCMBEventManager* m = self.Get();
+            if (!m) return;
+            if (!a.ok()) {
+                m->isConnectError = true;
+                m->mIsGetNiftyTimeState = GET_NIFTY_STATE::FAILURE_TIME;
             } else {
-                eng::Log::Warning(eng::Format("backend: no {0} record; the calendar stays unset", SettingsClassName()));
+                m->isConnectError = false;
+                if (!a.records.empty()) {
+                    eng::Log::Info("EventManager発見.登録");
+                    m->eventManagerId = a.records[0].ObjectId();
+                    if (GameManager* gm = GameManager::Instance())
+                        gm->NiftyCloudData().EventManagerId(m->eventManagerId);
+                    m->GetNiftyTimeSub();
+                } else {
+                    eng::Log::Warning(
+                        eng::Format("backend: no {0} record; the calendar stays unset", SettingsClassName()));
+                }
             }
-        }
-        --m->mNiftyTimeRequests;
-        m->AddAsyncConnectingCount(-1);
-    });
+            --m->mNiftyTimeRequests;
+            m->AddAsyncConnectingCount(-1);
+        });
 }
 
 void NCMBEventManager::GetNiftyTimeSub() {
@@ -151,7 +154,8 @@ void NCMBEventManager::GetNiftyTimeSub() {
     AddAsyncConnectingCount(1);
     ++mNiftyTimeRequests;
     eng::Ref<NCMBEventManager> self = this;
-    const eng::net::Query query = eng::net::Query(SettingsClassName()).WhereEqualTo("objectId", eventManagerId);
+    const eng::net::Query query =
+        eng::net::Query(SettingsClassName()).WhereEqualTo("objectId", eventManagerId);
     eng::net::Net::Current().Find(query, [self](const eng::net::Answer& a) {
         NCMBEventManager* m = self.Get();
         if (!m) return;
@@ -195,17 +199,17 @@ bool NCMBEventManager::ReadSettings(const eng::net::Record& record) {
     // A key that is missing or of another kind reads as 0 (no version window, normal state).
     auto integer = [&](const char* key) -> int64_t {
         if (std::optional<int64_t> v = record.GetInteger(key)) return *v;
-        eng::Log::Error(eng::Format("backend settings: \"{0}\" is missing or not a whole number; 0 is used", key));
+        eng::Log::Error(
+            eng::Format("backend settings: \"{0}\" is missing or not a whole number; 0 is used", key));
         return 0;
     };
-    auto text = [&](const char* key) {
-        return record.GetString(key).value_or(std::string());
-    };
+    auto text = [&](const char* key) { return record.GetString(key).value_or(std::string()); };
     const std::string start = text("startDate"), last = text("lastDate"), release = text("releaseData");
     if (!ParseDate(start, true) || !ParseDate(last, false) || !ParseDate(release, false)) {
-        eng::Log::Error(eng::Format("backend settings: a date of \"startDate\" \"{0}\", \"lastDate\" \"{1}\", "
-                                    "\"releaseData\" \"{2}\" cannot be read; the calendar keeps its values",
-                                    start.substr(0, 32), last.substr(0, 32), release.substr(0, 32)));
+        eng::Log::Error(
+            eng::Format("backend settings: a date of \"startDate\" \"{0}\", \"lastDate\" \"{1}\", "
+                        "\"releaseData\" \"{2}\" cannot be read; the calendar keeps its values",
+                        start.substr(0, 32), last.substr(0, 32), release.substr(0, 32)));
         return false;
     }
     const int64_t rawVersion = integer("version");
@@ -225,7 +229,8 @@ bool NCMBEventManager::ReadSettings(const eng::net::Record& record) {
             gm->AllCoinPresentFlag = true;
             gm->PlayerData().AllCoinPresent(int(coinPresent));
         } else if (coinPresent < 0) {
-            eng::Log::Error(eng::Format("backend settings: coin present {0} is negative; nothing is given", coinPresent));
+            eng::Log::Error(
+                eng::Format("backend settings: coin present {0} is negative; nothing is given", coinPresent));
         }
     }
     return true;
@@ -264,8 +269,9 @@ void NCMBEventManager::OnSettingsWritten(const eng::net::Record& saved) {
     eventLastDay = int((last - 4 * kHourMs - start) / kDayMs);
     isGetTime = true;
     SetEventCourseDay(day);
-    eng::Log::Info(eng::Format("updatedAt:{0} startedAt:{1} timespan day:{2} timespan milli:{3} courseDay:{4} remainig:{5}",
-                               calendar, start, day, span, day, remainTime));
+    eng::Log::Info(eng::Format(
+        "updatedAt:{0} startedAt:{1} timespan day:{2} timespan milli:{3} courseDay:{4} remainig:{5}",
+        calendar, start, day, span, day, remainTime));
 }
 
 int NCMBEventManager::BonusPassTime(const DateTime& nowTime) {

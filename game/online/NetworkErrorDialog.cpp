@@ -30,28 +30,48 @@ void Show(const eng::Ref<eng::GameObject>& object, bool on) {
 
 NetworkErrorDialog::WindowInfo NetworkErrorDialog::InfoOf(int type) {
     switch (type) {
-        case 0: return {"connect/server_error", false};
-        case 1: return {"connect/days_update", false};
-        case 2: return {"connect/tour_end", true};
-        case 3: return {"connect/connect_error", true};
-        case 4: return {"connect/commu_offline", false};
-        case 5: return {"connect/commu_version", true};
-        case 6: return {"connect/commu_version", false};
+        case 0:
+            return {"connect/server_error", false};
+        case 1:
+            return {"connect/days_update", false};
+        case 2:
+            return {"connect/tour_end", true};
+        case 3:
+            return {"connect/connect_error", true};
+        case 4:
+            return {"connect/commu_offline", false};
+        case 5:
+            return {"connect/commu_version", true};
+        case 6:
+            return {"connect/commu_version", false};
         case 7:
         case 8:
-        case 11: return {"connect/connect_error", true};
-        case 9: return {"connect/tour_end_finish", false};
-        case 10: return {"connect/commu_maintenance", false};
-        case 12: return {"connect/send_error", true};
-        case 13: return {"connect/send_error_reconfirmation", true};
-        case 14: return {"connect/event_end_finish", false};
-        case 15: return {"connect/ranking_error", false};
-        case 18: return {"connect/offline_network_error", false};
-        case 19: return {"connect/absent_profile", false};
-        case 20: return {"connect/receive_error", true};
-        case 23: return {"connect/commu_endservice", false};
-        case 24: return {"connect/receive_error", true};
-        default: return {nullptr, false};  // 16, 17, 21, 22 and beyond: the shown window stays
+        case 11:
+            return {"connect/connect_error", true};
+        case 9:
+            return {"connect/tour_end_finish", false};
+        case 10:
+            return {"connect/commu_maintenance", false};
+        case 12:
+            return {"connect/send_error", true};
+        case 13:
+            return {"connect/send_error_reconfirmation", true};
+        case 14:
+            return {"connect/event_end_finish", false};
+        case 15:
+            return {"connect/ranking_error", false};
+        case 18:
+            return {"connect/offline_network_error", false};
+        case 19:
+            return {"connect/absent_profile", false};
+        case 20:
+            return {"connect/receive_error", true};
+        case 23:
+            return {"connect/commu_endservice", false};
+        case 24:
+            return {"connect/receive_error", true};
+        default:
+            return {nullptr, false};  // 16, 17, 21, 22 and beyond: the shown window stays
     }
 }
 
@@ -83,7 +103,8 @@ void NetworkErrorDialog::Awake() {
         if (json && json->is_object() && json->contains("url") && (*json)["url"].is_string())
             storePageUrl = (*json)["url"].get<std::string>();
         else
-            eng::Log::Error(eng::Format("{0}: no \"url\"; the update windows open no store page", StorePageAsset));
+            eng::Log::Error(
+                eng::Format("{0}: no \"url\"; the update windows open no store page", StorePageAsset));
     }
 }
 
@@ -101,11 +122,13 @@ void NetworkErrorDialog::openDialog(int windowType, eng::GameObject* callObject)
         Show(yesButton, info.yesNo);
         Show(noButton, info.yesNo);
     } else if (windowType < 0 || windowType > 24) {
-        eng::Log::Error(eng::Format("NetworkErrorDialog: window type {0} is not one of 0..24; the window shown before stays",
-                                    windowType));
+        eng::Log::Error(eng::Format(
+            "NetworkErrorDialog: window type {0} is not one of 0..24; the window shown before stays",
+            windowType));
     }
     if (eng::Sprite* title = m_SpriteTitle.Get())
-        title->SetSprite(std::string(TitleSpriteName) + (LanguageManager::Instance().IsJapanese() ? "_jp" : "_en"));
+        title->SetSprite(std::string(TitleSpriteName) +
+                         (LanguageManager::Instance().IsJapanese() ? "_jp" : "_en"));
     gameObject()->SetActive(true);
 }
 
@@ -157,7 +180,9 @@ void NetworkErrorDialog::closeYes() {
         case NCMBEventManager::TOURNAMENT_SEND_RETRY:
             if (backend) backend->SetTournamentData();
             break;
-        case NCMBEventManager::UPDATE1: OpenStorePage(); break;
+        case NCMBEventManager::UPDATE1:
+            OpenStorePage();
+            break;
         case NCMBEventManager::RECEIVE_ERROR_TOURNAMENT:
             if (gm) gm->IsReReceiveFlag = true;
             break;
@@ -165,7 +190,8 @@ void NetworkErrorDialog::closeYes() {
             if (gm) gm->IsReReceiveEventDataFlag = true;
             NetworkErrorDialogLink::RecieveMyOldEventRank();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -188,7 +214,8 @@ void NetworkErrorDialog::closeNo() {
         case NCMBEventManager::RECEIVE_ERROR_EVENT:
             if (gm) gm->IsReReceiveEventDataFlag = false;
             break;
-        default: break;
+        default:
+            break;
     }
     closeFilter();
 }

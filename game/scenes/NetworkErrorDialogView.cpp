@@ -24,9 +24,11 @@ void Place(eng::GameObject* go, float x, float y, float z = 0.0f) {
     go->transform()->set_localPosition({x * s.x, y * s.y, z});
     go->transform()->set_localScale({s.x, s.y, 1.0f});
 }
-void Button(eng::GameObject* go, NetworkErrorDialog& dialog, const char* sprite, const char* method, float x) {
+void Button(eng::GameObject* go, NetworkErrorDialog& dialog, const char* sprite, const char* method,
+            float x) {
     go->AddComponent<eng::Sprite>("Hud", sprite);
-    go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, dialog.gameObject(), method);
+    go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, dialog.gameObject(),
+                                                     method);
     Place(go, x, -95, -0.2f);
 }
 }  // namespace

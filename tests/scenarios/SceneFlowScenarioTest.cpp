@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/hud/InGameGUIManager.h"
-#include "tests/support/GameSceneFixture.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/modes/MissionFailedGUIMove.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
 #include "game/shop/ItemManager.h"
-#include "tests/support/CatchFixture.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/CatchFixture.h"
 
 namespace {
 

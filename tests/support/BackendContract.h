@@ -120,7 +120,7 @@ class BackendContractQueries : public BackendContract {
             Value sort;
         };
         const Row rows[] = {
-            {"a", int64_t(1000000000000)},     // 10^12: the first of cycle 1
+            {"a", int64_t(1000000000000)},  // 10^12: the first of cycle 1
             {"b", int64_t(1000000000005)},
             {"c", int64_t(2000000000000)},     // cycle 2
             {"d", 1000000000003.5},            // a double among the int64s
@@ -144,6 +144,5 @@ class BackendContractQueries : public BackendContract {
         return s;
     }
 };
-
 
 }  // namespace tarn::test

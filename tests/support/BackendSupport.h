@@ -18,8 +18,8 @@ constexpr int64_t kBackendEpochMs = 1459468800000;
 eng::net::Record SettingsRecord(const std::string& startDate = "2016-04-01 00:00", int64_t version = 100000,
                                 int64_t forcedVersion = 100000, int32_t eventState = 0);
 // Installs the store (seeded with `seed`) as the running engine's backend.
-std::shared_ptr<eng::net::MemoryBackend> InstallMemoryBackend(
-    const std::vector<eng::net::Record>& seed = {SettingsRecord()});
+std::shared_ptr<eng::net::MemoryBackend> InstallMemoryBackend(const std::vector<eng::net::Record>& seed = {
+                                                                  SettingsRecord()});
 // The server time at which a calendar started at 2016-04-01 00:00 is at `day`, plus `minutes`
 // (the calendar runs nine hours ahead of the server clock).
 int64_t ServerTimeOfDay(int day, int minutes = 60);

@@ -117,22 +117,35 @@ TEST_P(BackendContractQueries, ConditionsOrderAndLimit) {
     const int64_t c1 = 1000000000000, c2 = 2000000000000;
     const Case cases[] = {
         {"equal on a text", Q("Board1").WhereEqualTo("name", std::string("c")), "c", 1},
-        {"equal, int64 value against a double bound", Q("Board1").WhereEqualTo("sort", 1000000000005.0), "b", 1},
+        {"equal, int64 value against a double bound", Q("Board1").WhereEqualTo("sort", 1000000000005.0), "b",
+         1},
         {"cycle 1 range, descending",
-         Q("Board1").WhereGreaterThanOrEqualTo("sort", c1).WhereLessThan("sort", c2).OrderByDescending("sort"), "bda",
-         3},
+         Q("Board1")
+             .WhereGreaterThanOrEqualTo("sort", c1)
+             .WhereLessThan("sort", c2)
+             .OrderByDescending("sort"),
+         "bda", 3},
         {"a double bound between int64 values",
-         Q("Board1").WhereGreaterThan("sort", 1000000000003.0).WhereLessThan("sort", c2).OrderByDescending("sort"),
+         Q("Board1")
+             .WhereGreaterThan("sort", 1000000000003.0)
+             .WhereLessThan("sort", c2)
+             .OrderByDescending("sort"),
          "bd", 2},
         {"an int64 bound just under a double value",
-         Q("Board1").WhereGreaterThan("sort", int64_t(1000000000003)).WhereLessThan("sort", c2).OrderByDescending("sort"),
+         Q("Board1")
+             .WhereGreaterThan("sort", int64_t(1000000000003))
+             .WhereLessThan("sort", c2)
+             .OrderByDescending("sort"),
          "bd", 2},
-        {"2^53 + 1 is greater than the double 2^53", Q("Board1").WhereGreaterThan("sort", 9007199254740992.0), "e", 1},
-        {"descending with a limit (the count ignores it)", Q("Board1").OrderByDescending("sort").Limit(2), "ec", 6},
+        {"2^53 + 1 is greater than the double 2^53", Q("Board1").WhereGreaterThan("sort", 9007199254740992.0),
+         "e", 1},
+        {"descending with a limit (the count ignores it)", Q("Board1").OrderByDescending("sort").Limit(2),
+         "ec", 6},
         {"greater than own value: the place count",
-         Q("Board1").WhereGreaterThan("sort", int64_t(1000000000003)).OrderByDescending("sort").Limit(1), "e", 4},
-        {"not equal to the own profile", Q("Board1").WhereNotEqualTo("ProfileId", std::string("e")).OrderByDescending("sort"),
-         "cbdaf", 5},
+         Q("Board1").WhereGreaterThan("sort", int64_t(1000000000003)).OrderByDescending("sort").Limit(1), "e",
+         4},
+        {"not equal to the own profile",
+         Q("Board1").WhereNotEqualTo("ProfileId", std::string("e")).OrderByDescending("sort"), "cbdaf", 5},
         {"no match", Q("Board1").WhereGreaterThan("sort", 1e17), "", 0},
         {"a text bound never meets a number", Q("Board1").WhereGreaterThan("sort", std::string("0")), "", 0},
         {"another class of the family", Q("Board2").OrderByDescending("sort"), "?", 1},
@@ -149,7 +162,8 @@ TEST_P(BackendContractQueries, ConditionsOrderAndLimit) {
 }
 
 TEST_P(BackendContractQueries, ACountSeesEveryWriteOfEveryInstallation) {
-    const Query above = Query("Board1").WhereGreaterThan("sort", int64_t(1000000000000)).WhereLessThan("sort", 3e12);
+    const Query above =
+        Query("Board1").WhereGreaterThan("sort", int64_t(1000000000000)).WhereLessThan("sort", 3e12);
     EXPECT_EQ(Count(*a, above).count, 3);  // b, c, d
     Record mine("Board1");
     mine.Set("sort", int64_t(2500000000000));
@@ -176,7 +190,8 @@ TEST_P(BackendContractQueries, FindByObjectIdAndByAnIdKey) {
     Answer byId = Find(*b, Query("Board1").WhereEqualTo("objectId", id).Limit(1));
     ASSERT_EQ(byId.records.size(), 1u);
     EXPECT_EQ(byId.records[0].GetNumber("sort"), 1000000000003.5);
-    EXPECT_EQ(Find(*b, Query("Board1").WhereEqualTo("objectId", std::string("")).Limit(1)).records.size(), 0u);
+    EXPECT_EQ(Find(*b, Query("Board1").WhereEqualTo("objectId", std::string("")).Limit(1)).records.size(),
+              0u);
 }
 
 TEST_P(BackendContract, OnlyTheOwningInstallationChangesItsRecords) {
@@ -216,7 +231,8 @@ TEST_P(BackendContract, TheSettingsClassIsReadOnlyButItsWriteBack) {
     harness->SetServerTime(kStart + 3600000);
     Answer written = Save(*b, check);
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.records.at(0).UpdateDate()->ms, kStart + 3600000) << "the write-back reads the server clock";
+    EXPECT_EQ(written.records.at(0).UpdateDate()->ms, kStart + 3600000)
+        << "the write-back reads the server clock";
     EXPECT_EQ(Fetch(*a, "Settings", id).records.at(0).GetInteger("version"), 204);
 }
 
@@ -265,7 +281,8 @@ TEST_P(BackendContract, RepeatedWrongPasswordsHoldTheId) {
     r.Set("TakeoverID", std::string("abcd1234"));
     r.Set("Password", std::string("wxyz"));
     Made(*a, r);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Takeover(*b, "abcd1234", "0000").takeover, TakeoverResult::WrongPassword);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Takeover(*b, "abcd1234", "0000").takeover, TakeoverResult::WrongPassword);
     EXPECT_EQ(CodeOf(Takeover(*b, "abcd1234", "wxyz")), Error::Code::TooManyAttempts)
         << "held: even the right password waits";
     harness->SetServerTime(kStart + 60000);
@@ -280,7 +297,8 @@ TEST_P(BackendContract, NamesThatAreNotTheGamesAreRefusedBeforeTheStore) {
     Record badKey("Profile");
     badKey.Set("Level') --", int32_t(1));
     EXPECT_EQ(CodeOf(Save(*a, badKey)), Error::Code::BadRequest);
-    EXPECT_EQ(CodeOf(Find(*a, Query("Profile").WhereEqualTo("x=1 OR 1", int32_t(1)))), Error::Code::BadRequest);
+    EXPECT_EQ(CodeOf(Find(*a, Query("Profile").WhereEqualTo("x=1 OR 1", int32_t(1)))),
+              Error::Code::BadRequest);
     EXPECT_EQ(CodeOf(Find(*a, Query("Unknown"))), Error::Code::BadRequest);
     EXPECT_EQ(CodeOf(Fetch(*a, "Board", "x")), Error::Code::BadRequest) << "a prefix alone is no class";
     EXPECT_GE(log.Lines().size(), 5u);

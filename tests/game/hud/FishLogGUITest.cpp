@@ -9,9 +9,9 @@
 #include "game/hud/BoatMoveGUI.h"
 #include "game/hud/FishingLogGUI.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/CatchFixture.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/BackendSupport.h"
 
 namespace {
 

@@ -94,9 +94,8 @@ TEST_F(EmbeddedStore, ASecondOpenKeepsTheStoreAndSeedsNothing) {
     auto again = Open();
     int64_t profiles = -1, settings = -1;
     again->Count(eng::net::Query("ProfileData"), [&](const eng::net::Answer& a) { profiles = a.count; });
-    again->Count(eng::net::Query(NCMBEventManager::SettingsClassName()), [&](const eng::net::Answer& a) {
-        settings = a.count;
-    });
+    again->Count(eng::net::Query(NCMBEventManager::SettingsClassName()),
+                 [&](const eng::net::Answer& a) { settings = a.count; });
     ASSERT_TRUE(Settle());
     EXPECT_EQ(profiles, 1);
     EXPECT_EQ(settings, 1);
@@ -113,7 +112,8 @@ TEST_F(EmbeddedStore, ADamagedFileIsKeptAsideAndANewStoreMade) {
     EXPECT_TRUE(store->WasRecovered());
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "backend.db.corrupt"));
     std::ifstream kept(data().File("backend.db.corrupt"), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), std::string(8192, 'x')) << "kept as it was";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), std::string(8192, 'x'))
+        << "kept as it was";
     backend->GetNiftyTime();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(NCMBEventManager::EventCourseDay(), 10) << "the new store is seeded";

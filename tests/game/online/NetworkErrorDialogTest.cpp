@@ -64,7 +64,8 @@ TEST_F(ErrorDialog, EachWindowTypeHasItsTextAndButtons) {
     // Every text of the table exists in both languages.
     for (const Case& c : kCases)
         for (const char* lang : {"jp", "en"})
-            EXPECT_NE(eng::Resources::LoadText(std::string("Text/") + lang + "/" + c.text, false), nullptr) << lang << " " << c.text;
+            EXPECT_NE(eng::Resources::LoadText(std::string("Text/") + lang + "/" + c.text, false), nullptr)
+                << lang << " " << c.text;
 }
 
 TEST_F(ErrorDialog, TypesWithoutAWindowKeepTheOneShownBefore) {
@@ -77,7 +78,8 @@ TEST_F(ErrorDialog, TypesWithoutAWindowKeepTheOneShownBefore) {
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(FilterShown());
     backend->OpenErrorWindow(99);
-    EXPECT_EQ(dialog()->TextName(), "connect/ranking_error") << "an unknown type changes nothing but the type";
+    EXPECT_EQ(dialog()->TextName(), "connect/ranking_error")
+        << "an unknown type changes nothing but the type";
 }
 
 TEST_F(ErrorDialog, TheSendErrorWindowsLeadIntoEachOther) {
@@ -155,7 +157,10 @@ TEST_F(ErrorDialog, TheReceiveWindowsSetTheReReadFlags) {
         bool yes;
         bool tournament, event;
     };
-    const Case kCases[] = {{20, true, true, false}, {20, false, false, false}, {24, true, false, true}, {24, false, false, false}};
+    const Case kCases[] = {{20, true, true, false},
+                           {20, false, false, false},
+                           {24, true, false, true},
+                           {24, false, false, false}};
     for (const Case& c : kCases) {
         gm->IsReReceiveFlag = !c.tournament;
         gm->IsReReceiveEventDataFlag = !c.event;

@@ -26,12 +26,12 @@ TEST_F(ServerCalendar, TheDayAndTheTimeLeftFollowTheStartDate) {
         int remain;
     };
     const Case kCases[] = {
-        {"2016-04-01 00:00", kBackendEpochMs + 15 * kHour, 1, 2359},                  // calendar 04-02 00:00
-        {"2016-04-01 00:00", kBackendEpochMs + 90 * kMinute, 0, 1329},                // calendar 10:30
-        {"2016-04-01 00:00", kBackendEpochMs + 14 * kHour + 59 * kMinute, 0, 0},      // calendar 23:59
-        {"2016-04-01 05:30", kBackendEpochMs - 3 * kHour - 30 * kMinute, 0, 2359},    // calendar 05:30
-        {"2016-04-01 00:30", kBackendEpochMs + 70 * kMinute, 0, 1419},                // calendar 10:10
-        {"2016-04-01 00:00", kBackendEpochMs - 21 * kHour, 0, 1159},                  // 12 h before the start
+        {"2016-04-01 00:00", kBackendEpochMs + 15 * kHour, 1, 2359},                // calendar 04-02 00:00
+        {"2016-04-01 00:00", kBackendEpochMs + 90 * kMinute, 0, 1329},              // calendar 10:30
+        {"2016-04-01 00:00", kBackendEpochMs + 14 * kHour + 59 * kMinute, 0, 0},    // calendar 23:59
+        {"2016-04-01 05:30", kBackendEpochMs - 3 * kHour - 30 * kMinute, 0, 2359},  // calendar 05:30
+        {"2016-04-01 00:30", kBackendEpochMs + 70 * kMinute, 0, 1419},              // calendar 10:10
+        {"2016-04-01 00:00", kBackendEpochMs - 21 * kHour, 0, 1159},                // 12 h before the start
         {"2016-04-01 00:00", kBackendEpochMs + 100 * 24 * kHour - 9 * kHour, 100, 2359},
     };
     for (const Case& c : kCases) {
