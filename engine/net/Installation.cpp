@@ -27,19 +27,21 @@ std::string LoadOrCreateInstallationId(const std::string& folder) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         std::ifstream in(file);
-        std::string token;
-        std::getline(in, token);
+        std::array<char, 2 * kHexLength> line{};  // room to see a line that is too long
+        in.getline(line.data(), std::streamsize(line.size()));
+        const std::string token(line.data());
         if (IsToken(token)) return token;
         Log::Error(Format("{0} is damaged; this installation gets a new token", file.string()));
     }
     std::array<unsigned char, kHexLength / 2> bytes{};
     RAND_bytes(bytes.data(), int(bytes.size()));
     static const char kDigits[] = "0123456789abcdef";
-    std::string token;
-    for (unsigned char b : bytes) {
-        token.push_back(kDigits[b >> 4]);
-        token.push_back(kDigits[b & 15]);
+    std::array<char, kHexLength> hex{};
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        hex[2 * i] = kDigits[bytes[i] >> 4];
+        hex[2 * i + 1] = kDigits[bytes[i] & 15];
     }
+    const std::string token(hex.data(), hex.size());
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path tmp = file.string() + ".tmp";
     {

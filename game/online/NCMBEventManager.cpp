@@ -1,5 +1,7 @@
 #include "game/online/NCMBEventManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,8 @@
 // The server settings record and the game calendar: the settings record is read, written back so
 // that the store stamps it with the server clock, and the calendar is computed from that stamp.
+#include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 #include "game/online/NetworkErrorDialog.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -127,8 +128,7 @@ void NetworkErrorDialog::openDialog(int windowType, eng::GameObject* callObject)
             windowType));
     }
     if (eng::Sprite* title = m_SpriteTitle.Get())
-        title->SetSprite(std::string(TitleSpriteName) +
-                         (LanguageManager::Instance().IsJapanese() ? "_jp" : "_en"));
+        title->SetSprite(LanguageManager::Instance().IsJapanese() ? TitleSpriteJp : TitleSpriteEn);
     gameObject()->SetActive(true);
 }
 

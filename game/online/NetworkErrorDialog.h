@@ -20,7 +20,9 @@ class AutoTextSetter;
 class NetworkErrorDialog : public eng::Behaviour {
   public:
     static constexpr const char* StorePageAsset = "Data/StorePage";
-    static constexpr const char* TitleSpriteName = "moji_window_newfield";
+    // "moji_window_newfield" in the game language.
+    static constexpr const char* TitleSpriteJp = "moji_window_newfield_jp";
+    static constexpr const char* TitleSpriteEn = "moji_window_newfield_en";
 
     // The window table: text file under "Text/<lang>/", and whether it has Yes and No.
     struct WindowInfo {
