@@ -4,9 +4,7 @@
 // and its OK gives the title back.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +15,7 @@
 #include "game/online/BackendSchema.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -30,16 +29,7 @@ class BackendResume : public tarn::test::EngineFixture {
         eng::SceneManager::LoadSceneImmediate("Title");
         Step(10);
     }
-    // Frames with real time between them, for the store's worker, until every call has answered.
-    bool Settle() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (eng::net::Net::Current().OpenCalls() != 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        return true;
-    }
+    bool Settle() { return tarn::test::SettleBackendInFrames(engine()); }
     void Resume() {
         engine().SendApplicationPause(true);
         engine().SendApplicationPause(false);

@@ -1,5 +1,10 @@
 #include "tests/support/BackendSupport.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Engine.h"
+
 #include "engine/net/Backend.h"
 #include "game/online/BackendSchema.h"
 #include "game/online/NCMBEventManager.h"
@@ -39,6 +44,16 @@ bool SettleBackend() {
         if (b.OpenCalls() == 0) return true;
     }
     return false;
+}
+
+bool SettleBackendInFrames(eng::Engine& engine) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (eng::net::Net::Current().OpenCalls() != 0) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine.Step();
+    }
+    return true;
 }
 
 }  // namespace tarn::test

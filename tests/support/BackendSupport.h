@@ -9,6 +9,10 @@
 #include "engine/net/MemoryBackend.h"
 #include "engine/net/Record.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace tarn::test {
 
 // 2016-04-01 00:00 UTC in milliseconds.
@@ -26,5 +30,8 @@ int64_t ServerTimeOfDay(int day, int minutes = 60);
 // Delivers the answers, and those of the calls their handlers make, until no call is open.
 // False when calls are still open after 20 rounds.
 bool SettleBackend();
+// Runs the engine's frames, with real time between them for a store's worker thread, until every
+// call has answered, as the game delivers them; false after 10 s of real time.
+bool SettleBackendInFrames(eng::Engine& engine);
 
 }  // namespace tarn::test

@@ -2,10 +2,8 @@
 // the designer data, answers delivered by the engine's own frame.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -36,15 +34,7 @@ class EmbeddedStore : public tarn::test::OnlineFixture {
     }
     // Runs frames, as the game does, until every call has answered; the store's worker gets real
     // time between the frames (a headless frame takes none).
-    bool Settle() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (eng::net::Net::Current().OpenCalls() != 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        return true;
-    }
+    bool Settle() { return tarn::test::SettleBackendInFrames(engine()); }
 };
 
 TEST_F(EmbeddedStore, TheCalendarComesFromTheSeededSettings) {
