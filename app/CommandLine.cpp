@@ -23,7 +23,7 @@ bool ParseInt(const std::string& text, long min, long max, int& out) {
 const char* CommandLine::Usage() {
     return "usage: tarn [--headless] [--data-dir DIR] [--assets DIR] [--lang ja|en] [--seed N] [--size WxH]\n"
            "            [--frames N] [--fps N] [--script FILE] [--screenshot FILE] [--start-scene NAME]\n"
-           "            [--verbose]"
+           "            [--backend URL] [--verbose]"
 #if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
            " [--record FILE]"
 #endif
@@ -66,6 +66,9 @@ std::string CommandLine::Help(const std::vector<std::string>& scenes, const std:
            "write the last frame as a PNG at the end (default: none); a headless run "
            "draws it\noffscreen, or says that it cannot and exits with 1");
     option("--start-scene NAME", "the first scene, one of the scenes below (default: Boot)");
+    option("--backend URL",
+           "the record store: http://HOST:PORT for a tarn-server (default: the embedded store\nin the data "
+           "folder, or the one <data-dir>/backend.json names)");
     option("--verbose", "print the developers' debug lines too (default: off)");
 #if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
     option("--record FILE", "write the input of the run to FILE as a script (default: none)");
@@ -157,6 +160,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--start-scene") {
             if (!value(cl.startScene)) return std::nullopt;
+        } else if (a == "--backend") {
+            if (!value(cl.backend)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

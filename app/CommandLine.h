@@ -26,6 +26,8 @@ struct CommandLine {
     std::string startScene;
     // Prints the developers' debug lines too, which a normal run keeps off the terminal.
     bool verbose = false;
+    // The record store: empty for the embedded one in the data folder.
+    std::string backend;
     bool help = false;
 
     // Parses argv; on a bad option returns nullopt with the reason in error.

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/BackendChoice.h"
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
+#include "engine/net/Backend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/ads/MyADManager.h"
 #include "game/core/save/SaveData.h"
@@ -102,6 +104,12 @@ int main(int argc, char** argv) {
     // No video service on the desktop: a rewarded video asked for counts as watched, headless as in a
     // window, so a recorded script plays the same both ways.
     eng::Host::SetChannel(std::make_unique<tarn::DesktopAdChannel>());
+    std::shared_ptr<eng::net::Backend> backend = tarn::ChooseBackend(cl->backend, config.dataFolder, error);
+    if (!backend) {
+        std::fprintf(stderr, "tarn: %s\n", error.c_str());
+        return 2;
+    }
+    eng::net::Net::Install(backend);
 
     tarn::RegisterGameScenes();
     const std::string start = cl->startScene.empty() ? "Boot" : cl->startScene;

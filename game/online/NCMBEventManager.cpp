@@ -1,11 +1,19 @@
 #include "game/online/NCMBEventManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Backend.h"
 #include "game/ads/AdmobRectangleManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/save/DateTime.h"
+#include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/debug/DebugManager.h"
+#include "game/online/NetworkErrorDialog.h"
 
 namespace tarn {
 
@@ -20,13 +28,16 @@ int& Day() {
 }  // namespace
 
 void NCMBEventManager::Awake() {
-    // A later copy destroys its object but still sets itself up, as the kept one did.
-    KeepPersistentInstance();
-    if (!mConnectingIndicator) {
+    // A later copy destroys its object but still sets itself up, as the kept one did; only the kept
+    // one gets a dialog.
+    const bool kept = KeepPersistentInstance();
+    if (!LoadObj) {
         eng::GameObject* indicator = eng::GameObject::Create("ConnectingIndicator", transform());
         indicator->SetActive(false);
-        mConnectingIndicator = indicator;
+        LoadObj = indicator;
     }
+    if (kept && !errorWindow) errorWindow = NetworkErrorDialog::Create(transform());
+    mSendCheckFlag.fill(true);
     // The title's debug overlay shows that the backend manager was made; the debug manager is only
     // told, never made for it.
     if (DebugManager::IsCreateAlive()) {
@@ -48,9 +59,46 @@ void NCMBEventManager::SetEventCourseDay(int day) {
     Day() = day;
 }
 
+bool NCMBEventManager::IsMissingId(const std::optional<std::string>& id) {
+    return !id || id->empty() || *id == "0";
+}
+
+// --- status and counts ---
+
+bool NCMBEventManager::IsReachableNetwork() const {
+    return eng::net::Net::Current().IsReachable();
+}
+
+bool NCMBEventManager::IsPreparedNetwork() {
+    if (!IsReachableNetwork()) {
+        isNetworkErrorNum = NetworkErrorNum::ReachableNetwork;
+        return false;
+    }
+    if (isConnectError) {
+        isNetworkErrorNum = NetworkErrorNum::ConnectError;
+        return false;
+    }
+    isNetworkErrorNum = NetworkErrorNum::Success;
+    return true;
+}
+
+void NCMBEventManager::AddSyncConnectingCount(int add) {
+    // An extra decrement (an error window, an answer whose request raised nothing) leaves 0.
+    syncConnectingCount = std::max(0, syncConnectingCount + add);
+}
+
+void NCMBEventManager::AddAsyncConnectingCount(int add) {
+    asyncConnectingCount = std::max(0, asyncConnectingCount + add);
+}
+
+bool NCMBEventManager::ErrorLogCheckActive() const {
+    NetworkErrorDialog* dialog = errorWindow.Get();
+    return dialog && dialog->gameObject()->activeSelf();
+}
+
 void NCMBEventManager::AddSyncConnectingCount_Load(int add) {
     const bool show = add == 1;
-    if (eng::GameObject* indicator = mConnectingIndicator.Get()) indicator->SetActive(show);
+    if (eng::GameObject* indicator = LoadObj.Get()) indicator->SetActive(show);
     mIsSyncConnectingLoad = show;
     if (!show) {
         if (AdmobRectangleManager* banner = AdmobRectangleManager::Instance())
@@ -58,33 +106,124 @@ void NCMBEventManager::AddSyncConnectingCount_Load(int add) {
     }
 }
 
-void NCMBEventManager::AddSyncConnectingCount(int add) {
-    mSyncConnectingCount += add;
-    if (mSyncConnectingCount < 0) {
-        eng::Log::Error("NCMBEventManager: more requests closed than opened");
-        mSyncConnectingCount = 0;
+// --- error routing ---
+
+void NCMBEventManager::ErrorWindow(NetworkErrorDialog* dialog) {
+    errorWindow = dialog;
+}
+
+void NCMBEventManager::OpenErrorWindow(int windowType, eng::GameObject* callObject) {
+    AddSyncConnectingCount(-1);
+    isConnectError = false;
+    if (NetworkErrorDialog* dialog = errorWindow.Get())
+        dialog->openDialog(windowType, callObject);
+    else
+        eng::Log::Error(
+            eng::Format("NCMBEventManager: error window {0} asked for, but no dialog is set", windowType));
+}
+
+void NCMBEventManager::setIsFishLogFlag(bool flag) {
+    mIsFishLogFlag = flag;
+    if (NetworkErrorDialog* dialog = errorWindow.Get()) dialog->setIsFishLogFlag(flag);
+}
+
+bool NCMBEventManager::ErrorCheck() {
+    if (!IsPreparedNetwork()) {
+        if (isNetworkErrorNum == NetworkErrorNum::ConnectError)
+            OpenErrorWindow(CONNECT);
+        else if (isNetworkErrorNum == NetworkErrorNum::ReachableNetwork)
+            OpenErrorWindow(OFFLINE_NETWORK_ERROR);
+        return false;
+    }
+    GameManager* gm = GameManager::Instance();
+    if (gm) {
+        if (IsForcedUpdate() && !gm->OpenUpgradeOneDayFlag()) {
+            OpenErrorWindow(UPDATE2);
+            gm->OpenUpgradeOneDayFlag(true);
+            gm->Save();
+            return false;
+        }
+        if (!IsLatestVersion() && !gm->OpenUpgradeOneDayFlag()) {
+            OpenErrorWindow(UPDATE1);
+            gm->OpenUpgradeOneDayFlag(true);
+            gm->Save();
+            return false;
+        }
+    }
+    if (GetState() == 2) {
+        OpenErrorWindow(MAINTENANCE);
+        return false;
+    }
+    return true;
+}
+
+void NCMBEventManager::WaitErrorCheck() {
+    // Nothing ever counts as connecting (IsAsyncConnecting), so the check runs now.
+    ErrorCheck();
+}
+
+// --- resume and re-send ---
+
+void NCMBEventManager::OnApplicationPause(bool paused) {
+    if (paused) return;
+    if (invalidResumeFlag) {
+        invalidResumeFlag = false;
+        return;
+    }
+    GetNiftyTime();
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (IsMissingId(gm->NiftyCloudData().ProfileId())) SetProfileData(false);
+    mRequests.push_back("GetProfileRecovery");
+    Reachable();
+    const std::string& scene = eng::SceneManager::GetActiveScene().name();
+    if (scene != "Game" && scene != "Demo" && !gm->OpenUpgradeOneDayFlag()) {
+        WaitErrorCheck();
+    } else {
+        gm->OpenUpgradeOneDayFlag(false);
+        gm->Save();
     }
 }
+
+void NCMBEventManager::OneMoreSendCheck() {
+    StartCoroutine(UpdateOneMoreSendCheck());
+}
+
+eng::Coroutine NCMBEventManager::UpdateOneMoreSendCheck() {
+    if (syncConnectingCount != 0) {
+        co_await eng::NextFrame{};
+        co_return;
+    }
+    if (isConnectError) {
+        auto failed = [this](SEND_CHECK_NUM kind) { return !mSendCheckFlag[size_t(kind)]; };
+        if (failed(SEND_CHECK_NUM::PROFILE)) mRequests.push_back("CheckProfileIdSame");
+        if (failed(SEND_CHECK_NUM::EVENT)) mRequests.push_back("CheckEventProfileIdSame");
+        if (failed(SEND_CHECK_NUM::TOURNAMENT)) CheckTournamentProfileIdSame();
+        if (failed(SEND_CHECK_NUM::FISH_DATA)) {
+            if (GameManager* gm = GameManager::Instance()) {
+                const bool known = !IsMissingId(gm->NiftyCloudData().ProfileId());
+                for (int kind = 0; kind < FishKindNum; ++kind)
+                    if (known && gm->GetWeeklyFishDataUpdateFlag(kind))
+                        mRequests.push_back(eng::Format("CheckFishDataProfileIdSame {0}", kind));
+            }
+        }
+    }
+    co_await eng::NextFrame{};
+}
+
+void NCMBEventManager::IsSendFlagInit() {
+    mIsSendEventDataFlag = false;
+    mIsSendProfileDataFlag = false;
+    mIsSendFishDataFlag.fill(false);
+    mIsSendTournamentDataFlag = false;
+}
+
+// --- request families recorded until their code lands ---
 
 bool NCMBEventManager::Reachable() {
-    if (mIsNetworkReachable) return true;
-    mIsConnectionError = true;
+    if (IsReachableNetwork()) return true;
+    isConnectError = true;
     return false;
-}
-
-void NCMBEventManager::GetNiftyTime() {
-    mRequests.push_back("GetNiftyTime");
-    if (!Reachable()) return;
-    ++mNiftyTimeRequests;
-    AddSyncConnectingCount(1);
-}
-
-void NCMBEventManager::OnNiftyTime(int day) {
-    SetEventCourseDay(day);
-    if (mNiftyTimeRequests > 0) {
-        --mNiftyTimeRequests;
-        AddSyncConnectingCount(-1);
-    }
 }
 
 void NCMBEventManager::GetTournamentReplayDataNpc() {
@@ -92,27 +231,22 @@ void NCMBEventManager::GetTournamentReplayDataNpc() {
     Reachable();
 }
 
-void NCMBEventManager::IsSendFlagInit() {
-    mIsSendProfileData = false;
-    mIsSendFishData.fill(false);
-}
-
 void NCMBEventManager::SendFishData(int kind) {
     if (kind < 0 || kind >= FishKindNum) {
         eng::Log::Error(eng::Format("NCMBEventManager: fish kind {0} has no weekly leaderboard", kind));
         return;
     }
-    if (mIsSendFishData[size_t(kind)]) return;
+    if (mIsSendFishDataFlag[size_t(kind)]) return;
     mRequests.push_back(eng::Format("SendFishData {0}", kind));
     if (!Reachable()) return;
-    mIsSendFishData[size_t(kind)] = true;
+    mIsSendFishDataFlag[size_t(kind)] = true;
 }
 
 void NCMBEventManager::SetProfileData(bool isNew) {
-    if (mIsSendProfileData) return;
+    if (mIsSendProfileDataFlag) return;
     mRequests.push_back(isNew ? "SetProfileData true" : "SetProfileData false");
     if (!Reachable()) return;
-    mIsSendProfileData = true;
+    mIsSendProfileDataFlag = true;
 }
 
 void NCMBEventManager::SetTournamentDummyData() {

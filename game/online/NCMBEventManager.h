@@ -1,15 +1,21 @@
-// The backend manager. It keeps the game's day number and the loading indicator of blocking scene
-// changes and requests; the backend store it talks to comes with the online code. Until then each
-// request is recorded (and, with no network, only flags a connection error), so the screens and
-// tests that start them can see what was asked.
+// The backend manager: the one component through which the game talks to the record store
+// (eng::net::Net::Current(), the embedded store unless the command line names another). It keeps
+// the counts of open requests that screens poll, the connection-error flag, the server clock and
+// the game calendar read from the settings record, the version and maintenance checks that open
+// the network error dialog, and the steps of a resume. The request families of the profile, fish,
+// event and tournament records are still recorded only (Requests), with their reachability gate.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/net/Record.h"
 #include "game/core/Singleton.h"
+#include "game/online/NetworkErrorDialog.h"
 
 namespace tarn {
 
@@ -17,81 +23,168 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
   public:
     static constexpr int FishKindNum = 12;  // kinds with a weekly leaderboard (SmallFish has none)
 
-    void Awake() override;
+    enum class NetworkErrorNum { Success = 0, ReachableNetwork = 1, ConnectError = 2 };
+    enum class SEND_CHECK_NUM { PROFILE = 0, EVENT = 1, TOURNAMENT = 2, FISH_DATA = 3, num = 4 };
+    enum class GET_NIFTY_STATE {
+        NON = 0,
+        GET_NOW = 1,
+        SUCCESS_TIME = 2,
+        FAILURE_TIME = 3,
+        NOT_CONNECTED_NETWORK = 4
+    };
+    enum ERROR_TYPE {
+        CONNECT = 0,
+        DAYS_UPDATE = 1,
+        EVENT_END = 2,
+        CONNECT_RETRY = 3,
+        CONNECT_RETRY2 = 4,
+        UPDATE1 = 5,
+        UPDATE2 = 6,
+        CONNECT_RETRY_FINAL_GET_TIME = 7,
+        CONNECT_RETRY_FINAL_SEND = 8,
+        TOURNAMENT_END_FINAL = 9,
+        MAINTENANCE = 10,
+        CONNECT_RERTY_FINAL_RANK = 11,
+        TOURNAMENT_SEND_RETRY = 12,
+        EVENT_END_FINAL = 14,
+        OFFLINE_NETWORK_ERROR = 18,
+        ABSENT_PROFILE_DATA = 19,
+        RECEIVE_ERROR_TOURNAMENT = 20,
+        RECEIVE_ERROR_TOURNAMENT_GAME_END_RANKING = 21,
+        RECEIVE_ERROR_TOURNAMENT_RANKING = 22,
+        END_GAME = 23,
+        RECEIVE_ERROR_EVENT = 24,
+    };
 
-    // Whole days from the start date of the backend's settings record to the server's time plus
-    // nine hours; 0 until the backend has answered.
-    static int EventCourseDay();
-    // Keeps the day of the last server clock reading. A negative day cannot be right and is taken
-    // as 0, with a log line.
-    static void SetEventCourseDay(int day);
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+    // --- status and counts ---
+    bool IsReachableNetwork() const;
+    bool IsPreparedNetwork();
+    bool IsConnectError() const { return isConnectError; }
+    void IsConnectError(bool error) { isConnectError = error; }
+    NetworkErrorNum IsNetworkErrorNum() const { return isNetworkErrorNum; }
+    int GetSyncConnectingCount() const { return syncConnectingCount; }
+    void AddSyncConnectingCount(int add);
+    void AddSyncConnectingCount_publicAdd(int add) { AddSyncConnectingCount(add); }
+    int GetAsyncConnectingCount() const { return asyncConnectingCount; }
+    void AddAsyncConnectingCount(int add);
+    bool IsSyncConnecting() const { return false; }
+    bool IsAsyncConnecting() const { return false; }
+    // The network error dialog is showing.
+    bool ErrorLogCheckActive() const;
+    bool IsSendErrorEventDataFlag() const { return mIsSendErrorEventDataFlag; }
+    void IsSendErrorEventDataFlag(bool flag) { mIsSendErrorEventDataFlag = flag; }
 
     // With 1 shows the loading indicator; any other value hides it (and the banner advert). The
     // counts of open requests are left alone.
     void AddSyncConnectingCount_Load(int add);
     bool IsSyncConnectingLoad() const { return mIsSyncConnectingLoad; }
-    eng::GameObject* ConnectingIndicator() const { return mConnectingIndicator.Get(); }
-    // Open blocking requests; screens wait for 0 before they start another.
-    int GetSyncConnectingCount() const { return mSyncConnectingCount; }
-    void AddSyncConnectingCount(int add);
+    eng::GameObject* ConnectingIndicator() const { return LoadObj.Get(); }
 
-    // Asks for the server clock; the answer (OnNiftyTime) sets the day number.
-    void GetNiftyTime();
-    void OnNiftyTime(int day);
-    void GetTournamentReplayDataNpc();
+    // --- error routing ---
+    void OpenErrorWindow(int windowType, eng::GameObject* callObject = nullptr);
+    bool ErrorCheck();
+    void WaitErrorCheck();
+    void setIsFishLogFlag(bool flag);
+    bool IsFishLogFlag() const { return mIsFishLogFlag; }
+    NetworkErrorDialog* ErrorWindow() const { return errorWindow.Get(); }
+    void ErrorWindow(NetworkErrorDialog* dialog);
+
+    // --- resume and re-send ---
+    void SetInvalidResume() { invalidResumeFlag = true; }
+    void OneMoreSendCheck();
+    void SetSendCheck(SEND_CHECK_NUM kind, bool flag) { mSendCheckFlag[size_t(kind)] = flag; }
+    bool SendCheck(SEND_CHECK_NUM kind) const { return mSendCheckFlag[size_t(kind)]; }
     // Clears the once-per-outing send flags (event data, profile, weekly fish, tournament entry).
     void IsSendFlagInit();
+    void CheckConnectNifty() {}
+
+    // --- server settings and calendar ---
+    void GetNiftyTime();
+    void GetNiftyTimeSub();
+    GET_NIFTY_STATE IsGetNiftyTimeState() const { return mIsGetNiftyTimeState; }
+    void IsGetNiftyTimeState(GET_NIFTY_STATE state) { mIsGetNiftyTimeState = state; }
+    // A server clock fetch (with its write-back) is still unanswered.
+    bool IsNiftyTimePending() const { return mNiftyTimeRequests > 0; }
+    // Whole days from the start date of the settings record to the server's time plus nine hours;
+    // 0 until the backend has answered.
+    static int EventCourseDay();
+    // Keeps the day of the last server clock reading. A negative day cannot be right and is taken
+    // as 0, with a log line.
+    static void SetEventCourseDay(int day);
+    int EventLastDay() const { return eventLastDay; }
+    int RemainTime() const { return remainTime; }
+    int RemainTimeHour() const { return remainTime / 100; }
+    int RemainTimeMinute() const { return remainTime % 100; }
+    int RemainReleaseTime() const;
+    int GetState() const { return state; }
+    int Version() const { return version; }
+    int ForcedVersion() const { return forcedVersion; }
+    int SaveVersion() const { return saveVersion; }
+    bool IsGetTime() const { return isGetTime; }
+    const std::string& EventManagerId() const { return eventManagerId; }
+    bool IsLatestVersion() const;
+    bool IsForcedUpdate() const;
+    void GetNiftyBonusTime();
+    void GetNiftyBonusTimeSub();
+    int BonusPassTime(const class DateTime& nowTime);
+    // An id is missing when absent, empty or "0", everywhere the game asks.
+    static bool IsMissingId(const std::optional<std::string>& id);
+    // The settings class of this platform: "TimeManager_Amazon" off Android.
+    static const char* SettingsClassName();
+
+    // --- request families recorded until their code lands ---
+    void GetTournamentReplayDataNpc();
     // Sends the weekly fish record of one kind (0..11), once per outing per kind.
     void SendFishData(int kind);
     // Sends the profile record, once per outing.
     void SetProfileData(bool isNew);
-    // The debug menu's test uploads: a made-up tournament entry or profile, and the entry of
-    // computer rival `npc` (0..9).
     void SetTournamentDummyData();
     void SetProfileDummyData();
     void SetNpcTournamentData(int npc);
-
-    // Reachability of the backend. Off until the backend client exists.
-    bool IsNetworkReachable() const { return mIsNetworkReachable; }
-    void IsNetworkReachable(bool reachable) { mIsNetworkReachable = reachable; }
-    bool IsConnectionError() const { return mIsConnectionError; }
-    void IsConnectionError(bool error) { mIsConnectionError = error; }
-
+    void CheckTournamentProfileIdSame();
+    void SetTournamentData();
     // What was asked, in order: "GetNiftyTime", "SendFishData 3", "SetProfileData false", ...
     const std::vector<std::string>& Requests() const { return mRequests; }
     void ClearRequests() { mRequests.clear(); }
 
-    // --- the outing's tournament entry: time-up and the weigh-in ---
-    // A server clock request is still unanswered.
-    bool IsNiftyTimePending() const { return mNiftyTimeRequests > 0; }
-    // Checks that today's tournament still runs and looks up the player's own entry.
-    void CheckTournamentProfileIdSame();
-    // The send-error dialogs know whether the catch list is the screen behind them.
-    void setIsFishLogFlag(bool flag) { mIsFishLogFlag = flag; }
-    bool IsFishLogFlag() const { return mIsFishLogFlag; }
-    // Sends the player's entry with its score and replay.
-    void SetTournamentData();
-    // Reachable and no connection error.
-    bool IsPreparedNetwork() const { return mIsNetworkReachable && !mIsConnectionError; }
-    // A network error window is shown.
-    bool ErrorLogCheckActive() const { return mErrorLogActive; }
-    void ErrorLogCheckActive(bool shown) { mErrorLogActive = shown; }
-
   private:
-    bool mIsFishLogFlag = false;
-    bool mErrorLogActive = false;
-
     // A request that needs the backend: without a network only the error flag is set.
     bool Reachable();
+    eng::Coroutine UpdateOneMoreSendCheck();
+    // The first record of the settings class, then GetNiftyTimeSub on it.
+    void FindSettingsRecord();
+    // The calendar step, from the settings record as the write-back answered it.
+    void OnSettingsWritten(const eng::net::Record& saved);
+    // Reads the settings record's values; false (and a log line) when its dates cannot be read.
+    bool ReadSettings(const eng::net::Record& record);
 
-    eng::Ref<eng::GameObject> mConnectingIndicator;
+    eng::Ref<NetworkErrorDialog> errorWindow;
+    eng::Ref<eng::GameObject> LoadObj;
+    std::array<bool, size_t(SEND_CHECK_NUM::num)> mSendCheckFlag{true, true, true, true};
+    int syncConnectingCount = 0;
+    int asyncConnectingCount = 0;
+    bool isConnectError = false;
+    bool invalidResumeFlag = false;
+    NetworkErrorNum isNetworkErrorNum = NetworkErrorNum::Success;
+    bool mIsSendEventDataFlag = false;
+    bool mIsSendErrorEventDataFlag = false;
+    bool mIsSendProfileDataFlag = false;
+    std::array<bool, FishKindNum> mIsSendFishDataFlag{};
+    bool mIsSendTournamentDataFlag = false;
+    bool mIsFishLogFlag = false;
     bool mIsSyncConnectingLoad = false;
-    int mSyncConnectingCount = 0;
+
+    std::string eventManagerId;
+    int version = 0, forcedVersion = 0, saveVersion = 0, state = 0;
+    std::string startDayString, lastDayString, releaseDayString;
+    int eventLastDay = 0, remainTime = 0, passTime = -1;
+    int64_t releaseTimeSpanMs = 0;
+    bool isGetTime = false;
+    GET_NIFTY_STATE mIsGetNiftyTimeState = GET_NIFTY_STATE::NON;
     int mNiftyTimeRequests = 0;
-    bool mIsNetworkReachable = false;
-    bool mIsConnectionError = false;
-    bool mIsSendProfileData = false;
-    std::array<bool, FishKindNum> mIsSendFishData{};
     std::vector<std::string> mRequests;
 };
 

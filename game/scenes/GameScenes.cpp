@@ -21,6 +21,7 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/NetworkErrorDialogView.h"
 #include "game/screen/Fade.h"
 #include "game/sound/SoundManager.h"
 
@@ -41,7 +42,16 @@ void AddPersistentManagers() {
     eng::GameObject::Create("EventManager")->AddComponent<EventManager>();
     eng::GameObject::Create("AppInfo")->AddComponent<AppInfo>();
     eng::GameObject::Create("Fade")->AddComponent<Fade>();
-    eng::GameObject::Create("NCMBEventManager")->AddComponent<NCMBEventManager>();
+    // The manager that stays for the whole run carries the dialog: it is made and dressed in the first
+    // scene; a later scene's copy goes at its creation.
+    const bool first = !NCMBEventManager::IsAlive();
+    auto* backend = eng::GameObject::Create("NCMBEventManager")->AddComponent<NCMBEventManager>();
+    if (first) {
+        NetworkErrorDialog* dialog = NetworkErrorDialog::Create(backend->transform());
+        DressNetworkErrorDialog(*dialog);
+        backend->ErrorWindow(dialog);
+        InstallNetworkErrorDialogLink();
+    }
     eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
     // Kept only while its debug flag is set.
     eng::GameObject::Create("RevisionTextManager")->AddComponent<RevisionTextManager>();

@@ -24,6 +24,12 @@ foreach(name system player fish mission tournament event corseRelease cloudpack 
     message(FATAL_ERROR "a first launch left no ${name}.dat")
   endif()
 endforeach()
+# The embedded record store is made in the data folder on the first run, with its installation token.
+foreach(name backend.db installation)
+  if(NOT EXISTS "${WORK}/data/${name}")
+    message(FATAL_ERROR "a first launch left no ${name}")
+  endif()
+endforeach()
 file(SIZE "${WORK}/data/fish.dat" fish_size)
 if(NOT fish_size EQUAL 914)
   message(FATAL_ERROR "fish.dat is ${fish_size} bytes, not 914")
@@ -31,6 +37,23 @@ endif()
 
 run(0 --headless --data-dir "${WORK}/data" --script "${FIXTURES}/scripts/good.txt")
 expect_output("Scene loaded: Title")
+
+# No client of tarn-server in this build: said plainly, and the address is not repeated.
+run(2 --headless --frames 1 --data-dir "${WORK}/data" --backend http://players.example:8080)
+expect_output("no client of tarn-server")
+string(FIND "${LAST_OUTPUT}" "players.example" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the backend address was printed:\n${LAST_OUTPUT}")
+endif()
+run(2 --headless --frames 1 --data-dir "${WORK}/data" --backend ftp://x)
+expect_output("--backend takes http://HOST:PORT")
+# A damaged store is kept aside and a new one made.
+file(WRITE "${WORK}/damaged/backend.db" "this is not a database, only text that fills the first page of the file")
+run(0 --headless --frames 30 --data-dir "${WORK}/damaged")
+expect_output("backend.db.corrupt")
+if(NOT EXISTS "${WORK}/damaged/backend.db.corrupt")
+  message(FATAL_ERROR "the damaged store was not kept aside")
+endif()
 
 run(2 --headless --frobnicate)
 expect_output("unknown option \"--frobnicate\"")
@@ -87,7 +110,7 @@ endif()
 run(0 --help)
 foreach(fragment "--headless" "--data-dir DIR" "--assets DIR" "--lang ja|en" "--seed N" "(default: 0)"
         "--size WxH" "(default: 1280x720)" "--frames N" "--fps N" "(default: 30)" "--script FILE"
-        "--screenshot FILE" "--start-scene NAME" "(default: Boot)" "--verbose" "--help"
+        "--screenshot FILE" "--start-scene NAME" "(default: Boot)" "--backend URL" "--verbose" "--help"
         "scenes: Boot Title MainMenu Shop Demo Game")
   expect_output("${fragment}")
 endforeach()

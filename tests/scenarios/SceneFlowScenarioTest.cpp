@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/hud/InGameGUIManager.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(SceneFlow, BootTitleMenuOutingAndBack) {
     Boot();
     EXPECT_EQ(eng::FindObjectsOfType<GameManager>().size(), 1u);
     ASSERT_NE(gm()->GUICamera(), nullptr);
-    backend()->IsNetworkReachable(true);
+    tarn::test::InstallMemoryBackend();
 
     ExpectTimeline(Change([] { gm()->LoadNextScene("MainMenu"); }, "MainMenu"), "Title", "MainMenu", true,
                    false);
@@ -148,9 +149,11 @@ TEST_F(SceneFlow, BackendCallsOfTheWayBackToTheMenu) {
          {"SetProfileData false", "SetProfileData false"}},
     };
     Boot();
+    auto store = tarn::test::InstallMemoryBackend();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        backend()->IsNetworkReachable(c.reachable);
+        store->SetReachability(c.reachable ? eng::net::Reachability::ReachableViaLocalAreaNetwork
+                                           : eng::net::Reachability::NotReachable);
         backend()->IsSendFlagInit();
         backend()->ClearRequests();
         gm()->NiftyCloudData().ProfileId(c.profileId);
@@ -162,8 +165,8 @@ TEST_F(SceneFlow, BackendCallsOfTheWayBackToTheMenu) {
         gm()->LoadGameToTitle();
         EXPECT_EQ(backend()->Requests(), c.requests);
         EXPECT_FALSE(gm()->IsFishingSendProfileData());
-        EXPECT_EQ(backend()->IsConnectionError(), !c.reachable && !c.requests.empty());
-        backend()->IsConnectionError(false);
+        EXPECT_EQ(backend()->IsConnectError(), !c.reachable && !c.requests.empty());
+        backend()->IsConnectError(false);
         ASSERT_TRUE(ArriveAt("MainMenu", 3));
     }
 }
@@ -209,7 +212,7 @@ TEST_F(SceneFlow, TournamentEntryGivesUpWaitingAfterFiveSeconds) {
 
 TEST_F(SceneFlow, AChangeUnderWayRefusesAnother) {
     Boot();
-    backend()->IsNetworkReachable(true);
+    tarn::test::InstallMemoryBackend();
     eng::LogCapture log;
     gm()->LoadNextScene("Shop");
     Step(20);  // faded, loading
@@ -230,7 +233,7 @@ TEST_F(SceneFlow, AChangeUnderWayRefusesAnother) {
 TEST_F(SceneFlow, AMissingSceneGoesToTheMainMenuByTheWayBack) {
     Boot();
     eng::LogCapture log;
-    backend()->IsNetworkReachable(true);
+    tarn::test::InstallMemoryBackend();
     gm()->LoadNextScene("StageSelect");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "StageSelect"));
     EXPECT_EQ(backend()->Requests(), std::vector<std::string>{"SetProfileData false"}) << "the way back ran";

@@ -13,6 +13,7 @@
 #include "game/modes/TournamentEndNowRankGUI.h"
 #include "game/rivals/NPCManager.h"
 #include "game/shop/ItemManager.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/CatchFixture.h"
 
 namespace {
@@ -201,14 +202,17 @@ TEST_F(TimeUpScenario, MissionTimeUpShowsTheResultByTheStandings) {
 
 TEST_F(TimeUpScenario, TournamentTimeUpSendsTheEntryAfterTheClockAnswers) {
     EnterMode(Status::Tournament, tarn::CourseType::ThunderLake, [] { EndAt(9, 1); });
-    backend()->IsNetworkReachable(true);
+    auto store = tarn::test::InstallMemoryBackend();
+    store->SetAutoDeliver(false);  // the clock answers when the test says
     backend()->ClearRequests();
     ASSERT_TRUE(RunUntil([&] { return TimeUps() == 1; }, 10.0f));
     EXPECT_TRUE(Requested("GetNiftyTime"));
     RunFor(0.5f);
     EXPECT_FALSE(Requested("CheckTournamentProfileIdSame"))
         << "the day is checked once the clock has answered";
-    backend()->OnNiftyTime(12);
+    store->SetServerTime({tarn::test::ServerTimeOfDay(12)});
+    ASSERT_TRUE(tarn::test::SettleBackend());
+    EXPECT_EQ(tarn::NCMBEventManager::EventCourseDay(), 12);
     Step(2);
     EXPECT_TRUE(Requested("CheckTournamentProfileIdSame"));
     EXPECT_TRUE(Requested("SetTournamentData fishlog"));
@@ -226,18 +230,18 @@ TEST_F(TimeUpScenario, TournamentTimeUpSendsTheEntryAfterTheClockAnswers) {
 
 TEST_F(TimeUpScenario, AnUnansweredClockHoldsTheEntryCheckForFiveSecondsOnly) {
     EnterMode(Status::Tournament, tarn::CourseType::ThunderLake, [] { EndAt(9, 1); });
-    backend()->IsNetworkReachable(true);
+    auto store = tarn::test::InstallMemoryBackend();
+    store->SetAutoDeliver(false);  // the clock never answers
     ASSERT_TRUE(RunUntil([&] { return TimeUps() == 1; }, 10.0f));
     backend()->ClearRequests();
     RunFor(4.5f);
     EXPECT_FALSE(Requested("CheckTournamentProfileIdSame"));
     RunFor(1.0f);
     EXPECT_TRUE(Requested("CheckTournamentProfileIdSame"));
-    // The clock's request still counts as open: the entry waits for it.
-    EXPECT_FALSE(Requested("SetTournamentData fishlog"));
-    backend()->OnNiftyTime(12);
+    // The clock's fetch runs in the background: once its wait is over, nothing holds the entry.
     Step(2);
     EXPECT_TRUE(Requested("SetTournamentData fishlog"));
+    EXPECT_EQ(backend()->GetAsyncConnectingCount(), 1) << "the clock is still asked";
     EXPECT_FALSE(HudObject("TimeUpScreen")->activeSelf()) << "the banner stayed for the send, then went";
 }
 

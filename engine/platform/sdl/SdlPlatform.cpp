@@ -248,6 +248,16 @@ void SdlPlatform::Handle(const void* raw) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 Resize();
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) m_Closed = true;
+            // A minimised window is the desktop's application in the background: the game saves on
+            // the pause and, back, reads the server clock again and checks the versions.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_Minimized) {
+                m_Minimized = true;
+                if (Engine* engine = Engine::Current()) engine->SendApplicationPause(true);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED && m_Minimized) {
+                m_Minimized = false;
+                if (Engine* engine = Engine::Current()) engine->SendApplicationPause(false);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -61,6 +61,7 @@ class SdlPlatform {
     int m_PresentHook = 0;
     int m_InputHook = 0;
     bool m_Closed = false;
+    bool m_Minimized = false;
     bool m_MouseDown = false;
     std::map<int64_t, int> m_Touches;  // SDL finger id → the game's touch id
     bool m_VideoStarted = false;

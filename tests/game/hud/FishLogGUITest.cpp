@@ -9,6 +9,7 @@
 #include "game/hud/BoatMoveGUI.h"
 #include "game/hud/FishingLogGUI.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/CatchFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -182,7 +183,8 @@ TEST_F(CatchList, QuitOutsideATournamentLeavesAtOnce) {
 
 TEST_F(CatchList, TheTournamentWeighInSendsOnceThenShowsTheStandings) {
     EnterMode(Status::Tournament);
-    backend()->IsNetworkReachable(true);
+    auto store = tarn::test::InstallMemoryBackend();
+    store->SetAutoDeliver(false);  // the clock answers when the test says
     backend()->ClearRequests();
     fishLog()->OpenFishLog(FishLogGUI::OpenType::PauseState);
     Step();
@@ -200,7 +202,8 @@ TEST_F(CatchList, TheTournamentWeighInSendsOnceThenShowsTheStandings) {
     EXPECT_NE(gm()->NextSceneName(), "MainMenu");
     Step(3);
     EXPECT_FALSE(Requested("CheckTournamentProfileIdSame")) << "waits for the server clock";
-    backend()->OnNiftyTime(20);
+    store->SetServerTime({tarn::test::ServerTimeOfDay(20)});
+    ASSERT_TRUE(tarn::test::SettleBackend());
     // Another request keeps the send waiting.
     backend()->AddSyncConnectingCount(1);
     Step(3);
@@ -208,12 +211,12 @@ TEST_F(CatchList, TheTournamentWeighInSendsOnceThenShowsTheStandings) {
     EXPECT_FALSE(Requested("SetTournamentData"));
     backend()->AddSyncConnectingCount(-1);
     // An error window holds the standings back until it is gone.
-    backend()->ErrorLogCheckActive(true);
+    backend()->OpenErrorWindow(tarn::NCMBEventManager::CONNECT);
     Step(3);
     EXPECT_TRUE(Requested("SetTournamentData"));
     EXPECT_FALSE(backend()->IsFishLogFlag());
     EXPECT_EQ(standings->OpenCount(), 0);
-    backend()->ErrorLogCheckActive(false);
+    backend()->ErrorWindow()->closeDialog();
     Step(2);
     EXPECT_EQ(standings->OpenCount(), 1);
     EXPECT_TRUE(standings->SendTournamentDataFlag);

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/screen/Fade.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -39,12 +40,12 @@ TEST_F(BackendManager, TheIndicatorShowsOnlyForOneAndLeavesTheRequestCountAlone)
 TEST_F(BackendManager, SendsGoOncePerOutingAndNeedANetwork) {
     backend->SendFishData(4);
     backend->SetProfileData(false);
-    EXPECT_TRUE(backend->IsConnectionError());
+    EXPECT_TRUE(backend->IsConnectError());
     backend->SendFishData(4);  // not marked sent without a network: asked again
     EXPECT_EQ(backend->Requests().size(), 3u);
 
-    backend->IsConnectionError(false);
-    backend->IsNetworkReachable(true);
+    backend->IsConnectError(false);
+    tarn::test::InstallMemoryBackend();
     backend->ClearRequests();
     backend->SendFishData(4);
     backend->SendFishData(4);
@@ -55,18 +56,25 @@ TEST_F(BackendManager, SendsGoOncePerOutingAndNeedANetwork) {
     backend->IsSendFlagInit();
     backend->SendFishData(4);
     EXPECT_EQ(backend->Requests().back(), "SendFishData 4");
-    EXPECT_FALSE(backend->IsConnectionError());
+    EXPECT_FALSE(backend->IsConnectError());
 }
 
-TEST_F(BackendManager, TheServerClockCountsAnOpenRequestUntilItAnswers) {
+TEST_F(BackendManager, TheServerClockIsABackgroundRequestUntilItAnswers) {
     backend->GetNiftyTime();
-    EXPECT_EQ(backend->GetSyncConnectingCount(), 0) << "no network: nothing open";
-    backend->IsNetworkReachable(true);
+    EXPECT_EQ(backend->IsGetNiftyTimeState(), NCMBEventManager::GET_NIFTY_STATE::NOT_CONNECTED_NETWORK);
+    EXPECT_TRUE(backend->IsConnectError());
+    EXPECT_EQ(backend->GetAsyncConnectingCount(), 0) << "no network: nothing open";
+    backend->IsConnectError(false);
+    auto store = tarn::test::InstallMemoryBackend();
+    store->SetServerTime({tarn::test::ServerTimeOfDay(120)});
     backend->GetNiftyTime();
-    EXPECT_EQ(backend->GetSyncConnectingCount(), 1);
-    backend->OnNiftyTime(120);
+    EXPECT_EQ(backend->GetAsyncConnectingCount(), 1);
+    EXPECT_EQ(backend->GetSyncConnectingCount(), 0) << "no screen waits for the clock";
+    EXPECT_TRUE(backend->IsNiftyTimePending());
+    ASSERT_TRUE(tarn::test::SettleBackend());
     EXPECT_EQ(NCMBEventManager::EventCourseDay(), 120);
-    EXPECT_EQ(backend->GetSyncConnectingCount(), 0);
+    EXPECT_EQ(backend->GetAsyncConnectingCount(), 0);
+    EXPECT_FALSE(backend->IsNiftyTimePending());
     NCMBEventManager::SetEventCourseDay(0);
 }
 

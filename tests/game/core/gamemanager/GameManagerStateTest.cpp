@@ -7,6 +7,7 @@
 #include "engine/io/Storage.h"
 #include "game/online/NCMBEventManager.h"
 #include "tests/game/core/gamemanager/GameManagerFixture.h"
+#include "tests/support/BackendSupport.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(GameManagerState, TheOutingCountersStartAfreshWithEachOuting) {
     EXPECT_EQ(gm->GetDeepFishGroupAddMax(), 5);
 
     tarn::NCMBEventManager* backend = tarn::NCMBEventManager::Instance();
-    backend->IsNetworkReachable(true);
+    tarn::test::InstallMemoryBackend();
     backend->SetProfileData(false);
     gm->LoadGameScene();
     EXPECT_EQ(gm->GetFishSizeNum(3), 0);

@@ -1,0 +1,61 @@
+#include "app/BackendChoice.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/net/Installation.h"
+#include "engine/net/SqliteBackend.h"
+#include "game/online/BackendSchema.h"
+
+namespace tarn {
+
+namespace {
+// The settings file's address; a file that cannot be read is a log line and the embedded store.
+std::string SettingsUrl(const std::string& dataFolder) {
+    const std::filesystem::path file = std::filesystem::path(dataFolder) / "backend.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    std::ifstream in(file);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) {
+        eng::Log::Error(file.string() + " is not a JSON object; the embedded store is used");
+        return {};
+    }
+    const auto it = json.find("url");
+    if (it == json.end()) return {};
+    if (!it->is_string()) {
+        eng::Log::Error(file.string() + ": \"url\" is not a text; the embedded store is used");
+        return {};
+    }
+    return it->get<std::string>();
+}
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+}  // namespace
+
+std::shared_ptr<eng::net::Backend> ChooseBackend(const std::string& url, const std::string& dataFolder,
+                                                 std::string& error) {
+    const std::string chosen = url.empty() ? SettingsUrl(dataFolder) : url;
+    if (StartsWith(chosen, "http://") || StartsWith(chosen, "https://")) {
+        error =
+            "this build has no client of tarn-server; leave out --backend (and the \"url\" of backend.json) "
+            "to play on the embedded store";
+        return nullptr;
+    }
+    if (!chosen.empty() && chosen != "embedded") {
+        error = "--backend takes http://HOST:PORT (or \"embedded\")";
+        return nullptr;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    eng::net::SqliteBackend::Options options;
+    options.path = (std::filesystem::path(dataFolder) / "backend.db").string();
+    options.installation = eng::net::LoadOrCreateInstallationId(dataFolder);
+    options.seed = [] { return BackendSchema::SeedRecords(); };
+    return std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), std::move(options));
+}
+
+}  // namespace tarn

@@ -1,0 +1,37 @@
+// The game's backend in tests: an in-process store with the game's classes installed as the running
+// engine's store, a settings record to seed it with, and delivery until every call has answered.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/MemoryBackend.h"
+#include "engine/net/Record.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace tarn::test {
+
+// 2016-04-01 00:00 UTC in milliseconds.
+constexpr int64_t kBackendEpochMs = 1459468800000;
+
+// A settings record of this platform's class.
+eng::net::Record SettingsRecord(const std::string& startDate = "2016-04-01 00:00", int64_t version = 100000,
+                                int64_t forcedVersion = 100000, int32_t eventState = 0);
+// Installs the store (seeded with `seed`) as the running engine's backend.
+std::shared_ptr<eng::net::MemoryBackend> InstallMemoryBackend(const std::vector<eng::net::Record>& seed = {
+                                                                  SettingsRecord()});
+// The server time at which a calendar started at 2016-04-01 00:00 is at `day`, plus `minutes`
+// (the calendar runs nine hours ahead of the server clock).
+int64_t ServerTimeOfDay(int day, int minutes = 60);
+// Delivers the answers, and those of the calls their handlers make, until no call is open.
+// False when calls are still open after 20 rounds.
+bool SettleBackend();
+// Runs the engine's frames, with real time between them for a store's worker thread, until every
+// call has answered, as the game delivers them; false after 10 s of real time.
+bool SettleBackendInFrames(eng::Engine& engine);
+
+}  // namespace tarn::test
