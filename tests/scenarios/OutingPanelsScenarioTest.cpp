@@ -15,6 +15,7 @@
 #include "game/hud/MessageGUI.h"
 #include "game/modes/MissionResultSequence.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/CatchFixture.h"
 #include "tests/support/WaysOn.h"
 
@@ -136,12 +137,14 @@ TEST_F(OutingPanelsScenario, RetryStartsTheOutingAgainFromTheCastingPanel) {
 
 TEST_F(OutingPanelsScenario, ATournamentIsRetiredThroughTheWeighInAndItsStandings) {
     EnterMode(Status::Tournament);
-    backend()->IsNetworkReachable(true);
+    auto store = tarn::test::InstallMemoryBackend();
+    store->SetAutoDeliver(false);  // the clock answers when the test says
     Press("boat panel", "PauseMenuButton");
     EXPECT_FALSE(Shows("RetryButton")) << "a tournament's outing starts from its own screens";
     Press("pause menu", "RetireButton");
     Press("retire question", "YesButton");
-    backend()->OnNiftyTime(12);
+    store->SetServerTime({tarn::test::ServerTimeOfDay(12)});
+    ASSERT_TRUE(tarn::test::SettleBackend());
     TournamentEndNowRankGUI* standings = TournamentEndNowRankGUI::Instance();
     ASSERT_TRUE(RunUntil([&] { return standings->IsOpen(); }, 8.0f)) << "the weigh-in led nowhere";
     EXPECT_TRUE(standings->SendTournamentDataFlag);
