@@ -14,6 +14,7 @@
 #include "engine/net/Query.h"
 #include "engine/net/Record.h"
 #include "engine/net/SqliteBackend.h"
+#include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/tables/TournamentNpcDataTbl.h"
 #include "game/online/BackendSchema.h"
 #include "game/online/TournamentReplayRecord.h"
