@@ -37,6 +37,7 @@ struct Window {
     struct Options {
         int width = 0;
         int height = 0;
+        bool keepShownFrame = false;
     };
     bool Open(const Options&) {
         std::fputs("tarn: this build has no window front end\n", stderr);
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         Window::Options options;
         options.width = cl->width;
         options.height = cl->height;
+        // The screenshot is read after the last frame was shown.
+        options.keepShownFrame = !cl->screenshot.empty();
         if (!window->Open(options)) {
             std::fprintf(stderr, "tarn: no window could be opened (use --headless to run without one)\n");
             return 1;

@@ -30,6 +30,7 @@ void MeasureFrames(benchmark::State& state, bool window, Build build) {
         options.width = kFrameWidth;
         options.height = kFrameHeight;
         options.audio = false;
+        options.keepShownFrame = std::getenv("TARN_BENCH_SHOT") != nullptr;
         if (!platform->Open(options)) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
             return;

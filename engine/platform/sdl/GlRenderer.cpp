@@ -210,11 +210,8 @@ GlRenderer::GlRenderer() : m_Painter(m_Fonts) {}
 GlRenderer::~GlRenderer() {
     for (auto& [_, m] : m_Meshes) FreeMesh(m);
     if (m_InstanceVbo) gl().DeleteBuffers(1, &m_InstanceVbo);
-    for (Target& t : m_Targets) {
-        if (t.fbo) gl().DeleteFramebuffers(1, &t.fbo);
-        if (t.color) gl().DeleteTextures(1, &t.color);
-        if (t.depth) gl().DeleteRenderbuffers(1, &t.depth);
-    }
+    if (m_Kept.fbo) gl().DeleteFramebuffers(1, &m_Kept.fbo);
+    if (m_Kept.color) gl().DeleteRenderbuffers(1, &m_Kept.color);
     if (m_ColorVbo) gl().DeleteBuffers(1, &m_ColorVbo);
     if (m_ColorVao) gl().DeleteVertexArrays(1, &m_ColorVao);
     for (GLuint p : m_LitPrograms)
@@ -267,26 +264,23 @@ bool GlRenderer::Init() {
     return true;
 }
 
-void GlRenderer::EnsureTarget(Target& t, int width, int height) {
-    if (t.fbo && t.width == width && t.height == height) return;
-    if (!t.fbo) {
-        gl().GenFramebuffers(1, &t.fbo);
-        gl().GenTextures(1, &t.color);
-        gl().GenRenderbuffers(1, &t.depth);
+void GlRenderer::EnsureKept(int width, int height) {
+    Kept& k = m_Kept;
+    if (k.fbo && k.width == width && k.height == height) return;
+    if (!k.fbo) {
+        gl().GenFramebuffers(1, &k.fbo);
+        gl().GenRenderbuffers(1, &k.color);
     }
-    t.width = width;
-    t.height = height;
-    gl().BindTexture(GL_TEXTURE_2D, t.color);
-    gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl().BindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    gl().RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    k.width = width;
+    k.height = height;
+    k.frame = -1;
+    gl().BindRenderbuffer(GL_RENDERBUFFER, k.color);
+    gl().RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, k.fbo);
+    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, k.color);
     if (gl().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("OpenGL: the frame buffer is incomplete; nothing will show");
+        Log::Error("OpenGL: the buffer for the kept frame is incomplete; screenshots will be black");
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::BeginFrame(int width, int height) {
@@ -294,17 +288,23 @@ void GlRenderer::BeginFrame(int width, int height) {
     m_Width = std::max(1, width);
     m_Height = std::max(1, height);
     ++m_FrameNumber;
-    m_Current ^= 1;
-    Target& t = m_Targets[m_Current];
-    EnsureTarget(t, m_Width, m_Height);
-    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl().Disable(GL_SCISSOR_TEST);
+    gl().Viewport(0, 0, m_Width, m_Height);
+    m_FrameCleared = false;
+    m_Shown = false;
+    m_Fonts.BeginFrame();
+    m_InFrame = true;
+}
+
+void GlRenderer::ClearFrameOnce() {
+    if (m_FrameCleared) return;
+    m_FrameCleared = true;
     gl().Disable(GL_SCISSOR_TEST);
     gl().Viewport(0, 0, m_Width, m_Height);
     gl().ClearColor(0, 0, 0, 1);
     gl().DepthMask(GL_TRUE);
     gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_Fonts.BeginFrame();
-    m_InFrame = true;
 }
 
 void GlRenderer::SetFrameUniforms(GLuint program, const Camera& camera) {
@@ -357,12 +357,19 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     const GLint x = GLint(std::lround(pr.x)), y = GLint(std::lround(pr.y));
     const GLsizei w = GLsizei(std::lround(pr.width)), h = GLsizei(std::lround(pr.height));
     if (w <= 0 || h <= 0) return;
+    const CameraClearFlags clear = camera.clearFlags();
+    const bool clearsColor = clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor;
+    // A first camera that clears the whole frame in its colour is the frame's only clear.
+    if (!m_FrameCleared && clearsColor && x <= 0 && y <= 0 && x + w >= m_Width && y + h >= m_Height)
+        m_FrameCleared = true;
+    else
+        ClearFrameOnce();
     gl().Viewport(x, y, w, h);
     gl().Enable(GL_SCISSOR_TEST);
     gl().Scissor(x, y, w, h);
     const Color bg = camera.backgroundColor();
     gl().DepthMask(GL_TRUE);
-    switch (camera.clearFlags()) {
+    switch (clear) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
             gl().ClearColor(bg.r, bg.g, bg.b, 1);
@@ -769,6 +776,7 @@ void GlRenderer::DrawColorVertices(GLenum mode, bool soft) {
 }
 
 void GlRenderer::EndFrame() {
+    ClearFrameOnce();  // no camera drew: the layers go over black
     m_Painter.Begin(m_Width, m_Height);
     m_Layers->DrawSprites(m_Width, m_Height);
     m_Layers->DrawCanvases(m_Width, m_Height);
@@ -791,36 +799,49 @@ void GlRenderer::EndFrame() {
 void GlRenderer::FinishFrame() {
     if (!m_GuiPending) return;
     m_GuiPending = false;
-    gl().BindFramebuffer(GL_FRAMEBUFFER, m_Targets[m_Current].fbo);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (m_DebugGui) m_DebugGui->Draw(m_Width, m_Height);
 }
 
-Image GlRenderer::ReadPixels() const {
-    // The frame being drawn is not finished: the one before it is.
-    const Target& t = m_Targets[m_InFrame ? m_Current ^ 1 : m_Current];
-    if (!t.fbo) return Image();
-    if (!m_InFrame && m_GuiPending) const_cast<GlRenderer*>(this)->FinishFrame();
-    Image image(t.width, t.height);
-    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+void GlRenderer::ShowFrame() {
+    if (m_InFrame || m_Shown) return;
+    FinishFrame();
+    if (m_KeepShown) {
+        EnsureKept(m_Width, m_Height);
+        gl().BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Kept.fbo);
+        gl().Disable(GL_SCISSOR_TEST);
+        gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT,
+                             GL_NEAREST);
+        gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_Kept.frame = m_FrameNumber;
+    }
+    m_Shown = true;
+}
+
+Image GlRenderer::ReadFrom(GLuint fbo, int width, int height) const {
+    Image image(width, height);
+    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     gl().PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl().ReadPixels(0, 0, t.width, t.height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
-    gl().BindFramebuffer(GL_FRAMEBUFFER, m_Targets[m_Current].fbo);
+    gl().ReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }
 
-void GlRenderer::BlitToWindow(int windowWidth, int windowHeight) {
-    FinishFrame();
-    const Target& t = m_Targets[m_Current];
-    if (!t.fbo) return;
-    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
-    gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl().Disable(GL_SCISSOR_TEST);
-    gl().Viewport(0, 0, windowWidth, windowHeight);
-    gl().ClearColor(0, 0, 0, 1);
-    gl().Clear(GL_COLOR_BUFFER_BIT);
-    gl().BlitFramebuffer(0, 0, t.width, t.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                         GL_LINEAR);
-    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+Image GlRenderer::ReadPixels() const {
+    if (m_FrameNumber == 0) return Image();
+    // A finished frame not yet shown is still in the back buffer, exactly as it will be shown.
+    if (!m_InFrame && !m_Shown) {
+        if (m_GuiPending) const_cast<GlRenderer*>(this)->FinishFrame();
+        return ReadFrom(0, m_Width, m_Height);
+    }
+    // Once shown (or while the next one is drawn) only the copy taken before the swap remains.
+    const int finished = m_InFrame ? m_FrameNumber - 1 : m_FrameNumber;
+    if (m_Kept.fbo && m_Kept.frame == finished) return ReadFrom(m_Kept.fbo, m_Kept.width, m_Kept.height);
+    if (!m_GoneLogged)
+        Log::Warning("OpenGL: the last frame was shown without a copy kept; the picture read is black");
+    m_GoneLogged = true;
+    return Image();
 }
 
 }  // namespace eng::sdl

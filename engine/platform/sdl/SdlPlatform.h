@@ -24,6 +24,9 @@ class SdlPlatform {
         std::string title = "Tarn";
         bool audio = true;
         bool visible = true;  // tests draw into a hidden window
+        // Each shown frame stays readable after its swap (a screenshot after the run, tests that read
+        // the last frame); it costs a copy of the frame, so only those who read ask for it.
+        bool keepShownFrame = false;
     };
 
     SdlPlatform() = default;
