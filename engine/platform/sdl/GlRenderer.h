@@ -100,7 +100,12 @@ class GlRenderer final : public IRenderer {
         Renderer* renderer;
         const Material* material;
         bool water;
-        float distance;
+        float distance;  // of the box's centre
+        float gap;       // from the eye to the box; the largest float when the eye is inside
+    };
+    struct Batch {
+        size_t begin, end;  // in m_Opaque
+        float nearest;      // the smallest gap of its items
     };
     struct ColorVertex {
         float x, y, z;
@@ -120,7 +125,13 @@ class GlRenderer final : public IRenderer {
     void AddPart(const GpuPart& part, const Bounds& world, Renderer* r, const Camera& camera, int viewHeight);
     void FreeMesh(GpuMesh& mesh);
     static void FreeLevel(GpuLevel& level);
-    void SetFrameUniforms(GLuint program, const Camera& camera);
+    // The camera's uniforms into a program (lit: its lights and sky too).
+    void SetFrameUniforms(GLuint program, const Lit* lit, const Camera& camera);
+    void CollectLights();
+    static int FogModeNow();
+    // A lit program by look and fog, built when first asked; null (logged) when it does not build.
+    Lit* LitProgram(int variant);
+    GLuint ColorProgram(int fogMode);
     // Draws items [begin, end), which share their mesh level and look, in one instanced call.
     void DrawBatch(const DrawItem* begin, const DrawItem* end);
     void AppendInstance(const DrawItem& item);
@@ -140,12 +151,16 @@ class GlRenderer final : public IRenderer {
     int m_DrawCalls = 0;
     bool m_Batching = true;
 
-    // Lit programs by kind: plain, textured, water, textured water.
-    GLuint m_LitPrograms[4] = {};
+    // Lit programs by variant: kind (plain, textured, water, textured water) + 4 × the look's own
+    // fog + 8 × the scene's fog mode (off, linear, exponential, exponential squared).
+    static constexpr int kLitVariants = 32;
     std::unique_ptr<Lit[]> m_Lits;
-    bool m_FrameSet[4] = {};  // this camera's uniforms are in the program
+    bool m_FrameSet[kLitVariants] = {};  // this camera's uniforms are in the program
     const Camera* m_Camera = nullptr;
-    GLuint m_ColorProgram = 0;
+    int m_FogMode = 0;  // the scene's, for the camera being drawn
+    int m_LightCount = 0;
+    float m_LightPos[16] = {}, m_LightColor[16] = {};
+    GLuint m_ColorPrograms[4] = {};  // by fog mode
     GLuint m_ColorVao = 0, m_ColorVbo = 0;
     std::vector<ColorVertex> m_ColorVertices;
     std::unordered_map<const Mesh*, GpuMesh> m_Meshes;
@@ -153,6 +168,7 @@ class GlRenderer final : public IRenderer {
     GLuint m_InstanceVbo = 0;
     std::vector<float> m_Instances;  // per instance kInstanceFloats
     std::vector<DrawItem> m_Opaque, m_Transparent;
+    std::vector<Batch> m_Batches;
     GlTextures m_Textures;
 
     Matrix4x4 m_View, m_Proj;
