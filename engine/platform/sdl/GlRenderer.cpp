@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -183,6 +182,9 @@ void main() {
 std::string Stage(const std::string& body, const std::string& defines) {
     return "#version 330 core\n" + defines + kFog + body;
 }
+
+// Farther than anything a camera draws, for boxes the eye is inside.
+constexpr float kAroundTheEye = 1e6f;
 
 bool IsTransparent(const Material* m) {
     return m && (m->renderQueue() >= 3000 || m->color().a < 0.999f);
@@ -550,7 +552,8 @@ void GlRenderer::AddPart(const GpuPart& part, const Bounds& world, Renderer* r, 
     const GLuint tex = texture.empty() ? 0 : m_Textures.Get(texture).id;
     const bool water = r->gameObject()->CompareTag("Water");
     const Material* fog = material && material->HasProperty("_FogEnd") ? material : nullptr;
-    // How far the eye is from the box, or (inside it) farther than anything.
+    // How far the eye is from the box; a box around the eye comes after every other, the smaller
+    // (the ground under the boat) before the larger (the sky's dome).
     Vector3 out;
     bool inside = true;
     for (int a = 0; a < 3; ++a) {
@@ -558,7 +561,7 @@ void GlRenderer::AddPart(const GpuPart& part, const Bounds& world, Renderer* r, 
         out[a] = std::max(0.0f, d);
         inside = inside && d <= 0;
     }
-    const float gap = inside ? std::numeric_limits<float>::max() : out.magnitude();
+    const float gap = inside ? kAroundTheEye + radius : out.magnitude();
     const DrawItem item{
         &part.levels[level], tex, fog || water ? material : nullptr, r, material, water, distance, gap};
     if (water || IsTransparent(material))

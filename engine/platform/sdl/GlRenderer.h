@@ -101,7 +101,7 @@ class GlRenderer final : public IRenderer {
         const Material* material;
         bool water;
         float distance;  // of the box's centre
-        float gap;       // from the eye to the box; the largest float when the eye is inside
+        float gap;       // from the eye to the box; around the eye: past everything, by its size
     };
     struct Batch {
         size_t begin, end;  // in m_Opaque
