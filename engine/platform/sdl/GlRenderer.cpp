@@ -54,6 +54,12 @@ float FogVisible(float d) {
 const char* const kLights = R"(
 uniform vec3 uAmbient; uniform vec3 uEye;
 uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
+// x^90 by squaring (x^64 x^16 x^8 x^2): nine products, where pow costs a logarithm and an exponential
+// for every pixel of the water.
+float Pow90(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8, x32 = x16 * x16;
+    return x32 * x32 * x16 * x8 * x2;
+}
 vec3 LightAt(vec3 world, vec3 n, vec3 V, out vec3 specular) {
     vec3 light = uAmbient;
     specular = vec3(0.0);
@@ -66,7 +72,7 @@ vec3 LightAt(vec3 world, vec3 n, vec3 V, out vec3 specular) {
         float att = mix(1.0, near * near, point);
         light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
 #if WATER
-        specular += uLightColor[i].rgb * pow(max(dot(n, normalize(L + V)), 0.0), 90.0) * att;
+        specular += uLightColor[i].rgb * Pow90(max(dot(n, normalize(L + V)), 0.0)) * att;
 #endif
     }
     return light;
@@ -136,7 +142,8 @@ void main() {
         n = normalize(n + vec3(0.07 * cos(a), 0.0, 0.07 * cos(b)));
         vec3 specular;
         col = base.rgb * LightAt(vWorld, n, V, specular);
-        float fresnel = pow(1.0 - max(dot(n, V), 0.0), 3.0);
+        float facing = 1.0 - max(dot(n, V), 0.0);
+        float fresnel = facing * facing * facing;
         col = mix(col, uSky, 0.15 + 0.6 * fresnel) + specular * 0.9;
         fog = FogVisible(dist);
     }
