@@ -91,6 +91,24 @@ TEST_F(ShownFrame, TheCopyReadAfterShowingIsThePictureBeforeIt) {
     EXPECT_FALSE(Near(box, 26, 26, 77, 6)) << "the debug GUI is missing from the picture";
 }
 
+class LateBox : public eng::Behaviour {
+  public:
+    void OnGUI() override { eng::ui::GUI::Box(eng::Rect(250, 10, 60, 30), ""); }
+};
+
+// Frames without any overlay paint none (the font is not even baked); the first overlay, frames
+// later, is drawn all the same.
+TEST_F(ShownFrame, AnOverlayThatComesLaterIsDrawn) {
+    BuildLitCube();
+    Step(3);
+    const eng::Color32 before = At(eng::RenderSystem::ReadScreen(), 280, kHeight - 25);
+    EXPECT_TRUE(Near(before, 26, 26, 77));
+    GameObject::Create("Overlay")->AddComponent<LateBox>();
+    Step();
+    const eng::Color32 after = At(eng::RenderSystem::ReadScreen(), 280, kHeight - 25);
+    EXPECT_FALSE(Near(after, 26, 26, 77, 6)) << "the late overlay is missing";
+}
+
 // Cameras that leave part of the frame uncleared: that part is black, every frame.
 TEST_F(ShownFrame, WhatNoCameraClearsIsBlack) {
     struct Case {

@@ -276,12 +276,10 @@ GLuint GlRenderer::ColorProgram(int fogMode) {
 
 bool GlRenderer::Init() {
     m_Lits = std::make_unique<Lit[]>(kLitVariants);
-    // The programs of the scene's fog are built now, the rest when a look first needs them; a
-    // program that does not build means this context cannot draw at all.
+    // One program is built now, as the check that this context can draw at all; the others when a
+    // look first needs one, so that the window opens without compiling what its first screens never use.
     const int fogMode = FogModeNow();
-    for (int v = 0; v < 8; ++v)
-        if (!LitProgram(v + 8 * fogMode)) return false;
-    if (!ColorProgram(fogMode)) return false;
+    if (!LitProgram(8 * fogMode) || !ColorProgram(fogMode)) return false;
     gl().GenBuffers(1, &m_InstanceVbo);
     m_Instances.reserve(size_t(kInstanceFloats) * 256);
 
