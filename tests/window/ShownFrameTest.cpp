@@ -70,19 +70,27 @@ eng::Color32 PixelAt(const eng::Image& image, int x, int y) {
     return {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2], 255};
 }
 
+// The lit cube drawn with the reader beside it, and the picture the reader took at the end of the
+// second frame.
+template <typename StepOnce>
+std::optional<eng::Image> CubeAtEndOfFrame(StepOnce step) {
+    BuildLitCube();
+    auto* reader = GameObject::Create("Reader")->AddComponent<EndOfFrameReader>();
+    step();
+    reader->Read();
+    step();
+    return reader->picture;
+}
+
 class ShownFrame : public tarn::test::WindowFixture {};
 
 TEST_F(ShownFrame, TheCopyReadAfterShowingIsThePictureBeforeIt) {
-    BuildLitCube();
-    auto* reader = GameObject::Create("Reader")->AddComponent<EndOfFrameReader>();
-    Step();
-    reader->Read();
-    Step();
-    ASSERT_TRUE(reader->picture && reader->picture->valid());
+    const std::optional<eng::Image> picture = CubeAtEndOfFrame([this] { Step(); });
+    ASSERT_TRUE(picture && picture->valid());
     const eng::Image after = eng::RenderSystem::ReadScreen();
     ASSERT_EQ(after.width, kWidth);
     ASSERT_EQ(after.height, kHeight);
-    EXPECT_EQ(after.rgb, reader->picture->rgb) << "the kept copy differs from the frame that was shown";
+    EXPECT_EQ(after.rgb, picture->rgb) << "the kept copy differs from the frame that was shown";
     // The cube in the middle, lit head-on (255, 0, 0); the background (26, 26, 77) in a corner.
     EXPECT_TRUE(Near(At(after, 160, 120), 255, 0, 0));
     EXPECT_TRUE(Near(At(after, 5, 5), 26, 26, 77));
@@ -170,13 +178,9 @@ class ShownFrameNotKept : public ::testing::Test {
 };
 
 TEST_F(ShownFrameNotKept, TheEndOfFrameReadWorksAndALateReadSaysWhy) {
-    BuildLitCube();
-    auto* reader = GameObject::Create("Reader")->AddComponent<EndOfFrameReader>();
-    Step();
-    reader->Read();
-    Step();
-    ASSERT_TRUE(reader->picture && reader->picture->valid());
-    EXPECT_TRUE(Near(PixelAt(*reader->picture, 160, 120), 255, 0, 0));
+    const std::optional<eng::Image> picture = CubeAtEndOfFrame([this] { Step(); });
+    ASSERT_TRUE(picture && picture->valid());
+    EXPECT_TRUE(Near(PixelAt(*picture, 160, 120), 255, 0, 0));
     eng::LogCapture log;
     const eng::Image late = eng::RenderSystem::ReadScreen();
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "without a copy kept"));
