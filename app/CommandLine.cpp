@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tarn {
 
@@ -20,10 +23,60 @@ bool ParseInt(const std::string& text, long min, long max, int& out) {
 const char* CommandLine::Usage() {
     return "usage: tarn [--headless] [--data-dir DIR] [--assets DIR] [--lang ja|en] [--seed N] [--size WxH]\n"
            "            [--frames N] [--fps N] [--script FILE] [--screenshot FILE] [--start-scene NAME]\n"
+           "            [--verbose]"
 #if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
-           "            [--record FILE]\n"
+           " [--record FILE]"
 #endif
-        ;
+           "\n       tarn --help   lists every option with its default\n";
+}
+
+std::string CommandLine::Help(const std::vector<std::string>& scenes, const std::string& dataDir,
+                              const std::string& assets) {
+    const CommandLine defaults;
+    std::string text =
+        "usage: tarn [options]\n"
+        "Runs Tarn, the bass-fishing game: in a window, or headless for tests, bots and "
+        "benchmarks.\n\n";
+    // Each option in a column of its own; a "\n" in its text goes on under the same column.
+    constexpr size_t kColumn = 22;
+    auto option = [&text](const char* name, const std::string& what) {
+        std::string line = std::string("  ") + name;
+        line.append(line.size() < kColumn ? kColumn - line.size() : 1, ' ');
+        for (char c : what) {
+            line += c;
+            if (c == '\n') line.append(kColumn, ' ');
+        }
+        text += line + "\n";
+    };
+    option("--headless",
+           "no window and no sound: a fixed frame time of 1/fps s, as fast as the machine "
+           "allows,\nthe same run for the same seed and script (default: a window)");
+    option("--data-dir DIR", "the save files (default: " + dataDir + ")");
+    option("--assets DIR", "the game's data (default: " + assets + ")");
+    option("--lang ja|en", "the game's language (default: ja when the locale starts with \"ja\", else en)");
+    option("--seed N",
+           "the seed of the game's random numbers (default: " + std::to_string(defaults.seed) + ")");
+    option("--size WxH", "the screen size in pixels (default: " + std::to_string(defaults.width) + "x" +
+                             std::to_string(defaults.height) + ")");
+    option("--frames N", "stop after N frames (default: run until a quit, or the window closes)");
+    option("--fps N", "frames per second, 1 to 1000 (default: " + std::to_string(defaults.fps) + ")");
+    option("--script FILE",
+           "play input from FILE: one \"<seconds> <command> <args>\" a line (default: none)");
+    option("--screenshot FILE",
+           "write the last frame as a PNG at the end (default: none); a headless run "
+           "draws it\noffscreen, or says that it cannot and exits with 1");
+    option("--start-scene NAME", "the first scene, one of the scenes below (default: Boot)");
+    option("--verbose", "print the developers' debug lines too (default: off)");
+#if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
+    option("--record FILE", "write the input of the run to FILE as a script (default: none)");
+#endif
+    option("--help, -h", "this text");
+    text += "\nscenes:";
+    for (const std::string& scene : scenes) text += " " + scene;
+    text +=
+        "\n\nA bad option or script ends with 2; a final save or screenshot that could not be written "
+        "with 1.\n";
+    return text;
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -43,6 +96,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (a == "--assets") {

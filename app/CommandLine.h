@@ -24,11 +24,16 @@ struct CommandLine {
     std::string script;
     std::string screenshot;
     std::string startScene;
+    // Prints the developers' debug lines too, which a normal run keeps off the terminal.
+    bool verbose = false;
     bool help = false;
 
     // Parses argv; on a bad option returns nullopt with the reason in error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
+    // Every option with its default, then the scenes --start-scene can name.
+    static std::string Help(const std::vector<std::string>& scenes, const std::string& dataDir,
+                            const std::string& assets);
 };
 
 }  // namespace tarn

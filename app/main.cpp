@@ -37,10 +37,12 @@ struct Window {
     struct Options {
         int width = 0;
         int height = 0;
+        bool audio = true;
+        bool offscreen = false;
         bool keepShownFrame = false;
     };
     bool Open(const Options&) {
-        std::fputs("tarn: this build has no window front end\n", stderr);
+        std::fputs("tarn: this build has no window front end and no OpenGL\n", stderr);
         return false;
     }
     bool closed() const { return true; }
@@ -58,9 +60,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->help) {
-        std::fputs(tarn::CommandLine::Usage(), stdout);
+        // The scenes are registered with an engine; a bare one is enough to name them.
+        eng::Engine bare;
+        tarn::RegisterGameScenes();
+        std::fputs(tarn::CommandLine::Help(eng::SceneManager::SceneNames(), eng::Storage::DefaultDataFolder(),
+                                           TARN_DEFAULT_ASSET_DIR)
+                       .c_str(),
+                   stdout);
         return 0;
     }
+    if (cl->verbose) eng::Log::SetConsoleLevel(eng::LogLevel::Debug);
 
     std::optional<eng::InputScript> script;
     if (!cl->script.empty()) {
@@ -101,16 +110,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarn: there is no scene \"%s\"\n", start.c_str());
         return 2;
     }
+    // A headless run draws only for its screenshot, offscreen and at the headless pace: the null
+    // renderer's black frame would pass for a picture.
     std::unique_ptr<Window> window;
-    if (!cl->headless) {
+    if (!cl->headless || !cl->screenshot.empty()) {
         window = std::make_unique<Window>();
         Window::Options options;
         options.width = cl->width;
         options.height = cl->height;
+        options.audio = !cl->headless;
+        options.offscreen = cl->headless;
         // The screenshot is read after the last frame was shown.
         options.keepShownFrame = !cl->screenshot.empty();
         if (!window->Open(options)) {
-            std::fprintf(stderr, "tarn: no window could be opened (use --headless to run without one)\n");
+            if (cl->headless)
+                std::fprintf(stderr,
+                             "tarn: --screenshot needs the frames drawn, and no offscreen OpenGL context "
+                             "could be made here; %s is not written\n",
+                             cl->screenshot.c_str());
+            else
+                std::fprintf(stderr, "tarn: no window could be opened (use --headless to run without one)\n");
             return 1;
         }
     }
@@ -123,10 +142,11 @@ int main(int argc, char** argv) {
     }
     eng::SceneManager::LoadSceneImmediate(start);
 
-    if (!window) {
+    if (cl->headless) {
         for (int n = 0; cl->frames < 0 || n < cl->frames; ++n) {
             engine.Step();
-            if (eng::Application::QuitRequested()) break;
+            // The offscreen drawing's SDL turns Ctrl-C into a close of its hidden window.
+            if (eng::Application::QuitRequested() || (window && window->closed())) break;
         }
     } else {
         // Real time, paced to the frame rate; a long stall (a dragged window) counts as one slow frame.

@@ -64,7 +64,8 @@ def table_seeds():
               "TournamentNpcDataTbl/00.json", "MissionInfoRelease/ThunderLake.json", "FishLightTbl.json",
               "FishSettingParameter.json", "NpcPlaceTable.json", "CameraSettingParamTbl.json",
               "WaterTemperatureTbl.json", "PlayerExpTbl.json", "LureDistanceRangeTbl.json",
-              "InitFishingPointExcelData.json", "NPCMovePosTbl.json"]
+              "InitFishingPointExcelData.json", "NPCMovePosTbl.json", "MissionInfoTbl/ThunderLake.json",
+              "TournamentDataTbl.json", "TournamentConditionInfoTbl.json"]
     for index, path in enumerate(tables):
         name = "%02d-%s" % (index, path.replace("/", "-"))
         write("tables", name, bytes([index]) + read("assets", "Data", *path.split("/")))

@@ -9,12 +9,14 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
-LogLevel& ConsoleLevel() {
+LogLevel& CurrentConsoleLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug: ";
         case LogLevel::Info:
             return "";
         case LogLevel::Warning:
@@ -31,7 +33,7 @@ void Log::Write(LogLevel level, std::string_view line) {
         sink(level, line);
         return;
     }
-    if (level < ConsoleLevel()) return;
+    if (level < CurrentConsoleLevel()) return;
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(line.size()), line.data());
 }
 
@@ -42,7 +44,11 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-    ConsoleLevel() = level;
+    CurrentConsoleLevel() = level;
+}
+
+LogLevel Log::ConsoleLevel() {
+    return CurrentConsoleLevel();
 }
 
 LogCapture::LogCapture() {

@@ -1,4 +1,5 @@
-// The engine log: info, warning and error lines, always on. Tests capture lines through a sink.
+// The engine log: debug, info, warning and error lines. Debug lines are the developers' traces (a
+// touch, a size): a normal run leaves them off the terminal. Tests capture lines through a sink.
 #pragma once
 
 #include <functional>
@@ -8,12 +9,13 @@
 
 namespace eng {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
@@ -21,8 +23,9 @@ class Log {
 
     // Replaces the output (stderr by default); an empty sink restores it. Returns the previous one.
     static Sink SetSink(Sink sink);
-    // Lines at or above this level reach stderr; the sink, when set, sees every line.
+    // Lines at or above this level (Info by default) reach stderr; the sink, when set, sees every line.
     static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
 };
 
 // Collects every log line while alive, for tests; restores the previous sink when destroyed.

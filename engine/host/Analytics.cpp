@@ -6,7 +6,8 @@
 namespace eng {
 
 void DesktopAnalytics::LogEvent(const AnalyticsEvent& e) {
-    Log::Info(Format("analytics: {0} / {1} / {2} / {3}", e.category, e.action, e.label, e.value));
+    // No analytics service on the desktop: the event is a developer's trace, not a player's concern.
+    Log::Debug(Format("analytics: {0} / {1} / {2} / {3}", e.category, e.action, e.label, e.value));
 }
 
 }  // namespace eng

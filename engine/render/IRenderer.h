@@ -21,6 +21,8 @@ class IRenderer {
     virtual void EndFrame() = 0;
     // The last finished frame at screen size, RGB, bottom row first.
     virtual Image ReadPixels() const = 0;
+    // False for a renderer that only writes down what it was asked: its picture is always black.
+    virtual bool drawsPictures() const { return true; }
 };
 
 }  // namespace eng

@@ -26,6 +26,7 @@ class NullRenderer final : public IRenderer {
     void DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) override;
     void EndFrame() override;
     Image ReadPixels() const override { return m_LastFrame; }
+    bool drawsPictures() const override { return false; }
 
     int frameCount() const { return m_Frames; }
     // The draws of the last finished frame.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
@@ -53,6 +54,11 @@ Image RenderSystem::ReadScreen() {
 }
 
 bool RenderSystem::CaptureScreenshot(const std::string& path) {
+    if (!renderer().drawsPictures()) {
+        Log::Error("screenshot: nothing draws the frames of this run (no OpenGL context), so " + path +
+                   " is not written");
+        return false;
+    }
     return PngWriter::Write(path, ReadScreen());
 }
 

@@ -22,7 +22,8 @@ class RenderSystem {
 
     // The last finished frame as an RGB picture of screen size (black before the first frame).
     static Image ReadScreen();
-    // Writes the last finished frame as a PNG file; false with a log line when it cannot.
+    // Writes the last finished frame as a PNG file; false with a log line when it cannot, and when
+    // the renderer draws no pictures (headless): a black file would pass for a frame.
     static bool CaptureScreenshot(const std::string& path);
 
     // Joins the current engine's frame (once per engine). Cameras and particle systems call it.

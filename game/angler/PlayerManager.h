@@ -74,7 +74,7 @@ class PlayerManager : public Singleton<PlayerManager> {
     void RegisterPlayer(tarn::Player* player);
 
     // --- the catch log ---
-    // Appends, then sorts newest first.
+    // Appends, sorts newest first, then re-evaluates the mission or tournament standings.
     void SetGetFish(const PlayerGetFishList& entry);
     // Sorted newest first; the live list.
     std::vector<PlayerGetFishList>& getFishList();

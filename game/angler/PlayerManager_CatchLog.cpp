@@ -29,6 +29,8 @@ void PlayerManager::RegisterPlayer(tarn::Player* player) {
 void PlayerManager::SetGetFish(const PlayerGetFishList& entry) {
     mPlayerGetFishList.push_back(entry);
     sortFishLog();
+    // Every landing may change who leads a versus mission or a tournament.
+    GameManager::Instance()->UpdateMissionRanking();
 }
 
 std::vector<PlayerManager::PlayerGetFishList>& PlayerManager::getFishList() {

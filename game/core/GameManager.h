@@ -159,12 +159,28 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     bool GetWeeklyFishDataUpdateFlag(int kind) const;
     void SetWeeklyFishDataUpdateFlag(int kind, bool flag);
 
-    // Mission standings of the player and the two rivals, and the tallies behind them.
+    // Mission standings of the player and the two rivals, and the tallies behind them: slot p holds
+    // the participant (0 the player, 1 and 2 the rivals) in place p, -1 while unplaced.
     std::array<int, MissionCharacterNum>& m_MissionRanking() { return mMissionRanking; }
     std::array<int, MissionCharacterNum>& m_MissionRankingOld() { return mMissionRankingOld; }
-    // Stand-in until the standings are computed from the catch logs: the player (character 0)
-    // holds first place.
-    bool UpdateMissionRanking() const { return mMissionRanking[0] == 0; }
+    // The participants of the outing: the player and the mission's rivals, three in other modes.
+    int ParticipantNum() const;
+    // Re-evaluates the standings after a catch or at time-up; true when the player leads outright.
+    bool UpdateMissionRanking();
+    bool checkClearFishNum(int npcNum);
+    bool checkClearFishNum(int npcNum, FishType fishType);
+    bool checkClearFishWeight(int npcNum);
+    bool checkClearFishWeight(int npcNum, FishType fishType);
+    bool checkClearFishLength(int npcNum);
+    bool checkClearFishLength(int npcNum, FishType fishType);
+    // The standings, unplaced slots of the outing's participants first filled in the player-first
+    // order; the live array itself.
+    std::array<int, MissionCharacterNum>& getRanking();
+    int getRanking(int index);
+    std::array<int, MissionCharacterNum>& getRankingOld();
+    int getRankingOld(int index);
+    // The versus result log's row of the participant in place valRank.
+    VSMissionFishLogStatus getFishLogStatus(int valRank);
     // Clears the standings, the previous standings, the rival ids and the count of replay rivals.
     void InitRanking() {
         mMissionRanking.fill(-1);
@@ -172,12 +188,13 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
         NpcAId = NpcBId = -1;
         TournamentReplayDataNumNpc = 0;
     }
+    // Leaving an outing for the menu: the standings and their tallies start again.
+    void InitRankArray();
     std::vector<MissionFishNum>& mMissionFishNum() { return mMissionFishNumList; }
     std::vector<MissionFishWeight>& mMissionFishWeight() { return mMissionFishWeightList; }
     std::vector<MissionFishLength>& mMissionFishLength() { return mMissionFishLengthList; }
-    // The place (0 = first) of character 0 (player), 1 or 2 (rivals) in the current standings; stand-in
-    // until the standings board's ranking lands: it reads the places last written to m_MissionRanking.
-    int getCharacterRanking(int character) const;
+    // The place (0 = first) of participant 0 (player), 1 or 2 (rivals); an unplaced one reads 0.
+    int getCharacterRanking(int character);
 
     // ---------------------------------------------------------------- coins, experience, records
     // Adds coins (capped at MaxMoney, never below 0), counts earned coins, and saves.
@@ -251,6 +268,13 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     void setOncePlayFlag(CourseType course, int mission, bool flag);
     bool getOncePlay(CourseType course, int mission) const;
     int getMissionClearNum() const;
+    // Missions of the course with one star or more (0 for a course outside the six).
+    int getMissionClearNum(CourseType course) const;
+    // The unlock pass over every course; run when the player enters the missions.
+    void checkReleaseCourse();
+    void checkReleaseCourseCore(CourseType courseType);
+    void checkReleaseMissionCompoundingReleaseCore(const ::tarn::MissionInfoReleaseTbl& releaseTbl,
+                                                   CourseType courseType, int iCnt);
     int getStarCourseNum(CourseType course) const;
     int getSumStarNum() const;
     void checkErrorMissionData();
@@ -322,6 +346,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     int MissionNum() const { return m_MissionNum; }
     void MissionNum(int mission) { m_MissionNum = mission; }
     MissionInfoTbl::MissionInfo GetMissionInformation() const { return m_MissionInformation; }
+    // The first clear's coins of mission m of the current course (0 for a mission it has not).
+    int getMissionFastClearCoinNum(int m) const;
     void SetFreeFishingInfo(const FreeFishingInfo& info) { m_FreeFishingInfo = info; }
     FreeFishingInfo GetFreeFishingInfo() const { return m_FreeFishingInfo; }
     void SetTournamentInfo(int index, int day);

@@ -135,11 +135,7 @@ void GameManager::LoadGameToTitle() {
     if (mIsGetNiftyTimeFlag || DebugModeOn()) NCMBEventManager::Instance()->GetNiftyTime();
     // Only an outing has a screen manager; leaving another scene makes none.
     if (InGameGUIManager::IsCreateAlive()) InGameGUIManager::Instance()->RetrieveGUIDrawFlag(false);
-    mMissionRanking.fill(-1);
-    mMissionRankingOld.fill(-1);
-    mMissionFishNumList.clear();
-    mMissionFishWeightList.clear();
-    mMissionFishLengthList.clear();
+    InitRankArray();
     SendWeeklyFishData();
     if (mIsFishingSendProfileData) {
         NCMBEventManager::Instance()->SetProfileData(false);

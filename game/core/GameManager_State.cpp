@@ -196,11 +196,4 @@ GameManager::TournamentReplayDataNpc() {
     return Filled(mTournamentReplayDataNpc);
 }
 
-int GameManager::getCharacterRanking(int character) const {
-    for (int p = 0; p < MissionCharacterNum; ++p)
-        if (mMissionRanking[size_t(p)] == character) return p;
-    eng::Log::Info("getCharacterRanking");
-    return 0;
-}
-
 }  // namespace tarn

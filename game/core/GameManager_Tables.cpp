@@ -25,9 +25,13 @@ const char* const kCourseNames[GameManager::CourseTableNum] = {"ThunderLake", "C
 }  // namespace
 
 void GameManager::LoadEditorTables() {
-    for (int c = 0; c < CourseTableNum; ++c)
+    for (int c = 0; c < CourseTableNum; ++c) {
         m_MissionInfoRelease[size_t(c)] =
             LoadSharedTable<MissionInfoReleaseTbl>(std::string("Data/MissionInfoRelease/") + kCourseNames[c]);
+        LoadTable(m_MissionInfo[size_t(c)], std::string("Data/MissionInfoTbl/") + kCourseNames[c]);
+    }
+    LoadTable(m_TournamentDataTbl);
+    LoadTable(m_TournamentConditionInfo);
     for (int t = 0; t < TournamentTableNum; ++t)
         mTournamentNpcDataTbl[size_t(t)] = LoadSharedTable<TournamentNpcDataTbl>(
             eng::Format("Data/TournamentNpcDataTbl/{0}{1}", t / 10, t % 10));

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -83,6 +85,30 @@ std::vector<int> Utility::MultipleRandom(int num, int /*min*/, int max) {
     for (int n = max; n >= 2; --n) std::swap(values[size_t(n - 1)], values[size_t(Random(0, n))]);
     values.resize(size_t(num < 0 ? 0 : num));
     return values;
+}
+
+std::string Utility::PlainText(const std::string& name, int maxChars) {
+    std::string out;
+    int chars = 0;
+    size_t i = 0;
+    while (i < name.size() && chars < maxChars) {
+        const auto c = uint8_t(name[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= name.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = (uint8_t(name[i + k]) & 0xC0) == 0x80;
+        if (!ok) {
+            ++i;  // a broken byte is dropped
+            continue;
+        }
+        if (len == 1 && (c < 0x20 || c == 0x7F)) {
+            ++i;  // control characters (line breaks, escapes) are dropped
+            continue;
+        }
+        out.append(name, i, len);
+        ++chars;
+        i += len;
+    }
+    return out;
 }
 
 }  // namespace tarn

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,6 +21,9 @@ class Utility {
     // Target resolution ÷ native resolution of the "GUICamera" sprite camera, per axis; (1, 1)
     // when there is no such camera.
     static eng::Vector2 GetResolutionScale();
+    // Another player's text as plain text: control characters and broken UTF-8 dropped, at most
+    // maxChars characters.
+    static std::string PlainText(const std::string& text, int maxChars);
     static float Random(float min, float max);
     static int Random(int min, int max);
     // num distinct values from 0 to max − 1 in random order; min is not used.

@@ -106,7 +106,7 @@ void ReelRotation::TouchDownEvent() {
     if (mRepeatedFlag) return;
     mIsTouchFlag = true;
     mRepeatedFlag = true;
-    eng::Log::Info("----ReelTouchEventStart----");
+    eng::Log::Debug("----ReelTouchEventStart----");
     Reel(false);
 }
 

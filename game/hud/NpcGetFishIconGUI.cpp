@@ -91,7 +91,7 @@ void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPC
     MissionMoveGUI* board = SceneLookup<MissionMoveGUI>();
     const bool reordering = board && board->IsAnimetion();
     if (reordering || mAnimationFlag) {
-        if (!reordering) eng::Log::Info("mAnimationFlag == true");
+        if (!reordering) eng::Log::Debug("mAnimationFlag == true");
         for (int i = 0; i < mRecordNum; ++i) {
             if (mRecordRank[size_t(i)] != -1 || mRecordSize[size_t(i)] != -1) continue;
             mRecordRank[size_t(i)] = place;

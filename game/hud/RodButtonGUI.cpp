@@ -102,7 +102,7 @@ void RodButtonGUI::Start() {
 void RodButtonGUI::LeftDown() {
     mIsLeftPressedEvent = true;
     mTriggerLeftButton = true;
-    eng::Log::Info("RodLeftDownEvent");
+    eng::Log::Debug("RodLeftDownEvent");
 }
 void RodButtonGUI::LeftUp() {
     IsLeftButtonPressed = false;
@@ -111,7 +111,7 @@ void RodButtonGUI::LeftUp() {
 void RodButtonGUI::RightDown() {
     mIsRightPresseEvent = true;
     mTriggerRightButton = true;
-    eng::Log::Info("RodRightDownEvent");
+    eng::Log::Debug("RodRightDownEvent");
 }
 void RodButtonGUI::RightUp() {
     IsRightButtonPreesed = false;

@@ -48,7 +48,7 @@ void VirtualPad::Start() {
     mMoveTime = 0.0f;
     const float width = float(eng::Screen::width());
     mScreenSize = {width, width};
-    eng::Log::Info(eng::Format("屏幕的长度为:{0},{1}", eng::Screen::width(), eng::Screen::height()));
+    eng::Log::Debug(eng::Format("屏幕的长度为:{0},{1}", eng::Screen::width(), eng::Screen::height()));
 }
 
 eng::Vector3 VirtualPad::getAnalogKeyPoint() const {

@@ -11,12 +11,12 @@ class MissionMoveGUI : public Singleton<MissionMoveGUI> {
     virtual void RenderEnabled(bool valFlag) { mShown = valFlag; }
     bool IsShown() const { return mShown; }
 
-    // The rivals' catches meet the board here; stand-ins until the board lands: the reorder flag, the
-    // update requests counted, and the rival icon queue replayed each frame the board is not
-    // reordering.
+    // The rivals' catches meet the board here: each update re-evaluates the standings (counted for
+    // the board's tests); until the board lands, the reorder flag and the rival icon queue replayed
+    // each frame the board is not reordering.
     bool IsAnimetion() const { return mIsAnimetion; }
     void IsAnimetion(bool animating) { mIsAnimetion = animating; }
-    virtual void UpdateFlag() { ++mUpdateCount; }
+    virtual void UpdateFlag();
     void SetUpdateRankingFlag(bool flag) { mUpdateRankingFlag = flag; }
     int UpdateCount() const { return mUpdateCount; }
     void Update() override;

@@ -59,7 +59,7 @@ eng::Transform* NPCMoveManager::GetMovePos(int rival) {
     for (int n = 0; n < DrawNum; ++n) {
         const int a = eng::Random::Range(0, mPosNum);
         if (InPlayerView(mMovePos[size_t(a)])) {
-            eng::Log::Info(eng::Format("NPCMoveManager: spot {0} is in view", a));
+            eng::Log::Debug(eng::Format("NPCMoveManager: spot {0} is in view", a));
             continue;
         }
         if (mIsUsedPos[size_t(a)] != -1) continue;  // another's, or the rival's own

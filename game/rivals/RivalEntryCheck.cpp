@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/FishTypes.h"
 #include "game/core/Tarn3Define.h"
+#include "game/core/Utility.h"
 
 namespace tarn {
 
@@ -32,27 +33,7 @@ bool RivalEntryCheck::Kind(int kind) {
 }
 
 std::string RivalEntryCheck::Name(const std::string& name) {
-    std::string out;
-    int chars = 0;
-    size_t i = 0;
-    while (i < name.size() && chars < NameMaxChars) {
-        const auto c = uint8_t(name[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = len > 0 && i + len <= name.size();
-        for (size_t k = 1; ok && k < len; ++k) ok = (uint8_t(name[i + k]) & 0xC0) == 0x80;
-        if (!ok) {
-            ++i;  // a broken byte is dropped
-            continue;
-        }
-        if (len == 1 && (c < 0x20 || c == 0x7F)) {
-            ++i;  // control characters (line breaks, escapes) are dropped
-            continue;
-        }
-        out.append(name, i, len);
-        ++chars;
-        i += len;
-    }
-    return out;
+    return Utility::PlainText(name, NameMaxChars);
 }
 
 }  // namespace tarn

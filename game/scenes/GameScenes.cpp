@@ -11,6 +11,7 @@
 #include "game/device/AppInfo.h"
 #include "game/language/SpriteLocalization.h"
 #include "game/menus/GameGUIManager.h"
+#include "game/menus/MissionSelectGUI.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/menus/RevisionTextManager.h"
 #include "game/menus/TitleGameGUI.h"
@@ -77,6 +78,8 @@ void BuildMenuWithBackdrop(eng::Scene& scene) {
     screen->mainMenu = true;
     // The course selections' preview buttons call it.
     eng::GameObject::Create("PreviewMenuManager")->AddComponent<PreviewMenuManager>();
+    // The missions, behind the main menu's mission button.
+    MissionSelectGUI::Build(nullptr);
 }
 
 // The title over its backdrop, with a touch button as large as the screen. The tutorial prompt

@@ -71,8 +71,60 @@ foreach(name system player fish mission tournament event corseRelease cloudpack 
 endforeach()
 file(REMOVE_RECURSE "${WORK}/blocked/player.dat.new")
 run(0 --headless --frames 30 --data-dir "${WORK}/blocked")
-run(1 --headless --frames 5 --data-dir "${WORK}/data" --screenshot "${WORK}/no-such-folder/shot.png")
-expect_output("cannot write ${WORK}/no-such-folder/shot.png: No such file or directory")
+# A headless screenshot is drawn offscreen, or the run says that it cannot be; a build without OpenGL
+# always says it cannot.
+include(${CMAKE_CURRENT_LIST_DIR}/headless_shot.cmake)
+headless_title_shot(${TARN} "${WORK}/data" "${WORK}/headless.png")
+if(SHOT_DRAWN AND NOT WITH_SDL)
+  message(FATAL_ERROR "a build without OpenGL drew a headless screenshot")
+endif()
+if(SHOT_DRAWN)
+  run(1 --headless --frames 5 --data-dir "${WORK}/data" --screenshot "${WORK}/no-such-folder/shot.png")
+  expect_output("cannot write ${WORK}/no-such-folder/shot.png: No such file or directory")
+endif()
+
+# --help names every option with its default, and the scenes --start-scene takes.
+run(0 --help)
+foreach(fragment "--headless" "--data-dir DIR" "--assets DIR" "--lang ja|en" "--seed N" "(default: 0)"
+        "--size WxH" "(default: 1280x720)" "--frames N" "--fps N" "(default: 30)" "--script FILE"
+        "--screenshot FILE" "--start-scene NAME" "(default: Boot)" "--verbose" "--help"
+        "scenes: Boot Title MainMenu Shop Demo Game")
+  expect_output("${fragment}")
+endforeach()
+if(DEV)
+  expect_output("--record FILE")
+endif()
+# A bad option points at --help.
+run(2 --frobnicate)
+expect_output("tarn --help")
+
+# With no display the window run says so and ends with 1 instead of running unseen.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                        ${TARN} --data-dir "${WORK}/data" --frames 30
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "a window run with no display: exit ${rc}, expected 1\n${out}${err}")
+endif()
+if(WITH_SDL)
+  set(reason "there is no display to show a window on")
+else()
+  set(reason "this build has no window front end")
+endif()
+string(FIND "${out}${err}" "${reason}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "a window run with no display does not say \"${reason}\":\n${out}${err}")
+endif()
+
+# The developers' traces (the pad's screen-size line) stay off a normal run's terminal; --verbose
+# prints them as debug lines.
+run(0 --headless --start-scene Game --frames 3 --data-dir "${WORK}/data")
+string(FIND "${LAST_OUTPUT}" "1280,720" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a normal run printed a debug line:\n${LAST_OUTPUT}")
+endif()
+run(0 --headless --start-scene Game --frames 3 --data-dir "${WORK}/data" --verbose)
+expect_output("debug: ")
+expect_output("1280,720")
 
 # A script's "#!" lines set the run as the command line would, unless the command line names another.
 file(WRITE "${WORK}/settings.txt" "#! start-scene NoSuchScene\n#! seed 7\n0.5 quit\n")

@@ -10,6 +10,9 @@
 #include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/GameSettingParameter.h"
 #include "game/core/tables/MissionInfoReleaseTbl.h"
+#include "game/core/tables/MissionInfoTbl.h"
+#include "game/core/tables/TournamentConditionInfoTbl.h"
+#include "game/core/tables/TournamentDataTbl.h"
 #include "game/core/tables/TournamentNpcDataTbl.h"
 #include "game/fish/FishInfoTbl.h"
 #include "game/fish/FishLightTbl.h"
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)rooted;
     tarn::fuzz::WriteBytes(dir / "Data" / "Fuzz.json", data + 1, size - 1);
-    switch (data[0] % 15) {
+    switch (data[0] % 18) {
         case 0:
             FuzzTable<tarn::GameSettingParameter>();
             break;
@@ -84,6 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 13:
             FuzzTable<tarn::InitFishingPointExcelData>();
+            break;
+        case 15:
+            FuzzTable<tarn::MissionInfoTbl>();
+            break;
+        case 16:
+            FuzzTable<tarn::TournamentDataTbl>();
+            break;
+        case 17:
+            FuzzTable<tarn::TournamentConditionInfoTbl>();
             break;
         default:
             FuzzTable<tarn::NPCMovePosTbl::Courses>();

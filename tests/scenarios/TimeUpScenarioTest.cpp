@@ -11,6 +11,7 @@
 #include "game/modes/MissionClearAnime.h"
 #include "game/modes/MissionFailedGUIMove.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
+#include "game/rivals/NPCManager.h"
 #include "game/shop/ItemManager.h"
 #include "tests/support/CatchFixture.h"
 
@@ -142,29 +143,42 @@ TEST_F(TimeUpScenario, TheTutorialHasNoTimeUp) {
 }
 
 TEST_F(TimeUpScenario, MissionTimeUpShowsTheResultByTheStandings) {
+    // The standings come from the catch logs: the player's keepers against the one rival's.
     struct Case {
         const char* name;
         MissionType type;
         Condition condition;
-        int playerPlace;  // the standings' entry of the player
+        int playerFish, rivalFish;
         bool cleared;
     };
     const Case kCases[] = {
-        {"VS count, the player first", MissionType::VS_Mission, Condition::VS_FishNum, 0, true},
-        {"VS count, the player second", MissionType::VS_Mission, Condition::VS_FishNum, 1, false},
-        {"VS speed, not won by a catch", MissionType::VS_Mission, Condition::VS_SpeedFishingNum, 0, false},
-        {"solo, not cleared by a catch", MissionType::Solo_Mission, Condition::Solo_FishNum, 0, false},
+        {"VS count, the player first", MissionType::VS_Mission, Condition::VS_FishNum, 2, 1, true},
+        {"VS count, the player second", MissionType::VS_Mission, Condition::VS_FishNum, 0, 2, false},
+        {"VS count, a tie", MissionType::VS_Mission, Condition::VS_FishNum, 2, 2, false},
+        {"VS speed, not won by a catch", MissionType::VS_Mission, Condition::VS_SpeedFishingNum, 2, 0, false},
+        {"solo, not cleared by a catch", MissionType::Solo_Mission, Condition::Solo_FishNum, 0, 0, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
+        gm()->InitRankArray();
         EnterMode(Status::Mission, tarn::CourseType::ThunderLake, [&] {
             Mission([&](tarn::MissionInfoTbl::MissionInfo& m) {
                 m.missionType = c.type;
                 m.conditionType = c.condition;
+                m.npcDataNum.clear();
+                if (c.type == MissionType::VS_Mission) m.npcDataNum.push_back({0, 0, 30, 0});
             });
             EndAt(9, 1);
         });
-        gm()->m_MissionRanking()[0] = c.playerPlace;
+        for (int i = 0; i < c.playerFish; ++i) {
+            tarn::PlayerManager::PlayerGetFishList keeper;
+            keeper.weight = 500;
+            keeper.length = 30;
+            keeper.smallOrMore = true;
+            players()->SetGetFish(keeper);
+        }
+        for (int i = 0; i < c.rivalFish; ++i)
+            tarn::NPCManager::Instance()->SetGetFish(0, {tarn::FishType::LargeMouthBass, 0, 500, 30});
         eng::GameObject* banner = HudObject("TimeUpScreen");
         eng::GameObject* failed = HudObject("MissionFailedGUI");
         eng::GameObject* clear = HudObject("MissionClearGUI");

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -65,6 +68,12 @@ KeyCode KeyOf(SDL_Keycode k) {
     }
 }
 
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
 bool AnyFieldFocused() {
     for (ui::InputField* f : FindObjectsOfType<ui::InputField>())
         if (f->isFocused()) return true;
@@ -77,21 +86,56 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(const Options& options) {
+    if (!options.offscreen) return OpenOn(nullptr, options);
+    if (OpenOn("offscreen", options)) return true;
+    // No EGL device for the offscreen driver: a hidden window on a display draws the same frames.
+    if (!HasDisplay()) return false;
+    Log::Info("window: drawing into a hidden window instead");
+    return OpenOn(nullptr, options);
+}
+
+bool SdlPlatform::OpenOn(const char* driver, const Options& options) {
     // Touches stay touches and the mouse stays the mouse: no made-up events of the other kind.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(Format("window: SDL could not start its video ({0})", SDL_GetError()));
+    // A window that a player is to see needs a display; without one SDL would run on in a driver that
+    // shows nothing, and the player would wait at a window that never appears. SDL_VIDEODRIVER, when
+    // set, is the operator's choice and is kept.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool mustShow = options.visible && !options.offscreen && !(chosen && *chosen);
+    if (mustShow && !HasDisplay()) {
+        Log::Error(
+            "window: there is no display to show a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set); run under a desktop or xvfb-run, or use --headless");
+        return false;
+    }
+    // A driver named in SDL_VIDEODRIVER still wins over the one asked for here.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    if (started != 0) {
+        Log::Error(Format("window: SDL could not start its {0} video ({1})", driver ? driver : "window",
+                          SDL_GetError()));
         return false;
     }
     m_VideoStarted = true;
+    const std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // A display that cannot be reached makes SDL fall back on a driver that shows nothing.
+    if (mustShow && (current == "offscreen" || current == "dummy" || current == "evdev")) {
+        Log::Error(
+            Format("window: no display could be reached (SDL fell back on its {0} driver, which shows "
+                   "nothing); run under a desktop or xvfb-run, or use --headless",
+                   current));
+        Close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!options.visible) flags |= SDL_WINDOW_HIDDEN;
+    if (!options.visible || options.offscreen) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {

@@ -24,6 +24,9 @@ class SdlPlatform {
         std::string title = "Tarn";
         bool audio = true;
         bool visible = true;  // tests draw into a hidden window
+        // Draws with no window on any display (headless screenshots): SDL's offscreen driver over
+        // EGL, else a hidden window where a display exists.
+        bool offscreen = false;
         // Each shown frame stays readable after its swap (a screenshot after the run, tests that read
         // the last frame); it costs a copy of the frame, so only those who read ask for it.
         bool keepShownFrame = false;
@@ -34,7 +37,8 @@ class SdlPlatform {
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Opens the window for the current engine; false with a log line when no window can be made.
+    // Opens the window for the current engine; false with a log line when no window can be made,
+    // and for a visible window when there is no display to show it on.
     bool Open(const Options& options);
     // Feeds the events that arrived; false once the window has been closed. The engine's input
     // phase does this every frame, after the input of the last frame has been aged.
@@ -48,6 +52,7 @@ class SdlPlatform {
     GlRenderer* renderer() const { return m_Renderer; }
 
   private:
+    bool OpenOn(const char* driver, const Options& options);
     void Resize();
     int TouchId(int64_t finger, bool create);
     void Handle(const void* event);

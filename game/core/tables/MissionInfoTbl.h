@@ -1,16 +1,25 @@
-// One course's mission table: twenty rows of editor data. For now the fields that the game manager's
-// conditions and fish generation read; the mission screens add theirs with the mission code.
+// One course's mission table: twenty rows of editor data, "Data/MissionInfoTbl/<course>"; the game
+// manager holds the six.
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/core/FishTypes.h"
 #include "game/core/GameManagerTypes.h"
 
 namespace tarn {
 
+class TableJsonReader;
+
 class MissionInfoTbl {
   public:
+    static constexpr const char* AssetPath = "Data/MissionInfoTbl/ThunderLake";
+    static constexpr const char* UnreadableText =
+        "the mission table could not be read; its missions are empty";
+    static constexpr int MissionMaxNum = 20;
     // A mission's own thresholds for one kind, replacing the kind's usual ones when assist is on.
     struct MissionAssistInfo {
         FishType fishKind = FishType::LargeMouthBass;
@@ -51,12 +60,32 @@ class MissionInfoTbl {
         float GrossWeightGrams(bool english) const;
         // The rivals of a versus mission (at most two are played).
         std::vector<GameManagerTypes::NPCInformation> npcDataNum;
+
+        // The boat's start place, the star grading, the points, the English display values and the
+        // first clear's coins.
+        float postionX = 0;
+        float postionZ = 0;
+        float rotationY = 0;
+        int checkStarTime0 = 0;
+        int checkStarTime1 = 0;
+        int vsPoint = 0;
+        int evaluationPoint = 0;
+        float drawLbs = 0;
+        float DrawKeeperSize_in = 0;
+        int CoinNum = 0;
     };
 
     std::vector<MissionInfo> rows;
 
     // A copy of row `index`; a row the table does not have is a log line and an empty row.
     MissionInfo getFishInfo(int index) const;
+    const std::vector<MissionInfo>& getFishInfo() const { return rows; }
+
+    // Twenty rows, each checked value by value and as a whole (a versus goal needs one or two
+    // rivals, a solo goal none; the clock ends after it starts); each fault is an error line and the
+    // neutral value, so a mission always plays.
+    void Read(TableJsonReader& r, const nlohmann::json& json);
+    void ReadMissing() { rows.assign(MissionMaxNum, MissionInfo{}); }
 };
 
 }  // namespace tarn

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/host/Analytics.h"
 #include "engine/host/Host.h"
 #include "tests/support/EngineFixture.h"
 
@@ -135,6 +136,14 @@ TEST(BrowserTest, OnlyWebAddressesAreOpened) {
         {"", false},
     };
     for (const Case& c : kCases) EXPECT_EQ(eng::DesktopBrowser::IsOpenable(c.url), c.ok) << c.url;
+}
+
+TEST(DesktopAnalyticsTest, AnEventIsADebugLineOffANormalTerminal) {
+    eng::LogCapture log;
+    eng::DesktopAnalytics().LogEvent("First", "FirstTitle", "Label", 0);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Debug);
+    EXPECT_EQ(log.Lines()[0].text, "analytics: First / FirstTitle / Label / 0");
 }
 
 }  // namespace

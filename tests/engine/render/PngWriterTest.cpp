@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Storage.h"
+#include "engine/render/IRenderer.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -112,14 +115,40 @@ TEST(PngWriterTest, AnEmptyPictureGivesNoFile) {
 
 class ScreenshotTest : public tarn::test::EngineFixture {};
 
-TEST_F(ScreenshotTest, TheLastFrameIsABlackScreenSizedPicture) {
+// Draws every frame in one colour at the size it is given, as a real renderer hands back its frame.
+class FlatRenderer final : public eng::IRenderer {
+  public:
+    void BeginFrame(int width, int height) override { m_Frame = eng::Image(width, height); }
+    void DrawCamera(const eng::Camera&, const std::vector<eng::Renderer*>&) override {}
+    void EndFrame() override {
+        for (size_t i = 0; i < m_Frame.rgb.size(); i += 3) m_Frame.rgb[i] = 200;
+    }
+    eng::Image ReadPixels() const override { return m_Frame; }
+
+  private:
+    eng::Image m_Frame;
+};
+
+TEST_F(ScreenshotTest, TheNullRendererGivesABlackPictureButNoScreenshotFile) {
     Step();
+    // The share sheet still gets a screen-sized picture...
     const eng::Image screen = eng::RenderSystem::ReadScreen();
     EXPECT_EQ(screen.width, 1280);
     EXPECT_EQ(screen.height, 720);
     ASSERT_TRUE(screen.valid());
     EXPECT_EQ(screen.rgb[0], 0);
-    const std::string path = data().File("shareimage.png");
+    // ...but a screenshot of a run that draws nothing would be a black file passing for a frame.
+    eng::LogCapture log;
+    const std::string path = data().File("shot.png");
+    EXPECT_FALSE(eng::RenderSystem::CaptureScreenshot(path));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "nothing draws the frames"));
+    EXPECT_FALSE(eng::Storage::ReadAllBytes(path));
+}
+
+TEST_F(ScreenshotTest, ADrawnFrameIsWrittenAtScreenSize) {
+    eng::RenderSystem::SetRenderer(std::make_unique<FlatRenderer>());
+    Step();
+    const std::string path = data().File("shot.png");
     ASSERT_TRUE(eng::RenderSystem::CaptureScreenshot(path));
     const auto bytes = eng::Storage::ReadAllBytes(path);
     ASSERT_TRUE(bytes);
@@ -127,6 +156,7 @@ TEST_F(ScreenshotTest, TheLastFrameIsABlackScreenSizedPicture) {
     ASSERT_FALSE(chunks.empty());
     EXPECT_EQ(BE32(chunks[0].data, 0), 1280u);
     EXPECT_EQ(BE32(chunks[0].data, 4), 720u);
+    EXPECT_EQ(eng::RenderSystem::ReadScreen().rgb[0], 200);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/MissionInfoReleaseTbl.h"
+#include "game/core/tables/MissionInfoTbl.h"
+#include "game/core/tables/TournamentConditionInfoTbl.h"
+#include "game/core/tables/TournamentDataTbl.h"
 #include "game/core/tables/TournamentNpcDataTbl.h"
 #include "tests/support/EngineFixture.h"
 
@@ -38,6 +41,88 @@ TEST_F(ModeTables, TheShippedRulesAndEntrantsLoadCleanAndEveryRuleKindAppearsOnE
         }
     }
     EXPECT_FALSE(log.Contains(eng::LogLevel::Error, ""));
+}
+
+TEST_F(ModeTables, TheShippedMissionAndTournamentTablesLoadCleanWithEveryGoalOnEveryCourse) {
+    eng::LogCapture log;
+    for (const char* course :
+         {"ThunderLake", "CircleLake", "NorthWetland", "LakeAcer", "SouthWetland", "RedRiver"}) {
+        MissionInfoTbl table;
+        EXPECT_TRUE(LoadTable(table, std::string("Data/MissionInfoTbl/") + course)) << course;
+        ASSERT_EQ(table.getFishInfo().size(), 20u) << course;
+        std::array<bool, 10> goals{};
+        for (const auto& row : table.getFishInfo()) {
+            goals[size_t(row.conditionType)] = true;
+            const bool versus = row.missionType == GameManagerTypes::MissionType::VS_Mission;
+            EXPECT_EQ(row.npcDataNum.empty(), !versus) << course;
+        }
+        for (size_t g = 0; g < goals.size(); ++g) EXPECT_TRUE(goals[g]) << course << " goal " << g;
+    }
+    TournamentDataTbl tournaments;
+    EXPECT_TRUE(LoadTable(tournaments));
+    EXPECT_EQ(tournaments.rows.size(), 10u);
+    TournamentConditionInfoTbl conditions;
+    EXPECT_TRUE(LoadTable(conditions));
+    EXPECT_EQ(conditions.rows.size(), 29u);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, ""));
+}
+
+TEST_F(ModeTables, ABadMissionRowIsReportedAndStillPlays) {
+    eng::LogCapture log;
+    json row = {{"missionType", 1},
+                {"targetFishName", 13},
+                {"startTimeHour", 12},
+                {"startTimeMinute", 0},
+                {"endTimeHour", 9},
+                {"endTimeMinute", 0},
+                {"conditionType", 4},
+                {"lureTypeRestriction", 5},
+                {"castingRestriction", 0},
+                {"npcDataNum", json::array()},
+                {"necessaryFishNum", 1},
+                {"necessaryFishWeight", 0},
+                {"fishGrossWeight", 0},
+                {"necessaryFishLength", 0},
+                {"season", 9},
+                {"weather", 0},
+                {"time", 0},
+                {"waterTemperature", 0},
+                {"postionX", 0},
+                {"postionZ", 0},
+                {"rotationY", 0},
+                {"checkStarTime0", 1},
+                {"checkStarTime1", 5},
+                {"vsPoint", 0},
+                {"evaluationPoint", 0},
+                {"drawLbs", 0},
+                {"necessaryFishWeightLbs", 0},
+                {"fishGrossWeightLbs", 0},
+                {"KeeperSize_cm", 0},
+                {"KeeperSize_in", 0},
+                {"DrawKeeperSize_in", 0},
+                {"AssistFlag", false},
+                {"missionAssistInfo", json::array()},
+                {"CoinNum", 100}};
+    json rows = json::array();
+    for (int i = 0; i < 19; ++i) rows.push_back(row);  // one short, too
+    bool ok = true;
+    auto table = ReadSharedTable<MissionInfoTbl>({{"m_MissionInfo", rows}}, "missions", &ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(table->getFishInfo().size(), 20u);
+    const auto first = table->getFishInfo(0);
+    EXPECT_EQ(first.targetFishName, FishType::Any);
+    EXPECT_EQ(first.endTimeHour, 19) << "an end before the start runs to the day's end";
+    EXPECT_EQ(first.castingRestriction, -1);
+    EXPECT_EQ(first.missionType, GameManagerTypes::MissionType::Solo_Mission)
+        << "a versus goal without rivals";
+    EXPECT_EQ(first.checkStarTime0, 5);
+    EXPECT_EQ(first.CoinNum, 100);
+    for (const char* what :
+         {"missions: m_MissionInfo: has 19 entries, expected 20", "m_MissionInfo[0].targetFishName",
+          "m_MissionInfo[0]: ends before it starts", "m_MissionInfo[0].castingRestriction",
+          "m_MissionInfo[0]: a versus mission without rivals", "m_MissionInfo[0].season"})
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, what)) << what;
+    EXPECT_EQ(table->getFishInfo(19).startTimeHour, 6) << "the missing row plays the neutral mission";
 }
 
 TEST_F(ModeTables, ABadRuleNeverReleasesAndABadCatchIsEmpty) {

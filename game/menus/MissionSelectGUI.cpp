@@ -1,0 +1,129 @@
+#include "game/menus/MissionSelectGUI.h"
+
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteButton.h"
+#include "engine/sprite/SpriteText.h"
+#include "game/core/GameManager.h"
+#include "game/core/Tarn3Define.h"
+#include "game/core/Utility.h"
+#include "game/core/save/SaveData_PlayerData.h"
+#include "game/sound/SoundManager.h"
+
+namespace tarn {
+
+namespace {
+// The tiles: five columns, four rows, on the 960 x 540 design grid.
+constexpr float kTileX[5] = {-360, -180, 0, 180, 360};
+constexpr float kTileY[4] = {120, 22, -76, -174};
+
+eng::GameObject* Part(const char* name, eng::Transform* parent, float x, float y, float z) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform()->set_localPosition({x, y, z});
+    return go;
+}
+
+eng::Sprite* SpritePart(const char* name, eng::Transform* parent, float x, float y, float z,
+                        const char* collection, const std::string& sprite) {
+    return Part(name, parent, x, y, z)->AddComponent<eng::Sprite>(collection, sprite);
+}
+
+eng::GameObject* Button(const char* name, eng::Transform* parent, float x, float y, const char* sprite,
+                        eng::Vector3 size, eng::GameObject* target, const char* method) {
+    eng::GameObject* go =
+        SpritePart(name, parent, x, y, -0.2f, MissionSelectGUI::SpriteCollectionName, sprite)->gameObject();
+    go->AddComponent<eng::BoxCollider>()->set_size(size);
+    go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
+    return go;
+}
+
+// The weight picture of a mission whose goal is a weight the pictures name.
+std::string WeightSprite(const MissionInfoTbl::MissionInfo& row) {
+    const int grams = row.fishGrossWeight > 0 ? int(row.fishGrossWeight) : row.necessaryFishWeight;
+    const std::string name = "missions_text_" + std::to_string(grams) + "_en";
+    for (std::string_view known : Tarn3Define::MissionWeightFileName)
+        if (known == name) return name;
+    return {};
+}
+
+MissionInfoSetting* Tile(eng::Transform* parent, int m, float x, float y) {
+    eng::GameObject* go = Part("MissionTile", parent, x, y, -0.1f);
+    go->set_name("MissionTile" + std::to_string(m));
+    go->AddComponent<eng::Sprite>(MissionSelectGUI::SpriteCollectionName, "mission_tile");
+    eng::Transform* t = go->transform();
+    auto* number = Part("Number", t, -74, 22, -0.1f)->AddComponent<eng::SpriteText>();
+    number->set_anchor(eng::TextAnchor::MiddleLeft);
+    number->set_text("No." + std::to_string(m + 1));
+    number->set_fontSize(18);
+    auto* tile = go->AddComponent<MissionInfoSetting>();
+    tile->m_MissionIndex = m;
+    tile->m_StateIcon =
+        SpritePart("State", t, 46, 22, -0.1f, MissionSelectGUI::SpriteCollectionName, "icon_new");
+    for (int k = 0; k < 3; ++k)
+        tile->m_StarIcon.push_back(
+            SpritePart("Star", t, -58.0f + 28.0f * float(k), -22, -0.1f, "Common", "e_star_off"));
+    for (auto& star : tile->m_StarIcon) star->transform()->set_localScale({0.55f, 0.55f, 1});
+    eng::GameObject* coin = Part("Coin", t, 20, -22, -0.1f);
+    coin->AddComponent<eng::Sprite>(MissionSelectGUI::SpriteCollectionName, "icon_coin");
+    auto* coinText = Part("CoinNum", coin->transform(), 20, 0, -0.1f)->AddComponent<eng::SpriteText>();
+    coinText->set_fontSize(18);
+    coinText->set_anchor(eng::TextAnchor::MiddleLeft);
+    tile->m_CoinIcon = coin;
+    tile->m_CoinNum = coinText;
+    const auto& rows =
+        GameManager::Instance()->m_MissionInfo[size_t(GameManager::Instance()->getCourseType())];
+    const std::string weight = WeightSprite(rows.getFishInfo(m));
+    if (!weight.empty())
+        tile->m_MissionWeight =
+            SpritePart("Weight", t, 10, 2, -0.1f, MissionSelectGUI::SpriteCollectionName, weight);
+    // In the state mark's place, which a locked mission does not show.
+    tile->m_LockIcon =
+        SpritePart("Lock", t, 42, 22, -0.1f, MissionSelectGUI::SpriteCollectionName, "icon_lock");
+    return tile;
+}
+}  // namespace
+
+MissionSelectGUI* MissionSelectGUI::Build(eng::Transform* parent) {
+    eng::GameObject* root = eng::GameObject::Create("MissionSelectGUI", parent);
+    const eng::Vector2 s = Utility::GetResolutionScale();
+    root->transform()->set_localScale({s.x, s.y, 1});
+    root->transform()->set_localPosition({0, 0, -2});
+    auto* gui = root->AddComponent<MissionSelectGUI>();
+    gui->mOpenButton = Button("MissionButton", root->transform(), 340, -200, "button_mission_jp",
+                              {200, 88, 1}, root, "OpenMissionSelect");
+    eng::GameObject* panel = Part("MissionPanel", root->transform(), 0, 0, 0);
+    gui->mPanel = panel;
+    // The frame runs from just below the title and the back button to the bottom edge.
+    SpritePart("Frame", panel->transform(), 0, -45, 0, SpriteCollectionName, "mission_panel");
+    SpritePart("Title", panel->transform(), 0, 228, -0.1f, SpriteCollectionName, "mission_title_jp");
+    Button("BackButton", panel->transform(), -410, 226, "button_back_jp", {120, 88, 1}, root,
+           "CloseMissionSelect");
+    panel->SetActive(false);
+    return gui;
+}
+
+void MissionSelectGUI::OpenMissionSelect() {
+    SoundManager::Instance()->PlaySE("seButton");
+    GameManager* gm = GameManager::Instance();
+    // Missions opened by clears, levels and stars show as open before the tiles are drawn.
+    gm->checkReleaseCourse();
+    gm->GameStatus(GameManager::GameStatusNum::Mission);
+    gm->setCourseType(gm->PlayerData().CourseType());
+    if (mTiles.empty()) {
+        for (int m = 0; m < Tarn3Define::MissionMaxNum; ++m)
+            mTiles.push_back(Tile(mPanel->transform(), m, kTileX[m % 5], kTileY[m / 5]));
+    }
+    if (mOpenButton) mOpenButton->SetActive(false);
+    mPanel->SetActive(true);
+}
+
+void MissionSelectGUI::CloseMissionSelect() {
+    SoundManager::Instance()->PlaySE("seCancel");
+    GameManager::Instance()->GameStatus(GameManager::GameStatusNum::MainMenu);
+    mPanel->SetActive(false);
+    if (mOpenButton) mOpenButton->SetActive(true);
+}
+
+}  // namespace tarn

@@ -1,0 +1,56 @@
+// The mission tiles drawn for real at the design size (960 x 540), in Japanese and in English: a
+// cleared mission with its stars, a tried one, a new one and the locked rest. The pictures are
+// written beside the test binary (mission_tiles_jp.png, mission_tiles_en.png) to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/save/SaveData_PlayerData.h"
+#include "game/language/LanguageManager.h"
+#include "game/menus/MissionSelectGUI.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+class MissionTilesView : public tarn::test::WindowFixture {
+  protected:
+    MissionTilesView() : WindowFixture(960, 540) {}
+};
+
+TEST_F(MissionTilesView, TheTilesInBothLanguages) {
+    if (IsSkipped()) return;
+    tarn::RegisterGameScenes();
+    const tarn::SystemLanguage before = tarn::LanguageManager::Instance().inLanguage;
+    for (const char* lang : {"jp", "en"}) {
+        SCOPED_TRACE(lang);
+        tarn::LanguageManager::Instance().SetLanguage(
+            std::string(lang) == "en" ? tarn::SystemLanguage::English : tarn::SystemLanguage::Japanese);
+        eng::SceneManager::LoadSceneImmediate("MainMenu");
+        Step(3);
+        tarn::GameManager* gm = tarn::GameManager::Instance();
+        gm->PlayerData().CourseType(tarn::CourseType::CircleLake);
+        gm->setStarNum(tarn::CourseType::CircleLake, 0, 3);
+        gm->setStarNum(tarn::CourseType::CircleLake, 1, 2);
+        gm->setStarNum(tarn::CourseType::CircleLake, 2, 1);
+        gm->setOncePlay(tarn::CourseType::CircleLake, 3);
+        auto* gui = eng::FindObjectOfType<tarn::MissionSelectGUI>();
+        ASSERT_NE(gui, nullptr);
+        gui->OpenMissionSelect();
+        Step(30);
+        ASSERT_TRUE(gui->IsOpen());
+        EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3))
+            << "opened by the pass: 2 is cleared";
+        EXPECT_FALSE(gm->isCourseRelease(tarn::CourseType::CircleLake, 4)) << "3 was tried, not cleared";
+        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/mission_tiles_" + lang +
+                                             ".png");
+        Step();
+    }
+    tarn::LanguageManager::Instance().SetLanguage(before);
+}
+
+}  // namespace
