@@ -41,6 +41,7 @@ struct Window {
         int height = 0;
         bool audio = true;
         bool offscreen = false;
+        bool keepShownFrame = false;
     };
     bool Open(const Options&) {
         std::fputs("tarn: this build has no window front end and no OpenGL\n", stderr);
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
         options.height = cl->height;
         options.audio = !cl->headless;
         options.offscreen = cl->headless;
+        // The screenshot is read after the last frame was shown.
+        options.keepShownFrame = !cl->screenshot.empty();
         if (!window->Open(options)) {
             if (cl->headless)
                 std::fprintf(stderr,

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/BenchData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
@@ -46,9 +47,10 @@ void PerFish(benchmark::State& state, int fish) {
 
 void BM_GeneratePopulation(benchmark::State& state) {
     int fish = 0;
+    tarn::bench::BenchDataFolder data;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<eng::Engine>();
+        auto engine = std::make_unique<eng::Engine>(data.Config());
         Prepare(state.range(0));
         state.ResumeTiming();
         tarn::StageFlow::Instance()->LoadFishPlacement(kBiggest);
@@ -63,7 +65,8 @@ void BM_GeneratePopulation(benchmark::State& state) {
 BENCHMARK(BM_GeneratePopulation)->Apply(Populations)->Unit(benchmark::kMicrosecond);
 
 void BM_SchoolsSwimOneFrame(benchmark::State& state) {
-    eng::Engine engine;
+    tarn::bench::BenchDataFolder data;
+    eng::Engine engine(data.Config());
     Prepare(state.range(0));
     tarn::StageFlow::Instance()->LoadFishPlacement(kBiggest);
     engine.Step();  // the fish's creation steps

@@ -3,11 +3,13 @@
 // HUD, on a fixed seed. Microseconds per frame, frames per second (items/s) and the object counts.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/TournamentReplayData.h"
+#include "game/core/Utility.h"
 #include "game/fish/FishManager.h"
 #include "game/rivals/NonPlayerCharacter.h"
 #include "game/scenes/GameScenes.h"
@@ -40,10 +42,13 @@ void SetUpBusiestTournament(tarn::GameManager* g) {
 }
 
 void BM_BusiestOutingFrame(benchmark::State& state) {
-    eng::EngineConfig config;
+    tarn::bench::BenchDataFolder data;
+    eng::EngineConfig config = data.Config();
     config.headless = true;
     config.seed = 1;
     eng::Engine engine(config);
+    // The placement reseeds from the time of day: one fixed time (10:00), the same outing every run.
+    tarn::Utility::SetClock([] { return 36000000; });
     tarn::RegisterGameScenes();
     eng::SceneManager::LoadSceneImmediate("Game");  // the persistent managers
     engine.Step();
@@ -51,6 +56,7 @@ void BM_BusiestOutingFrame(benchmark::State& state) {
     eng::SceneManager::LoadSceneImmediate("Game");
     engine.RunFrames(90);  // the placement, the rivals' set-up and the opening fades
     for (auto _ : state) engine.Step();
+    tarn::Utility::SetClock(nullptr);
     state.SetItemsProcessed(state.iterations());
     state.counters["fish"] = double(tarn::FishManager::Instance()->FishCount());
     state.counters["rivals"] = double(eng::FindObjectsOfType<tarn::NonPlayerCharacter>().size());

@@ -4,9 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
+#include "bench/BenchData.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/GlRenderer.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -16,9 +19,18 @@ namespace tarn::bench {
 
 constexpr int kFrameWidth = 1280, kFrameHeight = 720;
 
+// CPU milliseconds used so far by every thread of the process.
+inline double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// warm: frames stepped after the build before measuring (a real scene's fades and placement).
 template <typename Build>
-void MeasureFrames(benchmark::State& state, bool window, Build build) {
-    eng::EngineConfig config;
+void MeasureFrames(benchmark::State& state, bool window, Build build, int warm = 1) {
+    BenchDataFolder data;
+    eng::EngineConfig config = data.Config();
     config.headless = !window;
     config.width = kFrameWidth;
     config.height = kFrameHeight;
@@ -30,14 +42,20 @@ void MeasureFrames(benchmark::State& state, bool window, Build build) {
         options.width = kFrameWidth;
         options.height = kFrameHeight;
         options.audio = false;
+        options.keepShownFrame = std::getenv("TARN_BENCH_SHOT") != nullptr;
         if (!platform->Open(options)) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
             return;
         }
     }
     build();
-    engine.Step(1.0f / 30);
+    for (int i = 0; i < warm; ++i) engine.Step(1.0f / 30);
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) engine.Step(1.0f / 30);
+    // The CPU time of every thread (the rasteriser's too) per frame: steadier than the wall clock
+    // on a shared machine, and what a frame costs on one core.
+    state.counters["cpuAllMs"] =
+        (ProcessCpuMs() - cpuBefore) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     // To look at what was measured: TARN_BENCH_SHOT=frame.png writes the last frame.
     if (const char* shot = std::getenv("TARN_BENCH_SHOT"); shot && window)
         eng::RenderSystem::CaptureScreenshot(shot);

@@ -176,7 +176,7 @@ void BM_CourseFrameOpenGL(benchmark::State& state) {
 void BM_CourseLogicFrameNullRenderer(benchmark::State& state) {
     Run(state, false);
 }
-// What every frame costs before anything is drawn: clearing, copying to the window and showing it.
+// What every frame costs before anything is drawn: clearing the window and showing it.
 void BM_EmptyFrameOpenGL(benchmark::State& state) {
     Run(state, true, false);
 }

@@ -107,7 +107,7 @@ eng::GameObject* SizeIcon(eng::Transform* root) {
     return badge;
 }
 
-void BuildLanding(LandingGUI* landing, eng::Transform* hud) {
+void BuildLanding(LandingGUI* landing) {
     eng::Transform* root = landing->GUI ? landing->GUI->transform() : landing->transform();
     eng::GameObject* self = landing->gameObject();
     // The panel pops open; the end of its animation hands the result on (startMissionClear). It
@@ -278,7 +278,7 @@ void GameScene::BuildResult(eng::Scene&) {
     InGameGUIManager* hud = InGameGUIManager::Instance();
     eng::Transform* root = hud->transform();
     LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
-    if (landing) BuildLanding(landing, root);
+    if (landing) BuildLanding(landing);
 
     // The catch list and its quit question stand in front of the HUD and the result.
     eng::GameObject* list = Part("FishLogGUI", root, false);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -79,8 +80,12 @@ TEST_F(BoatDriveWindow, DriveWithTheSonarAndTheMap) {
     ASSERT_TRUE(frame.valid());
     eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/boat_drive.png");
     // The sonar's face (dark teal) in the upper left and the map's water-and-land square in the
-    // upper right.
-    const eng::Color32 sonar = BoatDrivePixel(frame, 140 - 60, kH - 160);
+    // upper right. The fish icons move over the face, so the darkest of a few points of it is read.
+    eng::Color32 sonar = BoatDrivePixel(frame, 140 - 60, kH - 160);
+    for (const auto& [dx, dy] : {std::pair{-20, 0}, std::pair{20, 0}, std::pair{0, -20}, std::pair{0, 20}}) {
+        const eng::Color32 c = BoatDrivePixel(frame, 140 - 60 + dx, kH - 160 + dy);
+        if (c.r < sonar.r) sonar = c;
+    }
     EXPECT_LT(int(sonar.r), 80) << int(sonar.r) << "," << int(sonar.g) << "," << int(sonar.b);
     EXPECT_GT(int(sonar.b), int(sonar.r));
     const eng::Color32 map = BoatDrivePixel(frame, kW - 120 - 50, kH - 140 + 50);

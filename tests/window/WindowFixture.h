@@ -23,6 +23,7 @@ inline bool OpenHidden(eng::sdl::SdlPlatform& window, int width, int height) {
     options.height = height;
     options.audio = false;
     options.visible = false;
+    options.keepShownFrame = true;  // the tests read the frame after it was shown
     return window.Open(options);
 }
 

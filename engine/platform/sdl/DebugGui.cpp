@@ -118,12 +118,18 @@ bool DebugGui::Open(void* sdlWindow, void* glContext, const std::string& fontFil
         Close();
         return false;
     }
-    if (!LoadFont(fontFile)) {
-        Log::Error("debug GUI: no font could be built; the debug overlays will not show");
-        Close();
-        return false;
-    }
+    // The font (thousands of Japanese glyphs) is baked when the first overlay is drawn, not while
+    // the window opens: most runs never show one, and the first frame comes sooner.
+    m_FontFile = fontFile;
     return true;
+}
+
+bool DebugGui::EnsureFont() {
+    if (m_Font) return true;
+    if (LoadFont(m_FontFile)) return true;
+    Log::Error("debug GUI: no font could be built; the debug overlays will not show");
+    Close();
+    return false;
 }
 
 bool DebugGui::LoadFont(const std::string& fontFile) {
@@ -169,8 +175,10 @@ void DebugGui::Close() {
 }
 
 void DebugGui::Draw(int width, int height) {
-    if (!m_Context) return;
+    // No overlay this frame: nothing to paint, and no pass over the frame for it.
+    if (!m_Context || ui::GUI::Calls().empty()) return;
     ImGui::SetCurrentContext(m_Context);
+    if (!EnsureFont()) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // The frame being drawn is the game's screen, which may differ from the window (a resize not yet

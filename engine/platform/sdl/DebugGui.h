@@ -22,16 +22,20 @@ class DebugGui {
     // window already draws with (with Japanese glyphs); empty or unusable, ImGui's own Latin font.
     // False with a log line when ImGui cannot draw here.
     bool Open(void* sdlWindow, void* glContext, const std::string& fontFile);
-    // Draws the latest GUI pass into the bound frame buffer of width x height pixels.
+    // Draws the latest GUI pass into the bound frame buffer of width x height pixels (nothing when the
+    // pass drew nothing).
     void Draw(int width, int height);
     void Close();
     bool isOpen() const { return m_Context != nullptr; }
 
   private:
     bool LoadFont(const std::string& fontFile);
+    // Bakes the font on first use; false (logged, closed) when none can be built.
+    bool EnsureFont();
 
     ImGuiContext* m_Context = nullptr;
     ImFont* m_Font = nullptr;
+    std::string m_FontFile;
     bool m_Sdl = false, m_Gl = false;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -23,45 +25,55 @@
 namespace eng::sdl {
 
 namespace {
-// Fog as the scene settings describe it, shared by every program that draws in the world.
+// Fog as the scene settings describe it, shared by every program that draws in the world. The mode
+// (FOG_MODE: 0 off, 1 linear, 2 exponential, 3 exponential squared) is built into each program, as a
+// software rasteriser works out every branch of a choice for every pixel.
 const char* const kFog = R"(
-uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFogColor;
 uniform vec3 uFog;     // start, end, density
 float FogVisible(float d) {
-    if (uFogMode == 0) return 1.0;
-    if (uFogMode == 1) return uFog.y > uFog.x ? clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0) : (d < uFog.y ? 1.0 : 0.0);
-    if (uFogMode == 2) return clamp(exp(-uFog.z * d), 0.0, 1.0);
+#if FOG_MODE == 0
+    return 1.0;
+#elif FOG_MODE == 1
+    return uFog.y > uFog.x ? clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0) : (d < uFog.y ? 1.0 : 0.0);
+#elif FOG_MODE == 2
+    return clamp(exp(-uFog.z * d), 0.0, 1.0);
+#else
     float e = uFog.z * d;
     return clamp(exp(-e * e), 0.0, 1.0);
+#endif
 }
 )";
 
 // Lights shared by both stages: land and models are lit per vertex, which a software rasteriser
 // shades many times faster than per pixel and the low-poly look cannot tell apart; the water is
-// lit per pixel for its swells and glints. Each kind (WATER, TEXTURED) is a program of its own: a
-// software rasteriser runs both sides of a branch for every pixel.
+// lit per pixel for its swells and glints. Each kind (WATER, TEXTURED, MATFOG) is a program of its
+// own: a software rasteriser runs both sides of a branch for every pixel. For the same reason a
+// light's direction and fall-off are one formula for both sorts: w is 0 for a sun (the light comes
+// from -xyz, undimmed) and 1 for a lamp at xyz.
 const char* const kLights = R"(
 uniform vec3 uAmbient; uniform vec3 uEye;
 uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
-uniform int uWater;
+// x^90 by squaring (x^64 x^16 x^8 x^2): nine products, where pow costs a logarithm and an exponential
+// for every pixel of the water.
+float Pow90(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8, x32 = x16 * x16;
+    return x32 * x32 * x16 * x8 * x2;
+}
 vec3 LightAt(vec3 world, vec3 n, vec3 V, out vec3 specular) {
     vec3 light = uAmbient;
     specular = vec3(0.0);
     for (int i = 0; i < uLightCount; ++i) {
-        vec3 L;
-        float att = 1.0;
-        if (uLightPos[i].w == 0.0) {
-            L = -normalize(uLightPos[i].xyz);
-        } else {
-            vec3 d = uLightPos[i].xyz - world;
-            float ld = length(d);
-            L = d / max(ld, 1e-4);
-            att = clamp(1.0 - ld / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
-            att *= att;
-        }
+        float point = uLightPos[i].w;
+        vec3 d = uLightPos[i].xyz * (2.0 * point - 1.0) - world * point;
+        float ld = length(d);
+        vec3 L = d / max(ld, 1e-4);
+        float near = clamp(1.0 - ld / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
+        float att = mix(1.0, near * near, point);
         light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
-        if (uWater == 1) specular += uLightColor[i].rgb * pow(max(dot(n, normalize(L + V)), 0.0), 90.0) * att;
+#if WATER
+        specular += uLightColor[i].rgb * Pow90(max(dot(n, normalize(L + V)), 0.0)) * att;
+#endif
     }
     return light;
 }
@@ -107,7 +119,7 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vLight; in float vFog; in float vDist;
 uniform float uTime; uniform vec4 uWave; uniform vec3 uSky;
-uniform int uMatFog; uniform vec4 uMatFog0; uniform vec4 uMatFog1; uniform vec2 uMatFogRange;
+uniform vec4 uMatFog0; uniform vec4 uMatFog1; uniform vec2 uMatFogRange;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
@@ -130,23 +142,26 @@ void main() {
         n = normalize(n + vec3(0.07 * cos(a), 0.0, 0.07 * cos(b)));
         vec3 specular;
         col = base.rgb * LightAt(vWorld, n, V, specular);
-        float fresnel = pow(1.0 - max(dot(n, V), 0.0), 3.0);
+        float facing = 1.0 - max(dot(n, V), 0.0);
+        float fresnel = facing * facing * facing;
         col = mix(col, uSky, 0.15 + 0.6 * fresnel) + specular * 0.9;
         fog = FogVisible(dist);
     }
 #else
     col = base.rgb * vLight;
 #endif
-    if (uMatFog == 1) {
+#if MATFOG
+    {
         float f = clamp((vDist - uMatFogRange.x) / max(uMatFogRange.y - uMatFogRange.x, 1e-4), 0.0, 1.0);
         col = mix(col, mix(uMatFog0.rgb, uMatFog1.rgb, f), f);
     }
+#endif
     col = mix(uFogColor.rgb, col, fog);
     oColor = vec4(col, base.a);
 }
 )";
 
-const char* const kColorVertex = R"(#version 330 core
+const char* const kColorVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -170,10 +185,13 @@ void main() {
 }
 )";
 
-// A stage of a program that draws in the world: the version line and the fog, then its body.
-std::string Stage(const std::string& body, const std::string& defines = "") {
+// A stage of a program that draws in the world: the version line, its defines and the fog, then its body.
+std::string Stage(const std::string& body, const std::string& defines) {
     return "#version 330 core\n" + defines + kFog + body;
 }
+
+// Farther than anything a camera draws, for boxes the eye is inside.
+constexpr float kAroundTheEye = 1e6f;
 
 bool IsTransparent(const Material* m) {
     return m && (m->renderQueue() >= 3000 || m->color().a < 0.999f);
@@ -195,8 +213,9 @@ Matrix4x4 ModelOf(const Transform* t) {
 }  // namespace
 
 struct GlRenderer::Lit {
-    GLint viewProj, ambient, eye, lightCount, lightPos, lightColor, water, time, wave, sky, matFog, matFog0,
-        matFog1, matFogRange, tex;
+    GLuint program = 0;
+    GLint viewProj, ambient, eye, lightCount, lightPos, lightColor, time, wave, sky, matFog0, matFog1,
+        matFogRange, tex;
 };
 
 namespace {
@@ -210,38 +229,57 @@ GlRenderer::GlRenderer() : m_Painter(m_Fonts) {}
 GlRenderer::~GlRenderer() {
     for (auto& [_, m] : m_Meshes) FreeMesh(m);
     if (m_InstanceVbo) gl().DeleteBuffers(1, &m_InstanceVbo);
-    for (Target& t : m_Targets) {
-        if (t.fbo) gl().DeleteFramebuffers(1, &t.fbo);
-        if (t.color) gl().DeleteTextures(1, &t.color);
-        if (t.depth) gl().DeleteRenderbuffers(1, &t.depth);
-    }
+    if (m_Kept.fbo) gl().DeleteFramebuffers(1, &m_Kept.fbo);
+    if (m_Kept.color) gl().DeleteRenderbuffers(1, &m_Kept.color);
     if (m_ColorVbo) gl().DeleteBuffers(1, &m_ColorVbo);
     if (m_ColorVao) gl().DeleteVertexArrays(1, &m_ColorVao);
-    for (GLuint p : m_LitPrograms)
+    if (m_Lits)
+        for (int v = 0; v < kLitVariants; ++v)
+            if (m_Lits[v].program) gl().DeleteProgram(m_Lits[v].program);
+    for (GLuint p : m_ColorPrograms)
         if (p) gl().DeleteProgram(p);
-    if (m_ColorProgram) gl().DeleteProgram(m_ColorProgram);
+}
+
+int GlRenderer::FogModeNow() {
+    return RenderSettings::fog() ? std::clamp(int(RenderSettings::fogMode()), 1, 3) : 0;
+}
+
+GlRenderer::Lit* GlRenderer::LitProgram(int variant) {
+    Lit& lit = m_Lits[variant];
+    if (lit.program) return &lit;
+    const int kind = variant % 4, matFog = (variant / 4) % 2, fogMode = variant / 8;
+    const bool water = kind & 2, textured = kind & 1;
+    const std::string defines =
+        Format("#define WATER {0}\n#define TEXTURED {1}\n#define MATFOG {2}\n#define FOG_MODE {3}\n",
+               water ? 1 : 0, textured ? 1 : 0, matFog, fogMode);
+    const std::string name = std::string(water ? "water" : "lit") + (textured ? " textured" : "") +
+                             (matFog ? " own fog" : "") + Format(" fog {0}", fogMode);
+    const GLuint program = BuildProgram(name, Stage(std::string(kLights) + kLitVertex, defines),
+                                        Stage(std::string(kLights) + kLitFragment, defines));
+    if (!program) return nullptr;
+    auto loc = [program](const char* n) { return gl().GetUniformLocation(program, n); };
+    lit = Lit{program,          loc("uViewProj"),   loc("uAmbient"),     loc("uEye"),  loc("uLightCount"),
+              loc("uLightPos"), loc("uLightColor"), loc("uTime"),        loc("uWave"), loc("uSky"),
+              loc("uMatFog0"),  loc("uMatFog1"),    loc("uMatFogRange"), loc("uTex")};
+    return &lit;
+}
+
+GLuint GlRenderer::ColorProgram(int fogMode) {
+    GLuint& program = m_ColorPrograms[fogMode];
+    if (!program) {
+        const std::string defines = Format("#define FOG_MODE {0}\n", fogMode);
+        program = BuildProgram(Format("color fog {0}", fogMode), Stage(kColorVertex, defines),
+                               Stage(kColorFragment, defines));
+    }
+    return program;
 }
 
 bool GlRenderer::Init() {
-    m_Lits = std::make_unique<Lit[]>(4);
-    for (int kind = 0; kind < 4; ++kind) {
-        const bool water = kind & 2, textured = kind & 1;
-        const std::string defines = std::string("#define WATER ") + (water ? "1" : "0") +
-                                    "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
-        m_LitPrograms[kind] = BuildProgram(
-            water ? (textured ? "water textured" : "water") : (textured ? "lit textured" : "lit"),
-            Stage(std::string(kLights) + kLitVertex, defines),
-            Stage(std::string(kLights) + kLitFragment, defines));
-        if (!m_LitPrograms[kind]) return false;
-        const GLuint program = m_LitPrograms[kind];
-        auto loc = [program](const char* name) { return gl().GetUniformLocation(program, name); };
-        m_Lits[kind] =
-            Lit{loc("uViewProj"),   loc("uAmbient"), loc("uEye"),     loc("uLightCount"),  loc("uLightPos"),
-                loc("uLightColor"), loc("uWater"),   loc("uTime"),    loc("uWave"),        loc("uSky"),
-                loc("uMatFog"),     loc("uMatFog0"), loc("uMatFog1"), loc("uMatFogRange"), loc("uTex")};
-    }
-    m_ColorProgram = BuildProgram("color", kColorVertex, Stage(kColorFragment));
-    if (!m_ColorProgram) return false;
+    m_Lits = std::make_unique<Lit[]>(kLitVariants);
+    // One program is built now, as the check that this context can draw at all; the others when a
+    // look first needs one, so that the window opens without compiling what its first screens never use.
+    const int fogMode = FogModeNow();
+    if (!LitProgram(8 * fogMode) || !ColorProgram(fogMode)) return false;
     gl().GenBuffers(1, &m_InstanceVbo);
     m_Instances.reserve(size_t(kInstanceFloats) * 256);
 
@@ -267,26 +305,23 @@ bool GlRenderer::Init() {
     return true;
 }
 
-void GlRenderer::EnsureTarget(Target& t, int width, int height) {
-    if (t.fbo && t.width == width && t.height == height) return;
-    if (!t.fbo) {
-        gl().GenFramebuffers(1, &t.fbo);
-        gl().GenTextures(1, &t.color);
-        gl().GenRenderbuffers(1, &t.depth);
+void GlRenderer::EnsureKept(int width, int height) {
+    Kept& k = m_Kept;
+    if (k.fbo && k.width == width && k.height == height) return;
+    if (!k.fbo) {
+        gl().GenFramebuffers(1, &k.fbo);
+        gl().GenRenderbuffers(1, &k.color);
     }
-    t.width = width;
-    t.height = height;
-    gl().BindTexture(GL_TEXTURE_2D, t.color);
-    gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl().BindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    gl().RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    k.width = width;
+    k.height = height;
+    k.frame = -1;
+    gl().BindRenderbuffer(GL_RENDERBUFFER, k.color);
+    gl().RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, k.fbo);
+    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, k.color);
     if (gl().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("OpenGL: the frame buffer is incomplete; nothing will show");
+        Log::Error("OpenGL: the buffer for the kept frame is incomplete; screenshots will be black");
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::BeginFrame(int width, int height) {
@@ -294,62 +329,67 @@ void GlRenderer::BeginFrame(int width, int height) {
     m_Width = std::max(1, width);
     m_Height = std::max(1, height);
     ++m_FrameNumber;
-    m_Current ^= 1;
-    Target& t = m_Targets[m_Current];
-    EnsureTarget(t, m_Width, m_Height);
-    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl().Disable(GL_SCISSOR_TEST);
+    gl().Viewport(0, 0, m_Width, m_Height);
+    m_FrameCleared = false;
+    m_Shown = false;
+    m_Fonts.BeginFrame();
+    m_InFrame = true;
+}
+
+void GlRenderer::ClearFrameOnce() {
+    if (m_FrameCleared) return;
+    m_FrameCleared = true;
     gl().Disable(GL_SCISSOR_TEST);
     gl().Viewport(0, 0, m_Width, m_Height);
     gl().ClearColor(0, 0, 0, 1);
     gl().DepthMask(GL_TRUE);
     gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_Fonts.BeginFrame();
-    m_InFrame = true;
 }
 
-void GlRenderer::SetFrameUniforms(GLuint program, const Camera& camera) {
+void GlRenderer::CollectLights() {
+    m_LightCount = 0;
+    std::fill(std::begin(m_LightPos), std::end(m_LightPos), 0.0f);
+    std::fill(std::begin(m_LightColor), std::end(m_LightColor), 0.0f);
+    for (Light* l : FindObjectsOfType<Light>()) {
+        if (m_LightCount == 4) break;
+        if (!l->isActiveAndEnabled() || l->intensity() <= 0) continue;
+        const Transform* t = l->transform();
+        const Vector3 p = l->type() == LightType::Directional ? t->forward() : t->position();
+        float* pos = &m_LightPos[m_LightCount * 4];
+        pos[0] = p.x;
+        pos[1] = p.y;
+        pos[2] = p.z;
+        pos[3] = l->type() == LightType::Directional ? 0.0f : 1.0f;
+        const Color c = l->color() * l->intensity();
+        float* col = &m_LightColor[m_LightCount * 4];
+        col[0] = c.r;
+        col[1] = c.g;
+        col[2] = c.b;
+        col[3] = l->range();
+        ++m_LightCount;
+    }
+}
+
+void GlRenderer::SetFrameUniforms(GLuint program, const Lit* lit, const Camera& camera) {
     gl().UseProgram(program);
     const Matrix4x4 vp = m_Proj * m_View;
     gl().UniformMatrix4fv(gl().GetUniformLocation(program, "uViewProj"), 1, GL_FALSE, vp.m);
     gl().Uniform3f(gl().GetUniformLocation(program, "uEye"), m_Eye.x, m_Eye.y, m_Eye.z);
-    const bool fog = RenderSettings::fog();
-    gl().Uniform1i(gl().GetUniformLocation(program, "uFogMode"), fog ? int(RenderSettings::fogMode()) : 0);
     const Color fc = RenderSettings::fogColor();
     gl().Uniform4f(gl().GetUniformLocation(program, "uFogColor"), fc.r, fc.g, fc.b, 1);
     gl().Uniform3f(gl().GetUniformLocation(program, "uFog"), RenderSettings::fogStartDistance(),
                    RenderSettings::fogEndDistance(), RenderSettings::fogDensity());
-    const Lit* lit = nullptr;
-    for (int kind = 0; kind < 4; ++kind)
-        if (program == m_LitPrograms[kind]) lit = &m_Lits[kind];
     if (!lit) return;
-    gl().Uniform1i(lit->water, program == m_LitPrograms[2] || program == m_LitPrograms[3] ? 1 : 0);
     const Color amb = RenderSettings::ambientSkyColor() * RenderSettings::ambientIntensity();
     gl().Uniform3f(lit->ambient, amb.r, amb.g, amb.b);
     const Color sky = camera.backgroundColor();
     gl().Uniform3f(lit->sky, sky.r, sky.g, sky.b);
     gl().Uniform1f(lit->time, Time::time());
-
-    float pos[16] = {}, col[16] = {};
-    int count = 0;
-    for (Light* l : FindObjectsOfType<Light>()) {
-        if (count == 4) break;
-        if (!l->isActiveAndEnabled() || l->intensity() <= 0) continue;
-        const Transform* t = l->transform();
-        const Vector3 p = l->type() == LightType::Directional ? t->forward() : t->position();
-        pos[count * 4 + 0] = p.x;
-        pos[count * 4 + 1] = p.y;
-        pos[count * 4 + 2] = p.z;
-        pos[count * 4 + 3] = l->type() == LightType::Directional ? 0.0f : 1.0f;
-        const Color c = l->color() * l->intensity();
-        col[count * 4 + 0] = c.r;
-        col[count * 4 + 1] = c.g;
-        col[count * 4 + 2] = c.b;
-        col[count * 4 + 3] = l->range();
-        ++count;
-    }
-    gl().Uniform1i(lit->lightCount, count);
-    gl().Uniform4fv(lit->lightPos, 4, pos);
-    gl().Uniform4fv(lit->lightColor, 4, col);
+    gl().Uniform1i(lit->lightCount, m_LightCount);
+    gl().Uniform4fv(lit->lightPos, 4, m_LightPos);
+    gl().Uniform4fv(lit->lightColor, 4, m_LightColor);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
@@ -357,12 +397,19 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     const GLint x = GLint(std::lround(pr.x)), y = GLint(std::lround(pr.y));
     const GLsizei w = GLsizei(std::lround(pr.width)), h = GLsizei(std::lround(pr.height));
     if (w <= 0 || h <= 0) return;
+    const CameraClearFlags clear = camera.clearFlags();
+    const bool clearsColor = clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor;
+    // A first camera that clears the whole frame in its colour is the frame's only clear.
+    if (!m_FrameCleared && clearsColor && x <= 0 && y <= 0 && x + w >= m_Width && y + h >= m_Height)
+        m_FrameCleared = true;
+    else
+        ClearFrameOnce();
     gl().Viewport(x, y, w, h);
     gl().Enable(GL_SCISSOR_TEST);
     gl().Scissor(x, y, w, h);
     const Color bg = camera.backgroundColor();
     gl().DepthMask(GL_TRUE);
-    switch (camera.clearFlags()) {
+    switch (clear) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
             gl().ClearColor(bg.r, bg.g, bg.b, 1);
@@ -429,6 +476,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     }
     for (bool& set : m_FrameSet) set = false;
     m_Camera = &camera;
+    m_FogMode = FogModeNow();
+    CollectLights();
     gl().Disable(GL_BLEND);
     std::sort(m_Opaque.begin(), m_Opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.level != b.level) return a.level < b.level;
@@ -437,15 +486,22 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
         // Near first within a batch: hidden pixels then fail the depth test before they are shaded.
         return a.distance < b.distance;
     });
+    m_Batches.clear();
     for (size_t i = 0; i < m_Opaque.size();) {
         size_t j = i + 1;
+        float nearest = m_Opaque[i].gap;
         while (m_Batching && j < m_Opaque.size() && m_Opaque[j].level == m_Opaque[i].level &&
                m_Opaque[j].texture == m_Opaque[i].texture &&
                m_Opaque[j].fogMaterial == m_Opaque[i].fogMaterial)
-            ++j;
-        DrawBatch(&m_Opaque[i], &m_Opaque[j]);
+            nearest = std::min(nearest, m_Opaque[j++].gap);
+        m_Batches.push_back({i, j, nearest});
         i = j;
     }
+    // Batches front to back, so that what lies behind fails the depth test before it is shaded; what
+    // surrounds the eye (the sky's dome) goes last and is shaded only where nothing covers it.
+    std::stable_sort(m_Batches.begin(), m_Batches.end(),
+                     [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    for (const Batch& b : m_Batches) DrawBatch(&m_Opaque[b.begin], &m_Opaque[b.end]);
     if (!m_Transparent.empty()) {
         // By sorting order first (a lower order is drawn under a higher one whatever their
         // distances), then far to near, one at a time, so that each blends over what lies behind it.
@@ -466,14 +522,12 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl().DepthMask(GL_FALSE);
     if (!m_ColorVertices.empty()) {
-        SetFrameUniforms(m_ColorProgram, camera);
         DrawColorVertices(GL_TRIANGLES, false);
         ++m_DrawCalls;
     }
     m_ColorVertices.clear();
     AddParticles(camera);
     if (!m_ColorVertices.empty()) {
-        SetFrameUniforms(m_ColorProgram, camera);
         DrawColorVertices(GL_TRIANGLES, true);
         ++m_DrawCalls;
     }
@@ -503,8 +557,18 @@ void GlRenderer::AddPart(const GpuPart& part, const Bounds& world, Renderer* r, 
     const GLuint tex = texture.empty() ? 0 : m_Textures.Get(texture).id;
     const bool water = r->gameObject()->CompareTag("Water");
     const Material* fog = material && material->HasProperty("_FogEnd") ? material : nullptr;
+    // How far the eye is from the box; a box around the eye comes after every other, the smaller
+    // (the ground under the boat) before the larger (the sky's dome).
+    Vector3 out;
+    bool inside = true;
+    for (int a = 0; a < 3; ++a) {
+        const float d = std::fabs(m_Eye[a] - world.center[a]) - world.extents[a];
+        out[a] = std::max(0.0f, d);
+        inside = inside && d <= 0;
+    }
+    const float gap = inside ? kAroundTheEye + radius : out.magnitude();
     const DrawItem item{
-        &part.levels[level], tex, fog || water ? material : nullptr, r, material, water, distance};
+        &part.levels[level], tex, fog || water ? material : nullptr, r, material, water, distance, gap};
     if (water || IsTransparent(material))
         m_Transparent.push_back(item);
     else
@@ -650,19 +714,19 @@ void GlRenderer::DrawBatch(const DrawItem* begin, const DrawItem* end) {
     m_Instances.clear();
     for (const DrawItem* it = begin; it != end; ++it) AppendInstance(*it);
     const DrawItem& first = *begin;
-    const int kind = (first.water ? 2 : 0) + (first.texture ? 1 : 0);
-    if (!m_FrameSet[kind]) {
-        SetFrameUniforms(m_LitPrograms[kind], *m_Camera);
-        m_FrameSet[kind] = true;
-    } else {
-        gl().UseProgram(m_LitPrograms[kind]);
-    }
-    const Lit* lit = &m_Lits[kind];
     const Material* material = first.fogMaterial;  // the look's own values, when it has any
+    const bool matFog = material && material->HasProperty("_FogEnd");
+    const int variant = (first.water ? 2 : 0) + (first.texture ? 1 : 0) + (matFog ? 4 : 0) + 8 * m_FogMode;
+    const Lit* lit = LitProgram(variant);
+    if (!lit) return;  // it logged why; the look is left out rather than drawn wrong
+    if (!m_FrameSet[variant]) {
+        SetFrameUniforms(lit->program, lit, *m_Camera);
+        m_FrameSet[variant] = true;
+    } else {
+        gl().UseProgram(lit->program);
+    }
     const Vector4 wave = material ? material->GetVector("WaveSpeed") : Vector4();
     gl().Uniform4f(lit->wave, wave.x, wave.y, wave.z, wave.w);
-    const bool matFog = material && material->HasProperty("_FogEnd");
-    gl().Uniform1i(lit->matFog, matFog ? 1 : 0);
     if (matFog) {
         const Color f0 = material->GetColor("_FogColor0"), f1 = material->GetColor("_FogColor1");
         gl().Uniform4f(lit->matFog0, f0.r, f0.g, f0.b, f0.a);
@@ -759,7 +823,10 @@ void GlRenderer::AddParticles(const Camera& camera) {
 }
 
 void GlRenderer::DrawColorVertices(GLenum mode, bool soft) {
-    gl().Uniform1i(gl().GetUniformLocation(m_ColorProgram, "uSoft"), soft ? 1 : 0);
+    const GLuint program = ColorProgram(m_FogMode);
+    if (!program) return;
+    SetFrameUniforms(program, nullptr, *m_Camera);
+    gl().Uniform1i(gl().GetUniformLocation(program, "uSoft"), soft ? 1 : 0);
     gl().BindVertexArray(m_ColorVao);
     gl().BindBuffer(GL_ARRAY_BUFFER, m_ColorVbo);
     gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_ColorVertices.size() * sizeof(ColorVertex)),
@@ -769,6 +836,7 @@ void GlRenderer::DrawColorVertices(GLenum mode, bool soft) {
 }
 
 void GlRenderer::EndFrame() {
+    ClearFrameOnce();  // no camera drew: the layers go over black
     m_Painter.Begin(m_Width, m_Height);
     m_Layers->DrawSprites(m_Width, m_Height);
     m_Layers->DrawCanvases(m_Width, m_Height);
@@ -791,36 +859,49 @@ void GlRenderer::EndFrame() {
 void GlRenderer::FinishFrame() {
     if (!m_GuiPending) return;
     m_GuiPending = false;
-    gl().BindFramebuffer(GL_FRAMEBUFFER, m_Targets[m_Current].fbo);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (m_DebugGui) m_DebugGui->Draw(m_Width, m_Height);
 }
 
-Image GlRenderer::ReadPixels() const {
-    // The frame being drawn is not finished: the one before it is.
-    const Target& t = m_Targets[m_InFrame ? m_Current ^ 1 : m_Current];
-    if (!t.fbo) return Image();
-    if (!m_InFrame && m_GuiPending) const_cast<GlRenderer*>(this)->FinishFrame();
-    Image image(t.width, t.height);
-    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+void GlRenderer::ShowFrame() {
+    if (m_InFrame || m_Shown) return;
+    FinishFrame();
+    if (m_KeepShown) {
+        EnsureKept(m_Width, m_Height);
+        gl().BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Kept.fbo);
+        gl().Disable(GL_SCISSOR_TEST);
+        gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT,
+                             GL_NEAREST);
+        gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_Kept.frame = m_FrameNumber;
+    }
+    m_Shown = true;
+}
+
+Image GlRenderer::ReadFrom(GLuint fbo, int width, int height) const {
+    Image image(width, height);
+    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     gl().PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl().ReadPixels(0, 0, t.width, t.height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
-    gl().BindFramebuffer(GL_FRAMEBUFFER, m_Targets[m_Current].fbo);
+    gl().ReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }
 
-void GlRenderer::BlitToWindow(int windowWidth, int windowHeight) {
-    FinishFrame();
-    const Target& t = m_Targets[m_Current];
-    if (!t.fbo) return;
-    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
-    gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl().Disable(GL_SCISSOR_TEST);
-    gl().Viewport(0, 0, windowWidth, windowHeight);
-    gl().ClearColor(0, 0, 0, 1);
-    gl().Clear(GL_COLOR_BUFFER_BIT);
-    gl().BlitFramebuffer(0, 0, t.width, t.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                         GL_LINEAR);
-    gl().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+Image GlRenderer::ReadPixels() const {
+    if (m_FrameNumber == 0) return Image();
+    // A finished frame not yet shown is still in the back buffer, exactly as it will be shown.
+    if (!m_InFrame && !m_Shown) {
+        if (m_GuiPending) const_cast<GlRenderer*>(this)->FinishFrame();
+        return ReadFrom(0, m_Width, m_Height);
+    }
+    // Once shown (or while the next one is drawn) only the copy taken before the swap remains.
+    const int finished = m_InFrame ? m_FrameNumber - 1 : m_FrameNumber;
+    if (m_Kept.fbo && m_Kept.frame == finished) return ReadFrom(m_Kept.fbo, m_Kept.width, m_Kept.height);
+    if (!m_GoneLogged)
+        Log::Warning("OpenGL: the last frame was shown without a copy kept; the picture read is black");
+    m_GoneLogged = true;
+    return Image();
 }
 
 }  // namespace eng::sdl

@@ -1,11 +1,12 @@
-// The window's renderer on OpenGL 3.3 core. Each camera draws into an off-screen frame in depth order:
+// The window's renderer on OpenGL 3.3 core. Each camera draws straight into the window's back buffer in
+// depth order:
 // lit meshes with the fog and ambient colour of that moment, the water look for objects tagged
 // "Water", lines and particle billboards. Meshes outside the camera's view are skipped, meshes of
 // many triangles drawn small use a simpler level, and opaque meshes that share a mesh and look are
 // drawn in one instanced call, as software rasterisers pay dearly for each call and triangle. After the
 // cameras come the flat layers (ScreenLayers): the 2D kit's sprites and text, the canvases, and, once the
-// frame's GUI pass has run, the debug GUI (painted by DebugGui). Two frames are kept, so the last finished
-// one can be read while the next is being drawn.
+// frame's GUI pass has run, the debug GUI (painted by DebugGui). A finished frame is read from the back
+// buffer until it is shown; after the swap only a kept copy of it can be read (see set_keepShownFrame).
 #pragma once
 
 #include <memory>
@@ -46,8 +47,12 @@ class GlRenderer final : public IRenderer {
 
     // Draws the GUI pass's calls over the frame (once; ReadPixels does it too when it comes first).
     void FinishFrame();
-    // Copies the finished frame to the window's framebuffer (the caller swaps).
-    void BlitToWindow(int windowWidth, int windowHeight);
+    // The finished frame is about to be shown (the caller swaps next): its GUI is drawn and, when
+    // frames are kept, a copy of it is taken for reading after the swap.
+    void ShowFrame();
+    // On: each shown frame is copied before the swap, so that it can still be read afterwards (a
+    // screenshot after the run, tests reading the last frame). Off by default: the copy costs a pass.
+    void set_keepShownFrame(bool on) { m_KeepShown = on; }
 
     FontAtlas& fonts() { return m_Fonts; }
     GlTextures& textures() { return m_Textures; }
@@ -61,9 +66,11 @@ class GlRenderer final : public IRenderer {
     void SetDebugGui(DebugGui* gui) { m_DebugGui = gui; }
 
   private:
-    struct Target {
-        GLuint fbo = 0, color = 0, depth = 0;
+    // The copy of the last shown frame.
+    struct Kept {
+        GLuint fbo = 0, color = 0;
         int width = 0, height = 0;
+        int frame = -1;  // the frame it holds
     };
     // A mesh's buffers, with simpler levels for meshes of many triangles (level 0 is the mesh).
     struct GpuLevel {
@@ -93,7 +100,12 @@ class GlRenderer final : public IRenderer {
         Renderer* renderer;
         const Material* material;
         bool water;
-        float distance;
+        float distance;  // of the box's centre
+        float gap;       // from the eye to the box; around the eye: past everything, by its size
+    };
+    struct Batch {
+        size_t begin, end;  // in m_Opaque
+        float nearest;      // the smallest gap of its items
     };
     struct ColorVertex {
         float x, y, z;
@@ -102,7 +114,10 @@ class GlRenderer final : public IRenderer {
     };
     struct Lit;  // uniform locations of the lit program
 
-    void EnsureTarget(Target& t, int width, int height);
+    void EnsureKept(int width, int height);
+    // The frame is cleared once: by the first camera that clears all of it, or else in black.
+    void ClearFrameOnce();
+    Image ReadFrom(GLuint fbo, int width, int height) const;
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
     void UploadLevel(GpuLevel& level, const Mesh& mesh);
     void UploadPart(GpuPart& part, const Mesh& mesh, const std::vector<bool>* locked);
@@ -110,7 +125,13 @@ class GlRenderer final : public IRenderer {
     void AddPart(const GpuPart& part, const Bounds& world, Renderer* r, const Camera& camera, int viewHeight);
     void FreeMesh(GpuMesh& mesh);
     static void FreeLevel(GpuLevel& level);
-    void SetFrameUniforms(GLuint program, const Camera& camera);
+    // The camera's uniforms into a program (lit: its lights and sky too).
+    void SetFrameUniforms(GLuint program, const Lit* lit, const Camera& camera);
+    void CollectLights();
+    static int FogModeNow();
+    // A lit program by look and fog, built when first asked; null (logged) when it does not build.
+    Lit* LitProgram(int variant);
+    GLuint ColorProgram(int fogMode);
     // Draws items [begin, end), which share their mesh level and look, in one instanced call.
     void DrawBatch(const DrawItem* begin, const DrawItem* end);
     void AppendInstance(const DrawItem& item);
@@ -118,21 +139,28 @@ class GlRenderer final : public IRenderer {
     void AddParticles(const Camera& camera);
     void DrawColorVertices(GLenum mode, bool soft);
 
-    Target m_Targets[2];
-    int m_Current = 0;
+    Kept m_Kept;
+    bool m_KeepShown = false;
     bool m_InFrame = false;  // between BeginFrame and EndFrame: the previous frame is the finished one
+    bool m_Shown = false;    // the finished frame has been swapped out of the back buffer
+    bool m_FrameCleared = false;
     mutable bool m_GuiPending = false;
+    mutable bool m_GoneLogged = false;
     int m_Width = 0, m_Height = 0;
     int m_FrameNumber = 0;
     int m_DrawCalls = 0;
     bool m_Batching = true;
 
-    // Lit programs by kind: plain, textured, water, textured water.
-    GLuint m_LitPrograms[4] = {};
+    // Lit programs by variant: kind (plain, textured, water, textured water) + 4 × the look's own
+    // fog + 8 × the scene's fog mode (off, linear, exponential, exponential squared).
+    static constexpr int kLitVariants = 32;
     std::unique_ptr<Lit[]> m_Lits;
-    bool m_FrameSet[4] = {};  // this camera's uniforms are in the program
+    bool m_FrameSet[kLitVariants] = {};  // this camera's uniforms are in the program
     const Camera* m_Camera = nullptr;
-    GLuint m_ColorProgram = 0;
+    int m_FogMode = 0;  // the scene's, for the camera being drawn
+    int m_LightCount = 0;
+    float m_LightPos[16] = {}, m_LightColor[16] = {};
+    GLuint m_ColorPrograms[4] = {};  // by fog mode
     GLuint m_ColorVao = 0, m_ColorVbo = 0;
     std::vector<ColorVertex> m_ColorVertices;
     std::unordered_map<const Mesh*, GpuMesh> m_Meshes;
@@ -140,6 +168,7 @@ class GlRenderer final : public IRenderer {
     GLuint m_InstanceVbo = 0;
     std::vector<float> m_Instances;  // per instance kInstanceFloats
     std::vector<DrawItem> m_Opaque, m_Transparent;
+    std::vector<Batch> m_Batches;
     GlTextures m_Textures;
 
     Matrix4x4 m_View, m_Proj;

@@ -166,6 +166,7 @@ bool SdlPlatform::OpenOn(const char* driver, const Options& options) {
     Log::Info(Format("window: {0} x {1} ({2}), OpenGL {3}", options.width, options.height,
                      SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(gl().GetString(GL_VERSION))));
     m_Renderer = renderer.get();
+    renderer->set_keepShownFrame(options.keepShownFrame);
     // Without ImGui the window still runs; only the debug overlays are missing (it logs why).
     m_DebugGui = std::make_unique<DebugGui>();
     const auto& fonts = renderer->fonts().fontFiles();
@@ -340,9 +341,7 @@ bool SdlPlatform::PumpEvents() {
 
 void SdlPlatform::Present() {
     if (!m_Window || !m_Renderer) return;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_Window), &w, &h);
-    m_Renderer->BlitToWindow(w, h);
+    m_Renderer->ShowFrame();
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_Window));
 }
 

@@ -27,6 +27,9 @@ class SdlPlatform {
         // Draws with no window on any display (headless screenshots): SDL's offscreen driver over
         // EGL, else a hidden window where a display exists.
         bool offscreen = false;
+        // Each shown frame stays readable after its swap (a screenshot after the run, tests that read
+        // the last frame); it costs a copy of the frame, so only those who read ask for it.
+        bool keepShownFrame = false;
     };
 
     SdlPlatform() = default;
