@@ -14,6 +14,8 @@
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/debug/DebugManager.h"
 #include "game/online/NetworkErrorDialog.h"
+#include "game/online/TournamentEntryLink.h"
+#include "game/online/TournamentReplayRecord.h"
 
 namespace tarn {
 
@@ -218,17 +220,38 @@ void NCMBEventManager::IsSendFlagInit() {
     mIsSendTournamentDataFlag = false;
 }
 
+// --- tournament boards ---
+
+void NCMBEventManager::GetTournamentReplayDataNpc() {
+    if (!Reachable()) return;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    for (auto& holder : gm->TournamentReplayDataNpc()) holder->Initialize();
+    const int day = EventCourseDay() + gm->TournamentIndex;
+    const int n = day % 10;
+    AddSyncConnectingCount(1);
+    eng::net::Net::Current().Find(
+        TournamentReplayRecord::ReplayRivalsQuery(day, gm->NiftyCloudData().ProfileId()),
+        [this, n](const eng::net::Answer& answer) {
+            GameManager* gm = GameManager::Instance();
+            if (!answer.ok()) {
+                eng::Log::Warning("NCMBEventManager: the replay rivals could not be fetched: " +
+                                  answer.error->message);
+                isConnectError = true;
+            } else if (gm) {
+                isConnectError = false;
+                TournamentReplayRecord::FillReplayRivals(*gm, answer.records, n);
+            }
+            AddSyncConnectingCount(-1);
+        });
+}
+
 // --- request families recorded until their code lands ---
 
 bool NCMBEventManager::Reachable() {
     if (IsReachableNetwork()) return true;
     isConnectError = true;
     return false;
-}
-
-void NCMBEventManager::GetTournamentReplayDataNpc() {
-    mRequests.push_back("GetTournamentReplayDataNpc");
-    Reachable();
 }
 
 void NCMBEventManager::SendFishData(int kind) {
@@ -271,7 +294,15 @@ void NCMBEventManager::CheckTournamentProfileIdSame() {
 
 void NCMBEventManager::SetTournamentData() {
     mRequests.push_back(mIsFishLogFlag ? "SetTournamentData fishlog" : "SetTournamentData");
-    Reachable();
+    if (!Reachable() || mIsSendTournamentDataFlag) return;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const int day = EventCourseDay(), n = gm->GetTournamentNum;
+    if (n != day % 10 && n != (day + 1) % 10) return;  // the tournament closed during the outing
+    // Scored once an outing: a retry must not add a fish count twice. After a failed send the
+    // stored score is what goes again.
+    mIsSendTournamentDataFlag = true;
+    if (SendCheck(SEND_CHECK_NUM::TOURNAMENT)) TournamentEntryLink::PackScore();
 }
 
 }  // namespace tarn

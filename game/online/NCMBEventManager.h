@@ -2,8 +2,9 @@
 // (eng::net::Net::Current(), the embedded store unless the command line names another). It keeps
 // the counts of open requests that screens poll, the connection-error flag, the server clock and
 // the game calendar read from the settings record, the version and maintenance checks that open
-// the network error dialog, and the steps of a resume. The request families of the profile, fish,
-// event and tournament records are still recorded only (Requests), with their reachability gate.
+// the network error dialog, the steps of a resume and the replay rivals' query. The other request
+// families of the profile, fish, event and tournament records are still recorded only (Requests),
+// with their reachability gate.
 #pragma once
 
 #include <array>
@@ -135,8 +136,13 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // The settings class of this platform: "TimeManager_Amazon" off Android.
     static const char* SettingsClassName();
 
-    // --- request families recorded until their code lands ---
+    // --- tournament boards ---
+    // The ten best other entrants of the open tournament (server day + TournamentIndex), cleaned
+    // into GameManager's replay holders, whose logs the outing's rivals replay. Raises the blocking
+    // count until it answers; a failure sets the connection-error flag and leaves them cleared.
     void GetTournamentReplayDataNpc();
+
+    // --- request families recorded until their code lands ---
     // Sends the weekly fish record of one kind (0..11), once per outing per kind.
     void SendFishData(int kind);
     // Sends the profile record, once per outing.
@@ -145,6 +151,9 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void SetProfileDummyData();
     void SetNpcTournamentData(int npc);
     void CheckTournamentProfileIdSame();
+    // The entry of the tournament outing that just ended. The record itself is still only recorded;
+    // the outing's score is packed and kept as the cycle's best, once an outing, while the network
+    // is reachable and the tournament still open.
     void SetTournamentData();
     // What was asked, in order: "GetNiftyTime", "SendFishData 3", "SetProfileData false", ...
     const std::vector<std::string>& Requests() const { return mRequests; }

@@ -1,10 +1,12 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
+#include "game/angler/PlayerManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -16,7 +18,9 @@
 #include "game/menus/RevisionTextManager.h"
 #include "game/menus/TitleGameGUI.h"
 #include "game/menus/TitleTutorialGUI.h"
+#include "game/modes/tournaments/TournamentScore.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/online/TournamentEntryLink.h"
 #include "game/outing/StageParent.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/DemoScene.h"
@@ -35,6 +39,21 @@ class PlaceholderScreen : public eng::Behaviour {
     void Start() override { Fade::Instance()->FadeIn(); }
 };
 
+// The entry upload (online/) packs the outing's score with the tournament rules (modes/), which sit
+// above it.
+void InstallTournamentEntryLink() {
+    TournamentEntryLink::Hooks hooks;
+    hooks.packScore = []() -> int64_t {
+        if (!PlayerManager::IsCreateAlive()) {
+            eng::Log::Error("TournamentScore: no catch log to score; the outing scores 0");
+            return 0;
+        }
+        return TournamentScore::SetSendTournamentData(*GameManager::Instance(), *PlayerManager::Instance(),
+                                                      NCMBEventManager::EventCourseDay());
+    };
+    TournamentEntryLink::Install(std::move(hooks));
+}
+
 }  // namespace
 
 void AddPersistentManagers() {
@@ -51,6 +70,7 @@ void AddPersistentManagers() {
         DressNetworkErrorDialog(*dialog);
         backend->ErrorWindow(dialog);
         InstallNetworkErrorDialogLink();
+        InstallTournamentEntryLink();
     }
     eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
     // Kept only while its debug flag is set.

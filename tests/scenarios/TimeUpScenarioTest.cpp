@@ -228,6 +228,43 @@ TEST_F(TimeUpScenario, TournamentTimeUpSendsTheEntryAfterTheClockAnswers) {
     EXPECT_EQ(standings->OpenCount(), 1);
 }
 
+TEST_F(TimeUpScenario, TournamentTimeUpPacksAndKeepsTheScoreOnce) {
+    EnterMode(Status::Tournament, tarn::CourseType::ThunderLake, [] {
+        EndAt(9, 1);
+        gm()->m_TournamentDataTbl.rows[0].condition =
+            tarn::GameManagerTypes::TournamentConditionType::FishNum;
+        gm()->m_TournamentDataTbl.rows[0].target = tarn::FishType::Any;
+        gm()->SetTournamentData(0, 0);
+    });
+    gm()->GetTournamentNum = 2;  // open on day 12: the current tournament, cycle 1
+    auto store = tarn::test::InstallMemoryBackend();
+    store->SetAutoDeliver(false);
+    for (int weight : {500, 800}) {
+        tarn::PlayerManager::PlayerGetFishList keeper;
+        keeper.weight = float(weight);
+        keeper.length = 30;
+        keeper.smallOrMore = true;
+        players()->SetGetFish(keeper);
+    }
+    tarn::PlayerManager::PlayerGetFishList small;
+    small.weight = 2000;
+    small.length = 20;
+    players()->SetGetFish(small);  // below the keeper size: no part of the score
+    ASSERT_TRUE(RunUntil([&] { return TimeUps() == 1; }, 10.0f));
+    EXPECT_EQ(gm()->getTournamentRankingScore(12), 1000000000000)
+        << "nothing is scored before the clock answers";
+    store->SetServerTime({tarn::test::ServerTimeOfDay(12)});
+    ASSERT_TRUE(tarn::test::SettleBackend());
+    Step(2);
+    ASSERT_TRUE(Requested("SetTournamentData fishlog"));
+    // Cycle 1, two keepers, the heaviest 800 g.
+    constexpr int64_t kScore = 1000000000000 + 2 * 10000000 + 80000;
+    EXPECT_EQ(gm()->getTournamentRankingScore(12), kScore);
+    // Window 12's Yes sends again: the two fish are not counted twice.
+    backend()->SetTournamentData();
+    EXPECT_EQ(gm()->getTournamentRankingScore(12), kScore);
+}
+
 TEST_F(TimeUpScenario, AnUnansweredClockHoldsTheEntryCheckForFiveSecondsOnly) {
     EnterMode(Status::Tournament, tarn::CourseType::ThunderLake, [] { EndAt(9, 1); });
     auto store = tarn::test::InstallMemoryBackend();

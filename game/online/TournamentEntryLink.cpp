@@ -1,0 +1,27 @@
+#include "game/online/TournamentEntryLink.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace tarn {
+
+namespace {
+TournamentEntryLink::Hooks& H() {
+    return eng::Engine::CurrentRunState<TournamentEntryLink::Hooks>();
+}
+}  // namespace
+
+void TournamentEntryLink::Install(Hooks hooks) {
+    H() = std::move(hooks);
+}
+
+std::optional<int64_t> TournamentEntryLink::PackScore() {
+    if (!H().packScore) {
+        eng::Log::Error(
+            "NCMBEventManager: no tournament score packer is installed; the outing is not scored");
+        return std::nullopt;
+    }
+    return H().packScore();
+}
+
+}  // namespace tarn
