@@ -207,8 +207,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     enum class TutorialSubState { TutorialSubInit = 0, TutorialSubUpdate, TutorialSubNext };
     static constexpr int TutorialWindowCounterMax = 31;
     static constexpr const char* TutorialTextPath = "tutorial/tutorial";
-    // The heights of the upper and the lower window on the 960 x 540 design screen, from its middle.
-    static constexpr float TutorialWindowHighY = 150.0f;
+    // The heights of the upper and the lower window on the 960 x 540 design screen, from its middle:
+    // the upper one below the title.
+    static constexpr float TutorialWindowHighY = 125.0f;
     static constexpr float TutorialWindowLowY = -170.0f;
     // Scene references of the lesson's own parts and of the HUD parts its steps show or hide.
     eng::Ref<eng::GameObject> mTextUpWindow, mUpTextFishIcon, mTextUnderWindow, mUnderTextFishIcon,

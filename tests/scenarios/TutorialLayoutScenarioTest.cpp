@@ -1,6 +1,6 @@
 // The lesson's windows and arrows on four screens of the phone's shape: at every step, the text
-// window, the instruction banner and the arrows shown lie clear of the controls and gauges that the
-// step explains, so the player sees what the words are about.
+// window, the instruction banner, the title and the arrows shown lie clear of the controls and gauges that
+// the step explains, so the player sees what the words are about.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -66,6 +66,7 @@ class TutorialLayout : public test::TutorialFixture, public ::testing::WithParam
         return {{"the upper window", h->mTextUpWindow.Get()},
                 {"the lower window", h->mTextUnderWindow.Get()},
                 {"the instruction banner", h->mInstructionFream.Get()},
+                {"the title", h->mTitleFream.Get()},
                 {"the arrow", h->mArrow0.Get()},
                 {"the second arrow", h->mArrow1.Get()}};
     }
