@@ -207,6 +207,10 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     enum class TutorialSubState { TutorialSubInit = 0, TutorialSubUpdate, TutorialSubNext };
     static constexpr int TutorialWindowCounterMax = 31;
     static constexpr const char* TutorialTextPath = "tutorial/tutorial";
+    // The heights of the upper and the lower window on the 960 x 540 design screen, from its middle:
+    // the upper one below the title.
+    static constexpr float TutorialWindowHighY = 125.0f;
+    static constexpr float TutorialWindowLowY = -170.0f;
     // Scene references of the lesson's own parts and of the HUD parts its steps show or hide.
     eng::Ref<eng::GameObject> mTextUpWindow, mUpTextFishIcon, mTextUnderWindow, mUnderTextFishIcon,
         mTouchFilter, mTitle, mTitleFream, mArrow0, mArrow1, ArrowParent0, ArrowParent1, mFingerIcon,
@@ -271,6 +275,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     bool TutorialTapped() const;
     void TutorialCountUp();
     void TutorialStepWindow(bool flag);
+    // Sets an opening window at the height where it leaves the step's control or gauge in view.
+    void TutorialPlaceWindow(eng::GameObject* window, bool upper) const;
     void TutorialCloseOldWindow();
     void TutorialAdvance(bool nextText = true);
     void TutorialTaps(bool counted);

@@ -18,6 +18,7 @@
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
+#include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/FishManager.h"
@@ -128,7 +129,44 @@ void InGameGUIManager::SetActiveTextUnderWindow(bool active) {
     TutorialShow(mTextUnderWindow, active);
 }
 
+namespace {
+// The steps whose control or gauge sits where the counter's window would open: the stick, STAND,
+// CAST and the action buttons along the bottom move it up, the fight's gauges along the top move it
+// down. The others keep their window's own height.
+enum class WindowBand { Own, High, Low };
+WindowBand TutorialWindowBand(int step) {
+    switch (Main(step)) {
+        case Main::TutorialHandleActive:
+        case Main::TutorialMoveStart:
+        case Main::TutorialTouchFishing:
+        case Main::TutorialCastingPointSelect:
+        case Main::TutorialCastingPoint:
+        case Main::TutorialLureActioLevel:
+            return WindowBand::High;
+        case Main::TutorialTouchReelPerfect:
+        case Main::TutorialHook:
+        case Main::TutorialHook2:
+            return WindowBand::Low;
+        default:
+            return WindowBand::Own;
+    }
+}
+}  // namespace
+
+void InGameGUIManager::TutorialPlaceWindow(eng::GameObject* window, bool upper) const {
+    if (!window) return;
+    const WindowBand band = TutorialWindowBand(mTutorialMainState);
+    const bool high = band == WindowBand::Own ? upper : band == WindowBand::High;
+    // Scaled as the layer's parts are, from the design screen to this one.
+    eng::Transform* parent = window->transform()->parent();
+    const float parentY = parent && parent->lossyScale().y != 0.0f ? parent->lossyScale().y : 1.0f;
+    eng::Vector3 p = window->transform()->localPosition();
+    p.y = (high ? TutorialWindowHighY : TutorialWindowLowY) * Utility::GetResolutionScale().y / parentY;
+    window->transform()->set_localPosition(p);
+}
+
 void InGameGUIManager::SubInitializeUpWindow(bool flag) {
+    if (flag) TutorialPlaceWindow(mTextUpWindow.Get(), true);
     TutorialShow(mTextUpWindow, flag);
     if (mTouchTutorialTextNum >= 0 && mTouchTutorialTextNum <= Tarn3Define::TutorialTextNumMax) {
         mTutorialShownText =
@@ -144,6 +182,7 @@ void InGameGUIManager::SubInitializeUpWindow(bool flag) {
 }
 
 void InGameGUIManager::SubInitializeUnderWindow(bool flag) {
+    if (flag) TutorialPlaceWindow(mTextUnderWindow.Get(), false);
     TutorialShow(mTextUnderWindow, flag);
     if (mTouchTutorialTextNum >= 0 && mTouchTutorialTextNum <= Tarn3Define::TutorialTextNumMax) {
         mTutorialShownText =

@@ -105,26 +105,29 @@ void GameScene::BuildTutorial() {
     TutorialButton(hud->mTouchFilter.Get(), hud, "TouchFilter");
     const float textSize = 19.0f * Utility::GetResolutionScale().y;
     // The windows leave the right edge to the skip button, which stands beside the upper one.
-    hud->mTextUpWindow = TutorialPart("TextUpWindow", t, kTutorialWindowX, 150, 0, "tu_window", false);
+    hud->mTextUpWindow = TutorialPart("TextUpWindow", t, kTutorialWindowX,
+                                      InGameGUIManager::TutorialWindowHighY, 0, "tu_window", false);
     TutorialNarrow(hud->mTextUpWindow.Get());
     hud->mTutorialUpText = TutorialText("TutorialUpText", hud->mTextUpWindow->transform(), textSize);
     hud->mUpTextFishIcon =
         TutorialPart("UpTextFishIcon", hud->mTextUpWindow->transform(), -360, 0, -0.1f, "gude_veteran", true);
-    hud->mTextUnderWindow = TutorialPart("TextUnderWindow", t, kTutorialWindowX, -170, 0, "tu_window", false);
+    hud->mTextUnderWindow = TutorialPart("TextUnderWindow", t, kTutorialWindowX,
+                                         InGameGUIManager::TutorialWindowLowY, 0, "tu_window", false);
     TutorialNarrow(hud->mTextUnderWindow.Get());
     hud->mTutorialUnderText = TutorialText("TutorialUnderText", hud->mTextUnderWindow->transform(), textSize);
     hud->mUnderTextFishIcon = TutorialPart("UnderTextFishIcon", hud->mTextUnderWindow->transform(), -360, 0,
                                            -0.1f, "gude_veteran", true);
-    hud->mTitleFream = TutorialPart("TitleFream", t, 0, 235, 0, nullptr, false);
+    // Right of the middle, between the fight's gauges in the upper left and the skip button.
+    hud->mTitleFream = TutorialPart("TitleFream", t, 135, 235, 0, nullptr, false);
     // The titles are pictures of the common set.
     hud->mTitle = TutorialPart("Title", hud->mTitleFream->transform(), 0, 0, 0, nullptr, false);
     hud->mTitle->AddComponent<eng::Sprite>("Common", "tu_title_01_en");
-    // At three quarters, clear of the fight's gauges in the upper left.
+    // At three quarters, to fit between them.
     hud->mTitle->transform()->set_localScale(
         {0.75f * Utility::GetResolutionScale().x, 0.75f * Utility::GetResolutionScale().y, 1.0f});
     hud->mTitleSprite = hud->mTitle->GetComponent<eng::Sprite>();
     // Below the title, which shows with it, and clear of the fight's gauges in the upper left.
-    hud->mInstructionFream = TutorialPart("InstructionFream", t, 0, 150, 0, "tu_instruction_frame", false);
+    hud->mInstructionFream = TutorialPart("InstructionFream", t, 0, 135, 0, "tu_instruction_frame", false);
     hud->mInstructionText = TutorialText("InstructionText", hud->mInstructionFream->transform(), textSize);
     // The arrows' places are counted from the screen's lower-left corner.
     eng::GameObject* arrows = TutorialPart("ArrowRoot", t, -480, -270, -0.2f, nullptr, true);

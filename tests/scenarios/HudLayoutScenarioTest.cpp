@@ -4,9 +4,7 @@
 // 1280 x 720 one scaled, so the recorded touch scripts meet the same buttons at that size.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,17 +14,17 @@
 #include "engine/sprite/BaseSprite.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/outing/CastPointCamera.h"
+#include "tests/support/HudAreas.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn {
 namespace {
 
-struct ScreenSize {
-    int w, h;
-};
-void PrintTo(const ScreenSize& s, std::ostream* os) {
-    *os << s.w << " x " << s.h;
-}
+using test::AreaOf;
+using test::Describe;
+using test::HudPart;
+using test::Overlap;
+using test::ScreenSize;
 
 // What is on screen together: the displays of every phase and each panel's own parts.
 const std::vector<std::string> kAlways = {"SonarFace", "MiniMap", "TimeManage"};
@@ -43,56 +41,12 @@ const std::map<std::string, std::vector<std::string>> kPanels = {
       "CameraController"}},
 };
 
-eng::GameObject* FindDeep(eng::Transform* t, const std::string& name) {
-    if (!t) return nullptr;
-    if (t->gameObject()->name() == name) return t->gameObject();
-    for (eng::Transform* child : t->Children())
-        if (eng::GameObject* found = FindDeep(child, name)) return found;
-    return nullptr;
-}
-
-eng::GameObject* HudPart(const std::string& name) {
-    for (const char* root : {"InGameGUIManager", "BoatHud"})
-        if (eng::GameObject* r = eng::GameObject::Find(root))
-            if (eng::GameObject* found = FindDeep(r->transform(), name)) return found;
-    return nullptr;
-}
-
 // Shows the part and every hidden ancestor, as its panel would.
 void Show(eng::GameObject* go) {
     std::vector<eng::GameObject*> chain;
     for (eng::Transform* t = go->transform(); t; t = t->parent()) chain.push_back(t->gameObject());
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         if (!(*it)->activeSelf()) (*it)->SetActive(true);
-}
-
-// The screen area of the part: the union of its drawn sprites, in pixels from the screen's centre.
-bool AreaOf(eng::GameObject* go, eng::Rect& out) {
-    bool any = false;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (eng::BaseSprite* s : go->GetComponentsInChildren<eng::BaseSprite>()) {
-        if (!s->enabled() || !s->rendererEnabled()) continue;
-        const eng::Rect r = s->WorldRect();
-        if (r.width <= 0.0f || r.height <= 0.0f) continue;
-        if (!any) {
-            x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-            any = true;
-        } else {
-            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-        }
-    }
-    out = eng::Rect(x0, y0, x1 - x0, y1 - y0);
-    return any;
-}
-
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-std::string Describe(const eng::Rect& r) {
-    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " +
-           std::to_string(int(r.width)) + " x " + std::to_string(int(r.height)) + ")";
 }
 
 class HudLayout : public test::OutingFixture, public ::testing::WithParamInterface<ScreenSize> {
@@ -201,11 +155,9 @@ TEST_P(HudLayout, SonarIconsKeepTheirSizeAgainstTheFace) {
     EXPECT_GT(shown, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneShapes, HudLayout,
-                         ::testing::Values(ScreenSize{640, 360}, ScreenSize{960, 540}, ScreenSize{1280, 720},
-                                           ScreenSize{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, HudLayout, ::testing::ValuesIn(test::kPhoneScreens),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                             return test::ScreenName(info.param);
                          });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // lesson waits for, played where the script says.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,7 +102,7 @@ class TutorialFixture : public OutingFixture {
                 Tap();
                 break;
             case Main::TutorialTouchFishing:
-                Tap();  // the fishing button is not there yet
+                if (!Shown(h->mFishingButton)) Tap();  // the fishing button is not there yet
                 ASSERT_TRUE(FramesUntil([&] { return Shown(h->mFishingButton); }, 3.0f));
                 Tap();  // the enlarged fishing button: anywhere stands the angler up
                 break;
@@ -157,6 +158,11 @@ class TutorialFixture : public OutingFixture {
                 Frame();
                 continue;
             }
+            if (onWaiting) {
+                onWaiting(step);
+                if (::testing::Test::HasFatalFailure()) return false;
+                if (!Waiting(step)) continue;
+            }
             PlayStep(step, taps);
             Frame();
             if (::testing::Test::HasFatalFailure()) return false;
@@ -172,6 +178,8 @@ class TutorialFixture : public OutingFixture {
     }
 
     std::unique_ptr<TouchFeed> feed;
+    // Called at each step while it waits for the player, before the step is played.
+    std::function<void(int)> onWaiting;
     std::vector<int> counterAtEntry = std::vector<int>(31, -100);
     int mLastStep = -1;
 };
