@@ -16,7 +16,7 @@ namespace {
 
 using tarn::FishType;
 using tarn::TournamentScore;
-using Rule = tarn::GameManager::TournamentConditionType;
+using TournamentRule = tarn::GameManager::TournamentConditionType;
 
 struct Catch {
     FishType kind;
@@ -31,7 +31,7 @@ class TournamentScoring : public tarn::test::GameManagerFixture {
         players = eng::GameObject::Create("PlayerManager")->AddComponent<tarn::PlayerManager>();
     }
     // Tournament `n` of server day `day` with its rule and target, and a fresh catch log.
-    void Tournament(int day, int n, Rule rule, FishType target = FishType::Any) {
+    void Tournament(int day, int n, TournamentRule rule, FishType target = FishType::Any) {
         gm->GetTournamentNum = n;
         auto& row = gm->m_TournamentDataTbl.rows[size_t(n)];
         row.condition = rule;
@@ -74,11 +74,11 @@ TEST_F(TournamentScoring, EachRulePacksItsValueUnderTheCycle) {
     };
     for (const Case& c : kCases) EXPECT_EQ(c.score, c.want) << c.name;
 
-    const auto d = TournamentScore::Decode(2045670150050, Rule::MaxLength);
+    const auto d = TournamentScore::Decode(2045670150050, TournamentRule::MaxLength);
     EXPECT_EQ(d.cycle, 2);
     EXPECT_EQ(d.count, 4567);
     EXPECT_EQ(d.weightHundredths, 150050);
-    EXPECT_EQ(TournamentScore::Decode(7000009999999, Rule::TotalWeight).weightHundredths, 9999999);
+    EXPECT_EQ(TournamentScore::Decode(7000009999999, TournamentRule::TotalWeight).weightHundredths, 9999999);
 }
 
 TEST_F(TournamentScoring, TheCycleIsTheCurrentOrTheNextTournaments) {
@@ -93,35 +93,35 @@ TEST_F(TournamentScoring, TheCycleIsTheCurrentOrTheNextTournaments) {
 
 TEST_F(TournamentScoring, AFishCountAddsUpOverTheOutingsOfOneOccurrence) {
     // Day 53: tournament 3 of cycle 5. Only keepers count.
-    Tournament(53, 3, Rule::FishNum);
+    Tournament(53, 3, TournamentRule::FishNum);
     Land({{FishType::Carp, 1234.56f, 40},
           {FishType::Carp, 700, 30},
           {FishType::Carp, 500, 30},
           {FishType::Carp, 5000, 10, false}});
     EXPECT_EQ(Score(53), 5000030123456);
     EXPECT_EQ(Stored(3), 5000030123456);
-    Tournament(53, 3, Rule::FishNum);
+    Tournament(53, 3, TournamentRule::FishNum);
     Land({{FishType::Carp, 800, 30}, {FishType::Carp, 300, 30}});
     EXPECT_EQ(Score(53), 5000050123456) << "five fish, still the 1234.56 g heaviest";
 
     // Read back through a float the heaviest would lose a hundredth at every outing.
     for (int outing = 0; outing < 40; ++outing) {
-        Tournament(53, 3, Rule::FishNum);
+        Tournament(53, 3, TournamentRule::FishNum);
         Land({{FishType::Carp, 100, 30}});
         Score(53);
     }
-    Tournament(53, 3, Rule::FishNum);
+    Tournament(53, 3, TournamentRule::FishNum);
     EXPECT_EQ(Score(53), 5000450123456);
 
     // A stored count of an older cycle is ignored; a count near the cap stops at 9999.
     gm->setTournamentRankingScoreIndex(
         3, 4 * tarn::Tarn3Define::FishNumIndexSort + 9998 * tarn::Tarn3Define::FishNum);
-    Tournament(53, 3, Rule::FishNum);
+    Tournament(53, 3, TournamentRule::FishNum);
     Land({{FishType::Carp, 200, 30}, {FishType::Carp, 200, 30}});
     EXPECT_EQ(Score(53), 5000020020000);
     gm->setTournamentRankingScoreIndex(
         3, 5 * tarn::Tarn3Define::FishNumIndexSort + 9998 * tarn::Tarn3Define::FishNum);
-    Tournament(53, 3, Rule::FishNum);
+    Tournament(53, 3, TournamentRule::FishNum);
     Land({{FishType::Carp, 200, 30},
           {FishType::Carp, 200, 30},
           {FishType::Carp, 200, 30},
@@ -132,17 +132,17 @@ TEST_F(TournamentScoring, AFishCountAddsUpOverTheOutingsOfOneOccurrence) {
 
 TEST_F(TournamentScoring, TheStoredBestIsKeptPerCycleAndSaved) {
     // Tournament 4 is the next one on day 53 (cycle 5); a target kind counts only its own fish.
-    Tournament(53, 4, Rule::MaxLength, FishType::Pike);
+    Tournament(53, 4, TournamentRule::MaxLength, FishType::Pike);
     Land({{FishType::Pike, 1500, 50}, {FishType::Catfish, 9000, 90}});
     const int64_t best = 5 * tarn::Tarn3Define::FishNumIndexSort + 5000 * tarn::Tarn3Define::FishNum + 150000;
     EXPECT_EQ(Score(53), best);
-    Tournament(53, 4, Rule::MaxLength, FishType::Pike);
+    Tournament(53, 4, TournamentRule::MaxLength, FishType::Pike);
     Land({{FishType::Pike, 1000, 40}});
     EXPECT_EQ(Score(53), 5 * tarn::Tarn3Define::FishNumIndexSort + 4000 * tarn::Tarn3Define::FishNum + 100000)
         << "this outing's score is still returned";
     EXPECT_EQ(Stored(4), best);
     // Ten days on, the same number's next occurrence starts from nothing, whatever the old best.
-    Tournament(63, 4, Rule::MaxLength, FishType::Pike);
+    Tournament(63, 4, TournamentRule::MaxLength, FishType::Pike);
     Land({{FishType::Pike, 500, 20}});
     EXPECT_EQ(Score(63), 6 * tarn::Tarn3Define::FishNumIndexSort + 2000 * tarn::Tarn3Define::FishNum + 50000);
     EXPECT_EQ(Stored(4), Score(63));
