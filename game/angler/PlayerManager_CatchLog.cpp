@@ -12,7 +12,9 @@ using PlayerLogEntry = PlayerManager::PlayerGetFishList;
 // The player's log counts keepers only (of the kind, when given).
 struct PlayerLogKeeper {
     const FishType* kind = nullptr;
-    bool operator()(const PlayerLogEntry& e) const { return e.smallOrMore && CatchLogQueries::OfKind{kind}(e); }
+    bool operator()(const PlayerLogEntry& e) const {
+        return e.smallOrMore && CatchLogQueries::OfKind{kind}(e);
+    }
 };
 struct PlayerLogKeeperOf {
     float least;  // grams
@@ -42,8 +44,9 @@ std::vector<PlayerManager::PlayerGetFishList>& PlayerManager::getFishList() {
 }
 
 void PlayerManager::sortFishLog() {
-    std::stable_sort(mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
-                     [](const PlayerLogEntry& a, const PlayerLogEntry& b) { return a.gameTime < b.gameTime; });
+    std::stable_sort(
+        mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
+        [](const PlayerLogEntry& a, const PlayerLogEntry& b) { return a.gameTime < b.gameTime; });
     std::reverse(mPlayerGetFishList.begin(), mPlayerGetFishList.end());
 }
 

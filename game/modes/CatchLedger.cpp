@@ -36,10 +36,10 @@ enum class EventEffect {
 };
 struct EventScoreRule {
     EventMode mode;
-    uint32_t kinds;    // a bit per kind that counts; 0 for every kind
-    int largestSize;   // the largest size class that counts (Monster 0 .. Small 3)
-    float minCm;       // the shortest fish that counts
-    float minGrams;    // the lightest fish that counts
+    uint32_t kinds;   // a bit per kind that counts; 0 for every kind
+    int largestSize;  // the largest size class that counts (Monster 0 .. Small 3)
+    float minCm;      // the shortest fish that counts
+    float minGrams;   // the lightest fish that counts
     EventEffect effect;
 };
 
@@ -58,16 +58,19 @@ constexpr EventScoreRule kEventScoreRules[] = {
     /* BigFishParty             */ {EventMode::Any, 0, kBig, 0, 0, EventEffect::Party},
     /* CumulativeNumAnimals     */ {EventMode::Any, 0, 3, 0, 0, EventEffect::CountAndExp},
     /* BassHunter               */
-    {EventMode::Any, EventKinds({FishType::LargeMouthBass, FishType::SmallMouthBass, FishType::StripedBass}), 3,
-     0, 0, EventEffect::CountAndExp},
+    {EventMode::Any, EventKinds({FishType::LargeMouthBass, FishType::SmallMouthBass, FishType::StripedBass}),
+     3, 0, 0, EventEffect::CountAndExp},
     /* LargeMouthBassHunter     */
     {EventMode::Any, EventKinds({FishType::LargeMouthBass}), 3, 0, 0, EventEffect::CountAndExp},
-    /* PikeHunter               */ {EventMode::Any, EventKinds({FishType::Pike}), 3, 0, 0, EventEffect::CountAndExp},
+    /* PikeHunter               */
+    {EventMode::Any, EventKinds({FishType::Pike}), 3, 0, 0, EventEffect::CountAndExp},
     /* AcquisitionCoinRace      */ {EventMode::Any, 0, 3, 0, 0, EventEffect::CoinAndExp},
     /* BluegillHunter           */
     {EventMode::Any, EventKinds({FishType::BlueGill}), 3, 0, 0, EventEffect::CountAndExp},
-    /* CrappieHunter            */ {EventMode::Any, EventKinds({FishType::Crappie}), 3, 0, 0, EventEffect::CountAndExp},
-    /* TilapiaHunter            */ {EventMode::Any, EventKinds({FishType::Tilapia}), 3, 0, 0, EventEffect::CountAndExp},
+    /* CrappieHunter            */
+    {EventMode::Any, EventKinds({FishType::Crappie}), 3, 0, 0, EventEffect::CountAndExp},
+    /* TilapiaHunter            */
+    {EventMode::Any, EventKinds({FishType::Tilapia}), 3, 0, 0, EventEffect::CountAndExp},
     /* HereticalDoctrineHunter  */
     {EventMode::Any, EventKinds({FishType::BlueGill, FishType::Crappie, FishType::Tilapia}), 3, 0, 0,
      EventEffect::CountAndExp},
@@ -118,7 +121,8 @@ CatchLedger::Booking CatchLedger::Book(const CatchRecord& fish, ReplayTally& tal
             gm->setMaxLength(kind, fish.length);
             booking.newRecord = true;
         }
-        if (gm->setWeeklyFishData(kind, fish.weight, fish.length)) gm->SetWeeklyFishDataUpdateFlag(kind, true);
+        if (gm->setWeeklyFishData(kind, fish.weight, fish.length))
+            gm->SetWeeklyFishDataUpdateFlag(kind, true);
         gm->Save();
         if (gm->GameStatus() == LedgerStatus::FreeFishing) {
             const int course = int(gm->getCourseType());
@@ -151,8 +155,9 @@ PlayerManager::PlayerGetFishList CatchLedger::MakeFishEntry(const CatchRecord& f
     // Keeper limits are compared in centimetres and grams whatever the language.
     const float keeperCm = gm->KeeperSizeCentimeter();
     if (gm->GameStatus() == LedgerStatus::Mission)
-        entry.smallOrMore = entry.weight >= gm->GetMissionInformation().NecessaryWeightGrams(gm->CheckLanguage()) &&
-                            entry.length >= keeperCm;
+        entry.smallOrMore =
+            entry.weight >= gm->GetMissionInformation().NecessaryWeightGrams(gm->CheckLanguage()) &&
+            entry.length >= keeperCm;
     else
         entry.smallOrMore = entry.length >= keeperCm;
     entry.designationKind = PlayerManager::IsDesignationKind(entry.fishType);
@@ -175,13 +180,15 @@ void CatchLedger::ScoreEvent(GameManager& gm, const CatchRecord& fish) {
             break;
         case EventEffect::Party:
             gm.AddEventData00(1);
-            if (fish.weight > float(gm.getEventData01()) / 100.0f) gm.setEventData01(int(fish.weight * 100.0f));
+            if (fish.weight > float(gm.getEventData01()) / 100.0f)
+                gm.setEventData01(int(fish.weight * 100.0f));
             return;  // a party keeps the heaviest fish, not experience
         case EventEffect::Bingo: {
             gm.setHoleBingo(int(fish.kind), fish.size);
             int lines = 0;
             for (const auto& line : Tarn3Define::BingoLineIndex)
-                if (gm.getTempHoleBingo(line[0]) && gm.getTempHoleBingo(line[1]) && gm.getTempHoleBingo(line[2]))
+                if (gm.getTempHoleBingo(line[0]) && gm.getTempHoleBingo(line[1]) &&
+                    gm.getTempHoleBingo(line[2]))
                     ++lines;
             gm.setEventData00(lines);
             break;
@@ -194,7 +201,8 @@ int CatchLedger::EnteredCycle(const GameManager& gm) {
     return (gm.GetStartTournamentDayNum + gm.TournamentIndex) / Tarn3Define::TournamentNum;
 }
 
-void CatchLedger::ReplayBookkeeping(GameManager& gm, const CatchRecord& fish, bool target, ReplayTally& tally) {
+void CatchLedger::ReplayBookkeeping(GameManager& gm, const CatchRecord& fish, bool target,
+                                    ReplayTally& tally) {
     TournamentReplayData& replay = gm.TournamentReplayDataPlayer;
     if (target) ++tally.mReplayTargetFishNum;
     const int n = tally.mReplayFishNum;

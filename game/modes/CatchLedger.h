@@ -15,11 +15,11 @@ class GameManager;
 // A landed fish as the books need it: what the fish reports and what its kind pays at its size.
 struct CatchRecord {
     FishType kind = FishType::LargeMouthBass;
-    int size = 3;       // size class: Monster 0, Big 1, Middle 2, Small 3
-    float weight = 0;   // grams
-    float length = 0;   // centimetres
-    float coin = 0;     // the kind's coins at this size
-    int exp = 0;        // the kind's experience at this size
+    int size = 3;      // size class: Monster 0, Big 1, Middle 2, Small 3
+    float weight = 0;  // grams
+    float length = 0;  // centimetres
+    float coin = 0;    // the kind's coins at this size
+    int exp = 0;       // the kind's experience at this size
 };
 
 class CatchLedger {
@@ -35,10 +35,10 @@ class CatchLedger {
 
     // What the booking decided, for the screen to show.
     struct Booking {
-        bool paid = false;          // coins and experience were paid (outside the tutorial)
-        bool levelUp = false;       // the experience raised the level
-        bool newRecord = false;     // the kind's best weight rose
-        bool missionClear = false;  // this catch completed the mission's goal
+        bool paid = false;                       // coins and experience were paid (outside the tutorial)
+        bool levelUp = false;                    // the experience raised the level
+        bool newRecord = false;                  // the kind's best weight rose
+        bool missionClear = false;               // this catch completed the mission's goal
         PlayerManager::PlayerGetFishList entry;  // as it went into the catch log
     };
 

@@ -70,7 +70,9 @@ struct RivalLogKind {
 struct RivalLogKindOf {
     float least;  // grams
     const FishType* kind = nullptr;
-    bool operator()(const NPCManager::NPCGetFishList& f) const { return RivalLogKind{kind}(f) && f.weight >= least; }
+    bool operator()(const NPCManager::NPCGetFishList& f) const {
+        return RivalLogKind{kind}(f) && f.weight >= least;
+    }
 };
 using RivalLogEntry = NPCManager::NPCGetFishList;
 static_assert(NPCManager::MaxLoopTop3 == 3, "the three heaviest");

@@ -30,7 +30,8 @@ TEST_F(CatchLedgerScenario, ALandingCommitsOnceInEveryMode) {
         });
     };
     const auto solo = [] {
-        Mission([](tarn::MissionInfoTbl::MissionInfo& m) { m.missionType = LedgerSceneMission::Solo_Mission; });
+        Mission(
+            [](tarn::MissionInfoTbl::MissionInfo& m) { m.missionType = LedgerSceneMission::Solo_Mission; });
     };
     const Case kCases[] = {
         {"free fishing", Status::FreeFishing, {}, Status::FreeFishing},
