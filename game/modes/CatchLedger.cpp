@@ -12,6 +12,8 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/SceneLookup.h"
 #include "game/fish/SchoolChild.h"
+#include "game/modes/tournaments/TournamentScore.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/outing/StageFlow.h"
 
 namespace tarn {
@@ -195,6 +197,15 @@ void CatchLedger::ScoreEvent(GameManager& gm, const CatchRecord& fish) {
         }
     }
     gm.AddEventData01(fish.exp);
+}
+
+int64_t CatchLedger::PackTournamentScore() {
+    if (!PlayerManager::IsCreateAlive()) {
+        eng::Log::Error("TournamentScore: no catch log to score; the outing scores 0");
+        return 0;
+    }
+    return TournamentScore::SetSendTournamentData(*GameManager::Instance(), *PlayerManager::Instance(),
+                                                  NCMBEventManager::EventCourseDay());
 }
 
 int CatchLedger::EnteredCycle(const GameManager& gm) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/angler/PlayerManager.h"
 #include "game/core/FishTypes.h"
@@ -56,6 +57,9 @@ class CatchLedger {
     static void ScoreEvent(GameManager& gm, const CatchRecord& fish);
     // Writes a tournament catch into the player's replay record and grades the record's level.
     static void ReplayBookkeeping(GameManager& gm, const CatchRecord& fish, bool target, ReplayTally& tally);
+    // The score of the tournament outing that just ended, packed from the catch log for the entry
+    // upload; keeps the cycle's best and saves. 0, with a log line, without a catch log.
+    static int64_t PackTournamentScore();
     // The cycle of the tournament the outing was entered for: the lobby's day, not today's, so an
     // outing that runs past midnight keeps its cycle.
     static int EnteredCycle(const GameManager& gm);
