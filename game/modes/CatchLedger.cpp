@@ -96,6 +96,8 @@ bool EventCounts(const EventScoreRule& rule, const GameManager& gm, const CatchR
 
 CatchLedger::Booking CatchLedger::Book(const CatchRecord& fish, ReplayTally& tally) {
     GameManager* gm = GameManager::Instance();
+    // One save at the end: any other save made while booking (a level's reward, say) joins the same
+    // commit, so the disk holds the whole catch or none of it.
     SaveData::Batch saves(gm->GetSaveData());
     const bool tutorial = gm->GameStatus() == LedgerStatus::Tutorial;
     const int kind = int(fish.kind);
@@ -106,7 +108,6 @@ CatchLedger::Booking CatchLedger::Book(const CatchRecord& fish, ReplayTally& tal
         booking.levelUp = gm->AddPlayerExp(fish.exp);
         gm->PlayerData().setWeeklyExp(fish.exp);
         booking.paid = true;
-        gm->Save();
     }
     ScoreEvent(*gm, fish);
 
@@ -125,7 +126,6 @@ CatchLedger::Booking CatchLedger::Book(const CatchRecord& fish, ReplayTally& tal
         }
         if (gm->setWeeklyFishData(kind, fish.weight, fish.length))
             gm->SetWeeklyFishDataUpdateFlag(kind, true);
-        gm->Save();
         if (gm->GameStatus() == LedgerStatus::FreeFishing) {
             const int course = int(gm->getCourseType());
             if (course >= 0 && course < Tarn3Define::CourseNum) {
