@@ -328,6 +328,9 @@ void PhysicsWorld::RebuildShape(ColliderProxy& p, const Vector3& scale) {
             auto* hf = static_cast<HeightFieldCollider*>(c);
             if (hf->rows() < 2 || hf->columns() < 2) break;
             p.heights = hf->heights();
+            p.fieldColumns = hf->columns();
+            p.fieldRows = hf->rows();
+            p.fieldMid = (hf->minHeight() + hf->maxHeight()) * 0.5f;
             auto shape = std::make_unique<btHeightfieldTerrainShape>(
                 hf->columns(), hf->rows(), p.heights.data(), hf->minHeight(), hf->maxHeight(), 1, false);
             shape->setLocalScaling(btVector3(hf->cellSize() * s.x, s.y, hf->cellSize() * s.z));

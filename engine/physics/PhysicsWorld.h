@@ -50,6 +50,8 @@ struct ColliderProxy {
     std::unique_ptr<btTriangleMesh> mesh;  // mesh colliders
     std::vector<float> heights;            // height fields: Bullet reads the samples in place
     HeightBounds heightBounds;             // and rays that pass clear of them are turned away
+    int fieldColumns = 0, fieldRows = 0;   // the samples Bullet was given, and their mid height
+    float fieldMid = 0;
     uint32_t shapeVersion = 0;
     Vector3 shapeScale;
     Vector3 shapeOffset;  // from the object's origin to the shape's, in the object's scaled space
@@ -205,6 +207,10 @@ class PhysicsWorld {
     // tree (every fish's trigger) costs more. False when the tree is the cheaper way.
     bool RayTestFew(const btVector3& from, const btVector3& to, int mask,
                     btCollisionWorld::RayResultCallback& cb) const;
+    // A ray straight down against layers that hold only height fields: the ground under it is read
+    // from its cell. False when something else is on those layers, for the general walk.
+    bool RayDownOnFields(const Vector3& origin, float maxDistance, int mask, QueryTriggerInteraction triggers,
+                         bool& found, RaycastHit& hit) const;
     void ListOnLayer(ColliderProxy& p);
     void UnlistFromLayer(ColliderProxy& p);
     void WriteBack();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/platform/sdl/GlShader.h"
 
@@ -15,29 +16,27 @@ layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aHalf;
 layout(location = 3) in vec2 aShape;  // corner radius, border width
 layout(location = 4) in vec2 aUv;
-layout(location = 5) in float aMode;
 layout(location = 6) in vec4 aFill;
 layout(location = 7) in vec4 aEdge;
 uniform vec2 uScreen;
-out vec2 vLocal; out vec2 vHalf; out vec2 vShape; out vec2 vUv; out float vMode; out vec4 vFill; out vec4 vEdge;
+out vec2 vLocal; out vec2 vHalf; out vec2 vShape; out vec2 vUv; out vec4 vFill; out vec4 vEdge;
 void main() {
-    vLocal = aLocal; vHalf = aHalf; vShape = aShape; vUv = aUv; vMode = aMode; vFill = aFill; vEdge = aEdge;
+    vLocal = aLocal; vHalf = aHalf; vShape = aShape; vUv = aUv; vFill = aFill; vEdge = aEdge;
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-const char* const kFragment = R"(#version 330 core
-in vec2 vLocal; in vec2 vHalf; in vec2 vShape; in vec2 vUv; in float vMode; in vec4 vFill; in vec4 vEdge;
+// One program per kind of shape: a software rasteriser works out every side of a branch for
+// every pixel, so a single program with the three paths paid for all of them on each HUD pixel.
+const char* const kFragment = R"(
+in vec2 vLocal; in vec2 vHalf; in vec2 vShape; in vec2 vUv; in vec4 vFill; in vec4 vEdge;
 uniform sampler2D uAtlas; uniform sampler2D uImage;
 out vec4 oColor;
 void main() {
-    if (vMode > 1.5) {
-        oColor = vFill * texture(uImage, vUv);
-        return;
-    }
-    if (vMode > 0.5) {
-        oColor = vec4(vFill.rgb, vFill.a * texture(uAtlas, vUv).r);
-        return;
-    }
+#if MODE == 2
+    oColor = vFill * texture(uImage, vUv);
+#elif MODE == 1
+    oColor = vec4(vFill.rgb, vFill.a * texture(uAtlas, vUv).r);
+#else
     float r = min(vShape.x, min(vHalf.x, vHalf.y));
     vec2 q = abs(vLocal) - vHalf + vec2(r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;  // < 0 inside
@@ -45,6 +44,7 @@ void main() {
     vec4 c = vFill;
     if (vShape.y > 0.0) c = mix(vEdge, vFill, clamp(-d - vShape.y + 0.5, 0.0, 1.0));
     oColor = vec4(c.rgb, c.a * cover);
+#endif
 }
 )";
 
@@ -65,14 +65,11 @@ bool IsBreakable(uint32_t cp) {
 Painter2D::~Painter2D() {
     if (m_Vbo) gl().DeleteBuffers(1, &m_Vbo);
     if (m_Vao) gl().DeleteVertexArrays(1, &m_Vao);
-    if (m_Program) gl().DeleteProgram(m_Program);
+    for (const Program& p : m_Programs)
+        if (p.id) gl().DeleteProgram(p.id);
 }
 
 void Painter2D::Init() {
-    m_Program = BuildProgram("2d", kVertex, kFragment);
-    m_ScreenLoc = gl().GetUniformLocation(m_Program, "uScreen");
-    m_AtlasLoc = gl().GetUniformLocation(m_Program, "uAtlas");
-    m_ImageLoc = gl().GetUniformLocation(m_Program, "uImage");
     gl().GenVertexArrays(1, &m_Vao);
     gl().GenBuffers(1, &m_Vbo);
     gl().BindVertexArray(m_Vao);
@@ -87,7 +84,6 @@ void Painter2D::Init() {
     attrib(2, 2, offsetof(Vertex, hx));
     attrib(3, 2, offsetof(Vertex, radius));
     attrib(4, 2, offsetof(Vertex, u));
-    attrib(5, 1, offsetof(Vertex, mode));
     gl().EnableVertexAttribArray(6);
     gl().VertexAttribPointer(6, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                              reinterpret_cast<void*>(offsetof(Vertex, fill)));
@@ -131,6 +127,25 @@ void Painter2D::Quad(float x0, float y0, float x1, float y1, const Vertex& proto
     corner(x0, y1, u0, v1);
 }
 
+// Built when a kind is first drawn, so a first screen without pictures compiles no picture program.
+const Painter2D::Program& Painter2D::ProgramFor(int mode) {
+    Program& p = m_Programs[mode];
+    if (p.id || p.failed) return p;
+    static const char* const names[kModes] = {"2d box", "2d glyph", "2d picture"};
+    p.id = BuildProgram(names[mode], kVertex,
+                        "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kFragment);
+    p.failed = !p.id;
+    p.screen = gl().GetUniformLocation(p.id, "uScreen");
+    p.atlas = gl().GetUniformLocation(p.id, "uAtlas");
+    p.image = gl().GetUniformLocation(p.id, "uImage");
+    return p;
+}
+
+void Painter2D::UseMode(int mode) {
+    if (mode != m_Mode && !m_Vertices.empty()) Flush();
+    m_Mode = mode;
+}
+
 void Painter2D::DrawBox(const Box& box) {
     if (box.rect.width <= 0 || box.rect.height <= 0) return;
     if (!box.texture && box.fill.a <= 0 && (box.border.a <= 0 || box.borderWidth <= 0)) return;
@@ -143,10 +158,10 @@ void Painter2D::DrawBox(const Box& box) {
     }
     if (box.texture) {
         if (box.fill.a <= 0) return;
+        UseMode(2);
         if (m_Image && m_Image != box.texture) Flush();
         m_Image = box.texture;
         Vertex p{};
-        p.mode = 2;
         Pack(box.fill, p.fill);
         // The visible part keeps its place in the picture.
         auto u = [&](float x) { return box.u0 + (box.u1 - box.u0) * (x - box.rect.xMin()) / box.rect.width; };
@@ -157,12 +172,12 @@ void Painter2D::DrawBox(const Box& box) {
              w(v.yMax()));
         return;
     }
+    UseMode(0);
     Vertex p{};
     p.hx = box.rect.width * 0.5f;
     p.hy = box.rect.height * 0.5f;
     p.radius = std::max(0.0f, box.cornerRadius);
     p.border = box.border.a > 0 ? std::max(0.0f, box.borderWidth) : 0.0f;
-    p.mode = 0;
     Pack(box.fill, p.fill);
     Pack(box.border, p.edge);
     const Vector2 c = box.rect.center();
@@ -228,8 +243,8 @@ void Painter2D::DrawText(const std::string& text, const Rect& box, const TextSty
     if (row == 2) top = box.yMin() + blockHeight;
     const int align = style.lineAlign == -2 ? column - 1 : style.lineAlign;
 
+    UseMode(1);
     Vertex p{};
-    p.mode = 1;
     Pack(style.color, p.fill);
     // The ascent sits inside the line, the rest of the line height below the baseline.
     const float ascent = m_Fonts.Ascender(px) + (lineHeight - m_Fonts.LineHeight(px)) * 0.5f;
@@ -274,7 +289,12 @@ void Painter2D::ResetClip() {
 }
 
 void Painter2D::Flush() {
-    if (m_Vertices.empty() || !m_Program) {
+    if (m_Vertices.empty()) {
+        m_Image = 0;
+        return;
+    }
+    const Program& program = ProgramFor(m_Mode);
+    if (!program.id) {
         m_Vertices.clear();
         m_Image = 0;
         return;
@@ -291,17 +311,17 @@ void Painter2D::Flush() {
     } else {
         gl().Disable(GL_SCISSOR_TEST);
     }
-    gl().UseProgram(m_Program);
-    gl().Uniform2f(m_ScreenLoc, float(m_Width), float(m_Height));
+    gl().UseProgram(program.id);
+    gl().Uniform2f(program.screen, float(m_Width), float(m_Height));
     gl().ActiveTexture(GL_TEXTURE0);
     gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
-    gl().Uniform1i(m_AtlasLoc, 0);
+    gl().Uniform1i(program.atlas, 0);
     if (m_Image) {
         gl().ActiveTexture(GL_TEXTURE1);
         gl().BindTexture(GL_TEXTURE_2D, m_Image);
         gl().ActiveTexture(GL_TEXTURE0);
     }
-    gl().Uniform1i(m_ImageLoc, 1);
+    gl().Uniform1i(program.image, 1);
     gl().BindVertexArray(m_Vao);
     gl().BindBuffer(GL_ARRAY_BUFFER, m_Vbo);
     gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
