@@ -150,6 +150,10 @@ class PhysicsWorld {
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
     // Whether two Bullet objects may touch: layers, the matrix, triggers and bodies.
     bool ShouldTouch(const btCollisionObject* a, const btCollisionObject* b) const;
+    // A trigger sphere against a height field, met by a test of our own during the step instead of
+    // Bullet's triangle-by-triangle contact points, which a trigger never reports. False when the
+    // pair is of another sort.
+    bool TouchSphereOnField(const btCollisionObject* a, const btCollisionObject* b);
     bool LayersTouch(int a, int b) const { return !(ignoreMatrix[a & 31] & (1u << (b & 31))); }
     bool HitsTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide ||
@@ -246,6 +250,8 @@ class PhysicsWorld {
     bool m_NeedFullSync = true;  // bodies came or went since the last whole sync
 
     std::vector<PointRecord> m_Points;
+    std::vector<PointRecord> m_FieldTouches;  // this step's trigger spheres on height fields
+    bool m_Stepping = false;
     std::vector<PairRecord> m_Pairs, m_PrevPairs;
     std::vector<ContactPoint> m_PairPoints;
     std::vector<Ref<Component>> m_Targets;

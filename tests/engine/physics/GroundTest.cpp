@@ -119,21 +119,22 @@ TEST_F(GroundTest, RaysNearAPeakHitWhatTheyCross) {
 
 // Straight down rays onto ground layers that hold only height fields read the cell under them; the
 // general walk (RaycastAll goes through it) is the reference for the height, the slope and the split
-// of each cell into its two triangles.
+// of each cell into its two triangles. The points keep off the cells' diagonals, where either
+// triangle's slope is right.
 TEST_F(GroundTest, DownRaysOnUnevenCellsAgreeWithTheTriangleWalk) {
     // No cell is a plane: each has a different height at every corner.
     eng::HeightFieldCollider* hf =
         MakeField([](int r, int c) { return float((r * 7 + c * 3) % 5) * 0.7f - float(r == 2) * 1.3f; });
     auto agree = [&](const char* what) {
         int hits = 0;
-        for (float x = 96.3f; x < 104; x += 0.45f) {
-            for (float z = 46.2f; z < 54; z += 0.55f) {
+        for (float x = 96.31f; x < 104; x += 0.47f) {
+            for (float z = 46.23f; z < 54; z += 0.53f) {
                 const Vector3 from(x, 30, z);
                 RaycastHit hit;
                 std::vector<RaycastHit> all = Physics::RaycastAll(from, {0, -1, 0}, 100, 1 << 8);
                 const bool found = Physics::Raycast(from, {0, -1, 0}, hit, 100, 1 << 8);
-                ASSERT_EQ(found, !all.empty()) << what << " at " << x << ", " << z;
-                if (!found) continue;
+                EXPECT_EQ(found, !all.empty()) << what << " at " << x << ", " << z;
+                if (!found || all.empty()) continue;
                 ++hits;
                 EXPECT_EQ(hit.collider, all[0].collider) << what;
                 EXPECT_NEAR(hit.point.y, all[0].point.y, 2e-3f) << what << " at " << x << ", " << z;
@@ -184,6 +185,47 @@ TEST_F(GroundTest, DownRaysMeetWhatElseIsOnTheGroundLayers) {
         if (!found) continue;
         EXPECT_EQ(hit.collider->gameObject()->name(), c.hit) << c.what;
         EXPECT_NEAR(hit.point.y, c.y, 1e-3f) << c.what;
+    }
+}
+
+// A trigger ball on the ground hears it while any part of the ground is within its radius, above
+// or below the surface, as a fish's trigger does on the lake bottom.
+TEST_F(GroundTest, TriggerBallTouchesTheGroundWithinItsRadius) {
+    std::vector<std::string> log;
+    // Flat at y 1 but for the peak at (104, 5, 52).
+    eng::HeightFieldCollider* hf = MakeField([](int r, int c) { return r == 3 && c == 4 ? 4.0f : 0.0f; });
+    auto* ground = hf->gameObject()->AddComponent<ContactLog>();
+    ground->log = &log;
+    eng::GameObject* ball = MakeSphere("ball", {0, 50, 0}, 0.5f, true);
+    ball->AddComponent<ContactLog>()->log = &log;
+    struct Case {
+        const char* what;
+        Vector3 at;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"resting on the flat", {98, 1.4f, 48}, true},
+        {"just above the flat", {98, 1.6f, 48}, false},
+        {"sunk into it", {98, 0.6f, 48}, true},
+        {"wholly under it", {98, 0.4f, 48}, false},
+        {"on the peak", {104, 5.4f, 52}, true},
+        {"over the peak", {104, 5.6f, 52}, false},
+        {"past the grid's end, within reach of it", {104.3f, 1.2f, 48}, true},
+        {"off the grid", {110, 1.2f, 48}, false},
+    };
+    for (const Case& c : cases) {
+        ball->transform()->set_position(c.at);
+        log.clear();
+        Step(3);  // five steps
+        if (c.touching) {
+            EXPECT_EQ(CountOf(log, "ball enter field") + CountOf(log, "ball stay field"), 5u) << c.what;
+            EXPECT_EQ(CountOf(log, "field stay ball") + CountOf(log, "field enter ball"), 5u) << c.what;
+        } else {
+            EXPECT_EQ(CountOf(log, "ball enter field") + CountOf(log, "ball stay field"), 0u) << c.what;
+        }
+        // Away from it between cases: each touching case enters afresh.
+        ball->transform()->set_position({0, 50, 0});
+        Step(1);
     }
 }
 
