@@ -47,7 +47,8 @@ btVector3 NearestOnTriangle(const btVector3& p, const btVector3& a, const btVect
     const btScalar vb = d5 * d2 - d1 * d6;
     if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
     const btScalar va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     const btScalar denom = 1 / (va + vb + vc);
     return a + ab * (vb * denom) + ac * (vc * denom);
 }
@@ -80,21 +81,25 @@ bool PhysicsWorld::TouchSphereOnField(const btCollisionObject* a, const btCollis
     const int columns = field.fieldColumns, rows = field.fieldRows;
     const btVector3 o = fxf.getOrigin();
     const double halfX = (columns - 1) * 0.5, halfZ = (rows - 1) * 0.5;
-    const double x0 = (centre.x() - radius - o.x()) / s.x() + halfX, x1 = (centre.x() + radius - o.x()) / s.x() + halfX;
-    const double z0 = (centre.z() - radius - o.z()) / s.z() + halfZ, z1 = (centre.z() + radius - o.z()) / s.z() + halfZ;
+    const double x0 = (centre.x() - radius - o.x()) / s.x() + halfX,
+                 x1 = (centre.x() + radius - o.x()) / s.x() + halfX;
+    const double z0 = (centre.z() - radius - o.z()) / s.z() + halfZ,
+                 z1 = (centre.z() + radius - o.z()) / s.z() + halfZ;
     if (!(x1 >= 0 && z1 >= 0 && x0 <= columns - 1 && z0 <= rows - 1)) return true;  // off the grid: apart
     const int cx0 = std::max(0, int(x0)), cx1 = std::min(columns - 2, int(x1));
     const int cz0 = std::max(0, int(z0)), cz1 = std::min(rows - 2, int(z1));
     auto vertex = [&](int x, int z) {
         const float h = field.heights[size_t(z) * size_t(columns) + size_t(x)];
-        return o + btVector3(btScalar((x - halfX) * s.x()), (h - field.fieldMid) * s.y(), btScalar((z - halfZ) * s.z()));
+        return o + btVector3(btScalar((x - halfX) * s.x()), (h - field.fieldMid) * s.y(),
+                             btScalar((z - halfZ) * s.z()));
     };
     const btScalar r2 = radius * radius;
     bool touching = false;
     for (int z = cz0; z <= cz1 && !touching; ++z) {
         for (int x = cx0; x <= cx1 && !touching; ++x) {
             // The cell's two triangles, split from (x + 1, z) to (x, z + 1) as the ray path reads them.
-            const btVector3 v00 = vertex(x, z), v10 = vertex(x + 1, z), v01 = vertex(x, z + 1), v11 = vertex(x + 1, z + 1);
+            const btVector3 v00 = vertex(x, z), v10 = vertex(x + 1, z), v01 = vertex(x, z + 1),
+                            v11 = vertex(x + 1, z + 1);
             touching = (NearestOnTriangle(centre, v00, v10, v01) - centre).length2() <= r2 ||
                        (NearestOnTriangle(centre, v10, v11, v01) - centre).length2() <= r2;
         }

@@ -308,8 +308,11 @@ bool PhysicsWorld::RayDownOnFields(const Vector3& origin, float maxDistance, int
             if (!(gx >= 0 && gx <= columns - 1 && gz >= 0 && gz <= rows - 1)) continue;
             const int cx = std::min(int(gx), columns - 2), cz = std::min(int(gz), rows - 2);
             const double fx = gx - cx, fz = gz - cz;
-            auto at = [&](int x, int z) { return double(p->heights[size_t(z) * size_t(columns) + size_t(x)]); };
-            const double h00 = at(cx, cz), h10 = at(cx + 1, cz), h01 = at(cx, cz + 1), h11 = at(cx + 1, cz + 1);
+            auto at = [&](int x, int z) {
+                return double(p->heights[size_t(z) * size_t(columns) + size_t(x)]);
+            };
+            const double h00 = at(cx, cz), h10 = at(cx + 1, cz), h01 = at(cx, cz + 1),
+                         h11 = at(cx + 1, cz + 1);
             // Each cell is two triangles split along its diagonal from (x + 1, z) to (x, z + 1), as
             // Bullet's own walk of the grid meets them.
             double h, slopeX, slopeZ;  // height and its rise per cell along x and z
@@ -348,7 +351,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     const Vector3 dir = direction / len;
     // Straight down onto the ground (the fish's and the lure's depth rays): a cell lookup.
     bool found = false;
-    if (dir.x == 0 && dir.z == 0 && dir.y < 0 && RayDownOnFields(origin, maxDistance, mask, triggers, found, hit))
+    if (dir.x == 0 && dir.z == 0 && dir.y < 0 &&
+        RayDownOnFields(origin, maxDistance, mask, triggers, found, hit))
         return found;
     float t0, t1;
     if (!ClipToWorld(origin, dir, maxDistance, 0, t0, t1)) return false;

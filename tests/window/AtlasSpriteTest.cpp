@@ -58,8 +58,9 @@ TEST_F(AtlasSprite, ARectOfThePictureOrAllOfIt) {
     place("halfRed", 0, 60);  // screen 140..180 x 160..200
     place("box", 0, -60);     // screen 150..170 x 50..70
     Step();
-    // Pictures of one atlas and plain boxes go in one batch.
-    EXPECT_EQ(window().renderer()->lastLayerDrawCalls(), 1);
+    // The three pictures of one atlas go in one batch, the plain box after them in another: each
+    // kind of shape has a program of its own.
+    EXPECT_EQ(window().renderer()->lastLayerDrawCalls(), 2);
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     EXPECT_TRUE(Near(At(frame, 100, 120), 0, 255, 0, 6));
     // The whole picture upright: the middles of its quarters (within the blend of filtering, as
