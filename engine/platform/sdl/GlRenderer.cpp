@@ -254,7 +254,8 @@ int GlRenderer::FogModeNow() {
 GlRenderer::Lit* GlRenderer::LitProgram(int variant) {
     Lit& lit = m_Lits[variant];
     if (lit.program) return &lit;
-    const int kind = variant % 4, matFog = (variant / 4) % 2, fogMode = (variant / 8) % 4, suns = variant / 32;
+    const int kind = variant % 4, matFog = (variant / 4) % 2, fogMode = (variant / 8) % 4,
+              suns = variant / 32;
     const bool water = kind & 2, textured = kind & 1;
     const std::string defines =
         Format("#define WATER {0}\n#define TEXTURED {1}\n#define MATFOG {2}\n#define FOG_MODE {3}\n",
