@@ -16,34 +16,45 @@ layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aHalf;
 layout(location = 3) in vec2 aShape;  // corner radius, border width
 layout(location = 4) in vec2 aUv;
+layout(location = 5) in float aMode;
 layout(location = 6) in vec4 aFill;
 layout(location = 7) in vec4 aEdge;
 uniform vec2 uScreen;
-out vec2 vLocal; out vec2 vHalf; out vec2 vShape; out vec2 vUv; out vec4 vFill; out vec4 vEdge;
+out vec2 vLocal; out vec2 vHalf; out vec2 vShape; out vec2 vUv; out float vMode; out vec4 vFill; out vec4 vEdge;
 void main() {
-    vLocal = aLocal; vHalf = aHalf; vShape = aShape; vUv = aUv; vFill = aFill; vEdge = aEdge;
+    vLocal = aLocal; vHalf = aHalf; vShape = aShape; vUv = aUv; vMode = aMode; vFill = aFill; vEdge = aEdge;
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-// One program per kind of shape: a software rasteriser works out every side of a branch for
-// every pixel, so a single program with the three paths paid for all of them on each HUD pixel.
+// A program per kind of shape for the large ones: a software rasteriser works out every side of a
+// branch for every pixel, so the program with all three paths (MODE 3, the kind read per vertex)
+// draws only runs of small shapes of mixed kinds, where a draw per kind would cost more.
 const char* const kFragment = R"(
-in vec2 vLocal; in vec2 vHalf; in vec2 vShape; in vec2 vUv; in vec4 vFill; in vec4 vEdge;
+in vec2 vLocal; in vec2 vHalf; in vec2 vShape; in vec2 vUv; in float vMode; in vec4 vFill; in vec4 vEdge;
 uniform sampler2D uAtlas; uniform sampler2D uImage;
 out vec4 oColor;
-void main() {
-#if MODE == 2
-    oColor = vFill * texture(uImage, vUv);
-#elif MODE == 1
-    oColor = vec4(vFill.rgb, vFill.a * texture(uAtlas, vUv).r);
-#else
+vec4 Picture() { return vFill * texture(uImage, vUv); }
+vec4 Glyph() { return vec4(vFill.rgb, vFill.a * texture(uAtlas, vUv).r); }
+vec4 Shape() {
     float r = min(vShape.x, min(vHalf.x, vHalf.y));
     vec2 q = abs(vLocal) - vHalf + vec2(r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;  // < 0 inside
     float cover = clamp(0.5 - d, 0.0, 1.0);
     vec4 c = vFill;
     if (vShape.y > 0.0) c = mix(vEdge, vFill, clamp(-d - vShape.y + 0.5, 0.0, 1.0));
-    oColor = vec4(c.rgb, c.a * cover);
+    return vec4(c.rgb, c.a * cover);
+}
+void main() {
+#if MODE == 2
+    oColor = Picture();
+#elif MODE == 1
+    oColor = Glyph();
+#elif MODE == 0
+    oColor = Shape();
+#else
+    if (vMode > 1.5) oColor = Picture();
+    else if (vMode > 0.5) oColor = Glyph();
+    else oColor = Shape();
 #endif
 }
 )";
@@ -84,6 +95,7 @@ void Painter2D::Init() {
     attrib(2, 2, offsetof(Vertex, hx));
     attrib(3, 2, offsetof(Vertex, radius));
     attrib(4, 2, offsetof(Vertex, u));
+    attrib(5, 1, offsetof(Vertex, mode));
     gl().EnableVertexAttribArray(6);
     gl().VertexAttribPointer(6, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                              reinterpret_cast<void*>(offsetof(Vertex, fill)));
@@ -98,6 +110,10 @@ void Painter2D::Begin(int width, int height) {
     m_Width = width;
     m_Height = height;
     m_Vertices.clear();
+    m_Batches.clear();
+    m_BatchStart = 0;
+    m_BatchArea = 0;
+    m_Image = 0;
     m_Clipping = false;
     m_DrawCalls = 0;
     gl().Viewport(0, 0, width, height);
@@ -119,6 +135,7 @@ void Painter2D::Quad(float x0, float y0, float x1, float y1, const Vertex& proto
         w.v = v;
         m_Vertices.push_back(w);
     };
+    m_BatchArea += (x1 - x0) * (y1 - y0);
     corner(x0, y0, u0, v0);
     corner(x1, y0, u1, v0);
     corner(x1, y1, u1, v1);
@@ -131,7 +148,7 @@ void Painter2D::Quad(float x0, float y0, float x1, float y1, const Vertex& proto
 const Painter2D::Program& Painter2D::ProgramFor(int mode) {
     Program& p = m_Programs[mode];
     if (p.id || p.failed) return p;
-    static const char* const names[kModes] = {"2d box", "2d glyph", "2d picture"};
+    static const char* const names[kModes] = {"2d box", "2d glyph", "2d picture", "2d mixed"};
     p.id = BuildProgram(names[mode], kVertex,
                         "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kFragment);
     p.failed = !p.id;
@@ -141,9 +158,21 @@ const Painter2D::Program& Painter2D::ProgramFor(int mode) {
     return p;
 }
 
-void Painter2D::UseMode(int mode) {
-    if (mode != m_Mode && !m_Vertices.empty()) Flush();
-    m_Mode = mode;
+void Painter2D::UseMode(int mode, float area) {
+    if (m_Vertices.size() == m_BatchStart) {
+        m_Mode = mode;
+        return;
+    }
+    if (mode == m_Mode) return;
+    // A large shape, or a large run of one kind, is drawn by its kind's own program; small shapes of
+    // different kinds share a run.
+    const bool largeRun = m_Mode != kMixed && m_BatchArea >= kLargeArea;
+    if (area >= kLargeArea || largeRun) {
+        Flush();
+        m_Mode = mode;
+        return;
+    }
+    m_Mode = kMixed;
 }
 
 void Painter2D::DrawBox(const Box& box) {
@@ -158,10 +187,14 @@ void Painter2D::DrawBox(const Box& box) {
     }
     if (box.texture) {
         if (box.fill.a <= 0) return;
-        UseMode(2);
-        if (m_Image && m_Image != box.texture) Flush();
+        UseMode(2, v.width * v.height);
+        if (m_Image && m_Image != box.texture) {
+            Flush();
+            m_Mode = 2;
+        }
         m_Image = box.texture;
         Vertex p{};
+        p.mode = 2;
         Pack(box.fill, p.fill);
         // The visible part keeps its place in the picture.
         auto u = [&](float x) { return box.u0 + (box.u1 - box.u0) * (x - box.rect.xMin()) / box.rect.width; };
@@ -172,12 +205,13 @@ void Painter2D::DrawBox(const Box& box) {
              w(v.yMax()));
         return;
     }
-    UseMode(0);
+    UseMode(0, v.width * v.height);
     Vertex p{};
     p.hx = box.rect.width * 0.5f;
     p.hy = box.rect.height * 0.5f;
     p.radius = std::max(0.0f, box.cornerRadius);
     p.border = box.border.a > 0 ? std::max(0.0f, box.borderWidth) : 0.0f;
+    p.mode = 0;
     Pack(box.fill, p.fill);
     Pack(box.border, p.edge);
     const Vector2 c = box.rect.center();
@@ -243,8 +277,9 @@ void Painter2D::DrawText(const std::string& text, const Rect& box, const TextSty
     if (row == 2) top = box.yMin() + blockHeight;
     const int align = style.lineAlign == -2 ? column - 1 : style.lineAlign;
 
-    UseMode(1);
+    UseMode(1, 0);
     Vertex p{};
+    p.mode = 1;
     Pack(style.color, p.fill);
     // The ascent sits inside the line, the rest of the line height below the baseline.
     const float ascent = m_Fonts.Ascender(px) + (lineHeight - m_Fonts.LineHeight(px)) * 0.5f;
@@ -289,52 +324,57 @@ void Painter2D::ResetClip() {
 }
 
 void Painter2D::Flush() {
-    if (m_Vertices.empty()) {
+    const size_t count = m_Vertices.size() - m_BatchStart;
+    const bool emptyClip = m_Clipping && (m_Clip.width <= 0 || m_Clip.height <= 0);
+    m_BatchArea = 0;
+    if (count == 0 || emptyClip) {
+        m_Vertices.resize(m_BatchStart);
         m_Image = 0;
         return;
     }
-    const Program& program = ProgramFor(m_Mode);
-    if (!program.id) {
-        m_Vertices.clear();
-        m_Image = 0;
-        return;
-    }
-    if (m_Clipping) {
-        if (m_Clip.width <= 0 || m_Clip.height <= 0) {
-            m_Vertices.clear();
-            m_Image = 0;
-            return;
-        }
-        gl().Enable(GL_SCISSOR_TEST);
-        gl().Scissor(GLint(std::floor(m_Clip.x)), GLint(std::floor(m_Clip.y)),
-                     GLsizei(std::ceil(m_Clip.width)), GLsizei(std::ceil(m_Clip.height)));
-    } else {
-        gl().Disable(GL_SCISSOR_TEST);
-    }
-    gl().UseProgram(program.id);
-    gl().Uniform2f(program.screen, float(m_Width), float(m_Height));
-    gl().ActiveTexture(GL_TEXTURE0);
-    gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
-    gl().Uniform1i(program.atlas, 0);
-    if (m_Image) {
-        gl().ActiveTexture(GL_TEXTURE1);
-        gl().BindTexture(GL_TEXTURE_2D, m_Image);
-        gl().ActiveTexture(GL_TEXTURE0);
-    }
-    gl().Uniform1i(program.image, 1);
-    gl().BindVertexArray(m_Vao);
-    gl().BindBuffer(GL_ARRAY_BUFFER, m_Vbo);
-    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
-                    GL_STREAM_DRAW);
-    gl().DrawArrays(GL_TRIANGLES, 0, GLsizei(m_Vertices.size()));
-    ++m_DrawCalls;
-    gl().BindVertexArray(0);
-    m_Vertices.clear();
+    m_Batches.push_back({m_Mode, m_Image, m_Clipping, m_Clip, m_BatchStart, count});
+    m_BatchStart = m_Vertices.size();
     m_Image = 0;
 }
 
 void Painter2D::End() {
     Flush();
+    // One upload for the whole layer, then a draw per batch: rewriting the buffer between draws
+    // would make a software rasteriser finish each draw before the next could be queued.
+    if (!m_Batches.empty()) {
+        gl().BindVertexArray(m_Vao);
+        gl().BindBuffer(GL_ARRAY_BUFFER, m_Vbo);
+        gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                        GL_STREAM_DRAW);
+        gl().ActiveTexture(GL_TEXTURE0);
+        gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
+        for (const Batch& b : m_Batches) {
+            const Program& program = ProgramFor(b.mode);
+            if (!program.id) continue;
+            if (b.clipping) {
+                gl().Enable(GL_SCISSOR_TEST);
+                gl().Scissor(GLint(std::floor(b.clip.x)), GLint(std::floor(b.clip.y)),
+                             GLsizei(std::ceil(b.clip.width)), GLsizei(std::ceil(b.clip.height)));
+            } else {
+                gl().Disable(GL_SCISSOR_TEST);
+            }
+            gl().UseProgram(program.id);
+            gl().Uniform2f(program.screen, float(m_Width), float(m_Height));
+            gl().Uniform1i(program.atlas, 0);
+            gl().Uniform1i(program.image, 1);
+            if (b.image) {
+                gl().ActiveTexture(GL_TEXTURE1);
+                gl().BindTexture(GL_TEXTURE_2D, b.image);
+                gl().ActiveTexture(GL_TEXTURE0);
+            }
+            gl().DrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+            ++m_DrawCalls;
+        }
+        gl().BindVertexArray(0);
+    }
+    m_Batches.clear();
+    m_Vertices.clear();
+    m_BatchStart = 0;
     gl().Disable(GL_SCISSOR_TEST);
 }
 
