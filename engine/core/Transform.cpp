@@ -15,8 +15,24 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 
 }  // namespace
 
+void Transform::DirtySubtree() {
+    m_WorldDirty = true;
+    for (Transform* child : m_Children)
+        if (!child->m_WorldDirty) child->DirtySubtree();
+}
+
+void Transform::RefreshWorld() const {
+    // The parent's rotation first: it cleans the parent's cache before this one is marked clean.
+    m_WorldRotation = m_Parent->rotation() * m_LocalRotation;
+    m_WorldPosition = m_Parent->TransformPoint(m_LocalPosition);
+    m_WorldScale = Vector3::Scale(m_Parent->lossyScale(), m_LocalScale);
+    m_WorldDirty = false;
+}
+
 Vector3 Transform::position() const {
-    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+    if (!m_Parent) return m_LocalPosition;
+    if (m_WorldDirty) RefreshWorld();
+    return m_WorldPosition;
 }
 
 void Transform::set_position(const Vector3& p) {
@@ -25,7 +41,9 @@ void Transform::set_position(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+    if (!m_Parent) return m_LocalRotation;
+    if (m_WorldDirty) RefreshWorld();
+    return m_WorldRotation;
 }
 
 void Transform::set_rotation(const Quaternion& q) {
@@ -34,7 +52,9 @@ void Transform::set_rotation(const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return m_Parent ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
+    if (!m_Parent) return m_LocalScale;
+    if (m_WorldDirty) RefreshWorld();
+    return m_WorldScale;
 }
 
 Vector3 Transform::forward() const {
@@ -204,10 +224,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->m_Children.push_back(this);
     else
         go->m_Scene = scene;  // a new root stays in the scene it was in
+    // The pose read above was worked out under the old parent.
+    DirtySubtree();
     if (worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);
         m_LocalScale = parent ? DivideScale(worldScale, parent->lossyScale()) : worldScale;
+        DirtySubtree();
     }
     // The new parent may change whether this subtree is active.
     const bool parentActive = !parent || parent->gameObject()->activeInHierarchy();

@@ -97,17 +97,28 @@ class Transform final : public Component {
     Transform() = default;
     void RemoveChild(Transform* child);
     void Changed() {
+        if (!m_WorldDirty || !m_Parent) DirtySubtree();  // a root keeps no cache of its own
         if (m_Marked)
             World::MarkChanged();
         else
             World::MarkChanged(this);
     }
 
+    // The world pose of a child is worked out once after a change of it or of a parent, not by a
+    // walk up the parents on every read. A clean cache means every parent's is clean too, so marking
+    // a subtree stops at the first child already marked.
+    void DirtySubtree();
+    void RefreshWorld() const;
+
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation = Quaternion::identity();
     Vector3 m_LocalScale = Vector3(1, 1, 1);
     Transform* m_Parent = nullptr;
     TransformList m_Children;
+    mutable Vector3 m_WorldPosition;
+    mutable Quaternion m_WorldRotation = Quaternion::identity();
+    mutable Vector3 m_WorldScale = Vector3(1, 1, 1);
+    mutable bool m_WorldDirty = true;
     bool m_Marked = false;     // in the world's list of changed transforms
     uint32_t m_ChangedAt = 0;  // its place in that list, so freeing it there needs no search
 };

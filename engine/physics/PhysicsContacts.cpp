@@ -29,8 +29,98 @@ Vector3 VelocityAt(const Rigidbody* rb) {
 
 }  // namespace
 
+namespace {
+
+// The point of triangle abc nearest to p, by the regions of its corners, edges and face.
+btVector3 NearestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
+    const btVector3 ab = b - a, ac = c - a, ap = p - a;
+    const btScalar d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const btVector3 bp = p - b;
+    const btScalar d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const btScalar vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const btVector3 cp = p - c;
+    const btScalar d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const btScalar vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const btScalar va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const btScalar denom = 1 / (va + vb + vc);
+    return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+const ColliderProxy* StandaloneOf(const btCollisionObject* o) {
+    return o->getUserIndex() == 1 ? static_cast<const ColliderProxy*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace
+
+bool PhysicsWorld::TouchSphereOnField(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!m_Stepping) return false;
+    const ColliderProxy* pa = StandaloneOf(a);
+    const ColliderProxy* pb = StandaloneOf(b);
+    if (!pa || !pb || !pa->collider || !pb->collider) return false;
+    if (pa->collider->kind() == Collider::Kind::HeightField) std::swap(pa, pb);
+    const ColliderProxy& sphere = *pa;
+    const ColliderProxy& field = *pb;
+    if (sphere.collider->kind() != Collider::Kind::Sphere || !sphere.trigger || !sphere.shape ||
+        field.collider->kind() != Collider::Kind::HeightField || !field.shape || field.fieldColumns < 2 ||
+        field.fieldRows < 2 || field.heights.size() != size_t(field.fieldColumns) * size_t(field.fieldRows))
+        return false;
+    const btTransform& fxf = field.object->getWorldTransform();
+    if (fxf.getBasis() != btMatrix3x3::getIdentity()) return false;
+    const btVector3& s = field.shape->getLocalScaling();
+    if (!(s.x() > 0 && s.y() > 0 && s.z() > 0)) return false;
+    const btVector3 centre = sphere.object->getWorldTransform().getOrigin();
+    const btScalar radius = static_cast<const btSphereShape*>(sphere.shape.get())->getRadius();
+    // The cells under the sphere's square, in the grid's own numbers (sample (0, 0) at minus half).
+    const int columns = field.fieldColumns, rows = field.fieldRows;
+    const btVector3 o = fxf.getOrigin();
+    const double halfX = (columns - 1) * 0.5, halfZ = (rows - 1) * 0.5;
+    const double x0 = (centre.x() - radius - o.x()) / s.x() + halfX,
+                 x1 = (centre.x() + radius - o.x()) / s.x() + halfX;
+    const double z0 = (centre.z() - radius - o.z()) / s.z() + halfZ,
+                 z1 = (centre.z() + radius - o.z()) / s.z() + halfZ;
+    if (!(x1 >= 0 && z1 >= 0 && x0 <= columns - 1 && z0 <= rows - 1)) return true;  // off the grid: apart
+    const int cx0 = std::max(0, int(x0)), cx1 = std::min(columns - 2, int(x1));
+    const int cz0 = std::max(0, int(z0)), cz1 = std::min(rows - 2, int(z1));
+    auto vertex = [&](int x, int z) {
+        const float h = field.heights[size_t(z) * size_t(columns) + size_t(x)];
+        return o + btVector3(btScalar((x - halfX) * s.x()), (h - field.fieldMid) * s.y(),
+                             btScalar((z - halfZ) * s.z()));
+    };
+    const btScalar r2 = radius * radius;
+    bool touching = false;
+    for (int z = cz0; z <= cz1 && !touching; ++z) {
+        for (int x = cx0; x <= cx1 && !touching; ++x) {
+            // The cell's two triangles, split from (x + 1, z) to (x, z + 1) as the ray path reads them.
+            const btVector3 v00 = vertex(x, z), v10 = vertex(x + 1, z), v01 = vertex(x, z + 1),
+                            v11 = vertex(x + 1, z + 1);
+            touching = (NearestOnTriangle(centre, v00, v10, v01) - centre).length2() <= r2 ||
+                       (NearestOnTriangle(centre, v10, v11, v01) - centre).length2() <= r2;
+        }
+    }
+    if (touching) {
+        PointRecord r{};
+        r.trigger = true;
+        const bool sphereFirst = sphere.collider->Order() < field.collider->Order();
+        r.a = sphereFirst ? sphere.collider : field.collider;
+        r.b = sphereFirst ? field.collider : sphere.collider;
+        r.ka = r.a->Order();
+        r.kb = r.b->Order();
+        r.point = FromBt(centre);
+        m_FieldTouches.push_back(r);
+    }
+    return true;
+}
+
 void PhysicsWorld::GatherContacts() {
-    m_Points.clear();
+    // Trigger spheres on height fields were met during the step; contact points of all else here.
+    m_Points = m_FieldTouches;
     const int manifolds = m_Dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = m_Dispatcher->getManifoldByIndexInternal(i);

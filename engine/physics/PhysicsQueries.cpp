@@ -270,12 +270,90 @@ bool PhysicsWorld::RayTestFew(const btVector3& from, const btVector3& to, int ma
     return true;
 }
 
+bool PhysicsWorld::RayDownOnFields(const Vector3& origin, float maxDistance, int mask,
+                                   QueryTriggerInteraction triggers, bool& found, RaycastHit& hit) const {
+    constexpr size_t kFew = 8;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
+    // A body's colliders may sit on any layer: with one on the mask the general walk judges them.
+    if (m_BodiesInWorld > 0) {
+        for (const auto& bp : m_BodyProxies) {
+            if (!bp->inWorld) continue;
+            for (const ColliderProxy* m : bp->members)
+                if (m->collider && (mask & (1 << (m->layer & 31)))) return false;
+        }
+    }
+    const Filter filter{mask, HitsTriggers(triggers)};
+    const uint32_t layers = uint32_t(mask) & m_LayersInUse;
+    size_t count = 0;
+    const ColliderProxy* best = nullptr;
+    double bestDistance = 0;
+    Vector3 bestNormal;
+    for (uint32_t left = layers; left; left &= left - 1) {
+        for (const ColliderProxy* p : m_OnLayer[std::countr_zero(left)]) {
+            if (++count > kFew) return false;
+            const Collider* c = p->collider;
+            if (!c || c->kind() != Collider::Kind::HeightField) return false;
+            if (!p->shape || !p->object || !p->inWorld || p->fieldColumns < 2 || p->fieldRows < 2 ||
+                p->heights.size() != size_t(p->fieldColumns) * size_t(p->fieldRows))
+                return false;
+            if (!filter.Accept(c)) continue;
+            const btTransform& xf = p->object->getWorldTransform();
+            if (xf.getBasis() != btMatrix3x3::getIdentity()) return false;  // a turned ground
+            const btVector3& s = p->shape->getLocalScaling();
+            if (!(s.x() > 0 && s.y() > 0 && s.z() > 0)) return false;
+            // Bullet centres the grid on its object: the place in cells, from sample (0, 0).
+            const int columns = p->fieldColumns, rows = p->fieldRows;
+            const double gx = (double(origin.x) - xf.getOrigin().x()) / s.x() + (columns - 1) * 0.5;
+            const double gz = (double(origin.z) - xf.getOrigin().z()) / s.z() + (rows - 1) * 0.5;
+            if (!(gx >= 0 && gx <= columns - 1 && gz >= 0 && gz <= rows - 1)) continue;
+            const int cx = std::min(int(gx), columns - 2), cz = std::min(int(gz), rows - 2);
+            const double fx = gx - cx, fz = gz - cz;
+            auto at = [&](int x, int z) {
+                return double(p->heights[size_t(z) * size_t(columns) + size_t(x)]);
+            };
+            const double h00 = at(cx, cz), h10 = at(cx + 1, cz), h01 = at(cx, cz + 1),
+                         h11 = at(cx + 1, cz + 1);
+            // Each cell is two triangles split along its diagonal from (x + 1, z) to (x, z + 1), as
+            // Bullet's own walk of the grid meets them.
+            double h, slopeX, slopeZ;  // height and its rise per cell along x and z
+            if (fx + fz <= 1) {
+                slopeX = h10 - h00;
+                slopeZ = h01 - h00;
+                h = h00 + slopeX * fx + slopeZ * fz;
+            } else {
+                slopeX = h11 - h01;
+                slopeZ = h11 - h10;
+                h = h11 - slopeX * (1 - fx) - slopeZ * (1 - fz);
+            }
+            const double groundY = xf.getOrigin().y() + (h - p->fieldMid) * s.y();
+            const double distance = double(origin.y) - groundY;
+            // Ground above the origin is behind the ray; as with every ray, it does not count.
+            if (distance < 0 || distance > double(maxDistance)) continue;
+            if (best && bestDistance <= distance) continue;
+            best = p;
+            bestDistance = distance;
+            bestNormal = Vector3(float(-slopeX * s.y() / s.x()), 1.0f, float(-slopeZ * s.y() / s.z()));
+        }
+    }
+    found = best != nullptr;
+    if (found) {
+        const float distance = float(bestDistance);
+        FillHit(hit, best->collider, origin + Vector3(0, -distance, 0), ToBt(bestNormal), distance);
+    }
+    return true;
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, int mask, QueryTriggerInteraction triggers) {
     SyncForQuery();
     const float len = direction.magnitude();
     if (!(len > 0) || !(maxDistance > 0) || std::isnan(maxDistance)) return false;
     const Vector3 dir = direction / len;
+    // Straight down onto the ground (the fish's and the lure's depth rays): a cell lookup.
+    bool found = false;
+    if (dir.x == 0 && dir.z == 0 && dir.y < 0 &&
+        RayDownOnFields(origin, maxDistance, mask, triggers, found, hit))
+        return found;
     float t0, t1;
     if (!ClipToWorld(origin, dir, maxDistance, 0, t0, t1)) return false;
     t0 -= kBackOff;

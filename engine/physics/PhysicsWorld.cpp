@@ -48,7 +48,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     PhysicsWorld* world = PhysicsWorld::Existing();
-    if (world && !world->ShouldTouch(a, b)) {
+    if (world && (!world->ShouldTouch(a, b) || world->TouchSphereOnField(a, b))) {
         if (pair.m_algorithm) {
             pair.m_algorithm->~btCollisionAlgorithm();
             dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
@@ -328,6 +328,9 @@ void PhysicsWorld::RebuildShape(ColliderProxy& p, const Vector3& scale) {
             auto* hf = static_cast<HeightFieldCollider*>(c);
             if (hf->rows() < 2 || hf->columns() < 2) break;
             p.heights = hf->heights();
+            p.fieldColumns = hf->columns();
+            p.fieldRows = hf->rows();
+            p.fieldMid = (hf->minHeight() + hf->maxHeight()) * 0.5f;
             auto shape = std::make_unique<btHeightfieldTerrainShape>(
                 hf->columns(), hf->rows(), p.heights.data(), hf->minHeight(), hf->maxHeight(), 1, false);
             shape->setLocalScaling(btVector3(hf->cellSize() * s.x, s.y, hf->cellSize() * s.z));
@@ -770,7 +773,10 @@ void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     Sync(true, dt);
     m_World->setGravity(ToBt(gravity));
+    m_FieldTouches.clear();
+    m_Stepping = true;
     m_World->stepSimulation(dt, 0, dt);
+    m_Stepping = false;
     WriteBack();
     GatherContacts();
     DeliverContacts();

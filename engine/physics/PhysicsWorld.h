@@ -50,6 +50,8 @@ struct ColliderProxy {
     std::unique_ptr<btTriangleMesh> mesh;  // mesh colliders
     std::vector<float> heights;            // height fields: Bullet reads the samples in place
     HeightBounds heightBounds;             // and rays that pass clear of them are turned away
+    int fieldColumns = 0, fieldRows = 0;   // the samples Bullet was given, and their mid height
+    float fieldMid = 0;
     uint32_t shapeVersion = 0;
     Vector3 shapeScale;
     Vector3 shapeOffset;  // from the object's origin to the shape's, in the object's scaled space
@@ -148,6 +150,10 @@ class PhysicsWorld {
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
     // Whether two Bullet objects may touch: layers, the matrix, triggers and bodies.
     bool ShouldTouch(const btCollisionObject* a, const btCollisionObject* b) const;
+    // A trigger sphere against a height field, met by a test of our own during the step instead of
+    // Bullet's triangle-by-triangle contact points, which a trigger never reports. False when the
+    // pair is of another sort.
+    bool TouchSphereOnField(const btCollisionObject* a, const btCollisionObject* b);
     bool LayersTouch(int a, int b) const { return !(ignoreMatrix[a & 31] & (1u << (b & 31))); }
     bool HitsTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide ||
@@ -205,6 +211,10 @@ class PhysicsWorld {
     // tree (every fish's trigger) costs more. False when the tree is the cheaper way.
     bool RayTestFew(const btVector3& from, const btVector3& to, int mask,
                     btCollisionWorld::RayResultCallback& cb) const;
+    // A ray straight down against layers that hold only height fields: the ground under it is read
+    // from its cell. False when something else is on those layers, for the general walk.
+    bool RayDownOnFields(const Vector3& origin, float maxDistance, int mask, QueryTriggerInteraction triggers,
+                         bool& found, RaycastHit& hit) const;
     void ListOnLayer(ColliderProxy& p);
     void UnlistFromLayer(ColliderProxy& p);
     void WriteBack();
@@ -240,6 +250,8 @@ class PhysicsWorld {
     bool m_NeedFullSync = true;  // bodies came or went since the last whole sync
 
     std::vector<PointRecord> m_Points;
+    std::vector<PointRecord> m_FieldTouches;  // this step's trigger spheres on height fields
+    bool m_Stepping = false;
     std::vector<PairRecord> m_Pairs, m_PrevPairs;
     std::vector<ContactPoint> m_PairPoints;
     std::vector<Ref<Component>> m_Targets;

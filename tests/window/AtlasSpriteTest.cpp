@@ -58,8 +58,9 @@ TEST_F(AtlasSprite, ARectOfThePictureOrAllOfIt) {
     place("halfRed", 0, 60);  // screen 140..180 x 160..200
     place("box", 0, -60);     // screen 150..170 x 50..70
     Step();
-    // Pictures of one atlas and plain boxes go in one batch.
-    EXPECT_EQ(window().renderer()->lastLayerDrawCalls(), 1);
+    // The three pictures of one atlas go in one batch, the plain box after them in another: a run
+    // of pictures this large is drawn by the pictures' own program.
+    EXPECT_EQ(window().renderer()->lastLayerDrawCalls(), 2);
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     EXPECT_TRUE(Near(At(frame, 100, 120), 0, 255, 0, 6));
     // The whole picture upright: the middles of its quarters (within the blend of filtering, as
@@ -72,6 +73,32 @@ TEST_F(AtlasSprite, ARectOfThePictureOrAllOfIt) {
     EXPECT_TRUE(Near(At(frame, 160, 180), 128, 0, 0, 6));
     EXPECT_TRUE(Near(At(frame, 160, 60), 255, 255, 0));
     EXPECT_TRUE(Near(At(frame, 160, 120), 0, 0, 0));
+}
+
+// Small labelled buttons, boxes and glyphs one after another, share one draw; a large panel after
+// them gets a draw of its own. Both look as they would alone.
+TEST_F(AtlasSprite, SmallShapesOfMixedKindsShareADraw) {
+    const auto sprites = eng::SpriteCollection::FromJson(nlohmann::json::parse(R"({"sprites": [
+        {"name": "button", "size": [24, 16], "fill": "#2040c0", "label": "OK"},
+        {"name": "panel", "size": [100, 80], "fill": "#c04020"}]})"),
+                                                         "Mixed");
+    ASSERT_TRUE(sprites);
+    // One unit is one pixel, the origin the middle of the screen (160, 120).
+    for (int i = 0; i < 10; ++i) {
+        GameObject* go = GameObject::Create("button");
+        go->AddComponent<eng::Sprite>(sprites, "button");
+        go->transform()->set_position(Vector3(-135.0f + 30.0f * float(i), 90, 0));  // y 102..118 above
+    }
+    GameObject* panel = GameObject::Create("panel");
+    panel->AddComponent<eng::Sprite>(sprites, "panel");
+    panel->transform()->set_position(Vector3(0, -50, 0));  // screen 110..210 x 30..110
+    Step();
+    EXPECT_EQ(window().renderer()->lastLayerDrawCalls(), 2);
+    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    // The first button's left end (screen 13..37 x 202..218), clear of its label.
+    EXPECT_TRUE(Near(At(frame, 15, 210), 0x20, 0x40, 0xc0, 6));
+    EXPECT_TRUE(Near(At(frame, 160, 70), 0xc0, 0x40, 0x20, 6));
+    EXPECT_TRUE(Near(At(frame, 160, 160), 0, 0, 0));
 }
 
 TEST_F(AtlasSprite, ARawImageShowsItsTextureByUvRect) {

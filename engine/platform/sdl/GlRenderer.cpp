@@ -50,7 +50,8 @@ float FogVisible(float d) {
 // lit per pixel for its swells and glints. Each kind (WATER, TEXTURED, MATFOG) is a program of its
 // own: a software rasteriser runs both sides of a branch for every pixel. For the same reason a
 // light's direction and fall-off are one formula for both sorts: w is 0 for a sun (the light comes
-// from -xyz, undimmed) and 1 for a lamp at xyz.
+// from -xyz, undimmed) and 1 for a lamp at xyz. With suns alone (SUNS_ONLY, the outing by day) the
+// fall-off is left out: the water pays for it at every pixel.
 const char* const kLights = R"(
 uniform vec3 uAmbient; uniform vec3 uEye;
 uniform int uLightCount; uniform vec4 uLightPos[4]; uniform vec4 uLightColor[4];
@@ -64,12 +65,18 @@ vec3 LightAt(vec3 world, vec3 n, vec3 V, out vec3 specular) {
     vec3 light = uAmbient;
     specular = vec3(0.0);
     for (int i = 0; i < uLightCount; ++i) {
+#if SUNS_ONLY
+        vec3 d = -uLightPos[i].xyz;
+        vec3 L = d / max(length(d), 1e-4);
+        float att = 1.0;
+#else
         float point = uLightPos[i].w;
         vec3 d = uLightPos[i].xyz * (2.0 * point - 1.0) - world * point;
         float ld = length(d);
         vec3 L = d / max(ld, 1e-4);
         float near = clamp(1.0 - ld / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
         float att = mix(1.0, near * near, point);
+#endif
         light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
 #if WATER
         specular += uLightColor[i].rgb * Pow90(max(dot(n, normalize(L + V)), 0.0)) * att;
@@ -247,13 +254,15 @@ int GlRenderer::FogModeNow() {
 GlRenderer::Lit* GlRenderer::LitProgram(int variant) {
     Lit& lit = m_Lits[variant];
     if (lit.program) return &lit;
-    const int kind = variant % 4, matFog = (variant / 4) % 2, fogMode = variant / 8;
+    const int kind = variant % 4, matFog = (variant / 4) % 2, fogMode = (variant / 8) % 4,
+              suns = variant / 32;
     const bool water = kind & 2, textured = kind & 1;
     const std::string defines =
         Format("#define WATER {0}\n#define TEXTURED {1}\n#define MATFOG {2}\n#define FOG_MODE {3}\n",
-               water ? 1 : 0, textured ? 1 : 0, matFog, fogMode);
+               water ? 1 : 0, textured ? 1 : 0, matFog, fogMode) +
+        Format("#define SUNS_ONLY {0}\n", suns);
     const std::string name = std::string(water ? "water" : "lit") + (textured ? " textured" : "") +
-                             (matFog ? " own fog" : "") + Format(" fog {0}", fogMode);
+                             (matFog ? " own fog" : "") + Format(" fog {0}", fogMode) + (suns ? " suns" : "");
     const GLuint program = BuildProgram(name, Stage(std::string(kLights) + kLitVertex, defines),
                                         Stage(std::string(kLights) + kLitFragment, defines));
     if (!program) return nullptr;
@@ -279,7 +288,7 @@ bool GlRenderer::Init() {
     // One program is built now, as the check that this context can draw at all; the others when a
     // look first needs one, so that the window opens without compiling what its first screens never use.
     const int fogMode = FogModeNow();
-    if (!LitProgram(8 * fogMode) || !ColorProgram(fogMode)) return false;
+    if (!LitProgram(32 + 8 * fogMode) || !ColorProgram(fogMode)) return false;
     gl().GenBuffers(1, &m_InstanceVbo);
     m_Instances.reserve(size_t(kInstanceFloats) * 256);
 
@@ -350,6 +359,7 @@ void GlRenderer::ClearFrameOnce() {
 
 void GlRenderer::CollectLights() {
     m_LightCount = 0;
+    m_SunsOnly = true;
     std::fill(std::begin(m_LightPos), std::end(m_LightPos), 0.0f);
     std::fill(std::begin(m_LightColor), std::end(m_LightColor), 0.0f);
     for (Light* l : FindObjectsOfType<Light>()) {
@@ -362,6 +372,7 @@ void GlRenderer::CollectLights() {
         pos[1] = p.y;
         pos[2] = p.z;
         pos[3] = l->type() == LightType::Directional ? 0.0f : 1.0f;
+        if (pos[3] != 0) m_SunsOnly = false;
         const Color c = l->color() * l->intensity();
         float* col = &m_LightColor[m_LightCount * 4];
         col[0] = c.r;
@@ -716,7 +727,8 @@ void GlRenderer::DrawBatch(const DrawItem* begin, const DrawItem* end) {
     const DrawItem& first = *begin;
     const Material* material = first.fogMaterial;  // the look's own values, when it has any
     const bool matFog = material && material->HasProperty("_FogEnd");
-    const int variant = (first.water ? 2 : 0) + (first.texture ? 1 : 0) + (matFog ? 4 : 0) + 8 * m_FogMode;
+    const int variant = (first.water ? 2 : 0) + (first.texture ? 1 : 0) + (matFog ? 4 : 0) + 8 * m_FogMode +
+                        (m_SunsOnly ? 32 : 0);
     const Lit* lit = LitProgram(variant);
     if (!lit) return;  // it logged why; the look is left out rather than drawn wrong
     if (!m_FrameSet[variant]) {

@@ -152,13 +152,15 @@ class GlRenderer final : public IRenderer {
     bool m_Batching = true;
 
     // Lit programs by variant: kind (plain, textured, water, textured water) + 4 × the look's own
-    // fog + 8 × the scene's fog mode (off, linear, exponential, exponential squared).
-    static constexpr int kLitVariants = 32;
+    // fog + 8 × the scene's fog mode (off, linear, exponential, exponential squared) + 32 when every
+    // light is a sun.
+    static constexpr int kLitVariants = 64;
     std::unique_ptr<Lit[]> m_Lits;
     bool m_FrameSet[kLitVariants] = {};  // this camera's uniforms are in the program
     const Camera* m_Camera = nullptr;
     int m_FogMode = 0;  // the scene's, for the camera being drawn
     int m_LightCount = 0;
+    bool m_SunsOnly = true;  // no lamp among the lights: their fall-off need not be worked out
     float m_LightPos[16] = {}, m_LightColor[16] = {};
     GLuint m_ColorPrograms[4] = {};  // by fog mode
     GLuint m_ColorVao = 0, m_ColorVbo = 0;

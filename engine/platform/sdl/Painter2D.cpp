@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/platform/sdl/GlShader.h"
 
@@ -25,26 +26,36 @@ void main() {
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-const char* const kFragment = R"(#version 330 core
+// A program per kind of shape for the large ones: a software rasteriser works out every side of a
+// branch for every pixel, so the program with all three paths (MODE 3, the kind read per vertex)
+// draws only runs of small shapes of mixed kinds, where a draw per kind would cost more.
+const char* const kFragment = R"(
 in vec2 vLocal; in vec2 vHalf; in vec2 vShape; in vec2 vUv; in float vMode; in vec4 vFill; in vec4 vEdge;
 uniform sampler2D uAtlas; uniform sampler2D uImage;
 out vec4 oColor;
-void main() {
-    if (vMode > 1.5) {
-        oColor = vFill * texture(uImage, vUv);
-        return;
-    }
-    if (vMode > 0.5) {
-        oColor = vec4(vFill.rgb, vFill.a * texture(uAtlas, vUv).r);
-        return;
-    }
+vec4 Picture() { return vFill * texture(uImage, vUv); }
+vec4 Glyph() { return vec4(vFill.rgb, vFill.a * texture(uAtlas, vUv).r); }
+vec4 Shape() {
     float r = min(vShape.x, min(vHalf.x, vHalf.y));
     vec2 q = abs(vLocal) - vHalf + vec2(r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;  // < 0 inside
     float cover = clamp(0.5 - d, 0.0, 1.0);
     vec4 c = vFill;
     if (vShape.y > 0.0) c = mix(vEdge, vFill, clamp(-d - vShape.y + 0.5, 0.0, 1.0));
-    oColor = vec4(c.rgb, c.a * cover);
+    return vec4(c.rgb, c.a * cover);
+}
+void main() {
+#if MODE == 2
+    oColor = Picture();
+#elif MODE == 1
+    oColor = Glyph();
+#elif MODE == 0
+    oColor = Shape();
+#else
+    if (vMode > 1.5) oColor = Picture();
+    else if (vMode > 0.5) oColor = Glyph();
+    else oColor = Shape();
+#endif
 }
 )";
 
@@ -65,14 +76,11 @@ bool IsBreakable(uint32_t cp) {
 Painter2D::~Painter2D() {
     if (m_Vbo) gl().DeleteBuffers(1, &m_Vbo);
     if (m_Vao) gl().DeleteVertexArrays(1, &m_Vao);
-    if (m_Program) gl().DeleteProgram(m_Program);
+    for (const Program& p : m_Programs)
+        if (p.id) gl().DeleteProgram(p.id);
 }
 
 void Painter2D::Init() {
-    m_Program = BuildProgram("2d", kVertex, kFragment);
-    m_ScreenLoc = gl().GetUniformLocation(m_Program, "uScreen");
-    m_AtlasLoc = gl().GetUniformLocation(m_Program, "uAtlas");
-    m_ImageLoc = gl().GetUniformLocation(m_Program, "uImage");
     gl().GenVertexArrays(1, &m_Vao);
     gl().GenBuffers(1, &m_Vbo);
     gl().BindVertexArray(m_Vao);
@@ -102,6 +110,10 @@ void Painter2D::Begin(int width, int height) {
     m_Width = width;
     m_Height = height;
     m_Vertices.clear();
+    m_Batches.clear();
+    m_BatchStart = 0;
+    m_BatchArea = 0;
+    m_Image = 0;
     m_Clipping = false;
     m_DrawCalls = 0;
     gl().Viewport(0, 0, width, height);
@@ -123,12 +135,44 @@ void Painter2D::Quad(float x0, float y0, float x1, float y1, const Vertex& proto
         w.v = v;
         m_Vertices.push_back(w);
     };
+    m_BatchArea += (x1 - x0) * (y1 - y0);
     corner(x0, y0, u0, v0);
     corner(x1, y0, u1, v0);
     corner(x1, y1, u1, v1);
     corner(x0, y0, u0, v0);
     corner(x1, y1, u1, v1);
     corner(x0, y1, u0, v1);
+}
+
+// Built when a kind is first drawn, so a first screen without pictures compiles no picture program.
+const Painter2D::Program& Painter2D::ProgramFor(int mode) {
+    Program& p = m_Programs[mode];
+    if (p.id || p.failed) return p;
+    static const char* const names[kModes] = {"2d box", "2d glyph", "2d picture", "2d mixed"};
+    p.id = BuildProgram(names[mode], kVertex,
+                        "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kFragment);
+    p.failed = !p.id;
+    p.screen = gl().GetUniformLocation(p.id, "uScreen");
+    p.atlas = gl().GetUniformLocation(p.id, "uAtlas");
+    p.image = gl().GetUniformLocation(p.id, "uImage");
+    return p;
+}
+
+void Painter2D::UseMode(int mode, float area) {
+    if (m_Vertices.size() == m_BatchStart) {
+        m_Mode = mode;
+        return;
+    }
+    if (mode == m_Mode) return;
+    // A large shape, or a large run of one kind, is drawn by its kind's own program; small shapes of
+    // different kinds share a run.
+    const bool largeRun = m_Mode != kMixed && m_BatchArea >= kLargeArea;
+    if (area >= kLargeArea || largeRun) {
+        Flush();
+        m_Mode = mode;
+        return;
+    }
+    m_Mode = kMixed;
 }
 
 void Painter2D::DrawBox(const Box& box) {
@@ -143,7 +187,11 @@ void Painter2D::DrawBox(const Box& box) {
     }
     if (box.texture) {
         if (box.fill.a <= 0) return;
-        if (m_Image && m_Image != box.texture) Flush();
+        UseMode(2, v.width * v.height);
+        if (m_Image && m_Image != box.texture) {
+            Flush();
+            m_Mode = 2;
+        }
         m_Image = box.texture;
         Vertex p{};
         p.mode = 2;
@@ -157,6 +205,7 @@ void Painter2D::DrawBox(const Box& box) {
              w(v.yMax()));
         return;
     }
+    UseMode(0, v.width * v.height);
     Vertex p{};
     p.hx = box.rect.width * 0.5f;
     p.hy = box.rect.height * 0.5f;
@@ -228,6 +277,7 @@ void Painter2D::DrawText(const std::string& text, const Rect& box, const TextSty
     if (row == 2) top = box.yMin() + blockHeight;
     const int align = style.lineAlign == -2 ? column - 1 : style.lineAlign;
 
+    UseMode(1, 0);
     Vertex p{};
     p.mode = 1;
     Pack(style.color, p.fill);
@@ -274,47 +324,57 @@ void Painter2D::ResetClip() {
 }
 
 void Painter2D::Flush() {
-    if (m_Vertices.empty() || !m_Program) {
-        m_Vertices.clear();
+    const size_t count = m_Vertices.size() - m_BatchStart;
+    const bool emptyClip = m_Clipping && (m_Clip.width <= 0 || m_Clip.height <= 0);
+    m_BatchArea = 0;
+    if (count == 0 || emptyClip) {
+        m_Vertices.resize(m_BatchStart);
         m_Image = 0;
         return;
     }
-    if (m_Clipping) {
-        if (m_Clip.width <= 0 || m_Clip.height <= 0) {
-            m_Vertices.clear();
-            m_Image = 0;
-            return;
-        }
-        gl().Enable(GL_SCISSOR_TEST);
-        gl().Scissor(GLint(std::floor(m_Clip.x)), GLint(std::floor(m_Clip.y)),
-                     GLsizei(std::ceil(m_Clip.width)), GLsizei(std::ceil(m_Clip.height)));
-    } else {
-        gl().Disable(GL_SCISSOR_TEST);
-    }
-    gl().UseProgram(m_Program);
-    gl().Uniform2f(m_ScreenLoc, float(m_Width), float(m_Height));
-    gl().ActiveTexture(GL_TEXTURE0);
-    gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
-    gl().Uniform1i(m_AtlasLoc, 0);
-    if (m_Image) {
-        gl().ActiveTexture(GL_TEXTURE1);
-        gl().BindTexture(GL_TEXTURE_2D, m_Image);
-        gl().ActiveTexture(GL_TEXTURE0);
-    }
-    gl().Uniform1i(m_ImageLoc, 1);
-    gl().BindVertexArray(m_Vao);
-    gl().BindBuffer(GL_ARRAY_BUFFER, m_Vbo);
-    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
-                    GL_STREAM_DRAW);
-    gl().DrawArrays(GL_TRIANGLES, 0, GLsizei(m_Vertices.size()));
-    ++m_DrawCalls;
-    gl().BindVertexArray(0);
-    m_Vertices.clear();
+    m_Batches.push_back({m_Mode, m_Image, m_Clipping, m_Clip, m_BatchStart, count});
+    m_BatchStart = m_Vertices.size();
     m_Image = 0;
 }
 
 void Painter2D::End() {
     Flush();
+    // One upload for the whole layer, then a draw per batch: rewriting the buffer between draws
+    // would make a software rasteriser finish each draw before the next could be queued.
+    if (!m_Batches.empty()) {
+        gl().BindVertexArray(m_Vao);
+        gl().BindBuffer(GL_ARRAY_BUFFER, m_Vbo);
+        gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                        GL_STREAM_DRAW);
+        gl().ActiveTexture(GL_TEXTURE0);
+        gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
+        for (const Batch& b : m_Batches) {
+            const Program& program = ProgramFor(b.mode);
+            if (!program.id) continue;
+            if (b.clipping) {
+                gl().Enable(GL_SCISSOR_TEST);
+                gl().Scissor(GLint(std::floor(b.clip.x)), GLint(std::floor(b.clip.y)),
+                             GLsizei(std::ceil(b.clip.width)), GLsizei(std::ceil(b.clip.height)));
+            } else {
+                gl().Disable(GL_SCISSOR_TEST);
+            }
+            gl().UseProgram(program.id);
+            gl().Uniform2f(program.screen, float(m_Width), float(m_Height));
+            gl().Uniform1i(program.atlas, 0);
+            gl().Uniform1i(program.image, 1);
+            if (b.image) {
+                gl().ActiveTexture(GL_TEXTURE1);
+                gl().BindTexture(GL_TEXTURE_2D, b.image);
+                gl().ActiveTexture(GL_TEXTURE0);
+            }
+            gl().DrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+            ++m_DrawCalls;
+        }
+        gl().BindVertexArray(0);
+    }
+    m_Batches.clear();
+    m_Vertices.clear();
+    m_BatchStart = 0;
     gl().Disable(GL_SCISSOR_TEST);
 }
 

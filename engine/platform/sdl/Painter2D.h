@@ -1,7 +1,7 @@
 // Draws the flat layers in screen pixels (origin lower left, y up): rounded boxes with a border,
 // computed per pixel so corners stay round at any size, pictures from sprite atlases, and text from
-// the glyph atlas. Everything is batched in call order and sent in as few draws as the clipping and
-// the change of atlas allow.
+// the glyph atlas. Everything is batched in call order and sent in one upload, in as few draws as the
+// clipping, the change of atlas and the change of kind allow.
 #pragma once
 
 #include <cstdint>
@@ -62,20 +62,45 @@ class Painter2D {
         float hx, hy;  // half size of the shape
         float radius, border;
         float u, v;
-        float mode;  // 0 box, 1 glyph, 2 picture
+        float mode;  // 0 box, 1 glyph, 2 picture: read by the program for runs of mixed kinds
         uint8_t fill[4];
         uint8_t edge[4];
     };
     void Quad(float x0, float y0, float x1, float y1, const Vertex& proto, float cx, float cy, float u0,
               float v0, float u1, float v1);
+    // The next shape is of this kind (0 box, 1 glyph, 2 picture) and covers about area pixels.
+    void UseMode(int mode, float area);
     void Flush();
     std::vector<std::string> Lines(const std::string& text, float width, int px, bool wrap);
 
     FontAtlas& m_Fonts;
-    GLuint m_Program = 0, m_Vao = 0, m_Vbo = 0;
-    GLint m_ScreenLoc = -1, m_AtlasLoc = -1, m_ImageLoc = -1;
+    static constexpr int kModes = 4;
+    static constexpr int kMixed = 3;
+    // Shapes of this many pixels or more get their kind's own program.
+    static constexpr float kLargeArea = 64 * 64;
+    struct Program {
+        GLuint id = 0;
+        GLint screen = -1, atlas = -1, image = -1;
+        bool failed = false;  // its compiler's log was written once; it draws nothing
+    };
+    const Program& ProgramFor(int mode);
+    Program m_Programs[kModes];
+    int m_Mode = 0;  // the kind of the pending batch
+    GLuint m_Vao = 0, m_Vbo = 0;
     GLuint m_Image = 0;  // the picture of the pending batch; another one starts a new batch
+    // The layer's shapes of a frame, sent in one upload at End; each batch is a run of them drawn
+    // with one kind, picture and clip.
+    struct Batch {
+        int mode;
+        GLuint image;
+        bool clipping;
+        Rect clip;
+        size_t first, count;
+    };
     std::vector<Vertex> m_Vertices;
+    std::vector<Batch> m_Batches;
+    size_t m_BatchStart = 0;  // the first vertex of the pending batch
+    float m_BatchArea = 0;    // and the pixels its shapes cover
     int m_Width = 0, m_Height = 0;
     int m_DrawCalls = 0;
     bool m_Clipping = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/engine/physics/PhysicsTestKit.h"
 #include "tests/support/EngineFixture.h"
@@ -114,6 +115,118 @@ TEST_F(GroundTest, RaysNearAPeakHitWhatTheyCross) {
         {"under the flat", {97, 1.5f, 53}, {0, 0, 1}, 1, false},
     };
     check(turned);
+}
+
+// Straight down rays onto ground layers that hold only height fields read the cell under them; the
+// general walk (RaycastAll goes through it) is the reference for the height, the slope and the split
+// of each cell into its two triangles. The points keep off the cells' diagonals, where either
+// triangle's slope is right.
+TEST_F(GroundTest, DownRaysOnUnevenCellsAgreeWithTheTriangleWalk) {
+    // No cell is a plane: each has a different height at every corner.
+    eng::HeightFieldCollider* hf =
+        MakeField([](int r, int c) { return float((r * 7 + c * 3) % 5) * 0.7f - float(r == 2) * 1.3f; });
+    auto agree = [&](const char* what) {
+        int hits = 0;
+        for (float x = 96.31f; x < 104; x += 0.47f) {
+            for (float z = 46.23f; z < 54; z += 0.53f) {
+                const Vector3 from(x, 30, z);
+                RaycastHit hit;
+                std::vector<RaycastHit> all = Physics::RaycastAll(from, {0, -1, 0}, 100, 1 << 8);
+                const bool found = Physics::Raycast(from, {0, -1, 0}, hit, 100, 1 << 8);
+                EXPECT_EQ(found, !all.empty()) << what << " at " << x << ", " << z;
+                if (!found || all.empty()) continue;
+                ++hits;
+                EXPECT_EQ(hit.collider, all[0].collider) << what;
+                EXPECT_NEAR(hit.point.y, all[0].point.y, 2e-3f) << what << " at " << x << ", " << z;
+                EXPECT_NEAR(hit.distance, all[0].distance, 2e-3f) << what;
+                EXPECT_NEAR(hit.normal.x, all[0].normal.x, 2e-3f) << what << " at " << x << ", " << z;
+                EXPECT_NEAR(hit.normal.y, all[0].normal.y, 2e-3f) << what;
+                EXPECT_NEAR(hit.normal.z, all[0].normal.z, 2e-3f) << what;
+            }
+        }
+        return hits;
+    };
+    EXPECT_GT(agree("as made"), 200);
+    // Stretched unevenly and moved: the cells follow the object.
+    hf->transform()->set_localScale({0.6f, 2.5f, 0.8f});
+    hf->transform()->set_position({101, -2, 51});
+    EXPECT_GT(agree("scaled and moved"), 50);
+    // Turned, the ground goes back to the general walk, which still finds it.
+    hf->transform()->set_rotation(eng::Quaternion::Euler(0, 30, 0));
+    EXPECT_GT(agree("turned"), 50);
+}
+
+TEST_F(GroundTest, DownRaysMeetWhatElseIsOnTheGroundLayers) {
+    MakeField([](int, int) { return 0.0f; });  // ground at y 1
+    // A rock on the ground's layer and a trigger on the default layer above it.
+    MakeBox("rock", {100, 2, 50}, {1, 2, 1}, 8);
+    MakeSphere("sensor", {98, 4, 48}, 0.5f, true);
+    struct Case {
+        const char* what;
+        Vector3 from;
+        float length;
+        int mask;
+        const char* hit;  // the object's name, or null for none
+        float y;
+    };
+    const Case cases[] = {
+        {"onto the rock", {100, 10, 50}, 100, 1 << 8, "rock", 3},
+        {"beside the rock", {98, 10, 48}, 100, 1 << 8, "field", 1},
+        {"the sensor off the mask", {98, 10, 48}, 100, 1 << 8, "field", 1},
+        {"the sensor on the mask", {98, 10, 48}, 100, (1 << 8) | 1, "sensor", 4.5f},
+        {"too short", {98, 10, 48}, 8.5f, 1 << 8, nullptr, 0},
+        {"from under the ground", {98, 0.5f, 48}, 100, 1 << 8, nullptr, 0},
+        {"off the grid", {120, 10, 48}, 100, 1 << 8, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.from, {0, -1, 0}, hit, c.length, c.mask);
+        ASSERT_EQ(found, c.hit != nullptr) << c.what;
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.hit) << c.what;
+        EXPECT_NEAR(hit.point.y, c.y, 1e-3f) << c.what;
+    }
+}
+
+// A trigger ball on the ground hears it while any part of the ground is within its radius, above
+// or below the surface, as a fish's trigger does on the lake bottom.
+TEST_F(GroundTest, TriggerBallTouchesTheGroundWithinItsRadius) {
+    std::vector<std::string> log;
+    // Flat at y 1 but for the peak at (104, 5, 52).
+    eng::HeightFieldCollider* hf = MakeField([](int r, int c) { return r == 3 && c == 4 ? 4.0f : 0.0f; });
+    auto* ground = hf->gameObject()->AddComponent<ContactLog>();
+    ground->log = &log;
+    eng::GameObject* ball = MakeSphere("ball", {0, 50, 0}, 0.5f, true);
+    ball->AddComponent<ContactLog>()->log = &log;
+    struct Case {
+        const char* what;
+        Vector3 at;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"resting on the flat", {98, 1.4f, 48}, true},
+        {"just above the flat", {98, 1.6f, 48}, false},
+        {"sunk into it", {98, 0.6f, 48}, true},
+        {"wholly under it", {98, 0.4f, 48}, false},
+        {"on the peak", {104, 5.4f, 52}, true},
+        {"over the peak", {104, 5.6f, 52}, false},
+        {"past the grid's end, within reach of it", {104.3f, 1.2f, 48}, true},
+        {"off the grid", {110, 1.2f, 48}, false},
+    };
+    for (const Case& c : cases) {
+        ball->transform()->set_position(c.at);
+        log.clear();
+        Step(3);  // five steps
+        if (c.touching) {
+            EXPECT_EQ(CountOf(log, "ball enter field") + CountOf(log, "ball stay field"), 5u) << c.what;
+            EXPECT_EQ(CountOf(log, "field stay ball") + CountOf(log, "field enter ball"), 5u) << c.what;
+        } else {
+            EXPECT_EQ(CountOf(log, "ball enter field") + CountOf(log, "ball stay field"), 0u) << c.what;
+        }
+        // Away from it between cases: each touching case enters afresh.
+        ball->transform()->set_position({0, 50, 0});
+        Step(1);
+    }
 }
 
 TEST_F(GroundTest, SphereCastOnAHeightField) {
