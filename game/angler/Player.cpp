@@ -8,11 +8,11 @@
 #include "game/angler/PlayerModel.h"
 #include "game/angler/RayCast.h"
 #include "game/core/GameManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
-#include "game/hud/VirtualPad.h"
 #include "game/modes/MissionManager.h"
 #include "game/shop/ItemManager.h"
 
@@ -158,9 +158,9 @@ void Player::CastPointStep() {
 void Player::CastPointUpdate() {
     CastingInfo& info = PlayerManager::Instance()->CastingInfo();
     const float dt = eng::Time::deltaTime();
-    VirtualPad* pad = VirtualPad::IsCreateAlive() ? VirtualPad::Instance() : nullptr;
-    const float stickX = pad ? pad->getAxisX() : 0.0f;
-    const float stickY = pad ? pad->getAxisY() : 0.0f;
+    const StickInfo* pad = FightInputLinks::Stick();
+    const float stickX = pad ? pad->axisX : 0.0f;
+    const float stickY = pad ? pad->axisY : 0.0f;
     const bool right = ProbeSeesWater(m_RightRay), left = ProbeSeesWater(m_LefRay);
     const bool far = ProbeSeesWater(m_UpRay), near = ProbeSeesWater(m_DownRay);
 

@@ -14,15 +14,15 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/DefineTable.h"
 #include "game/fish/EffectManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishSettingParameter.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/fish/TargetRandomPlacement.h"
-#include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
-#include "game/hud/RodButtonGUI.h"
 #include "game/outing/FishJumpCamera.h"
 #include "game/outing/StageCameraManager.h"
 
@@ -81,8 +81,8 @@ bool Fish::TutorialGuided() const {
 }
 
 float Fish::LineLength() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
-    return common ? common->FishDistanceMeter() : 0.0f;
+    const LineMeterInfo* meter = FightInputLinks::LineMeter();
+    return meter ? meter->FishDistanceMeter : 0.0f;
 }
 
 eng::GameObject* Fish::GridPoint(char layer, int index) const {
@@ -191,7 +191,7 @@ void Fish::FightMoveSelect() {
             break;
     }
     RodUpRise();
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
+    const RodButtonInfo* panel = FishManager::Instance()->getRodButtonInfo();
     if (panel && panel->IsUpLeftButtonPress) PullVibrationTick();
     updateAddFishLinen();
 }
@@ -600,7 +600,7 @@ void Fish::AttractedMoveSubPhase() {
     mRotateDamping += 1.5f * dt;
     Motion(MotionFlag::Swim02);
     mAttractedTimer = eng::Mathf::Clamp(mAttractedTimer + dt, 0.0f, AttractedTime);
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
+    const RodButtonInfo* panel = FishManager::Instance()->getRodButtonInfo();
     const bool pressed = panel && (panel->IsRightButtonPreesed || panel->IsLeftButtonPressed);
     if (pressed && mAttractedTimer < AttractedTime) {
         eng::GameObject* side = BlockA(mIsPressedRightButton ? 7 : 1);
@@ -632,7 +632,7 @@ void Fish::AttractedEndSubPhase() {
 }
 
 void Fish::RodReactionMove() {
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
+    const RodButtonInfo* panel = FishManager::Instance()->getRodButtonInfo();
     const bool pressed = panel && (panel->IsRightButtonPreesed || panel->IsLeftButtonPressed);
     if (!pressed || !mRodReactionFlag) return;
     eng::Transform* t = transform();
@@ -698,7 +698,7 @@ void Fish::MoveJumpTargetPointSubPhase() {
     if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
         cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
     t->set_rotation(eng::Quaternion::identity());
-    if (RodButtonGUI* panel = fm->getRodButtonGUI()) {
+    if (RodButtonInfo* panel = fm->getRodButtonInfo()) {
         panel->IsEvaluation = true;
         panel->EmissionTimer = 0.0f;
     }
@@ -748,13 +748,13 @@ void Fish::JumpSubPhase() {
     if (eng::Behaviour* camera = mUnderFightCamera.Get()) transform()->SetParent(camera->transform(), true);
     if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
         cameras->ChangeCamera(StageCameraManager::CameraType::UnderwaterFightCamera);
-    RodButtonGUI* panel = fm->getRodButtonGUI();
+    RodButtonInfo* panel = fm->getRodButtonInfo();
     if (guided) {
-        if (panel) panel->EvaluationDraw("perfect");
+        OutingSignals::Current().Judged.Raise("perfect");
         if (mCurrentLife > 0.0f) mCurrentTensionGaugeValue -= Tarn3Define::JumpSubHookGauge[0];
         mCurrentTensionGaugeValue = eng::Mathf::Clamp(mCurrentTensionGaugeValue, 0.0f, MaxTensionValue);
     } else if (!panel || !panel->IsJumpInput) {
-        if (panel) panel->EvaluationDraw("miss");
+        OutingSignals::Current().Judged.Raise("miss");
         if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->ResetCombo();
         AddTensionGauge(Tarn3Define::JumpSubHookGauge[4]);
     }

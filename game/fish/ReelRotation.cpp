@@ -6,13 +6,13 @@
 #include "game/angler/PlayerManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/HitBoxCollision.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
-#include "game/hud/RodButtonGUI.h"
 #include "game/shop/ItemManager.h"
 
 namespace tarn {
@@ -30,8 +30,8 @@ bool ProfessionalRod() {
 
 // The line in metres in both languages, so a tap winds the same length whatever the display unit.
 float LineMetres() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
-    return common ? common->FishDistanceMeter() : 0.0f;
+    const LineMeterInfo* meter = FightInputLinks::LineMeter();
+    return meter ? meter->FishDistanceMeter : 0.0f;
 }
 
 bool Tutorial() {
@@ -136,8 +136,7 @@ void ReelRotation::Reel(bool hold) {
     const eng::Vector3 view = FishViewport();
     const Evaluation grade =
         Grade(view.x, view.y, ProfessionalRod(), FishManager::Instance()->IsRampageFlag());
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
-    if (panel) panel->EvaluationDraw(EvaluationName(grade));
+    OutingSignals::Current().Judged.Raise(EvaluationName(grade));
     const int g = int(grade);
     if (grade == Evaluation::bad) {
         mEvaluationCorrct = 0.0f;

@@ -126,8 +126,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void closeCastingCancel();
     // The length the offer shows: inches with two decimals in English, else centimetres.
     static std::string HookOffSizeText(float centimetres, bool english);
-    // The live standings and rival icons (versus mission, tournament) or the solo mission display.
-    void ShowModeDisplays();
+    // Shows (or, while a fight runs, hides) the live standings and rival icons of a versus mission
+    // or a tournament, or the solo mission display.
+    static void ShowModeDisplays(bool visible = true);
     bool IsVideoPending() const { return mVideoPending; }
     bool IsOfferLive() const { return mOfferLive; }
 
