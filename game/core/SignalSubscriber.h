@@ -1,5 +1,6 @@
-// Keeps the subscriptions made for an object: they end when the object is destroyed, so a screen
-// of a scene that is gone never hears the next scene's signals.
+// Keeps the subscriptions made for an object: they end when the object is destroyed (at the end of
+// that frame; a handler tests its screen's handle for the rest of it), so a screen of a scene that
+// is gone never hears the next scene's signals.
 #pragma once
 
 #include <utility>
