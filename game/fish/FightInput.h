@@ -40,6 +40,17 @@ struct LineMeterInfo {
     bool IsEnglish(bool languageEnglish) const { return englishSet ? english : languageEnglish; }
 };
 
+// The tutorial's fight and aim steps: the HUD's lesson sets them, the fish, the reel, the aim and the
+// boat read them, and the fish and the reel report back the steps the player has done.
+struct TutorialFightInfo {
+    bool IsTutorialFishing = false;  // the lesson has handed the fight to the player
+    bool TutorialJump = false, TutorialJumpPause = false, TutorialJumpEnd = false;
+    bool IsReelIn = false, IsFishOnMessageEnd = false, IsPerfect = false;
+    bool FightEndTouchFlag = false;  // set at a hook-off and when the catch result is left
+    bool TutorialCastingFlag = false;
+    float TutorialAnalogKeyPositionX = 0.0f, TutorialAnalogKeyPositionY = 0.0f;  // the scripted stick
+};
+
 // A record owned by a widget: it reads null once the widget is gone, as a lookup of the widget would.
 template <typename T>
 class RecordLink {
@@ -60,16 +71,18 @@ class RecordLink {
     T* mRecord = nullptr;
 };
 
-// The stick's and the meter's links, held by the running engine (one run's widgets never reach the
-// next run); the rod panel registers with the fish manager instead.
+// The stick's, the meter's and the lesson's links, held by the running engine (one run's widgets
+// never reach the next run); the rod panel registers with the fish manager instead.
 struct FightInputLinks {
     RecordLink<StickInfo> stick;
     RecordLink<LineMeterInfo> lineMeter;
+    RecordLink<TutorialFightInfo> tutorial;
 
     static FightInputLinks& Current();
     // The scene's records, or null without their widget.
     static const StickInfo* Stick() { return Current().stick.Get(); }
     static const LineMeterInfo* LineMeter() { return Current().lineMeter.Get(); }
+    static TutorialFightInfo* Tutorial() { return Current().tutorial.Get(); }
 };
 
 }  // namespace tarn

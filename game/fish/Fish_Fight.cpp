@@ -22,7 +22,6 @@
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/fish/TargetRandomPlacement.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/outing/FishJumpCamera.h"
 #include "game/outing/StageCameraManager.h"
 
@@ -76,8 +75,8 @@ eng::Vector3 Finite(const eng::Vector3& v, const eng::Vector3& fallback) {
 
 bool Fish::TutorialGuided() const {
     if (FishGameState::Mode() != GameManager::GameStatusNum::Tutorial) return false;
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    return !(hud && hud->IsTutorialFishing);
+    const TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+    return !(lesson && lesson->IsTutorialFishing);
 }
 
 float Fish::LineLength() {
@@ -256,8 +255,8 @@ void Fish::nextBehaviorDecide() {
             break;
         }
     }
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    if (guided && hud && hud->TutorialJump) {
+    const TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+    if (guided && lesson && lesson->TutorialJump) {
         mCurrentBehaviorPattern = Pattern::Jump;
         eng::GameObject* root = FishManager::Instance()->getFightFishRoot();
         mJumpPosYOld = root ? root->transform()->position().y : transform()->position().y;
@@ -433,9 +432,9 @@ void Fish::FishTargetMove(const eng::Vector3& target, MoveSelectSubPhase next) {
         mPreSubPhase = mMoveSelectSubPhase;
         mMoveSelectSubPhase = next;
         mTurnTimer = mNextPhaseTimer = 0.0f;
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-        if (TutorialGuided() && hud && hud->TutorialJumpPause && !hud->TutorialJumpEnd)
-            hud->TutorialJumpEnd = true;
+        TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+        if (TutorialGuided() && lesson && lesson->TutorialJumpPause && !lesson->TutorialJumpEnd)
+            lesson->TutorialJumpEnd = true;
     }
 }
 
@@ -721,7 +720,7 @@ void Fish::JumpSubPhase() {
     const bool guided = TutorialGuided();
     if (y < mJumpPosYOld) {
         if (guided)
-            if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) hud->TutorialJumpPause = true;
+            if (TutorialFightInfo* lesson = FightInputLinks::Tutorial()) lesson->TutorialJumpPause = true;
         GameManager::Instance()->TouchingReelButtonFlag = true;
     } else {
         mJumpPosYOld = y;

@@ -12,6 +12,16 @@ namespace tarn {
 class Fish;
 
 struct OutingSignals {
+    // The aim's cast point is placed: the target mode of the target-camera item may begin.
+    Signal<> AimStarted;
+    // The cast is held: the target mode ends.
+    Signal<> CastHeld;
+    // The targeted fish left the lure's range box or the range: the target lock is released.
+    Signal<> FishTargetLost;
+    // The lure splashed down: the line meter shows.
+    Signal<> LureSplashedDown;
+    // The retrieve begins, shortly after the splash-down: its panel and the camera pad show.
+    Signal<> RetrieveBegun;
     // The lure was taken (first, or again in a retry after a hook-off): the fight's panels take over.
     Signal<> FishHooked;
     // The hooked fish's size is settled and the fight opens: the goal displays make way for it.

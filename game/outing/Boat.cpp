@@ -11,7 +11,6 @@
 #include "game/core/tables/DefineTable.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/hud/TutorialInitTbl.h"
 #include "game/outing/BoatInfoTbl.h"
 #include "game/outing/BoatManager.h"
@@ -120,9 +119,9 @@ void Boat::FixedUpdate() {
 
 void Boat::ReadStick() {
     if (InTutorial()) {
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-        mAnalogKeyPositionX = hud ? hud->TutorialAnalogKeyPositionX : 0.0f;
-        mAnalogKeyPositionY = hud ? hud->TutorialAnalogKeyPositionY : 0.0f;
+        const TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+        mAnalogKeyPositionX = lesson ? lesson->TutorialAnalogKeyPositionX : 0.0f;
+        mAnalogKeyPositionY = lesson ? lesson->TutorialAnalogKeyPositionY : 0.0f;
         return;
     }
     const StickInfo* pad = FightInputLinks::Stick();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameManager.h"
 #include "game/core/SignalSubscriber.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
@@ -11,6 +12,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
 #include "game/hud/RodButtonGUI.h"
+#include "game/outing/StageFlow.h"
 
 namespace tarn {
 
@@ -19,6 +21,28 @@ namespace {
 void SubscribeHud(OutingSignals& signals, InGameGUIManager* manager) {
     SignalSubscriber* keep = SignalSubscriber::Of(manager->gameObject());
     const eng::Ref<InGameGUIManager> hud = manager;
+
+    // The aim and the cast: the common HUD's target mode, the meter, the retrieve's panels.
+    keep->Keep(signals.AimStarted.Subscribe([] {
+        if (CommonGUI::IsCreateAlive()) CommonGUI::Instance()->startTargetMode();
+    }));
+    keep->Keep(signals.CastHeld.Subscribe([] {
+        if (CommonGUI::IsCreateAlive()) CommonGUI::Instance()->endTargetTimeUp();
+    }));
+    keep->Keep(signals.FishTargetLost.Subscribe([hud] {
+        if (hud) hud->TargetItemCancel();
+    }));
+    keep->Keep(signals.LureSplashedDown.Subscribe([hud] {
+        if (hud) hud->setActiveLineLengthGUI(true);
+    }));
+    keep->Keep(signals.RetrieveBegun.Subscribe([hud] {
+        if (!hud) return;
+        if (StageFlow::IsCreateAlive() && StageFlow::Instance()->IsTimeTimer()) hud->ChangeRetrieveGUI();
+        if (GameManager::Instance()->GameStatus() != GameManager::GameStatusNum::Tutorial)
+            hud->changeButton(InGameGUIManager::ButtonType::CameraController);
+    }));
+
+    // The fight.
 
     keep->Keep(signals.FishHooked.Subscribe([hud] {
         if (!hud) return;

@@ -179,19 +179,15 @@ TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
 // How many handlers hear each of the outing's signals.
 std::vector<size_t> Subscribers() {
     const OutingSignals& s = OutingSignals::Current();
-    return {s.FishHooked.SubscriberCount(),
-            s.FightOpened.SubscriberCount(),
-            s.FishOn.SubscriberCount(),
-            s.FightWaiting.SubscriberCount(),
-            s.HookedOff.SubscriberCount(),
-            s.RetryOfferDue.SubscriberCount(),
-            s.FightEnded.SubscriberCount(),
-            s.Judged.SubscriberCount(),
-            s.LandingStarted.SubscriberCount(),
-            s.Landed.SubscriberCount(),
-            s.LandingShown.SubscriberCount(),
-            s.LandingClosed.SubscriberCount(),
-            s.FightButtonsActive.SubscriberCount()};
+    return {s.AimStarted.SubscriberCount(),     s.CastHeld.SubscriberCount(),
+            s.FishTargetLost.SubscriberCount(), s.LureSplashedDown.SubscriberCount(),
+            s.RetrieveBegun.SubscriberCount(),  s.FishHooked.SubscriberCount(),
+            s.FightOpened.SubscriberCount(),    s.FishOn.SubscriberCount(),
+            s.FightWaiting.SubscriberCount(),   s.HookedOff.SubscriberCount(),
+            s.RetryOfferDue.SubscriberCount(),  s.FightEnded.SubscriberCount(),
+            s.Judged.SubscriberCount(),         s.LandingStarted.SubscriberCount(),
+            s.Landed.SubscriberCount(),         s.LandingShown.SubscriberCount(),
+            s.LandingClosed.SubscriberCount(),  s.FightButtonsActive.SubscriberCount()};
 }
 
 TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/hud/CommonGUI.h"
+#include "game/hud/InGameGUIManager.h"
 #include "game/hud/VirtualPad.h"
 #include "tests/support/EngineFixture.h"
 
@@ -81,6 +82,22 @@ TEST_F(FightInputTest, TheMeterWritesBothLengthsInItsUnit) {
     // Without a unit of its own the language decides.
     EXPECT_TRUE(LineMeterInfo{}.IsEnglish(true));
     EXPECT_FALSE(LineMeterInfo{}.IsEnglish(false));
+}
+
+TEST_F(FightInputTest, TheLessonsStepsAreOneRecordBetweenTheHudAndTheFight) {
+    EXPECT_EQ(FightInputLinks::Tutorial(), nullptr);
+    auto* hud = eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>();
+    TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+    ASSERT_EQ(lesson, &hud->TutorialFight());
+    // The lesson sets its steps on the HUD; the fight reads them and reports back.
+    hud->IsTutorialFishing = true;
+    hud->TutorialAnalogKeyPositionX = -0.4f;
+    EXPECT_TRUE(lesson->IsTutorialFishing);
+    EXPECT_FLOAT_EQ(lesson->TutorialAnalogKeyPositionX, -0.4f);
+    lesson->IsReelIn = true;
+    lesson->FightEndTouchFlag = true;
+    EXPECT_TRUE(hud->IsReelIn);
+    EXPECT_TRUE(hud->FightEndTouchFlag);
 }
 
 }  // namespace
