@@ -25,7 +25,6 @@
 #include "game/fish/SceneLookup.h"
 #include "game/outing/CameraBase.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/StageFlow.h"
 #include "game/screen/Fade.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
@@ -149,8 +148,8 @@ void Player::RitriaveUpdate() {
     const StickInfo* pad = FightInputLinks::Stick();
     SetRitriaveDirection(pad ? RetrieveDirection(pad->axisX, pad->axisY) : Direction::Front);
 
-    StageFlow* flow = SceneLookup<StageFlow>();
-    if (flow && flow->IsTimeTimer()) LiftingJudgment();
+    const OutingClockInfo* clock = FightInputLinks::Clock();
+    if (clock && clock->running) LiftingJudgment();
 }
 
 void Player::ReelUpdate() {
@@ -268,7 +267,7 @@ eng::Coroutine Player::WaitWhileOut() {
     OutingSignals& signals = OutingSignals::Current();
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
     PlayerManager* pm = SceneLookup<PlayerManager>();
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+    if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = false;
     signals.LandingStarted.Raise();
     if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_GUI(10.0f, false);
     if (cameras)
@@ -322,7 +321,7 @@ void Player::settingLandingFishPosition(eng::GameObject* fish) {
 
 void Player::closeRectangle() {
     if (eng::GameObject* back = mBackRectangle.Get()) back->SetActive(false);
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = true;
     if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
         cameras->ChangeCamera(StageCameraManager::CameraType::CastingCamera);
     OutingSignals::Current().LandingClosed.Raise();

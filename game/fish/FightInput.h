@@ -1,6 +1,7 @@
 // The fight's input and the line meter as plain records: the rod panel, the stick and the meter of
 // the HUD own and write them (and draw from them), the fish, the angler, the boat and the cameras
-// read them here, so nothing below the HUD has to know its widgets.
+// read them here, so nothing below the HUD has to know its widgets. The outing clock's running flag
+// travels the same way between the outing's flow and the fish and the angler.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -51,6 +52,11 @@ struct TutorialFightInfo {
     float TutorialAnalogKeyPositionX = 0.0f, TutorialAnalogKeyPositionY = 0.0f;  // the scripted stick
 };
 
+// Whether the outing's clock runs: the flow owns it; a hook-off and a landing stop it.
+struct OutingClockInfo {
+    bool running = true;
+};
+
 // A record owned by a widget: it reads null once the widget is gone, as a lookup of the widget would.
 template <typename T>
 class RecordLink {
@@ -77,12 +83,19 @@ struct FightInputLinks {
     RecordLink<StickInfo> stick;
     RecordLink<LineMeterInfo> lineMeter;
     RecordLink<TutorialFightInfo> tutorial;
+    RecordLink<OutingClockInfo> clock;
 
     static FightInputLinks& Current();
     // The scene's records, or null without their widget.
     static const StickInfo* Stick() { return Current().stick.Get(); }
     static const LineMeterInfo* LineMeter() { return Current().lineMeter.Get(); }
     static TutorialFightInfo* Tutorial() { return Current().tutorial.Get(); }
+    static OutingClockInfo* Clock() { return Current().clock.Get(); }
+    // The clock runs, or there is no outing clock at all.
+    static bool ClockRuns() {
+        const OutingClockInfo* clock = Clock();
+        return !clock || clock->running;
+    }
 };
 
 }  // namespace tarn

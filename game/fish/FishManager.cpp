@@ -13,12 +13,12 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/debug/DebugManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/StageFlow.h"
 #include "game/shop/ItemManager.h"
 
 namespace tarn {
@@ -266,7 +266,7 @@ bool FishManager::ReadLure(LureValues& out) {
 
 void FishManager::addAppealPoint(float appealPoint) {
     if (mIsFighting) return;
-    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
+    if (!FightInputLinks::ClockRuns()) return;
     PlayerManager* pm = SceneLookup<PlayerManager>();
     if (Player* player = pm ? pm->Player() : nullptr) player->AppealPoint += appealPoint;
 

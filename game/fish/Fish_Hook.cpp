@@ -20,7 +20,6 @@
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/StageFlow.h"
 #include "game/outing/UnderwaterFightCamera.h"
 #include "game/sound/SoundManager.h"
 
@@ -29,8 +28,7 @@ namespace tarn {
 namespace {
 
 bool ClockRuns() {
-    StageFlow* flow = SceneLookup<StageFlow>();
-    return !flow || flow->IsTimeTimer();
+    return FightInputLinks::ClockRuns();
 }
 
 bool GaugeStopped() {
@@ -160,8 +158,7 @@ void FallLurePosing() {
 void Fish::hookOff() {
     eng::Behaviour* camera = mUnderFightCamera.Get();
     if (!camera || !camera->gameObject()->activeSelf() || mJumpAfterTimer <= 0.5f || !ClockRuns()) return;
-    StageFlow* flow = SceneLookup<StageFlow>();
-    if (flow) flow->IsTimeTimer(false);
+    if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = false;
     mPhase = Phase::HookOffMove;
     mRampageFlag = false;
     mRampageTimer = 0.0f;

@@ -12,12 +12,12 @@
 #include "game/angler/LureAnimController.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/Tarn3Define.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/outing/StageFlow.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -198,7 +198,7 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     FishManager* fm = FishManager::Instance();
     if (fm->mIsFighting) return;
     if (mFishState != FishState::Noticed && mFishState != FishState::Interest) return;
-    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
+    if (!FightInputLinks::ClockRuns()) return;
     if (!other || !other->CompareTag("Lure") || mIsColliderHit) return;
 
     PlayerManager* pm = ScenePlayerManager();

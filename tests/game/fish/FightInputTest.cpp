@@ -9,6 +9,7 @@
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/VirtualPad.h"
+#include "game/outing/StageFlow.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn {
@@ -98,6 +99,18 @@ TEST_F(FightInputTest, TheLessonsStepsAreOneRecordBetweenTheHudAndTheFight) {
     lesson->FightEndTouchFlag = true;
     EXPECT_TRUE(hud->IsReelIn);
     EXPECT_TRUE(hud->FightEndTouchFlag);
+}
+
+TEST_F(FightInputTest, TheOutingsClockFlagIsTheFlowsOwn) {
+    EXPECT_TRUE(FightInputLinks::ClockRuns()) << "without an outing clock nothing is stopped";
+    auto* flow = eng::GameObject::Create("StageFlow")->AddComponent<StageFlow>();
+    EXPECT_TRUE(FightInputLinks::ClockRuns());
+    flow->IsTimeTimer(false);
+    EXPECT_FALSE(FightInputLinks::ClockRuns());
+    // A hook-off stops it through the record; the flow reads its own flag.
+    flow->IsTimeTimer(true);
+    FightInputLinks::Clock()->running = false;
+    EXPECT_FALSE(flow->IsTimeTimer());
 }
 
 }  // namespace
