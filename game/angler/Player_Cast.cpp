@@ -149,8 +149,7 @@ void Player::StartWaitRitriave() {
 
 eng::Coroutine Player::ChangeFightCamera() {
     co_await eng::WaitForSeconds{0.1f};
-    if (StageCameraManager::IsCreateAlive())
-        StageCameraManager::Instance()->ChangeCamera(StageCameraManager::CameraType::FightCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FightCamera);
 }
 
 void Player::ReceiveCompletePreparation() {

@@ -296,7 +296,7 @@ eng::Coroutine Player::WaitWhileOut() {
     if (pm)
         if (eng::GameObject* holder = pm->SummaryLure()) holder->transform()->SetParent(transform(), true);
     if (fm) fm->IsFishSearch(true);
-    if (cameras) cameras->ChangeCamera(StageCameraManager::CameraType::LandingCamera);
+    signals.CameraWanted.Raise(StageCameraType::LandingCamera);
     signals.LandingShown.Raise();
     FishedReset();
     if (SoundManager::IsAlive())
@@ -322,8 +322,7 @@ void Player::settingLandingFishPosition(eng::GameObject* fish) {
 void Player::closeRectangle() {
     if (eng::GameObject* back = mBackRectangle.Get()) back->SetActive(false);
     if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = true;
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
-        cameras->ChangeCamera(StageCameraManager::CameraType::CastingCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::CastingCamera);
     OutingSignals::Current().LandingClosed.Raise();
     FishedReset();
 }

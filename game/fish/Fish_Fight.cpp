@@ -694,8 +694,7 @@ void Fish::MoveJumpTargetPointSubPhase() {
     fm->IsJump(true);
     if (m == 8) fm->LargeJump(true);
     t->SetParent(nullptr, true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
-        cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FishJumpCamera);
     t->set_rotation(eng::Quaternion::identity());
     if (RodButtonInfo* panel = fm->getRodButtonInfo()) {
         panel->IsEvaluation = true;
@@ -745,8 +744,7 @@ void Fish::JumpSubPhase() {
 
     fm->IsJump(false);
     if (eng::Behaviour* camera = mUnderFightCamera.Get()) transform()->SetParent(camera->transform(), true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
-        cameras->ChangeCamera(StageCameraManager::CameraType::UnderwaterFightCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::UnderwaterFightCamera);
     RodButtonInfo* panel = fm->getRodButtonInfo();
     if (guided) {
         OutingSignals::Current().Judged.Raise("perfect");
@@ -792,7 +790,7 @@ void Fish::FinishSubPhase() {
     if (EffectManager* effects = SceneLookup<EffectManager>())
         effects->callEffect_2(EffectManager::EffectType::Splash01, t->position());
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    if (cameras) cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FishJumpCamera);
     t->set_position({t->position().x, 0.0f, t->position().z});
     Player* player = ScenePlayer();
     const float x0 = player ? player->RodOffset.x : 0.0f;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/Signal.h"
+#include "game/core/types/StageCameraType.h"
 
 namespace tarn {
 
@@ -48,6 +49,9 @@ struct OutingSignals {
     Signal<> LandingClosed;
     // The fight's buttons take touches (a fight begins) or stop taking them (landing, time-up).
     Signal<bool> FightButtonsActive;
+
+    // The fish or the angler wants this camera on (the jump's, the fight's, the landing's...).
+    Signal<StageCameraType> CameraWanted;
 
     // Held by the running engine: one run's subscribers never hear the next run's raises.
     static OutingSignals& Current();

@@ -149,7 +149,8 @@ void GameScene::Build(eng::Scene& scene) {
     BuildResult(scene);
     BuildPreview();
     BuildTutorial();
-    // The screens hear the fish and the angler once everything they show is built.
+    // The cameras and the screens hear the fish and the angler once everything they show is built.
+    SubscribeOutingCameras(cameras);
     SubscribeOutingScreens(hud, hud->gameObject()->GetComponentInChildren<RodButtonGUI>(true));
 }
 

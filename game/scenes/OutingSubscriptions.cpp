@@ -12,6 +12,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
 #include "game/hud/RodButtonGUI.h"
+#include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 
 namespace tarn {
@@ -120,6 +121,15 @@ void SubscribeRodButtons(OutingSignals& signals, RodButtonGUI* rod) {
 }
 
 }  // namespace
+
+void SubscribeOutingCameras(StageCameraManager* manager) {
+    if (!manager) return;
+    const eng::Ref<StageCameraManager> cameras = manager;
+    SignalSubscriber::Of(manager->gameObject())
+        ->Keep(OutingSignals::Current().CameraWanted.Subscribe([cameras](StageCameraType type) {
+            if (cameras) cameras->ChangeCamera(type);
+        }));
+}
 
 void SubscribeOutingScreens(InGameGUIManager* hud, RodButtonGUI* panel) {
     OutingSignals& signals = OutingSignals::Current();

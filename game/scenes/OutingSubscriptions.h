@@ -7,9 +7,12 @@ namespace tarn {
 
 class InGameGUIManager;
 class RodButtonGUI;
+class StageCameraManager;
 
 // The HUD (with the common HUD and the landing panel it finds when a signal comes) and the mode
 // boards; the subscriptions end with the HUD's object. The rod panel's end with the panel's own.
 void SubscribeOutingScreens(InGameGUIManager* hud, RodButtonGUI* panel);
+// The cameras: the camera the fish or the angler wants; the subscription ends with the manager.
+void SubscribeOutingCameras(StageCameraManager* cameras);
 
 }  // namespace tarn

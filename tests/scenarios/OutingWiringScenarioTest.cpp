@@ -187,7 +187,8 @@ std::vector<size_t> Subscribers() {
             s.RetryOfferDue.SubscriberCount(),  s.FightEnded.SubscriberCount(),
             s.Judged.SubscriberCount(),         s.LandingStarted.SubscriberCount(),
             s.Landed.SubscriberCount(),         s.LandingShown.SubscriberCount(),
-            s.LandingClosed.SubscriberCount(),  s.FightButtonsActive.SubscriberCount()};
+            s.LandingClosed.SubscriberCount(),  s.FightButtonsActive.SubscriberCount(),
+            s.CameraWanted.SubscriberCount()};
 }
 
 TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {
@@ -216,8 +217,7 @@ TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {
 }
 
 TEST_F(OutingWiring, TheOutingsSignalsReachTheScenesScreensOnceAndEndWithTheScene) {
-    // Every signal has its screens: the HUD's (three for the bite: panels, boards, "fish on") and
-    // the rod panel's, one each.
+    // Every signal has its screens (the HUD's, the rod panel's) or its cameras, one each.
     const std::vector<size_t> once = Subscribers();
     for (size_t i = 0; i < once.size(); ++i) EXPECT_EQ(once[i], 1u) << "signal " << i;
 
@@ -227,6 +227,8 @@ TEST_F(OutingWiring, TheOutingsSignalsReachTheScenesScreensOnceAndEndWithTheScen
     EXPECT_EQ(panels.front()->LastEvaluation(), "great");
     OutingSignals::Current().FishHooked.Raise();
     EXPECT_TRUE(hud()->IsFightGUI());
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FightCamera);
+    EXPECT_EQ(cameras()->getCameraType(), StageCameraType::FightCamera);
 
     // Away from the outing nothing hears them, and the widgets' records are gone with the widgets.
     eng::SceneManager::LoadSceneImmediate("MainMenu");

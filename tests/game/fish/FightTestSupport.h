@@ -23,6 +23,7 @@ class FightFixture : public RegistryFixture {
         camera = UnderwaterFightCamera::Create();
         // The fight is tested on a still grid; the camera's own motion is tested with the cameras.
         camera->set_enabled(false);
+        SubscribeOutingCameras(StageCameraManager::Instance());
         panel = eng::GameObject::Create("RodButtonGUI")->AddComponent<RodButtonGUI>();
         fm()->setRegisterRodButtonGUI(panel, &panel->Input());
         eng::GameObject::Create("CommonGUI")->AddComponent<CommonGUI>();
