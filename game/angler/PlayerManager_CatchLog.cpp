@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/angler/CatchLogQueries.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/debug/DebugManager.h"
@@ -7,17 +8,20 @@
 namespace tarn {
 
 namespace {
-using Entry = PlayerManager::PlayerGetFishList;
-bool Counts(const Entry& e, const FishType* type) {
-    return e.smallOrMore && (!type || e.fishType == *type);
-}
-// The largest value of one field over the keepers (of the kind, when given); 0 for none.
-float Best(const std::vector<Entry>& log, const FishType* type, float Entry::*field) {
-    float best = 0;
-    for (const Entry& e : log)
-        if (Counts(e, type) && e.*field > best) best = e.*field;
-    return best;
-}
+using PlayerLogEntry = PlayerManager::PlayerGetFishList;
+// The player's log counts keepers only (of the kind, when given).
+struct PlayerLogKeeper {
+    const FishType* kind = nullptr;
+    bool operator()(const PlayerLogEntry& e) const {
+        return e.smallOrMore && CatchLogQueries::OfKind{kind}(e);
+    }
+};
+struct PlayerLogKeeperOf {
+    float least;  // grams
+    const FishType* kind = nullptr;
+    bool operator()(const PlayerLogEntry& e) const { return PlayerLogKeeper{kind}(e) && e.weight >= least; }
+};
+static_assert(PlayerManager::MaxLoopTop3 == 3, "the three heaviest");
 }  // namespace
 
 void PlayerManager::RegisterPlayer(tarn::Player* player) {
@@ -40,8 +44,9 @@ std::vector<PlayerManager::PlayerGetFishList>& PlayerManager::getFishList() {
 }
 
 void PlayerManager::sortFishLog() {
-    std::stable_sort(mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
-                     [](const Entry& a, const Entry& b) { return a.gameTime < b.gameTime; });
+    std::stable_sort(
+        mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
+        [](const PlayerLogEntry& a, const PlayerLogEntry& b) { return a.gameTime < b.gameTime; });
     std::reverse(mPlayerGetFishList.begin(), mPlayerGetFishList.end());
 }
 
@@ -72,33 +77,23 @@ bool PlayerManager::IsDesignationKind(FishType type) {
 }
 
 int PlayerManager::getFishNum() const {
-    return int(std::count_if(mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
-                             [](const Entry& e) { return e.smallOrMore; }));
+    return CatchLogQueries::Count(mPlayerGetFishList, PlayerLogKeeper{});
 }
 int PlayerManager::getFishNum(float valWeight) const {
-    return int(std::count_if(mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
-                             [&](const Entry& e) { return e.smallOrMore && e.weight >= valWeight; }));
+    return CatchLogQueries::Count(mPlayerGetFishList, PlayerLogKeeperOf{valWeight});
 }
 int PlayerManager::getFishNum(FishType type) const {
-    return int(std::count_if(mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
-                             [&](const Entry& e) { return Counts(e, &type); }));
+    return CatchLogQueries::Count(mPlayerGetFishList, PlayerLogKeeper{&type});
 }
 int PlayerManager::getFishNum(FishType type, float valWeight) const {
-    return int(std::count_if(mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
-                             [&](const Entry& e) { return Counts(e, &type) && e.weight >= valWeight; }));
+    return CatchLogQueries::Count(mPlayerGetFishList, PlayerLogKeeperOf{valWeight, &type});
 }
 
 float PlayerManager::getTotalWeight() const {
-    float sum = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, nullptr)) sum += e.weight;
-    return sum;
+    return CatchLogQueries::TotalWeight(mPlayerGetFishList, PlayerLogKeeper{});
 }
 float PlayerManager::getTotalWeight(FishType type) const {
-    float sum = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, &type)) sum += e.weight;
-    return sum;
+    return CatchLogQueries::TotalWeight(mPlayerGetFishList, PlayerLogKeeper{&type});
 }
 
 int PlayerManager::getFishKindNum() const {
@@ -106,45 +101,31 @@ int PlayerManager::getFishKindNum() const {
 }
 
 float PlayerManager::getMaxWeight() const {
-    return Best(mPlayerGetFishList, nullptr, &Entry::weight);
+    return CatchLogQueries::Best(mPlayerGetFishList, PlayerLogKeeper{}, &PlayerLogEntry::weight);
 }
 float PlayerManager::getMaxWeight(FishType type) const {
-    return Best(mPlayerGetFishList, &type, &Entry::weight);
+    return CatchLogQueries::Best(mPlayerGetFishList, PlayerLogKeeper{&type}, &PlayerLogEntry::weight);
 }
 float PlayerManager::getMaxLength() const {
-    return Best(mPlayerGetFishList, nullptr, &Entry::length);
+    return CatchLogQueries::Best(mPlayerGetFishList, PlayerLogKeeper{}, &PlayerLogEntry::length);
 }
 float PlayerManager::getMaxLength(FishType type) const {
-    return Best(mPlayerGetFishList, &type, &Entry::length);
+    return CatchLogQueries::Best(mPlayerGetFishList, PlayerLogKeeper{&type}, &PlayerLogEntry::length);
 }
 // The weight of the first longest keeper in the log's current order.
 float PlayerManager::getMaxWeightOfLength() const {
-    float length = 0, weight = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, nullptr) && e.length > length) length = e.length, weight = e.weight;
-    return weight;
+    return CatchLogQueries::WeightOfLongest(mPlayerGetFishList, PlayerLogKeeper{});
 }
 float PlayerManager::getMaxWeightOfLength(FishType type) const {
-    float length = 0, weight = 0;
-    for (const Entry& e : mPlayerGetFishList)
-        if (Counts(e, &type) && e.length > length) length = e.length, weight = e.weight;
-    return weight;
+    return CatchLogQueries::WeightOfLongest(mPlayerGetFishList, PlayerLogKeeper{&type});
 }
 
 float PlayerManager::Top3(const FishType* type) {
+    // The log keeps the heaviest-first order afterwards.
     std::stable_sort(mPlayerGetFishList.begin(), mPlayerGetFishList.end(),
-                     [](const Entry& a, const Entry& b) { return a.weight < b.weight; });
+                     [](const PlayerLogEntry& a, const PlayerLogEntry& b) { return a.weight < b.weight; });
     std::reverse(mPlayerGetFishList.begin(), mPlayerGetFishList.end());
-    std::array<float, MaxLoopTop3> slots{};
-    for (const Entry& e : mPlayerGetFishList) {
-        if (!Counts(e, type)) continue;
-        for (float& slot : slots)
-            if (slot < e.weight) {
-                slot = e.weight;
-                break;
-            }
-    }
-    return slots[0] + slots[1] + slots[2];
+    return CatchLogQueries::HeaviestThree(mPlayerGetFishList, PlayerLogKeeper{type});
 }
 float PlayerManager::getTournamentTotalWeightTop3() {
     return Top3(nullptr);

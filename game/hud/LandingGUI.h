@@ -1,6 +1,6 @@
 // The catch result: the panel shown after a fish is landed, with its level-up popup, share button
-// and hand-over to the mission-clear panel, and the bookkeeping that turns the landed fish into
-// coins, experience, event scores, the catch log, records and the tournament replay.
+// and hand-over to the mission-clear panel. It shows the catch; the catch ledger books it, and the
+// panel carries the tournament outing's tally of catches for it.
 #pragma once
 
 #include <array>
@@ -13,13 +13,14 @@
 #include "engine/render/Light.h"
 #include "game/angler/PlayerManager.h"
 #include "game/hud/GUIBase.h"
+#include "game/modes/CatchLedger.h"
 
 namespace tarn {
 
 class Fish;
 class FishInfoTbl;
 
-class LandingGUI : public GUIBase {
+class LandingGUI : public GUIBase, public CatchLedger::ReplayTally {
   public:
     static constexpr int stageFishKind = 5;
     // The level-up popup waits one second, counted in frames of a 30-per-second animation.
@@ -48,10 +49,6 @@ class LandingGUI : public GUIBase {
     bool mIsShareDrawButton = false;
     bool mWindowWaitFlag = false;
     float mWindowWaitTime = 0.0f;
-    int mReplayTargetFishNum = 0;
-    int mReplayFishNum = 0;
-    float mReplayWeight = 0.0f;
-    std::array<bool, 5> mLvCheck{};
 
     // --- the result screen ---
     void OpenStart() override;
@@ -66,11 +63,13 @@ class LandingGUI : public GUIBase {
     void TouchShareButton();
     bool IsSharing() const { return mIsSharing; }
 
-    // --- the bookkeeping of a landed fish ---
+    // --- a landed fish: shown here, booked by the catch ledger ---
     void SettingText(Fish* fish);
     bool checkMissionClear(Fish* fish);
     // The catch-log entry of a landed fish, with its keeper and target-kind flags for the mode.
     static PlayerManager::PlayerGetFishList MakeFishEntry(Fish* fish);
+    // What the ledger books of a landed fish: its kind, size, weight, length and what it pays.
+    CatchRecord MakeCatchRecord(Fish* fish) const;
     // Shown numbers of the result screen: truncated toward zero to hundredths, two decimals.
     static std::string TruncatedText(float value);
     // A real number in its shortest decimal form (100, 12.5).
@@ -80,8 +79,6 @@ class LandingGUI : public GUIBase {
     void Update() override;
 
   private:
-    void ScoreEvent(Fish* fish, float coin, int exp);
-    void ReplayBookkeeping(Fish* fish, bool target);
     eng::Coroutine ShareSequence();
     static void Show(const eng::Ref<eng::GameObject>& go, bool shown);
     // The drawn texts of the panel, children of its root named as the fields they show.

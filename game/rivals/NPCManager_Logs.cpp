@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/angler/CatchLogQueries.h"
 #include "game/core/GameManager.h"
 #include "game/rivals/NPCManager.h"
 
@@ -60,90 +61,67 @@ bool NPCManager::SpeedFishingGoalMet(int rival, const NPCGetFishList& fish) cons
     return false;
 }
 
-int NPCManager::getFishNum(int rival) const {
-    return int(GetFishList(rival).size());
-}
-int NPCManager::getFishNum(int rival, FishType kind) const {
-    const auto& log = GetFishList(rival);
-    return int(
-        std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) { return f.fishType == kind; }));
-}
-int NPCManager::getFishNum(int rival, FishType kind, float weight) const {
-    const auto& log = GetFishList(rival);
-    return int(std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) {
-        return f.fishType == kind && f.weight >= weight;
-    }));
-}
-int NPCManager::getFishNum(int rival, float weight) const {
-    const auto& log = GetFishList(rival);
-    return int(
-        std::count_if(log.begin(), log.end(), [&](const NPCGetFishList& f) { return f.weight >= weight; }));
-}
-
 namespace {
-template <typename Pred>
-float SumWeights(const std::vector<NPCManager::NPCGetFishList>& log, Pred keep, size_t most) {
-    float sum = 0;
-    size_t n = 0;
-    for (const auto& f : log) {
-        if (n >= most) break;
-        if (!keep(f)) continue;
-        sum += f.weight;
-        ++n;
+// A rival's log counts every catch (of the kind, when given).
+struct RivalLogKind {
+    const FishType* kind = nullptr;
+    bool operator()(const NPCManager::NPCGetFishList& f) const { return CatchLogQueries::OfKind{kind}(f); }
+};
+struct RivalLogKindOf {
+    float least;  // grams
+    const FishType* kind = nullptr;
+    bool operator()(const NPCManager::NPCGetFishList& f) const {
+        return RivalLogKind{kind}(f) && f.weight >= least;
     }
-    return sum;
-}
-const auto kAll = [](const NPCManager::NPCGetFishList&) { return true; };
+};
+using RivalLogEntry = NPCManager::NPCGetFishList;
+static_assert(NPCManager::MaxLoopTop3 == 3, "the three heaviest");
 }  // namespace
 
+int NPCManager::getFishNum(int rival) const {
+    return CatchLogQueries::Count(GetFishList(rival), RivalLogKind{});
+}
+int NPCManager::getFishNum(int rival, FishType kind) const {
+    return CatchLogQueries::Count(GetFishList(rival), RivalLogKind{&kind});
+}
+int NPCManager::getFishNum(int rival, FishType kind, float weight) const {
+    return CatchLogQueries::Count(GetFishList(rival), RivalLogKindOf{weight, &kind});
+}
+int NPCManager::getFishNum(int rival, float weight) const {
+    return CatchLogQueries::Count(GetFishList(rival), RivalLogKindOf{weight});
+}
+
 float NPCManager::getTotalWeight(int rival) const {
-    return SumWeights(GetFishList(rival), kAll, SIZE_MAX);
+    return CatchLogQueries::TotalWeight(GetFishList(rival), RivalLogKind{});
 }
 float NPCManager::getTotalWeight(int rival, FishType kind) const {
-    return SumWeights(
-        GetFishList(rival), [&](const NPCGetFishList& f) { return f.fishType == kind; }, SIZE_MAX);
+    return CatchLogQueries::TotalWeight(GetFishList(rival), RivalLogKind{&kind});
 }
+// The first three in the log's order, not the heaviest three.
 float NPCManager::getTotalWeightTop3(int rival) const {
-    return SumWeights(GetFishList(rival), kAll, MaxLoopTop3);
+    return CatchLogQueries::TotalWeight(GetFishList(rival), RivalLogKind{}, MaxLoopTop3);
 }
 float NPCManager::getTotalWeightTop3(int rival, FishType kind) const {
-    return SumWeights(
-        GetFishList(rival), [&](const NPCGetFishList& f) { return f.fishType == kind; }, MaxLoopTop3);
+    return CatchLogQueries::TotalWeight(GetFishList(rival), RivalLogKind{&kind}, MaxLoopTop3);
 }
 
 float NPCManager::getMaxWeight(int rival) const {
-    float best = 0;
-    for (const auto& f : GetFishList(rival)) best = std::max(best, f.weight);
-    return best;
+    return CatchLogQueries::Best(GetFishList(rival), RivalLogKind{}, &RivalLogEntry::weight);
 }
 float NPCManager::getMaxWeight(int rival, FishType kind) const {
-    float best = 0;
-    for (const auto& f : GetFishList(rival))
-        if (f.fishType == kind) best = std::max(best, f.weight);
-    return best;
+    return CatchLogQueries::Best(GetFishList(rival), RivalLogKind{&kind}, &RivalLogEntry::weight);
 }
 float NPCManager::getMaxLength(int rival) const {
-    float best = 0;
-    for (const auto& f : GetFishList(rival)) best = std::max(best, f.length);
-    return best;
+    return CatchLogQueries::Best(GetFishList(rival), RivalLogKind{}, &RivalLogEntry::length);
 }
 float NPCManager::getMaxLength(int rival, FishType kind) const {
-    float best = 0;
-    for (const auto& f : GetFishList(rival))
-        if (f.fishType == kind) best = std::max(best, f.length);
-    return best;
+    return CatchLogQueries::Best(GetFishList(rival), RivalLogKind{&kind}, &RivalLogEntry::length);
 }
 float NPCManager::getMaxWeightOfLength(int rival) const {
-    float length = 0, weight = 0;
-    for (const auto& f : GetFishList(rival))
-        if (f.length > length) length = f.length, weight = f.weight;
-    return weight;
+    return CatchLogQueries::WeightOfLongest(GetFishList(rival), RivalLogKind{});
 }
 float NPCManager::getMaxWeightOfLength(int rival, FishType kind) const {
-    float length = 0, weight = 0;
-    for (const auto& f : GetFishList(rival))
-        if (f.fishType == kind && f.length > length) length = f.length, weight = f.weight;
-    return weight;
+    return CatchLogQueries::WeightOfLongest(GetFishList(rival), RivalLogKind{&kind});
 }
 
 float NPCManager::getTournamentTotalWeightTop3(int rival) {
@@ -153,18 +131,10 @@ float NPCManager::getTournamentTotalWeightTop3(int rival) {
 float NPCManager::getTournamentTotalWeightTop3(int rival, FishType kind) {
     if (rival < 0 || size_t(rival) >= mNpcGetFishList.size()) return 0;
     auto& log = mNpcGetFishList[size_t(rival)];
+    // The log keeps the heaviest-first order afterwards; Any stands for every kind here.
     std::stable_sort(log.begin(), log.end(),
-                     [](const NPCGetFishList& a, const NPCGetFishList& b) { return a.weight > b.weight; });
-    std::array<float, MaxLoopTop3> slots{};
-    for (const auto& f : log) {
-        if (kind != FishType::Any && f.fishType != kind) continue;
-        for (float& s : slots)
-            if (s < f.weight) {
-                s = f.weight;
-                break;
-            }
-    }
-    return slots[0] + slots[1] + slots[2];
+                     [](const RivalLogEntry& a, const RivalLogEntry& b) { return a.weight > b.weight; });
+    return CatchLogQueries::HeaviestThree(log, RivalLogKind{kind == FishType::Any ? nullptr : &kind});
 }
 
 }  // namespace tarn

@@ -1,12 +1,10 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
-#include "game/angler/PlayerManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -18,7 +16,7 @@
 #include "game/menus/RevisionTextManager.h"
 #include "game/menus/TitleGameGUI.h"
 #include "game/menus/TitleTutorialGUI.h"
-#include "game/modes/tournaments/TournamentScore.h"
+#include "game/modes/CatchLedger.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/TournamentEntryLink.h"
 #include "game/outing/StageParent.h"
@@ -39,18 +37,11 @@ class PlaceholderScreen : public eng::Behaviour {
     void Start() override { Fade::Instance()->FadeIn(); }
 };
 
-// The entry upload (online/) packs the outing's score with the tournament rules (modes/), which sit
-// above it.
+// The entry upload (online/) packs the outing's score with the catch ledger of the tournament
+// rules (modes/), which sit above it.
 void InstallTournamentEntryLink() {
     TournamentEntryLink::Hooks hooks;
-    hooks.packScore = []() -> int64_t {
-        if (!PlayerManager::IsCreateAlive()) {
-            eng::Log::Error("TournamentScore: no catch log to score; the outing scores 0");
-            return 0;
-        }
-        return TournamentScore::SetSendTournamentData(*GameManager::Instance(), *PlayerManager::Instance(),
-                                                      NCMBEventManager::EventCourseDay());
-    };
+    hooks.packScore = &CatchLedger::PackTournamentScore;
     TournamentEntryLink::Install(std::move(hooks));
 }
 

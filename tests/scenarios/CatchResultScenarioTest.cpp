@@ -190,6 +190,8 @@ TEST_F(CatchResultScenario, TournamentCatchesFillTheReplayAndItsLevel) {
     });
     NoLevelUp();
     tarn::NCMBEventManager::SetEventCourseDay(25);
+    // The lobby's day: the level is graded by the cycle the outing was entered for.
+    gm()->GetStartTournamentDayNum = 25;
     gm()->TournamentIndex = 7;
     tarn::LandingGUI* panel = landing();
     Land(Landed(FishType::SmallMouthBass, Size::Middle, 1250.0f, 35.5f));

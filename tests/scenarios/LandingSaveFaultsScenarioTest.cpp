@@ -4,14 +4,12 @@
 // mission counters) or none of it.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <string>
 
-#include <fcntl.h>
-
 #include "engine/io/StorageWriter.h"
 #include "tests/support/CatchFixture.h"
+#include "tests/support/CountingCommits.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/SaveRecords.h"
 
@@ -19,23 +17,10 @@ namespace {
 
 using tarn::FishType;
 using tarn::SaveData;
+using tarn::test::CountingCommits;
 using tarn::test::Of;
 using tarn::test::Records;
 using Size = tarn::SchoolChild::SizeType;
-
-// Counts the commit records written: one per commit of several files.
-class CountingCommits : public tarn::test::FaultyFileSystem {
-  public:
-    CountingCommits() : FaultyFileSystem(/*realSyncs=*/false) {}
-    int Open(const std::string& path, int flags, int mode) override {
-        const std::string_view name = "save.commit";
-        if ((flags & O_WRONLY) && path.size() >= name.size() &&
-            path.compare(path.size() - name.size(), name.size(), name) == 0)
-            ++commits;
-        return FaultyFileSystem::Open(path, flags, mode);
-    }
-    std::atomic<int> commits{0};
-};
 
 class LandingSaveFaults : public tarn::test::CatchFixture {
   protected:
