@@ -43,7 +43,8 @@ struct Fight {
         pm->m_CurrentEquipLure = lure;
         pm->m_CurrentEquipLureRoot = root;
         tarn::FishManager* fm = tarn::FishManager::Instance();
-        fm->setRodButtonGUI(eng::GameObject::Create("RodButtonGUI")->AddComponent<tarn::RodButtonGUI>());
+        auto* panel = eng::GameObject::Create("RodButtonGUI")->AddComponent<tarn::RodButtonGUI>();
+        fm->setRegisterRodButtonGUI(panel, &panel->Input());
         eng::GameObject::Create("CommonGUI")->AddComponent<tarn::CommonGUI>()->FishDistanceMeter(10.0f);
         tarn::EffectManager* effects =
             eng::GameObject::Create("EffectManager")->AddComponent<tarn::EffectManager>();

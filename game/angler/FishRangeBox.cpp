@@ -10,8 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/fish/FishManager.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/shop/ItemManager.h"
 
@@ -152,13 +152,12 @@ void FishRangeBox::TargetCheck() {
         return;
     const int i = player->TargetFishIndex();
     FishManager* fm = FishManager::Instance();
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
     if (mIsChangeLureFream > 0) {
         if (fm->checkFishBox(i)) {
             --mIsChangeLureFream;
         } else {
             // The new lure's box no longer holds the targeted fish.
-            if (hud) hud->TargetItemCancel();
+            OutingSignals::Current().FishTargetLost.Raise();
             player->TargetFishIndex(-1);
             mIsChangeLureFream = 0;
             return;
@@ -168,7 +167,7 @@ void FishRangeBox::TargetCheck() {
     if (!fish) return;
     if (eng::Vector3::Distance(transform()->position(), fish->transform()->position()) >=
         Tarn3Define::MaxTargetRange) {
-        if (hud) hud->TargetItemCancel();
+        OutingSignals::Current().FishTargetLost.Raise();
         player->EndTargetCamera();
     }
 }

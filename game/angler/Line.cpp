@@ -8,8 +8,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "game/angler/PlayerManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/FishManager.h"
-#include "game/hud/RodButtonGUI.h"
 
 namespace tarn {
 
@@ -23,8 +23,8 @@ float ClampSag(float value, float lower) {
 
 bool RodButtonsPulled() {
     if (!FishManager::IsCreateAlive()) return false;
-    const RodButtonGUI* rod = FishManager::Instance()->getRodButtonGUI();
-    return rod && (rod->IsLeftPressedEvent() || rod->IsRightPressedEvent() || rod->IsUpLeftButtonPress);
+    const RodButtonInfo* rod = FishManager::Instance()->getRodButtonInfo();
+    return rod && (rod->IsLeftPressedEvent || rod->IsRightPresseEvent || rod->IsUpLeftButtonPress);
 }
 
 bool FishJumping() {

@@ -16,6 +16,7 @@
 #include "game/debug/DebugManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
 
@@ -473,7 +474,7 @@ void LureAction::CameraStep() {
     const int equipped = ValidLureType(mPlayer->CurrentEquipBassLure);
     if (Tarn3Define::IsActionDivingLure[equipped]) {
         if (DivingFrameTest() && !mIsUnderWaterCamera && !biteWait && mIsChangeCamera && cameras) {
-            cameras->ChangeCamera(CameraType::UnderwaterFightCamera);
+            OutingSignals::Current().CameraWanted.Raise(CameraType::UnderwaterFightCamera);
             cameraChangeTimer = 0.0f;
             mIsUnderWaterCamera = true;
         }
@@ -495,12 +496,12 @@ void LureAction::CameraStep() {
     const float y = transform()->position().y;
     if (cameraChangeTimer >= WaitCameraChangeTime && y < CameraChangePos && !mIsUnderWaterCamera &&
         !biteWait) {
-        cameras->ChangeCamera(CameraType::UnderwaterFightCamera);
+        OutingSignals::Current().CameraWanted.Raise(CameraType::UnderwaterFightCamera);
         cameraChangeTimer = 0.0f;
         mIsUnderWaterCamera = true;
     } else if (cameraChangeTimer >= WaitCameraChangeTime && y > CameraChangePos && mIsUnderWaterCamera &&
                !(fm && fm->IsFighting())) {
-        cameras->ChangeCamera(CameraType::FightCamera);
+        OutingSignals::Current().CameraWanted.Raise(CameraType::FightCamera);
         cameraChangeTimer = 0.0f;
         mIsUnderWaterCamera = false;
     }

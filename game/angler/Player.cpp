@@ -8,11 +8,10 @@
 #include "game/angler/PlayerModel.h"
 #include "game/angler/RayCast.h"
 #include "game/core/GameManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/hud/VirtualPad.h"
+#include "game/fish/OutingSignals.h"
 #include "game/modes/MissionManager.h"
 #include "game/shop/ItemManager.h"
 
@@ -128,7 +127,7 @@ void Player::CastPointSetUp() {
         info.castPoint = LocalAimPoint(info.castPointDist);
         if (marker) marker->set_position(info.castPoint);
     }
-    if (CommonGUI::IsCreateAlive()) CommonGUI::Instance()->startTargetMode();
+    OutingSignals::Current().AimStarted.Raise();
     if (marker) mDummyLurePosition = marker->position();
 }
 
@@ -158,9 +157,9 @@ void Player::CastPointStep() {
 void Player::CastPointUpdate() {
     CastingInfo& info = PlayerManager::Instance()->CastingInfo();
     const float dt = eng::Time::deltaTime();
-    VirtualPad* pad = VirtualPad::IsCreateAlive() ? VirtualPad::Instance() : nullptr;
-    const float stickX = pad ? pad->getAxisX() : 0.0f;
-    const float stickY = pad ? pad->getAxisY() : 0.0f;
+    const StickInfo* pad = FightInputLinks::Stick();
+    const float stickX = pad ? pad->axisX : 0.0f;
+    const float stickY = pad ? pad->axisY : 0.0f;
     const bool right = ProbeSeesWater(m_RightRay), left = ProbeSeesWater(m_LefRay);
     const bool far = ProbeSeesWater(m_UpRay), near = ProbeSeesWater(m_DownRay);
 
@@ -182,9 +181,9 @@ void Player::CastPointUpdate() {
     mLeftRotationFlag = !blocked(mRayLeftPoint);
 
     GameManager* gm = GameManager::Instance();
-    const bool scripted = gm->GameStatus() == Status::Tutorial && InGameGUIManager::IsCreateAlive() &&
-                          !InGameGUIManager::Instance()->TutorialCastingFlag;
-    const float x = scripted ? InGameGUIManager::Instance()->TutorialAnalogKeyPositionX : stickX;
+    const TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+    const bool scripted = gm->GameStatus() == Status::Tutorial && lesson && !lesson->TutorialCastingFlag;
+    const float x = scripted ? lesson->TutorialAnalogKeyPositionX : stickX;
     const bool mayRight = scripted || mRightRotationFlag, mayLeft = scripted || mLeftRotationFlag;
     eng::Vector3 euler = self->localEulerAngles();
     const float turn = CastingRotationPlayer.y * dt;
@@ -242,7 +241,7 @@ void Player::StartCastLoop() {
     StartCastPointSetting();
     m_Target3D = nullptr;
     m_TargetFishIndex = -1;
-    if (CommonGUI::IsCreateAlive()) CommonGUI::Instance()->endTargetTimeUp();
+    OutingSignals::Current().CastHeld.Raise();
     const eng::Vector3 tip = RodTip();
     info.linePos[0] = tip;
     info.castPointDistMax = info.castPointDist;

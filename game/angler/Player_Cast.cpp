@@ -4,13 +4,11 @@
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/angler/PlayerModel.h"
-#include "game/core/GameManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
-#include "game/hud/InGameGUIManager.h"
+#include "game/fish/OutingSignals.h"
 #include "game/outing/PlayerCamera.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/StageFlow.h"
 #include "game/shop/ItemManager.h"
 #include "game/sound/SoundManager.h"
 
@@ -131,7 +129,7 @@ void Player::SplashDown(const eng::Vector3& tip) {
     StartCoroutine(ChangeFightCamera());
     if (eng::GameObject* lure = m_Lure.Get())
         if (auto* action = lure->GetComponent<LureAction>()) action->startLureAction();
-    if (InGameGUIManager::IsCreateAlive()) InGameGUIManager::Instance()->setActiveLineLengthGUI(true);
+    OutingSignals::Current().LureSplashedDown.Raise();
     Invoke("DelayCameraPadDesplay", 0.2f);
     StartWaitRitriave();
     mIsSplashdown = true;
@@ -151,8 +149,7 @@ void Player::StartWaitRitriave() {
 
 eng::Coroutine Player::ChangeFightCamera() {
     co_await eng::WaitForSeconds{0.1f};
-    if (StageCameraManager::IsCreateAlive())
-        StageCameraManager::Instance()->ChangeCamera(StageCameraManager::CameraType::FightCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FightCamera);
 }
 
 void Player::ReceiveCompletePreparation() {
@@ -164,11 +161,7 @@ void Player::ReceiveCompletePreparation() {
 }
 
 void Player::DelayCameraPadDesplay() {
-    if (!InGameGUIManager::IsCreateAlive()) return;
-    InGameGUIManager* hud = InGameGUIManager::Instance();
-    if (StageFlow::IsCreateAlive() && StageFlow::Instance()->IsTimeTimer()) hud->ChangeRetrieveGUI();
-    if (GameManager::Instance()->GameStatus() != GameManager::GameStatusNum::Tutorial)
-        hud->changeButton(InGameGUIManager::ButtonType::CameraController);
+    OutingSignals::Current().RetrieveBegun.Raise();
 }
 
 }  // namespace tarn

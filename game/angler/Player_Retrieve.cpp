@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/sprite/Sprite.h"
 #include "game/angler/LureAction.h"
 #include "game/angler/LureAnimController.h"
 #include "game/angler/Player.h"
@@ -15,19 +16,15 @@
 #include "game/core/tables/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
 #include "game/fish/EffectManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/FishSettingParameter.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/ReelRotation.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/hud/LandingGUI.h"
-#include "game/hud/RodButtonGUI.h"
-#include "game/hud/VirtualPad.h"
 #include "game/outing/CameraBase.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/StageFlow.h"
 #include "game/screen/Fade.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
@@ -55,12 +52,13 @@ Fish* HookedFish() {
 }
 // The unit of the line meter, which the landing distance is compared in.
 bool English() {
-    if (CommonGUI* common = SceneLookup<CommonGUI>()) return common->IsEnglish();
-    return GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+    const bool language = GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+    const LineMeterInfo* meter = FightInputLinks::LineMeter();
+    return meter ? meter->IsEnglish(language) : language;
 }
 float DisplayedFishDistance() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
-    return common ? common->FishDistance() : 0.0f;
+    const LineMeterInfo* meter = FightInputLinks::LineMeter();
+    return meter ? meter->FishDistance : 0.0f;
 }
 bool LureIndexOk(int type) {
     return type >= 0 && type < 10;
@@ -147,11 +145,11 @@ void Player::RitriaveUpdate() {
     FishManager* fm = SceneLookup<FishManager>();
     if (!fm || !fm->IsFighting()) LureMoveUpdate();
 
-    VirtualPad* pad = SceneLookup<VirtualPad>();
-    SetRitriaveDirection(pad ? RetrieveDirection(pad->getAxisX(), pad->getAxisY()) : Direction::Front);
+    const StickInfo* pad = FightInputLinks::Stick();
+    SetRitriaveDirection(pad ? RetrieveDirection(pad->axisX, pad->axisY) : Direction::Front);
 
-    StageFlow* flow = SceneLookup<StageFlow>();
-    if (flow && flow->IsTimeTimer()) LiftingJudgment();
+    const OutingClockInfo* clock = FightInputLinks::Clock();
+    if (clock && clock->running) LiftingJudgment();
 }
 
 void Player::ReelUpdate() {
@@ -266,12 +264,11 @@ eng::Coroutine Player::WaitWhileOut() {
     co_await eng::WaitForSeconds{0.9f * eng::Time::timeScale()};
 
     FishManager* fm = SceneLookup<FishManager>();
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    CommonGUI* common = SceneLookup<CommonGUI>();
+    OutingSignals& signals = OutingSignals::Current();
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
     PlayerManager* pm = SceneLookup<PlayerManager>();
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
-    if (common) common->setActivePauseButton(false);
+    if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = false;
+    signals.LandingStarted.Raise();
     if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_GUI(10.0f, false);
     if (cameras)
         if (CameraBase* jump = cameras->GetFishJumpCamera_CameraBase())
@@ -283,9 +280,7 @@ eng::Coroutine Player::WaitWhileOut() {
         fish->setMoveSelectLastEnd();
         fish->SetPlayLandingMotion();
     }
-    if (hud)
-        if (LandingGUI* landing = hud->gameObject()->GetComponentInChildren<LandingGUI>(true))
-            if (fish) landing->SettingText(fish);
+    if (fish) signals.Landed.Raise(fish);
     if (fish) settingLandingFishPosition(fish->gameObject());
     if (eng::GameObject* icon = m_SizeIcon.Get()) {
         icon->transform()->set_localScale({1.5f, 1.5f, 1.0f});
@@ -301,19 +296,8 @@ eng::Coroutine Player::WaitWhileOut() {
     if (pm)
         if (eng::GameObject* holder = pm->SummaryLure()) holder->transform()->SetParent(transform(), true);
     if (fm) fm->IsFishSearch(true);
-    if (cameras) cameras->ChangeCamera(StageCameraManager::CameraType::LandingCamera);
-    if (hud) {
-        hud->setVisibleTensionGauge(false);
-        hud->hideButton();
-    }
-    if (common) {
-        common->setActiveLineLengthGUI(false);
-        common->hideButton();
-    }
-    if (hud) {
-        hud->CloseGUI();
-        hud->ChangeLandingGUI();
-    }
+    signals.CameraWanted.Raise(StageCameraType::LandingCamera);
+    signals.LandingShown.Raise();
     FishedReset();
     if (SoundManager::IsAlive())
         SoundManager::Instance()->PlayFadeBGM("bgmFishing", SoundManager::BGMType::Primary, 0.1f);
@@ -337,18 +321,9 @@ void Player::settingLandingFishPosition(eng::GameObject* fish) {
 
 void Player::closeRectangle() {
     if (eng::GameObject* back = mBackRectangle.Get()) back->SetActive(false);
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
-        cameras->ChangeCamera(StageCameraManager::CameraType::CastingCamera);
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    if (hud) {
-        hud->setVisibleTensionGauge(false);
-        hud->ChangeCastingGUI();
-    }
-    if (CommonGUI* common = SceneLookup<CommonGUI>()) {
-        common->setActiveLineLengthGUI(false);
-        common->changeButton(CommonGUI::ButtonType::VirtualPad);
-    }
+    if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = true;
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::CastingCamera);
+    OutingSignals::Current().LandingClosed.Raise();
     FishedReset();
 }
 
@@ -430,8 +405,7 @@ bool Player::MissionGoalMet(const PlayerManager& players, const MissionInfoTbl::
 void Player::FightButtonCollisionActive(bool active) {
     mFightButtonsActive = active;
     if (auto* reel = static_cast<ReelRotation*>(m_ReelRotation.Get())) reel->RodCollisionSetActive(active);
-    if (FishManager* fm = SceneLookup<FishManager>())
-        if (RodButtonGUI* panel = fm->getRodButtonGUI()) panel->RodCollisionSetActive(active);
+    OutingSignals::Current().FightButtonsActive.Raise(active);
 }
 
 void Player::AttachRodUpdate() {

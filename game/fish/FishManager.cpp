@@ -13,13 +13,12 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/debug/DebugManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/StageFlow.h"
 #include "game/shop/ItemManager.h"
 
 namespace tarn {
@@ -120,8 +119,8 @@ void FishManager::Update() {
     mSonarTimer -= dt;
     if (mIsFighting) {
         Fish* fish = m_FightFishGameObject.Get();
-        CommonGUI* common = SceneLookup<CommonGUI>();
-        if (fish && common && common->FishDistanceMeter() >= 50.0f) {
+        const LineMeterInfo* meter = FightInputLinks::LineMeter();
+        if (fish && meter && meter->FishDistanceMeter >= 50.0f) {
             fish->gameObject()->SetActive(true);
             fish->hookOff();
         }
@@ -145,10 +144,7 @@ void FishManager::FightFishLost() {
         }
         pm->CastingInfo().retrieveSpeed = 0.0f;
     }
-    if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) {
-        hud->setVisibleTensionGauge(false);
-        hud->ChangeRetrieveGUI();
-    }
+    OutingSignals::Current().FightEnded.Raise(false);
     resetAppealPoint();
 }
 
@@ -270,7 +266,7 @@ bool FishManager::ReadLure(LureValues& out) {
 
 void FishManager::addAppealPoint(float appealPoint) {
     if (mIsFighting) return;
-    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
+    if (!FightInputLinks::ClockRuns()) return;
     PlayerManager* pm = SceneLookup<PlayerManager>();
     if (Player* player = pm ? pm->Player() : nullptr) player->AppealPoint += appealPoint;
 

@@ -13,8 +13,8 @@
 #include "engine/core/Ref.h"
 #include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/SchoolChild.h"
-#include "game/hud/RodButtonGUI.h"
 
 namespace tarn {
 
@@ -104,9 +104,11 @@ class FishManager : public Singleton<FishManager> {
     // The hooked fish's above-water or underwater looks, as the active camera crosses the surface.
     void ChangeFightFishAquaticMaterial();
     void ChangeFightFishUnderWaterMaterial();
-    // The fight's rod-button panel, registered by the panel when it starts.
-    RodButtonGUI* getRodButtonGUI() const { return mRodButtonGUI.Get(); }
-    void setRodButtonGUI(RodButtonGUI* panel) { mRodButtonGUI = panel; }
+    // The fight's rod-button record, registered by its panel when it starts; null without a panel.
+    RodButtonInfo* getRodButtonInfo() const { return mRodButtonInfo.Get(); }
+    void setRegisterRodButtonGUI(eng::Behaviour* panel, RodButtonInfo* input) {
+        mRodButtonInfo.Register(panel, input);
+    }
     // The hooked fish is gone while its fight runs: the fight ends as a time-up would, with a log line.
     void FightFishLost();
     // Clears every fish's inside-the-range-box flag.
@@ -216,7 +218,7 @@ class FishManager : public Singleton<FishManager> {
     std::vector<int> mMoreBigSizeFishIndex;
     std::array<int, BigSearcherIconMax> randomIndex;
     eng::Ref<eng::GameObject> m_Summary;
-    eng::Ref<RodButtonGUI> mRodButtonGUI;
+    RecordLink<RodButtonInfo> mRodButtonInfo;
     mutable unsigned mReported = 0;
 };
 

@@ -14,15 +14,14 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/tables/DefineTable.h"
 #include "game/fish/EffectManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishSettingParameter.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/fish/TargetRandomPlacement.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/hud/RodButtonGUI.h"
 #include "game/outing/FishJumpCamera.h"
 #include "game/outing/StageCameraManager.h"
 
@@ -76,13 +75,13 @@ eng::Vector3 Finite(const eng::Vector3& v, const eng::Vector3& fallback) {
 
 bool Fish::TutorialGuided() const {
     if (FishGameState::Mode() != GameManager::GameStatusNum::Tutorial) return false;
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    return !(hud && hud->IsTutorialFishing);
+    const TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+    return !(lesson && lesson->IsTutorialFishing);
 }
 
 float Fish::LineLength() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
-    return common ? common->FishDistanceMeter() : 0.0f;
+    const LineMeterInfo* meter = FightInputLinks::LineMeter();
+    return meter ? meter->FishDistanceMeter : 0.0f;
 }
 
 eng::GameObject* Fish::GridPoint(char layer, int index) const {
@@ -191,7 +190,7 @@ void Fish::FightMoveSelect() {
             break;
     }
     RodUpRise();
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
+    const RodButtonInfo* panel = FishManager::Instance()->getRodButtonInfo();
     if (panel && panel->IsUpLeftButtonPress) PullVibrationTick();
     updateAddFishLinen();
 }
@@ -256,8 +255,8 @@ void Fish::nextBehaviorDecide() {
             break;
         }
     }
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    if (guided && hud && hud->TutorialJump) {
+    const TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+    if (guided && lesson && lesson->TutorialJump) {
         mCurrentBehaviorPattern = Pattern::Jump;
         eng::GameObject* root = FishManager::Instance()->getFightFishRoot();
         mJumpPosYOld = root ? root->transform()->position().y : transform()->position().y;
@@ -433,9 +432,9 @@ void Fish::FishTargetMove(const eng::Vector3& target, MoveSelectSubPhase next) {
         mPreSubPhase = mMoveSelectSubPhase;
         mMoveSelectSubPhase = next;
         mTurnTimer = mNextPhaseTimer = 0.0f;
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-        if (TutorialGuided() && hud && hud->TutorialJumpPause && !hud->TutorialJumpEnd)
-            hud->TutorialJumpEnd = true;
+        TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+        if (TutorialGuided() && lesson && lesson->TutorialJumpPause && !lesson->TutorialJumpEnd)
+            lesson->TutorialJumpEnd = true;
     }
 }
 
@@ -600,7 +599,7 @@ void Fish::AttractedMoveSubPhase() {
     mRotateDamping += 1.5f * dt;
     Motion(MotionFlag::Swim02);
     mAttractedTimer = eng::Mathf::Clamp(mAttractedTimer + dt, 0.0f, AttractedTime);
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
+    const RodButtonInfo* panel = FishManager::Instance()->getRodButtonInfo();
     const bool pressed = panel && (panel->IsRightButtonPreesed || panel->IsLeftButtonPressed);
     if (pressed && mAttractedTimer < AttractedTime) {
         eng::GameObject* side = BlockA(mIsPressedRightButton ? 7 : 1);
@@ -632,7 +631,7 @@ void Fish::AttractedEndSubPhase() {
 }
 
 void Fish::RodReactionMove() {
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
+    const RodButtonInfo* panel = FishManager::Instance()->getRodButtonInfo();
     const bool pressed = panel && (panel->IsRightButtonPreesed || panel->IsLeftButtonPressed);
     if (!pressed || !mRodReactionFlag) return;
     eng::Transform* t = transform();
@@ -695,10 +694,9 @@ void Fish::MoveJumpTargetPointSubPhase() {
     fm->IsJump(true);
     if (m == 8) fm->LargeJump(true);
     t->SetParent(nullptr, true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
-        cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FishJumpCamera);
     t->set_rotation(eng::Quaternion::identity());
-    if (RodButtonGUI* panel = fm->getRodButtonGUI()) {
+    if (RodButtonInfo* panel = fm->getRodButtonInfo()) {
         panel->IsEvaluation = true;
         panel->EmissionTimer = 0.0f;
     }
@@ -721,7 +719,7 @@ void Fish::JumpSubPhase() {
     const bool guided = TutorialGuided();
     if (y < mJumpPosYOld) {
         if (guided)
-            if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) hud->TutorialJumpPause = true;
+            if (TutorialFightInfo* lesson = FightInputLinks::Tutorial()) lesson->TutorialJumpPause = true;
         GameManager::Instance()->TouchingReelButtonFlag = true;
     } else {
         mJumpPosYOld = y;
@@ -746,15 +744,14 @@ void Fish::JumpSubPhase() {
 
     fm->IsJump(false);
     if (eng::Behaviour* camera = mUnderFightCamera.Get()) transform()->SetParent(camera->transform(), true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
-        cameras->ChangeCamera(StageCameraManager::CameraType::UnderwaterFightCamera);
-    RodButtonGUI* panel = fm->getRodButtonGUI();
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::UnderwaterFightCamera);
+    RodButtonInfo* panel = fm->getRodButtonInfo();
     if (guided) {
-        if (panel) panel->EvaluationDraw("perfect");
+        OutingSignals::Current().Judged.Raise("perfect");
         if (mCurrentLife > 0.0f) mCurrentTensionGaugeValue -= Tarn3Define::JumpSubHookGauge[0];
         mCurrentTensionGaugeValue = eng::Mathf::Clamp(mCurrentTensionGaugeValue, 0.0f, MaxTensionValue);
     } else if (!panel || !panel->IsJumpInput) {
-        if (panel) panel->EvaluationDraw("miss");
+        OutingSignals::Current().Judged.Raise("miss");
         if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->ResetCombo();
         AddTensionGauge(Tarn3Define::JumpSubHookGauge[4]);
     }
@@ -793,7 +790,7 @@ void Fish::FinishSubPhase() {
     if (EffectManager* effects = SceneLookup<EffectManager>())
         effects->callEffect_2(EffectManager::EffectType::Splash01, t->position());
     StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    if (cameras) cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FishJumpCamera);
     t->set_position({t->position().x, 0.0f, t->position().z});
     Player* player = ScenePlayer();
     const float x0 = player ? player->RodOffset.x : 0.0f;

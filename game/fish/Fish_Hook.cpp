@@ -13,18 +13,13 @@
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/debug/DebugManager.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishGameState.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/hud/NpcGetFishIconGUI.h"
-#include "game/hud/RodButtonGUI.h"
-#include "game/hud/VirtualPad.h"
-#include "game/modes/MissionMoveGUI.h"
-#include "game/modes/SoloMissionGUI.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/StageFlow.h"
 #include "game/outing/UnderwaterFightCamera.h"
 #include "game/sound/SoundManager.h"
 
@@ -33,8 +28,7 @@ namespace tarn {
 namespace {
 
 bool ClockRuns() {
-    StageFlow* flow = SceneLookup<StageFlow>();
-    return !flow || flow->IsTimeTimer();
+    return FightInputLinks::ClockRuns();
 }
 
 bool GaugeStopped() {
@@ -54,7 +48,7 @@ void Fish::FightUpdateLater() {
 void Fish::tensionGaugeUpdate() {
     FishManager* fm = FishManager::Instance();
     const float dt = eng::Time::deltaTime();
-    if (ScenePlayer() && fm->getRodButtonGUI() && !fm->IsJump()) {
+    if (ScenePlayer() && fm->getRodButtonInfo() && !fm->IsJump()) {
         const float rate = getTensionRate();
         const Player* player = ScenePlayer();
         int lv = GameManager::Instance()->PlayerData().getLureLv(player->CurrentEquipBassLure) - 1;
@@ -105,8 +99,8 @@ void Fish::tensionLine() {
     const eng::Vector3 cross = eng::Vector3::Cross(player->transform()->forward(),
                                                    transform()->position() - player->transform()->position());
     const bool right = cross.y > 0.0f;
-    VirtualPad* pad = SceneLookup<VirtualPad>();
-    const float x = pad ? pad->getAxisX() : 0.0f, y = pad ? pad->getAxisY() : 0.0f;
+    const StickInfo* pad = FightInputLinks::Stick();
+    const float x = pad ? pad->axisX : 0.0f, y = pad ? pad->axisY : 0.0f;
     const float side = right ? 1.0f : -1.0f;
     float rate;
     if (y >= 0.3f && x >= 0.3f)
@@ -164,16 +158,12 @@ void FallLurePosing() {
 void Fish::hookOff() {
     eng::Behaviour* camera = mUnderFightCamera.Get();
     if (!camera || !camera->gameObject()->activeSelf() || mJumpAfterTimer <= 0.5f || !ClockRuns()) return;
-    StageFlow* flow = SceneLookup<StageFlow>();
-    if (flow) flow->IsTimeTimer(false);
-    InGameGUIManager* hud = InGameGUIManager::Instance();
-    hud->RewardIsReady = hud->GetRewardFlag();
+    if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = false;
     mPhase = Phase::HookOffMove;
     mRampageFlag = false;
     mRampageTimer = 0.0f;
     Motion(MotionFlag::Swim03);
     ReturnLureAndFish(this);
-    hud->setVisibleTensionGauge(false);
     FishManager* fm = FishManager::Instance();
     fm->resetAppealPoint();
     if (Player* player = ScenePlayer()) player->ReelIn = player->ReelOut = false;
@@ -183,8 +173,7 @@ void Fish::hookOff() {
     mMoveSelectSubPhase = MoveSelectSubPhase::Init;
     SetAnimSpeed(1.0f);
     FallLurePosing();
-    hud->startHookOffMessage();
-    hud->FightEndTouchFlag = true;
+    OutingSignals::Current().HookedOff.Raise();
     SoundManager::Instance()->PlaySE("jingBreakoff");
     SoundManager::Instance()->PlayFadeBGM("bgmFishing", SoundManager::BGMType::Primary, 0.1f);
     if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
@@ -256,26 +245,15 @@ void Fish::HookOffLureSearchPhase() {
     mIsFightWaitMoveRandom = eng::Random::Range(0, 2) == 0;
     Player* player = pm ? pm->Player() : nullptr;
     if (player) t->SetParent(player->transform(), true);
-    InGameGUIManager* hud = InGameGUIManager::Instance();
-    hud->ChangeFightGUI();
-    hud->hideButton();
+    OutingSignals& signals = OutingSignals::Current();
+    signals.FishHooked.Raise();
     if (LureAnimController* lureAnim = lure ? lure->GetComponent<LureAnimController>() : nullptr) {
         lureAnim->RestartWait();
     }
     mWeight = mHookOffWeight;
     mCentimeterSize = mHookOffLength;
 
-    const GameManager::GameStatusNum mode = FishGameState::Mode();
-    const bool mission = mode == GameManager::GameStatusNum::Mission;
-    const bool versus = mission && GameManager::Instance()->GetMissionInformation().missionType ==
-                                       GameManagerTypes::MissionType::VS_Mission;
-    if (versus || mode == GameManager::GameStatusNum::Tournament) {
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(false);
-        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(false);
-    } else if (mission) {
-        if (SoloMissionGUI* counter = SceneLookup<SoloMissionGUI>()) counter->HideSoloMissionUi(false);
-    }
-
+    signals.FightOpened.Raise();
     if (pm) pm->getLureStateInfo().IsAction = false;
     mFishQuaternion = t->localRotation();
     fm->IsFighting(true);
@@ -307,10 +285,7 @@ void Fish::timeUpHookOff() {
     ReturnLureAndFish(this);
     if (auto* school = GetComponent<SchoolChild>()) school->set_enabled(true);
     set_enabled(false);
-    InGameGUIManager* hud = InGameGUIManager::Instance();
-    hud->setVisibleTensionGauge(false);
-    hud->ChangeRetrieveGUI();
-    hud->changeButton(InGameGUIManager::ButtonType::CameraController);
+    OutingSignals::Current().FightEnded.Raise(true);
     FishManager* fm = FishManager::Instance();
     fm->resetAppealPoint();
     fm->FightFish(nullptr);

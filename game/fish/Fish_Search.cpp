@@ -12,15 +12,12 @@
 #include "game/angler/LureAnimController.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/Tarn3Define.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishGameState.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/hud/NpcGetFishIconGUI.h"
-#include "game/modes/MissionMoveGUI.h"
-#include "game/modes/SoloMissionGUI.h"
-#include "game/outing/StageFlow.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -201,7 +198,7 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     FishManager* fm = FishManager::Instance();
     if (fm->mIsFighting) return;
     if (mFishState != FishState::Noticed && mFishState != FishState::Interest) return;
-    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
+    if (!FightInputLinks::ClockRuns()) return;
     if (!other || !other->CompareTag("Lure") || mIsColliderHit) return;
 
     PlayerManager* pm = ScenePlayerManager();
@@ -215,9 +212,8 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     mIsFightWaitMoveRandom = eng::Random::Range(0, 2) == 0;
     if (player) transform()->SetParent(player->transform(), true);
 
-    InGameGUIManager* hud = InGameGUIManager::Instance();
-    hud->ChangeFightGUI();
-    hud->hideButton();
+    OutingSignals& signals = OutingSignals::Current();
+    signals.FishHooked.Raise();
     eng::GameObject* lure = pm ? pm->CurrentEquipLure() : nullptr;
     if (LureAnimController* lureAnim = lure ? lure->GetComponent<LureAnimController>() : nullptr) {
         lureAnim->RestartWait();
@@ -249,23 +245,13 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     }
 
     // The goal displays make way for the fight.
-    const GameManager::GameStatusNum mode = FishGameState::Mode();
-    const bool mission = mode == GameManager::GameStatusNum::Mission;
-    const bool versus = mission && GameManager::Instance()->GetMissionInformation().missionType ==
-                                       GameManagerTypes::MissionType::VS_Mission;
-    if (versus || mode == GameManager::GameStatusNum::Tournament) {
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(false);
-        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(false);
-    } else if (mission) {
-        if (SoloMissionGUI* counter = SceneLookup<SoloMissionGUI>()) counter->HideSoloMissionUi(false);
-    }
-
+    signals.FightOpened.Raise();
     if (pm) pm->getLureStateInfo().IsAction = false;
     mFishQuaternion = transform()->localRotation();
     fm->mIsFighting = true;
     if (player) player->AppealPoint = 0.0f;
 
-    hud->startFishOnMessage();
+    signals.FishOn.Raise();
     SoundManager::Instance()->PlaySE("seFishhit");
     if (lure)
         lure->transform()->set_localPosition(eng::Vector3(0.0f, 0.0f, -0.08f) * transform()->localScale().x);
@@ -293,7 +279,7 @@ void Fish::FightWaitPhase() {
         t->set_position(t->position() + holder->transform()->right() * (side * dt));
         if (auto* action = holder->GetComponent<LureAction>()) action->fishingLureAction();
     }
-    InGameGUIManager::Instance()->setVisibleTensionGauge(true);
+    OutingSignals::Current().FightWaiting.Raise();
     mFishQuaternion = t->localRotation();
     isFight = true;
     mIsColliderHit = true;

@@ -6,7 +6,6 @@
 #include "game/fish/FishManager.h"
 #include "game/fish/ReelRotation.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/RodButtonGUI.h"
 #include "game/shop/ItemManager.h"
 
 namespace tarn {
@@ -33,7 +32,7 @@ void HitBoxCollision::Update() {
     const bool inside = InArea(view.x, view.y, pro);
     if (fm->IsFighting()) {
         if (inside) {
-            RodButtonGUI* panel = fm->getRodButtonGUI();
+            const RodButtonInfo* panel = fm->getRodButtonInfo();
             if (m_RodActionButtonRight && !(panel && panel->IsRightButtonPreesed))
                 m_RodActionButtonRight->SetSprite("button_rod_right_00");
             if (m_RodActionButtonLeft && !(panel && panel->IsLeftButtonPressed))

@@ -6,13 +6,12 @@
 #include "game/angler/PlayerManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/HitBoxCollision.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/hud/RodButtonGUI.h"
 #include "game/shop/ItemManager.h"
 
 namespace tarn {
@@ -30,8 +29,8 @@ bool ProfessionalRod() {
 
 // The line in metres in both languages, so a tap winds the same length whatever the display unit.
 float LineMetres() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
-    return common ? common->FishDistanceMeter() : 0.0f;
+    const LineMeterInfo* meter = FightInputLinks::LineMeter();
+    return meter ? meter->FishDistanceMeter : 0.0f;
 }
 
 bool Tutorial() {
@@ -124,8 +123,8 @@ void ReelRotation::Reel(bool hold) {
         mReelInStartDist = LineMetres();
         mWindingDistance = 0.0f;
     }
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    if (Tutorial() && hud && !hud->IsReelIn) hud->IsReelIn = true;
+    TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+    if (Tutorial() && lesson && !lesson->IsReelIn) lesson->IsReelIn = true;
     if (Player* player = ScenePlayer()) player->ReelIn = true;
     mIsReelInStart = true;
     ShowReel(true);
@@ -136,8 +135,7 @@ void ReelRotation::Reel(bool hold) {
     const eng::Vector3 view = FishViewport();
     const Evaluation grade =
         Grade(view.x, view.y, ProfessionalRod(), FishManager::Instance()->IsRampageFlag());
-    RodButtonGUI* panel = FishManager::Instance()->getRodButtonGUI();
-    if (panel) panel->EvaluationDraw(EvaluationName(grade));
+    OutingSignals::Current().Judged.Raise(EvaluationName(grade));
     const int g = int(grade);
     if (grade == Evaluation::bad) {
         mEvaluationCorrct = 0.0f;
@@ -184,13 +182,13 @@ void ReelRotation::Reel(bool hold) {
 
 void ReelRotation::Update() {
     const float dt = eng::Time::deltaTime();
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    TutorialFightInfo* lesson = FightInputLinks::Tutorial();
     const bool pro = ProfessionalRod();
-    if (Tutorial() && hud && hud->IsFishOnMessageEnd) {
+    if (Tutorial() && lesson && lesson->IsFishOnMessageEnd) {
         const eng::Vector3 v = FishViewport();
         const auto& w = pro ? Tarn3Define::ProWidthRange[0] : Tarn3Define::WidthRange[0];
         const auto& h = pro ? Tarn3Define::ProHeightRange[0] : Tarn3Define::HeightRange[0];
-        if (v.x >= w[0] && v.x <= w[1] && v.y >= h[0] && v.y <= h[1]) hud->IsPerfect = true;
+        if (v.x >= w[0] && v.x <= w[1] && v.y >= h[0] && v.y <= h[1]) lesson->IsPerfect = true;
     }
 
     const HitBoxCollision* area = m_HitBoxCollision.Get();
@@ -235,8 +233,8 @@ void ReelRotation::Update() {
 
     if (mIsTouchFlag) {
         mIsTouchFlagTime += 30.0f * dt;
-        if (hud && hud->FightEndTouchFlag) {
-            hud->FightEndTouchFlag = false;
+        if (lesson && lesson->FightEndTouchFlag) {
+            lesson->FightEndTouchFlag = false;
             TouchUpEvent();
         }
         if (mIsTouchFlagTime > mIsTouchFlagTimeMax) {

@@ -27,8 +27,7 @@ void Show(const eng::Ref<eng::GameObject>& go, bool on) {
 }  // namespace
 
 bool CommonGUI::IsEnglish() const {
-    if (mEnglishSet) return mEnglish;
-    return GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+    return mMeter.IsEnglish(GameManager::IsAlive() && GameManager::Instance()->CheckLanguage());
 }
 
 void CommonGUI::FishDistanceMeter(float metres) {
@@ -58,6 +57,10 @@ int CommonGUI::WholePart(float v) {
 int CommonGUI::Hundredths(float v) {
     const int n = int(v * 100.0f) % 100;
     return n < 0 ? 0 : n;
+}
+
+void CommonGUI::Awake() {
+    FightInputLinks::Current().lineMeter.RegisterFirst(this, &mMeter);
 }
 
 void CommonGUI::Start() {

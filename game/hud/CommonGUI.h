@@ -1,6 +1,7 @@
 // The HUD common to every panel of the outing: the line meter (and the line length that the fight and
 // the landing read), the two control sets, the pause and catch-log buttons, the second view's frame
-// and the target mode of the target-camera item.
+// and the target mode of the target-camera item. The lengths are a LineMeterInfo record that the
+// fight, the landing and the underwater camera read.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/sprite/Sprite.h"
 #include "game/core/Singleton.h"
+#include "game/fish/FightInput.h"
 #include "game/hud/FishLogGUI.h"
 #include "game/modes/BattleMissionLogGUI.h"
 #include "game/screen/NumberCounter.h"
@@ -19,6 +21,9 @@
 namespace tarn {
 
 class CommonGUI : public Singleton<CommonGUI> {
+    // First, so that the parts of it named below refer into a record that already exists.
+    LineMeterInfo mMeter;
+
   public:
     enum class ButtonType { VirtualPad = 0, CameraController = 1, Num = 2 };
     static constexpr float FeetPerMetre = 3.28084f;
@@ -52,6 +57,7 @@ class CommonGUI : public Singleton<CommonGUI> {
         mEnglish = english;
         mEnglishSet = true;
     }
+    const LineMeterInfo& LineMeter() const { return mMeter; }
     bool IsEnglish() const;
 
     // ---------------------------------------------------------------- control sets and buttons
@@ -81,6 +87,7 @@ class CommonGUI : public Singleton<CommonGUI> {
     void TargetItemCancel();
     bool IsTargetLocked() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -100,8 +107,10 @@ class CommonGUI : public Singleton<CommonGUI> {
     bool TargetItemOn() const;
     void TintTargetIcon(const eng::Color& colour);
 
-    float mDistance = 0.0f, mDistanceMeter = 0.0f;
-    bool mEnglish = false, mEnglishSet = false;
+    float& mDistance = mMeter.FishDistance;
+    float& mDistanceMeter = mMeter.FishDistanceMeter;
+    bool& mEnglish = mMeter.english;
+    bool& mEnglishSet = mMeter.englishSet;
     bool mIsLureGUI = false;
     bool mIsTargetItem = false;
 

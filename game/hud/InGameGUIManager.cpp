@@ -109,6 +109,7 @@ void InGameGUIManager::GameStartFadeInComp() {
 }
 
 void InGameGUIManager::Awake() {
+    FightInputLinks::Current().tutorial.RegisterFirst(this, &mTutorialFight);
     eng::Input::set_multiTouchEnabled(true);
     SwitchTo<FightGUI>();
     if (SoundManager::IsAlive()) SoundManager::Instance()->StopAllSE();

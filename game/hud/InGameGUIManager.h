@@ -13,6 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
+#include "game/fish/FightInput.h"
 #include "game/hud/Panels.h"
 #include "game/hud/PauseMenu.h"
 #include "game/shop/ItemIconGUI.h"
@@ -30,6 +31,9 @@ namespace tarn {
 class AutoTextSetter;
 
 class InGameGUIManager : public Singleton<InGameGUIManager> {
+    // First, so that the parts of it named below refer into a record that already exists.
+    TutorialFightInfo mTutorialFight;
+
   public:
     // Scene references: the panels in scene order (the first is the one the outing starts on).
     std::vector<eng::Ref<GUIBase>> guiArray;
@@ -76,13 +80,19 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void SetRewardFlag(bool ready) { mRewardFlag = ready; }
     // The retry offer may show its video.
     bool RewardIsReady = false;
-    // The tutorial's fight steps.
-    bool IsTutorialFishing = false, TutorialJump = false, TutorialJumpPause = false, TutorialJumpEnd = false;
-    bool IsReelIn = false, IsFishOnMessageEnd = false, IsPerfect = false;
+    // The tutorial's fight steps: the parts of the record the fish and the reel read.
+    const TutorialFightInfo& TutorialFight() const { return mTutorialFight; }
+    bool& IsTutorialFishing = mTutorialFight.IsTutorialFishing;
+    bool& TutorialJump = mTutorialFight.TutorialJump;
+    bool& TutorialJumpPause = mTutorialFight.TutorialJumpPause;
+    bool& TutorialJumpEnd = mTutorialFight.TutorialJumpEnd;
+    bool& IsReelIn = mTutorialFight.IsReelIn;
+    bool& IsFishOnMessageEnd = mTutorialFight.IsFishOnMessageEnd;
+    bool& IsPerfect = mTutorialFight.IsPerfect;
     // The tutorial waits for the first lure-action press.
     bool IsActionStart1 = false;
     // Set at a hook-off and when the catch result is left: the reel's hold ends.
-    bool FightEndTouchFlag = false;
+    bool& FightEndTouchFlag = mTutorialFight.FightEndTouchFlag;
     bool IsHookOffMessage() const { return mHookOffMessage; }
     ButtonType ButtonSet() const { return mButtonSet; }
 
@@ -114,7 +124,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     eng::Ref<eng::ui::Text> mHookOffFishSize;
     eng::Ref<eng::BaseSprite> mHookOffFishSizeImage;
     // The stick of the tutorial's scripted drive.
-    float TutorialAnalogKeyPositionX = 0.0f, TutorialAnalogKeyPositionY = 0.0f;
+    float& TutorialAnalogKeyPositionX = mTutorialFight.TutorialAnalogKeyPositionX;
+    float& TutorialAnalogKeyPositionY = mTutorialFight.TutorialAnalogKeyPositionY;
     void DrawHookOffReward();
     // How many retry offers this outing has shown.
     int OffersShown() const { return mOfferSerial; }
@@ -126,8 +137,9 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void closeCastingCancel();
     // The length the offer shows: inches with two decimals in English, else centimetres.
     static std::string HookOffSizeText(float centimetres, bool english);
-    // The live standings and rival icons (versus mission, tournament) or the solo mission display.
-    void ShowModeDisplays();
+    // Shows (or, while a fight runs, hides) the live standings and rival icons of a versus mission
+    // or a tournament, or the solo mission display.
+    static void ShowModeDisplays(bool visible = true);
     bool IsVideoPending() const { return mVideoPending; }
     bool IsOfferLive() const { return mOfferLive; }
 
@@ -141,7 +153,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     void hideRitriaveGameObject();
     eng::Ref<eng::GameObject> m_CastingPoint;  // the cast-point marker
     // The tutorial's casting step is on (its scripted stick is TutorialAnalogKeyPositionX).
-    bool TutorialCastingFlag = false;
+    bool& TutorialCastingFlag = mTutorialFight.TutorialCastingFlag;
     // The stand-up / sit-down toggle: the angler counts as seated while the boat camera is on.
     void castingCoroutine();
     eng::Coroutine changeCastingCamera();

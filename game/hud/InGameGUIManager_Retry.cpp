@@ -73,16 +73,16 @@ void InGameGUIManager::closeCastingCancel() {
     if (RetrieveGUI* retrieve = Find<RetrieveGUI>()) retrieve->castingCancel();
 }
 
-void InGameGUIManager::ShowModeDisplays() {
+void InGameGUIManager::ShowModeDisplays(bool visible) {
     const GameManager::GameStatusNum mode = FishGameState::Mode();
     const bool mission = mode == GameManager::GameStatusNum::Mission;
     const bool versus = mission && GameManager::Instance()->GetMissionInformation().missionType ==
                                        GameManagerTypes::MissionType::VS_Mission;
     if (versus || mode == GameManager::GameStatusNum::Tournament) {
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(true);
-        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(true);
+        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(visible);
+        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(visible);
     } else if (mission) {
-        if (SoloMissionGUI* solo = SceneLookup<SoloMissionGUI>()) solo->HideSoloMissionUi(true);
+        if (SoloMissionGUI* solo = SceneLookup<SoloMissionGUI>()) solo->HideSoloMissionUi(visible);
     }
 }
 

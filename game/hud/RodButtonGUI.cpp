@@ -93,7 +93,7 @@ void RodButtonGUI::Start() {
             });
         }
     }
-    if (FishManager* fm = SceneLookup<FishManager>()) fm->setRodButtonGUI(this);
+    if (FishManager* fm = SceneLookup<FishManager>()) fm->setRegisterRodButtonGUI(this, &mInput);
     if (RodUpCollision* up = rodUpCollision()) up->IsColliderHit(false);
     if (eng::SpriteText* t = m_ComboNumText.Get()) mComboNumTextColor = t->color();
     if (eng::SpriteText* t = m_ComboText.Get()) mComboTextColor = t->color();

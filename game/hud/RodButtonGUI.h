@@ -1,7 +1,8 @@
 // The fight's rod-button panel: a left and a right rod button that pull the rod aside, a rod-up
 // button and, while the fish jumps, two jump buttons. It lights the side button to press, charges a
 // small hook-gauge penalty for a lit button left unpressed, grades jump presses by how fast they came
-// and shows the grade and the combo. The fish's fight step reads its press flags every frame.
+// and shows the grade and the combo. Its press, jump and grading state is a RodButtonInfo record,
+// registered with the fish manager, which the fish's fight step reads every frame.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
+#include "game/fish/FightInput.h"
 
 namespace tarn {
 
@@ -21,8 +23,11 @@ class HitBoxCollision;
 class RodUpCollision;
 
 class RodButtonGUI : public eng::Behaviour {
+    // First, so that the parts of it named below refer into a record that already exists.
+    RodButtonInfo mInput;
+
   public:
-    enum class Evaluation { perfect = 0, great = 1, good = 2, bad = 3, miss = 4, Num = 5 };
+    using Evaluation = RodEvaluation;
     enum class EmissionButton { None = 0, Right = 1, Left = 2 };
 
     // [from, to] windows in seconds, by grade perfect, great, good, bad.
@@ -48,10 +53,17 @@ class RodButtonGUI : public eng::Behaviour {
     eng::Ref<eng::SpriteText> m_ComboNumText, m_ComboText;
 
     // ---------------------------------------------------------------- read by the fish
-    bool IsRightButtonPreesed = false, IsLeftButtonPressed = false, IsUpLeftButtonPress = false;
+    // The record the panel writes and draws from; the fields below are its parts.
+    RodButtonInfo& Input() { return mInput; }
+    const RodButtonInfo& Input() const { return mInput; }
+    bool& IsRightButtonPreesed = mInput.IsRightButtonPreesed;
+    bool& IsLeftButtonPressed = mInput.IsLeftButtonPressed;
+    bool& IsUpLeftButtonPress = mInput.IsUpLeftButtonPress;
     // A jump is being graded, timed from its start; the press it took, and its rate.
-    bool IsEvaluation = false, IsJumpInput = false;
-    float EmissionTimer = 0.0f, JumpTapRate = 1.0f;
+    bool& IsEvaluation = mInput.IsEvaluation;
+    bool& IsJumpInput = mInput.IsJumpInput;
+    float& EmissionTimer = mInput.EmissionTimer;
+    float& JumpTapRate = mInput.JumpTapRate;
     bool IsLeftPressedEvent() const { return mIsLeftPressedEvent; }
     bool IsRightPressedEvent() const { return mIsRightPresseEvent; }
     bool IsDownLeftButtonPress() const { return mIsDownLeftButtonPress; }
@@ -101,12 +113,14 @@ class RodButtonGUI : public eng::Behaviour {
     void Look(eng::Sprite* button, eng::GameObject* glow, const char* sprite, bool glowOn);
 
     EmissionButton mPreEmissionButton = EmissionButton::None, mCurrentEmissionButton = EmissionButton::None;
-    Evaluation mEvaluation = Evaluation::miss;
-    float mRodUpCollisionDelayTimer = 0.0f;
-    bool mIsJanpButtonFlag = false;
+    Evaluation& mEvaluation = mInput.RodButtonEvaluation;
+    float& mRodUpCollisionDelayTimer = mInput.RodUpCollisionDelayTimer;
+    bool& mIsJanpButtonFlag = mInput.IsJanpButtonFlag;
     bool mLeftEmission = false, mRightEmission = false;
-    bool mIsDownLeftButtonPress = false, mIsDownRightButtonPress = false;
-    bool mIsLeftPressedEvent = false, mIsRightPresseEvent = false;
+    bool& mIsDownLeftButtonPress = mInput.IsDownLeftButtonPress;
+    bool& mIsDownRightButtonPress = mInput.IsDownRightButtonPress;
+    bool& mIsLeftPressedEvent = mInput.IsLeftPressedEvent;
+    bool& mIsRightPresseEvent = mInput.IsRightPresseEvent;
     bool mTriggerLeftButton = false, mTriggerRightButton = false, mTriggerUpLeftButton = false;
     bool mRodUpButtonActiveFlag = false;
     bool mWasJump = false;

@@ -27,6 +27,10 @@ eng::Vector2 ResolutionScale() {
 }
 }  // namespace
 
+void VirtualPad::Awake() {
+    FightInputLinks::Current().stick.RegisterFirst(this, &mStick);
+}
+
 void VirtualPad::Start() {
     if (eng::SpriteButton* pad = AnalogPad.Get()) {
         pad->AddHandler(eng::SpriteButton::Event::Down, [this](eng::SpriteButton*) { OnPress(); });

@@ -1,7 +1,8 @@
 // The on-screen analog stick: a pad whose knob follows the finger, read as two axes from -1 to 1 by
 // the boat, the aim, the retrieve, the lure and the fight. The same pad carries the steering-wheel
 // graphic, which turns with the knob while the angler sits at the helm. On the desktop the arrow
-// keys and W/A/S/D push the stick as a finger would.
+// keys and W/A/S/D push the stick as a finger would. The axes and the hold are a StickInfo record
+// that the angler, the boat and the fish read.
 #pragma once
 
 #include <string>
@@ -16,10 +17,14 @@
 #include "engine/sprite/BaseSprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "game/core/Singleton.h"
+#include "game/fish/FightInput.h"
 
 namespace tarn {
 
 class VirtualPad : public Singleton<VirtualPad> {
+    // First, so that the parts of it named below refer into a record that already exists.
+    StickInfo mStick;
+
   public:
     static constexpr float HandleRotationLimit = 40.0f;
     // The knob's rest depth in the pad.
@@ -41,7 +46,8 @@ class VirtualPad : public Singleton<VirtualPad> {
         mAxisY = y;
     }
     // Held by a finger, or on the desktop by the keys that stand in for one.
-    bool isTouch() const { return mTouchFlg || mKeyHeld; }
+    bool isTouch() const { return mStick.isTouch(); }
+    const StickInfo& Stick() const { return mStick; }
     float MoveRadius() const { return mMoveRadius; }
     eng::Vector3 getAnalogKeyPoint() const;
     // Forces the stick idle: no deflection carries over into the next phase.
@@ -54,6 +60,7 @@ class VirtualPad : public Singleton<VirtualPad> {
     bool AutoMoveCastAngleFlag() const { return mAutoMoveCastAngleFlag; }
     float MoveAnalogKeyPositionX() const { return mMoveAnalogKeyPosition.x; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -67,13 +74,14 @@ class VirtualPad : public Singleton<VirtualPad> {
     bool TutorialHoldsStick() const;
     void PlaceScripted();
 
-    bool mTouchFlg = false;
+    bool& mTouchFlg = mStick.touch;
     eng::Vector2 mScreenSize;
     eng::Vector3 mStartPoint;
     float mMoveRadius = 0.0f;
     bool mRadiusReported = false;
     int touchIndex = -1;
-    float mAxisX = 0.0f, mAxisY = 0.0f;
+    float& mAxisX = mStick.axisX;
+    float& mAxisY = mStick.axisY;
     eng::Ref<eng::BoxCollider> mBoxCollider;
     eng::Vector3 mInitialColliderSize, mInitialColliderCenter;
     eng::Vector3 mAnalogKeyPosition;
@@ -82,7 +90,7 @@ class VirtualPad : public Singleton<VirtualPad> {
     bool mAutoMoveCastAngleFlag = true;
     float mAutoMoveCastPoint = 0.0f;
     eng::CoroutineId mFollow = 0;
-    bool mKeyHeld = false;
+    bool& mKeyHeld = mStick.keyHeld;
 };
 
 }  // namespace tarn

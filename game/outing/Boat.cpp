@@ -9,10 +9,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/tables/DefineTable.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/hud/TutorialInitTbl.h"
-#include "game/hud/VirtualPad.h"
 #include "game/outing/BoatInfoTbl.h"
 #include "game/outing/BoatManager.h"
 #include "game/outing/StageFlow.h"
@@ -120,14 +119,14 @@ void Boat::FixedUpdate() {
 
 void Boat::ReadStick() {
     if (InTutorial()) {
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-        mAnalogKeyPositionX = hud ? hud->TutorialAnalogKeyPositionX : 0.0f;
-        mAnalogKeyPositionY = hud ? hud->TutorialAnalogKeyPositionY : 0.0f;
+        const TutorialFightInfo* lesson = FightInputLinks::Tutorial();
+        mAnalogKeyPositionX = lesson ? lesson->TutorialAnalogKeyPositionX : 0.0f;
+        mAnalogKeyPositionY = lesson ? lesson->TutorialAnalogKeyPositionY : 0.0f;
         return;
     }
-    VirtualPad* pad = SceneLookup<VirtualPad>();
-    mAnalogKeyPositionX = pad ? pad->getAxisX() : 0.0f;
-    mAnalogKeyPositionY = pad ? pad->getAxisY() : 0.0f;
+    const StickInfo* pad = FightInputLinks::Stick();
+    mAnalogKeyPositionX = pad ? pad->axisX : 0.0f;
+    mAnalogKeyPositionY = pad ? pad->axisY : 0.0f;
 }
 
 void Boat::UpdateEngine() {
@@ -299,9 +298,9 @@ void Boat::UpdateAttitude(float dt) {
 
 void Boat::Update() {
     if (mIsCasting || !ClockRuns()) return;
-    VirtualPad* pad = SceneLookup<VirtualPad>();
+    const StickInfo* pad = FightInputLinks::Stick();
     if (!pad || !pad->isTouch()) return;
-    const float y = pad->getAxisY();
+    const float y = pad->axisY;
     const float dt = eng::Time::deltaTime();
     if (y > 0.6f) {
         mAccelAnalogRate += dt;

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "game/core/Singleton.h"
+#include "game/core/types/StageCameraType.h"
 #include "game/outing/CameraBase.h"
 #include "game/outing/PlayerCamera.h"
 #include "game/outing/UnderwaterFightCamera.h"
@@ -19,23 +20,7 @@ class FogOnCamera;
 
 class StageCameraManager : public Singleton<StageCameraManager> {
   public:
-    enum class CameraType {
-        PlayerCamera = 0,
-        FishHitCamera,
-        FightCamera,
-        BoatCamera,
-        AnotherWindowCamera,
-        CastingCamera,
-        CastingMoveCamera,
-        UnderwaterFightCamera,
-        AquaticCamera,
-        CastPointCamera,
-        FightPlayerCamera,
-        FishJumpCamera,
-        LandingCamera,
-        FishViewCamera,
-        Num
-    };
+    using CameraType = StageCameraType;
     static constexpr int CameraNum = int(CameraType::Num);
 
     // Scene references.

@@ -170,6 +170,10 @@ eng::Coroutine StageFlow::LoadFishPlacement() {
         DebugManager::DebugLogError("StageFlow: no fish placement to pause");
 }
 
+void StageFlow::Awake() {
+    FightInputLinks::Current().clock.RegisterFirst(this, &mClock);
+}
+
 void StageFlow::Start() {
     if (mOutingCreated) StartCoroutine(Readiness());
 }

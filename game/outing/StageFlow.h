@@ -14,10 +14,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EventManager.h"
 #include "game/core/Singleton.h"
+#include "game/fish/FightInput.h"
 
 namespace tarn {
 
 class StageFlow : public Singleton<StageFlow> {
+    // First, so that the flag of it named below refers into a record that already exists.
+    OutingClockInfo mClock;
+
   public:
     struct ClockTime {
         int hour = 0;
@@ -92,6 +96,7 @@ class StageFlow : public Singleton<StageFlow> {
     // For a button: saves, then leaves for the main menu with the end-of-outing sends.
     void GotoTitle();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -102,7 +107,7 @@ class StageFlow : public Singleton<StageFlow> {
 
     bool mOutingCreated = false;
     bool mCompletePreparation = false;
-    bool mIsTimeTimer = true;
+    bool& mIsTimeTimer = mClock.running;  // read and stopped by the fish and the angler
     int mDefaultWaterTemperature = 18;
     int mWaterTemperature = 18;
     int mTimesOfDayIndex = 0;

@@ -13,11 +13,11 @@
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
+#include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/outing/FightCamera.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
@@ -278,12 +278,12 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
         if (pm && player) {
             const CastingInfo& cast = pm->CastingInfo();
             float speed = cast.retrieveSpeed * cast.retrieveSpeedMultiply;
-            CommonGUI* common = SceneLookup<CommonGUI>();
+            const LineMeterInfo* meter = FightInputLinks::LineMeter();
             // The landing distance in the unit the meter shows.
-            const bool english = common ? common->IsEnglish()
-                                        : GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+            const bool language = GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
+            const bool english = meter ? meter->IsEnglish(language) : language;
             const float landing = english ? LandingDistanceFeet : LandingDistanceMetre;
-            if (common && common->FishDistance() < landing) speed *= Tarn3Define::RetrieveSpeed * 0.5f;
+            if (meter && meter->FishDistance < landing) speed *= Tarn3Define::RetrieveSpeed * 0.5f;
             const eng::Vector3 dir = Flat(player->transform()->position() - cast.lurePos).normalized();
             targetPos += dir * (speed * dt);
             targetPos.y = -1.0f;
@@ -373,8 +373,7 @@ void UnderwaterFightCamera::HookOffMoveStep(float dt) {
     } else if (!isDrawHookOffReward) {
         mRetryEulerAngles = transform()->eulerAngles();
         mCameraRetryRortationY = mCameraRotationY;
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-        if (hud && hud->ReStartFightNum < hud->GetReStartFightMaxNum()) hud->DrawHookOffReward();
+        OutingSignals::Current().RetryOfferDue.Raise();
         isDrawHookOffReward = true;
     }
     if (mMoveTime > mMaxMoveTime) {

@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/Panels.h"
+#include "game/hud/RodButtonGUI.h"
 #include "game/modes/MissionManager.h"
 #include "game/outing/BoatManager.h"
 #include "game/outing/FogOffCamera.h"
@@ -24,6 +25,7 @@
 #include "game/outing/StageFlow.h"
 #include "game/outing/StartPoint.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/OutingSubscriptions.h"
 
 namespace tarn {
 
@@ -132,7 +134,8 @@ void GameScene::Build(eng::Scene& scene) {
 
     // As in an authored scene, the manager wakes with its panels set.
     eng::BuildScope scope;
-    BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
+    auto* hud = eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>();
+    BuildHud(hud);
     // The angler's rig first: the lure hangs from its rod and the HUD's panels find its buttons.
     BuildAngler();
     BuildLure();
@@ -146,6 +149,9 @@ void GameScene::Build(eng::Scene& scene) {
     BuildResult(scene);
     BuildPreview();
     BuildTutorial();
+    // The cameras and the screens hear the fish and the angler once everything they show is built.
+    SubscribeOutingCameras(cameras);
+    SubscribeOutingScreens(hud, hud->gameObject()->GetComponentInChildren<RodButtonGUI>(true));
 }
 
 }  // namespace tarn

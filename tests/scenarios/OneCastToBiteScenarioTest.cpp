@@ -17,6 +17,7 @@
 #include "game/outing/SonarManager.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
+#include "game/scenes/OutingSubscriptions.h"
 #include "game/sound/SoundManager.h"
 #include "tests/game/fish/RegistryTestSupport.h"
 
@@ -96,7 +97,8 @@ class OneCastToBite : public test::RegistryFixture {
     void SetUp() override {
         Calls().clear();
         RegistryFixture::SetUp();
-        eng::GameObject::Create("InGameGUIManager")->AddComponent<RecordingHud>();
+        SubscribeOutingScreens(eng::GameObject::Create("InGameGUIManager")->AddComponent<RecordingHud>(),
+                               nullptr);
         // The depth draws reseed from the clock: a clock that ticks keeps the run repeatable.
         Utility::SetClock([n = 0]() mutable { return 36000000 + 7 * n++; });
         // Power 1, range 2: the bands reach 4, 8 and 12 m.

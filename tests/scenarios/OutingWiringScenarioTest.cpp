@@ -1,20 +1,27 @@
 // The Game scene's wiring that no panel shows: the preparation-complete event reaching the angler
 // and the start point through the bus, the rod-up trigger in the fight view feeding the rod
-// buttons, and the lure model's clip events placing their effects on the lure's own parts.
+// buttons, the lure model's clip events placing their effects on the lure's own parts, and the fight
+// input's records and the outing's signals joining the fish and the angler to the scene's screens.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/angler/LureAnimController.h"
 #include "game/core/EventManager.h"
 #include "game/fish/AnimationKeyFrameEffect.h"
+#include "game/fish/FightInput.h"
+#include "game/fish/FishManager.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/RodUpCollision.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/RodButtonGUI.h"
+#include "game/hud/VirtualPad.h"
 #include "game/outing/CameraBillboard.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/FogOffCamera.h"
@@ -167,6 +174,69 @@ TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
     ASSERT_EQ(anim->CurrnetMotionIndex(), int(LureAnimController::MotionFlag::dogwalk));
     lure->SendMessage("callEffectSpray03");
     EXPECT_TRUE(Playing("seDogwalk"));
+}
+
+// How many handlers hear each of the outing's signals.
+std::vector<size_t> Subscribers() {
+    const OutingSignals& s = OutingSignals::Current();
+    return {s.AimStarted.SubscriberCount(),     s.CastHeld.SubscriberCount(),
+            s.FishTargetLost.SubscriberCount(), s.LureSplashedDown.SubscriberCount(),
+            s.RetrieveBegun.SubscriberCount(),  s.FishHooked.SubscriberCount(),
+            s.FightOpened.SubscriberCount(),    s.FishOn.SubscriberCount(),
+            s.FightWaiting.SubscriberCount(),   s.HookedOff.SubscriberCount(),
+            s.RetryOfferDue.SubscriberCount(),  s.FightEnded.SubscriberCount(),
+            s.Judged.SubscriberCount(),         s.LandingStarted.SubscriberCount(),
+            s.Landed.SubscriberCount(),         s.LandingShown.SubscriberCount(),
+            s.LandingClosed.SubscriberCount(),  s.FightButtonsActive.SubscriberCount(),
+            s.CameraWanted.SubscriberCount()};
+}
+
+TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {
+    VirtualPad* pad = eng::FindObjectOfType<VirtualPad>();
+    CommonGUI* common = eng::FindObjectOfType<CommonGUI>();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(FightInputLinks::Stick(), &pad->Stick());
+    EXPECT_EQ(FightInputLinks::LineMeter(), &common->LineMeter());
+    pad->SetAxes(0.5f, -0.25f);
+    EXPECT_FLOAT_EQ(FightInputLinks::Stick()->axisX, 0.5f);
+    EXPECT_FLOAT_EQ(FightInputLinks::Stick()->axisY, -0.25f);
+
+    // The rod panel waits hidden; it registers its record once the fight panel first shows.
+    auto panels = hud()->gameObject()->GetComponentsInChildren<RodButtonGUI>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    RodButtonGUI* panel = panels.front();
+    ASSERT_TRUE(RunUntil([] { return hud()->OpenGUI() != nullptr; }, 4.0f));
+    hud()->ChangeFightGUI();
+    Step();
+    ASSERT_EQ(FishManager::Instance()->getRodButtonInfo(), &panel->Input());
+    panel->RightDown();
+    EXPECT_TRUE(FishManager::Instance()->getRodButtonInfo()->IsRightPresseEvent);
+    panel->RightUp();
+    EXPECT_FALSE(FishManager::Instance()->getRodButtonInfo()->IsRightPresseEvent);
+}
+
+TEST_F(OutingWiring, TheOutingsSignalsReachTheScenesScreensOnceAndEndWithTheScene) {
+    // Every signal has its screens (the HUD's, the rod panel's) or its cameras, one each.
+    const std::vector<size_t> once = Subscribers();
+    for (size_t i = 0; i < once.size(); ++i) EXPECT_EQ(once[i], 1u) << "signal " << i;
+
+    auto panels = hud()->gameObject()->GetComponentsInChildren<RodButtonGUI>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    OutingSignals::Current().Judged.Raise("great");
+    EXPECT_EQ(panels.front()->LastEvaluation(), "great");
+    OutingSignals::Current().FishHooked.Raise();
+    EXPECT_TRUE(hud()->IsFightGUI());
+    OutingSignals::Current().CameraWanted.Raise(StageCameraType::FightCamera);
+    EXPECT_EQ(cameras()->getCameraType(), StageCameraType::FightCamera);
+
+    // Away from the outing nothing hears them, and the widgets' records are gone with the widgets.
+    eng::SceneManager::LoadSceneImmediate("MainMenu");
+    Step(2);
+    ASSERT_EQ(ActiveScene(), "MainMenu");
+    EXPECT_EQ(Subscribers(), std::vector<size_t>(once.size(), 0u));
+    EXPECT_EQ(FightInputLinks::Stick(), nullptr);
+    EXPECT_EQ(FightInputLinks::LineMeter(), nullptr);
 }
 
 }  // namespace

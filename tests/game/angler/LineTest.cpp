@@ -136,7 +136,7 @@ TEST_F(LineTest, TheSagOfEachModeMovesAtItsRateWithinItsBounds) {
 TEST_F(LineTest, InAFightTheLineIsNearlyTaut) {
     auto* rod = eng::GameObject::Create("RodButtonGUI")->AddComponent<RodButtonGUI>();
     FishManager* fish = FishManager::Instance();
-    fish->setRodButtonGUI(rod);
+    fish->setRegisterRodButtonGUI(rod, &rod->Input());
     player->CurrentPhase = Phase::Ritriave;
     Mode(LineMode::Fishing);
     struct Case {

@@ -22,6 +22,7 @@
 #include "game/outing/CameraBase.h"
 #include "game/outing/LakeBottom.h"
 #include "game/outing/StageCameraManager.h"
+#include "game/scenes/OutingSubscriptions.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn::test {
@@ -53,6 +54,7 @@ class LureActionFixture : public EngineFixture {
         pm->RegisterPlayer(player);
         fm = eng::GameObject::Create("FishManager")->AddComponent<FishManager>();
         cameras = eng::GameObject::Create("StageCameraManager")->AddComponent<StageCameraManager>();
+        SubscribeOutingCameras(cameras);
         for (Cam type : {Cam::FightCamera, Cam::UnderwaterFightCamera}) {
             eng::GameObject* go = eng::GameObject::Create(type == Cam::FightCamera ? "Fight" : "Under");
             cameras->RegisterCamera(type, go->AddComponent<CameraBase>());

@@ -8,6 +8,7 @@
 #include "game/hud/RodButtonGUI.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
+#include "game/scenes/OutingSubscriptions.h"
 #include "tests/game/fish/RegistryTestSupport.h"
 
 namespace tarn::test {
@@ -22,10 +23,12 @@ class FightFixture : public RegistryFixture {
         camera = UnderwaterFightCamera::Create();
         // The fight is tested on a still grid; the camera's own motion is tested with the cameras.
         camera->set_enabled(false);
+        SubscribeOutingCameras(StageCameraManager::Instance());
         panel = eng::GameObject::Create("RodButtonGUI")->AddComponent<RodButtonGUI>();
-        fm()->setRodButtonGUI(panel);
+        fm()->setRegisterRodButtonGUI(panel, &panel->Input());
         eng::GameObject::Create("CommonGUI")->AddComponent<CommonGUI>();
-        eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>();
+        SubscribeOutingScreens(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>(),
+                               panel);
         Line(10.0f);
     }
 

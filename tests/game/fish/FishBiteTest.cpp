@@ -12,6 +12,7 @@
 #include "game/modes/SoloMissionGUI.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
+#include "game/scenes/OutingSubscriptions.h"
 #include "game/sound/SoundManager.h"
 #include "tests/game/fish/RegistryTestSupport.h"
 
@@ -21,6 +22,13 @@ namespace {
 class FishBiteTest : public test::RegistryFixture {
   protected:
     using Phase = Fish::Phase;
+
+    // The HUD hears the bite as the game scene has it hear it.
+    void SetUp() override {
+        RegistryFixture::SetUp();
+        SubscribeOutingScreens(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>(),
+                               nullptr);
+    }
 
     // The lure 3 m from a small bass; the bass notices and starts its approach.
     Fish* Engage(const eng::Vector3& offset = {3, 0, 0}) {

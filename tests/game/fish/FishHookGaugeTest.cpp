@@ -51,7 +51,7 @@ TEST_F(FishHookGaugeTest, TheGaugeHoldsWhileJumpingWithoutLifeOrWithoutThePanel)
     OneSecond(f);
     EXPECT_FLOAT_EQ(f->TensionGaugeValue(), 0.0f);
     f->FishCurrentLife(50.0f);
-    fm()->setRodButtonGUI(nullptr);
+    fm()->setRegisterRodButtonGUI(nullptr, nullptr);
     OneSecond(f);
     EXPECT_FLOAT_EQ(f->TensionGaugeValue(), 0.0f);
 }
