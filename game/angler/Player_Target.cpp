@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/sprite/SpriteCamera.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
@@ -95,14 +97,14 @@ void Player::MarkFish(int index) {
 void Player::RefreshViewportPosition() {
     const CastPointCamera* view = TargetView();
     const eng::Camera* lens = view ? view->getCastPointCamera() : nullptr;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    const eng::Camera* gui = cameras ? cameras->getGUICamera() : nullptr;
+    eng::GameObject* guiObject = GameManager::IsAlive() ? GameManager::Instance()->GUICamera() : nullptr;
+    const eng::SpriteCamera* gui = guiObject ? guiObject->GetComponent<eng::SpriteCamera>() : nullptr;
     const eng::GameObject* fish = m_Target3D.Get();
     if (!lens || !gui || !fish) return;
     // The view's rectangle is undone: the place is the one the fish would have in a full screen.
-    eng::Vector3 v = lens->WorldToViewportPoint(fish->transform()->position());
-    v.z = gui->nearClipPlane();
-    m_ViewportPosition = gui->ViewportToWorldPoint(v);
+    const eng::Vector3 v = lens->WorldToViewportPoint(fish->transform()->position());
+    m_ViewportPosition = gui->ScreenToWorldPoint(
+        {v.x * float(eng::Screen::width()), v.y * float(eng::Screen::height()), 0.0f});
 }
 
 void Player::targetItemUpdate() {
