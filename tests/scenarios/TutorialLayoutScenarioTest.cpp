@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/math/Rect.h"
 #include "engine/sprite/BaseSprite.h"
 #include "game/hud/InGameGUIManager.h"
+#include "game/outing/SonarIcon.h"
 #include "tests/support/HudAreas.h"
 #include "tests/support/TutorialFixture.h"
 
@@ -188,6 +190,33 @@ TEST_P(TutorialLayout, NoStepsWindowOrArrowCoversWhatTheStepExplains) {
     onWaiting = [this](int step) { CheckStep(step); };
     ASSERT_TRUE(PlayLesson(1)) << "stopped in step " << StepNow();
     for (const auto& [step, parts] : kExplains) EXPECT_TRUE(checked.count(int(step))) << "step " << int(step);
+}
+
+// The sonar's icons keep to its round face while the lesson shows it: each icon shown lies inside the
+// face's circle, edge included.
+TEST_P(TutorialLayout, EverySonarIconLiesOnTheSonarsFace) {
+    EnterLesson(true);
+    int looked = 0;
+    onWaiting = [&](int step) {
+        eng::GameObject* face = test::HudPart("SonarFace");
+        eng::Rect rim;
+        if (!face || !face->activeInHierarchy() || !test::AreaOf(face, rim)) return;
+        ++looked;
+        const float cx = rim.x + rim.width * 0.5f, cy = rim.y + rim.height * 0.5f, radius = rim.width * 0.5f;
+        for (SonarIcon* icon :
+             face->transform()->parent()->gameObject()->GetComponentsInChildren<SonarIcon>()) {
+            eng::Rect r;
+            if (icon->getTargetFishIndex() < 0 || !test::AreaOf(icon->gameObject(), r)) continue;
+            // The corner of the icon farthest from the face's centre.
+            const float dx = std::max(std::abs(r.x - cx), std::abs(r.x + r.width - cx));
+            const float dy = std::max(std::abs(r.y - cy), std::abs(r.y + r.height - cy));
+            EXPECT_LE(std::hypot(dx, dy), radius + 0.5f)
+                << "step " << step << ": the icon of fish " << icon->getTargetFishIndex() << " at "
+                << test::Describe(r) << " leaves the face " << test::Describe(rim);
+        }
+    };
+    ASSERT_TRUE(PlayLesson(1, int(Main::TutorialCastingEnd))) << "stopped in step " << StepNow();
+    EXPECT_GT(looked, 0) << "the sonar was never shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, TutorialLayout, ::testing::ValuesIn(test::kPhoneScreens),
