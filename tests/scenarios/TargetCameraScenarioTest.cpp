@@ -163,11 +163,11 @@ TEST_F(TargetCameraScenario, TheAimMarksTheFishLocksOnItAndLetsItGo) {
     RunFor(1.0f);  // the view closes on the fish; the icon stays on it
     ExpectIconOnTheFish("locked");
 
-    // Pushing the stick lets the lock go while the aim moves off, and the icon shrinks by the
-    // distance from where the lock was: the distance then over the distance now.
+    // Pulling the stick back (kept on the screen) lets the lock go while the aim moves off, and the
+    // icon shrinks by the distance from where the lock was: the distance then over the distance now.
     feed->Down(0, pad.x, pad.y);
     Step();
-    feed->Move(0, pad.x, pad.y - 400);
+    feed->Move(0, pad.x, pad.y - 150);
     Step(3);
     EXPECT_TRUE(player->IsTargetOverride());
     EXPECT_FALSE(Locked());
