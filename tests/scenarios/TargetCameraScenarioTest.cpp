@@ -8,7 +8,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/sprite/BaseSprite.h"
 #include "engine/sprite/SpriteCamera.h"

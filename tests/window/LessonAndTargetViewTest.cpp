@@ -10,7 +10,11 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Time.h"
+#include "engine/math/Rect.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
