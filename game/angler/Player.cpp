@@ -12,7 +12,12 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/OutingSignals.h"
+#include "game/fish/SceneLookup.h"
+#include "game/hud/CommonGUI.h"
+#include "game/hud/InGameGUIManager.h"
 #include "game/modes/MissionManager.h"
+#include "game/outing/CastPointCamera.h"
+#include "game/outing/StageCameraManager.h"
 #include "game/shop/ItemManager.h"
 
 namespace tarn {
@@ -76,6 +81,7 @@ void Player::Update() {
             break;
     }
     AttachRodUpdate();
+    TargetReleaseUpdate();
 }
 
 eng::Vector3 Player::RodTip() {
@@ -152,6 +158,8 @@ void Player::CastPointStep() {
     info.linePos[0] = tip;
     info.lurePos = tip - eng::Vector3(0.0f, WaitLineLen, 0.0f);
     info.linePos[1] = info.lurePos;
+    targetItemUpdate();
+    targetSubItemUpdate();
 }
 
 void Player::CastPointUpdate() {
@@ -162,6 +170,8 @@ void Player::CastPointUpdate() {
     const float stickY = pad ? pad->axisY : 0.0f;
     const bool right = ProbeSeesWater(m_RightRay), left = ProbeSeesWater(m_LefRay);
     const bool far = ProbeSeesWater(m_UpRay), near = ProbeSeesWater(m_DownRay);
+    // A locked fish holds the aim; pushing the stick lets the lock go for as long as it is held.
+    if (FishLockUpdate(right, left, far, stickX, stickY)) return;
 
     // The bound is tested before the step, so the aim may pass 35 or 15 by one frame's step.
     if (far && stickY > AimStickThreshold && info.castPointDist <= CastMaxDistance)
@@ -194,11 +204,23 @@ void Player::CastPointUpdate() {
     }
     self->set_localEulerAngles(euler);
     mPreCastPointDist = info.castPointDist;
+    if (!(pad && pad->isTouch())) TargetStickReleased();
 }
 
 void Player::SetCastPoint() {
     CastingInfo& info = PlayerManager::Instance()->CastingInfo();
-    info.castPoint = LocalAimPoint(info.castPointDist);
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
+    ItemManager* items = SceneLookup<ItemManager>();
+    if (items && items->FlagCheckNum(CommonGUI::TargetItem) && view && view->FishFlag()) {
+        // A locked view aims the cast where the view stands.
+        eng::Vector3 at = view->transform()->position();
+        info.castPointDist = eng::Vector3::Distance(transform()->position(), at);
+        at.y = 0.0f;
+        info.castPoint = at;
+    } else {
+        info.castPoint = LocalAimPoint(info.castPointDist);
+    }
     ResetFlight();
 }
 

@@ -129,6 +129,11 @@ class Player : public eng::Behaviour {
     void Target3D(eng::GameObject* fish) { m_Target3D = fish; }
     int TargetFishIndex() const { return m_TargetFishIndex; }
     void TargetFishIndex(int index) { m_TargetFishIndex = index; }
+    // The marked fish's place in the interface camera's world, as if the cast-point view filled the
+    // screen; the HUD fits it into the view's frame.
+    eng::Vector3 ViewportPosition() const { return m_ViewportPosition; }
+    // The aim is being moved away from a locked fish (the lock is let go until the stick is released).
+    bool IsTargetOverride() const { return mTargetCamera; }
 
     // The model.
     void ChangePlayerType(int rodType);
@@ -245,6 +250,16 @@ class Player : public eng::Behaviour {
     void SplashDown(const eng::Vector3& tip);
     void StartWaitRitriave();
     void SideStep(float delta);
+    // The target camera: the lock's step of the aim (true while it holds the aim), the marking of
+    // the fish in the range box, the marked fish while the aim moves away from a lock, and the
+    // release of a locked fish that comes too close to the boat.
+    bool FishLockUpdate(bool right, bool left, bool far, float stickX, float stickY);
+    void TargetStickReleased();
+    void targetItemUpdate();
+    void targetSubItemUpdate();
+    void TargetReleaseUpdate();
+    void MarkFish(int index);
+    void RefreshViewportPosition();
     eng::Coroutine ChangeFightCamera();
     void DelayCameraPadDesplay();
 
@@ -255,6 +270,9 @@ class Player : public eng::Behaviour {
     eng::Ref<PlayerModel> mCurrentPlayerModel;
     eng::Ref<eng::GameObject> m_Target3D;
     int m_TargetFishIndex = -1;
+    eng::Vector3 m_ViewportPosition;
+    // The fish index the aim override follows, -1 for none.
+    int mTargetFishIndex = -1;
     bool mRightRotationFlag = true, mLeftRotationFlag = true;
     eng::Vector3 mDummyLurePosition;
     int mPointNo = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tarn3Define.h"
@@ -65,6 +66,7 @@ void CommonGUI::Awake() {
 
 void CommonGUI::Start() {
     changeButton(ButtonType::VirtualPad);
+    if (const eng::Camera* mask = mCameraMask.Get()) mSaveMaskRect = mask->rect();
     if (GameManager::IsAlive()) {
         GameManager* gm = GameManager::Instance();
         if (gm->GameStatus() == GameManager::GameStatusNum::Mission) {
@@ -81,6 +83,23 @@ void CommonGUI::Start() {
 void CommonGUI::Update() {
     LineLengthUpdate();
     CameraFrameUpdate();
+}
+
+void CommonGUI::LateUpdate() {
+    MaskFollowUpdate();
+}
+
+void CommonGUI::MaskFollowUpdate() {
+    eng::Camera* mask = mCameraMask.Get();
+    const eng::BaseSprite* frame = mCameraFrame.Get();
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    if (!mask || !frame || !frame->gameObject()->activeInHierarchy() || (cameras && cameras->IsFullScreen))
+        return;
+    // The view keeps to its frame wherever the frame is moved or scaled.
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    if (w <= 0.0f || h <= 0.0f) return;
+    const eng::Rect r = frame->WorldRect();
+    mask->set_rect(eng::Rect(r.x / w + 0.5f, r.y / h + 0.5f, r.width / w, r.height / h));
 }
 
 void CommonGUI::LineLengthUpdate() {
@@ -131,7 +150,7 @@ void CommonGUI::CameraFrameUpdate() {
     const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
     PlayerManager* pm = SceneLookup<PlayerManager>();
     const Player* player = pm ? pm->Player() : nullptr;
-    const bool locked = view && view->FishFlag() && player && player->TargetFishNum != -1;
+    const bool locked = view && view->FishFlag() && player && player->TargetFishIndex() != -1;
     // The switch shows its full-screen look in full screen and its small-view look in the corner.
     Show(m_CameraChangeButton_After, full);
     Show(m_CameraChangeButton, !full);
@@ -198,23 +217,64 @@ bool CommonGUI::TargetItemOn() const {
     return items && items->FlagCheckNum(TargetItem);
 }
 
+bool CommonGUI::CastPointViewActive() const {
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
+    return view && view->gameObject()->activeInHierarchy();
+}
+
 void CommonGUI::startTargetMode() {
-    if (!TargetItemOn()) return;
+    if (!TargetItemOn() || !CastPointViewActive()) return;
     mIsTargetItem = true;
     if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(true);
 }
 
-void CommonGUI::targetItemUpdate(bool fishChosen) {
-    if (!TargetItemOn()) return;
+void CommonGUI::PlaceTargetIcon(const eng::Vector3& at) {
+    eng::GameObject* icon = m_TargetIcon.Get();
+    if (!icon) return;
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    const bool full = cameras && cameras->IsFullScreen;
+    eng::Vector3 p = icon->transform()->position();
+    const eng::BaseSprite* frame = mCameraFrame.Get();
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    if (full || !frame || w <= 0.0f || h <= 0.0f) {
+        p.x = at.x;
+        p.y = at.y;
+    } else {
+        // The full-screen place shrunk into the frame, around the frame's place.
+        const eng::Vector3 size = frame->GetUntrimmedBounds().size;
+        const eng::Vector3 scale = frame->transform()->lossyScale();
+        const eng::Vector3 origin = frame->transform()->position();
+        p.x = at.x * size.x * scale.x / w + origin.x;
+        p.y = at.y * size.y * scale.y / h + origin.y;
+    }
+    icon->transform()->set_position(p);
+}
+
+void CommonGUI::targetItemUpdate() {
+    if (!TargetItemOn() || !CastPointViewActive()) return;
     eng::Sprite* b = m_TargetButton.Get();
-    if (!b) return;
-    b->gameObject()->SetActive(true);
-    b->SetSprite(fishChosen ? "button_tc_target" : "button_tc_target_n");
-    Show(m_TargetIcon, fishChosen);
-    if (!fishChosen) {
+    if (b) b->gameObject()->SetActive(true);
+    PlayerManager* pm = SceneLookup<PlayerManager>();
+    const Player* player = pm ? pm->Player() : nullptr;
+    const bool chosen = player && player->Target3D() && player->TargetFishIndex() != -1;
+    if (chosen) {
+        PlaceTargetIcon(player->ViewportPosition());
+        Show(m_TargetIcon, true);
+        // The icon shrinks as the aim moves away from the fish it was locked on.
+        if (eng::GameObject* icon = m_TargetIcon.Get();
+            icon && TargetDist >= TargetDistMax && TargetDist > 0.0f) {
+            const float k = TargetDistMax / TargetDist;
+            icon->transform()->set_localScale({k, k, icon->transform()->localScale().z});
+        }
+    } else {
+        Show(m_TargetIcon, false);
         Show(m_TargetText, false);
         Show(m_CameraFrame2Object, false);
     }
+    if (!b || IsTargetLocked()) return;
+    b->SetSprite(chosen ? "button_tc_target" : "button_tc_target_n");
+    if (auto* box = b->gameObject()->GetComponent<eng::BoxCollider>()) box->set_enabled(chosen);
 }
 
 bool CommonGUI::IsTargetLocked() const {
@@ -263,21 +323,29 @@ void CommonGUI::TintTargetIcon(const eng::Color& colour) {
         if (auto* sprite = icon->GetComponent<eng::BaseSprite>()) sprite->set_color(colour);
 }
 
-void CommonGUI::endTargetMode() {
-    mIsTargetItem = false;
-    Show(m_TargetIcon, false);
-    if (!TargetItemOn())
-        if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(false);
+void CommonGUI::DropFishTarget() {
+    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    if (CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr) {
+        view->FishFlag(false);
+        view->endFishTarget();
+    }
     Show(m_CameraFrame2Object, false);
     Show(m_TargetText, false);
+}
+
+void CommonGUI::endTargetMode() {
+    mIsTargetItem = false;
+    DropFishTarget();
+    Show(m_TargetIcon, false);
+    if (!TargetItemOn() && CastPointViewActive())
+        if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(false);
     if (FishManager* fm = SceneLookup<FishManager>()) fm->StartFightFlagDownHitBox();
 }
 
 void CommonGUI::subendTargetMode() {
     mIsTargetItem = false;
+    DropFishTarget();
     if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(false);
-    Show(m_CameraFrame2Object, false);
-    Show(m_TargetText, false);
 }
 
 void CommonGUI::endTargetTimeUp() {

@@ -10,7 +10,10 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/sprite/BaseSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "game/core/Singleton.h"
 #include "game/fish/FightInput.h"
@@ -42,6 +45,10 @@ class CommonGUI : public Singleton<CommonGUI> {
     eng::Ref<BattleMissionLogGUI> m_BattleMissionLogGUI;
     eng::Ref<eng::Sprite> m_TargetButton;
     eng::Ref<eng::GameObject> m_TargetIcon, m_TargetText;
+    // The second view's mask: the view's own rectangle on the screen, kept on the frame sprite
+    // (mCameraFrame) while the view is small.
+    eng::Ref<eng::Camera> mCameraMask;
+    eng::Ref<eng::BaseSprite> mCameraFrame;
 
     // ---------------------------------------------------------------- line lengths
     // The line out, in the display unit: feet in English, else metres.
@@ -81,7 +88,9 @@ class CommonGUI : public Singleton<CommonGUI> {
     void endTargetMode();
     void subendTargetMode();
     void endTargetTimeUp();
-    void targetItemUpdate(bool fishChosen);
+    // Every frame of aiming: the target button's look and the icon on the chosen fish's place in the
+    // view, smaller as the aim moves away from the fish it was locked on.
+    void targetItemUpdate();
     // The target button: locks the cast-point view on the chosen fish, or lets a lock go.
     void TargetItemButton();
     void TargetItemCancel();
@@ -90,6 +99,7 @@ class CommonGUI : public Singleton<CommonGUI> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     // The meter's shortening during a fight, per frame: the new (display, metres) pair.
     struct Lengths {
@@ -105,7 +115,12 @@ class CommonGUI : public Singleton<CommonGUI> {
     void LineLengthUpdate();
     void CameraFrameUpdate();
     bool TargetItemOn() const;
+    bool CastPointViewActive() const;
     void TintTargetIcon(const eng::Color& colour);
+    void PlaceTargetIcon(const eng::Vector3& viewportPosition);
+    // Lets the cast-point view's fish go and clears the target's frame look and label.
+    void DropFishTarget();
+    void MaskFollowUpdate();
 
     float& mDistance = mMeter.FishDistance;
     float& mDistanceMeter = mMeter.FishDistanceMeter;
@@ -113,6 +128,7 @@ class CommonGUI : public Singleton<CommonGUI> {
     bool& mEnglishSet = mMeter.englishSet;
     bool mIsLureGUI = false;
     bool mIsTargetItem = false;
+    eng::Rect mSaveMaskRect = eng::Rect(0, 0, 1, 1);
 
     TARN_METHODS(CommonGUI, OpenFishLog, startTargetMode, endTargetMode, ChangeCastCamera, TargetItemButton,
                  TargetItemCancel);

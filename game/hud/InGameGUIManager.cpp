@@ -85,6 +85,11 @@ void InGameGUIManager::ChangeGameMenuGUI() {
     SwitchTo<GameMenuGUI>();
 }
 
+void InGameGUIManager::TargetItemCancel() {
+    ++mTargetItemCancels;
+    if (CommonGUI::IsAlive()) CommonGUI::Instance()->TargetItemCancel();
+}
+
 void InGameGUIManager::setActiveLineLengthGUI(bool active) {
     mLineLengthGUI = active;
     if (CommonGUI::IsAlive()) CommonGUI::Instance()->setActiveLineLengthGUI(active);

@@ -102,8 +102,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     virtual void setPauseButtonActive(bool active) {
         if (m_PauseButton) m_PauseButton->SetActive(active);
     }
-    // The range box's release of the fish-target item (stand-in until the targeting HUD lands).
-    virtual void TargetItemCancel() { ++mTargetItemCancels; }
+    // Lets the target camera's lock go, through the common HUD.
+    virtual void TargetItemCancel();
     int TargetItemCancels() const { return mTargetItemCancels; }
     // The tutorial's override of the rod buttons' looks.
     enum class RodEffectFlag { RodEffectOff = 0, RodEffectOn = 1, RodEffectDefault = 2 };

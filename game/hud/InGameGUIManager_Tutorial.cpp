@@ -266,10 +266,25 @@ void InGameGUIManager::ArrowPositionSet(const eng::Vector2& left, const eng::Vec
 }
 
 namespace {
+// Shows the arrow and starts its bounce. It points down, or up under a parent turned upside down;
+// a sideways arrow points left, at a gauge with no room above or below it, and its parent is turned
+// on its side so that the bounce runs along the arrow (sprites are drawn unturned, so the picture is
+// its own).
 void TutorialArrow(const eng::Ref<eng::GameObject>& parent, const eng::Ref<eng::GameObject>& arrow,
-                   const char* animation) {
+                   const char* animation, bool sideways = false) {
     TutorialShow(arrow, true);
-    if (eng::GameObject* p = parent.Get())
+    eng::GameObject* p = parent.Get();
+    if (p) {
+        eng::Vector3 euler = p->transform()->localEulerAngles();
+        euler.z = sideways ? -90.0f : 0.0f;
+        p->transform()->set_localEulerAngles(euler);
+    }
+    if (eng::GameObject* a = arrow.Get())
+        if (eng::BaseSprite* sprite = a->GetComponent<eng::BaseSprite>()) {
+            const bool upsideDown = p && p->transform()->localScale().y < 0.0f;
+            sprite->SetSprite(sideways ? "tu_arrow_left" : upsideDown ? "tu_arrow_up" : "tu_arrow");
+        }
+    if (p)
         if (eng::Animator* animator = p->GetComponent<eng::Animator>()) animator->Play(animation);
 }
 void TutorialFlipArrow(const eng::Ref<eng::GameObject>& parent, const eng::Ref<eng::GameObject>& arrow) {
@@ -625,7 +640,9 @@ void InGameGUIManager::TutorialStepInit(int step) {
             TutorialStepWindow(true);
             TutorialTaps(true);
             ArrowPositionSet(t.ArrowPosition_Hook, {});
-            TutorialArrow(ArrowParent0, mArrow0, "default");
+            // The hook gauge runs along the top edge, over the fish's life: the arrow points at it
+            // from its right end.
+            TutorialArrow(ArrowParent0, mArrow0, "default", true);
             DrawTensionGauge(true);
             break;
         case Main::TutorialRod:

@@ -1,5 +1,6 @@
 #include "game/outing/SonarIcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -26,6 +27,11 @@ eng::Vector2 SonarIcon::Place(eng::Vector3 boat, eng::Vector3 boatForward, eng::
             boatIcon.y - d * std::cos(theta) * rate * scale.y};
 }
 
+bool SonarIcon::OnFace(eng::Vector2 icon, float edge, eng::Vector2 face, float radius) {
+    const float dx = std::abs(icon.x - face.x) + edge * 0.5f, dy = std::abs(icon.y - face.y) + edge * 0.5f;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
 void SonarIcon::Start() {
     if (!mIconImage) mIconImage = GetComponent<eng::BaseSprite>();
 }
@@ -44,6 +50,19 @@ void SonarIcon::LateUpdate() {
     const eng::Vector3 was = transform()->position();
     transform()->set_position({p.x, p.y, was.z});
     ChoosePicture();
+    ClipToFace();
+}
+
+// The face reaches as far as the display's range: a fish beyond it is not drawn past the rim.
+void SonarIcon::ClipToFace() {
+    eng::BaseSprite* image = mIconImage.Get();
+    const eng::BaseSprite* face = m_SonarFace.Get();
+    if (!image || !face) return;
+    const eng::Rect rim = face->WorldRect();
+    const eng::Rect r = image->WorldRect();
+    image->set_rendererEnabled(
+        OnFace({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, std::max(r.width, r.height),
+               {rim.x + rim.width * 0.5f, rim.y + rim.height * 0.5f}, rim.width * 0.5f));
 }
 
 void SonarIcon::ChoosePicture() {

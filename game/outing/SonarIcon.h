@@ -23,6 +23,8 @@ class SonarIcon : public eng::Behaviour {
 
     eng::Ref<eng::GameObject> m_BoatIcon;
     eng::Ref<eng::BaseSprite> mIconImage;
+    // The display's round face: the mask shows an icon only where it lies on it.
+    eng::Ref<eng::BaseSprite> m_SonarFace;
 
     void setTargetFishIndex(int index, int sizeType) {
         mTargetFishIndex = index;
@@ -38,12 +40,15 @@ class SonarIcon : public eng::Behaviour {
     // bow (the boat's local -z) points up, at `rate` screen units a metre times the screen scale.
     static eng::Vector2 Place(eng::Vector3 boat, eng::Vector3 boatForward, eng::Vector3 fish,
                               eng::Vector2 boatIcon, float rate, eng::Vector2 scale);
+    // Whether a square icon (centre, edge) lies wholly inside a round face (centre, radius).
+    static bool OnFace(eng::Vector2 icon, float edge, eng::Vector2 face, float radius);
 
     void Start() override;
     void LateUpdate() override;
 
   private:
     void ChoosePicture();
+    void ClipToFace();
 
     int mTargetFishIndex = -1;
     int mSizeType = 3;

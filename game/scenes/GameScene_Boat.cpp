@@ -73,6 +73,7 @@ Panel* BuildSonar(const char* name, eng::Transform* hud, int slots) {
         auto* icon = image->gameObject()->AddComponent<SonarIcon>();
         icon->m_BoatIcon = boat->gameObject();
         icon->mIconImage = image;
+        icon->m_SonarFace = face;
         panel->m_SonarIcon.push_back(icon);
     }
     return panel;

@@ -113,6 +113,8 @@ CastPointCamera* BuildCastPointView(StageCameraManager* manager, eng::Transform*
     camera->m_AutoTargetPlayer = false;
     camera->SetTarget(marker->transform());
     camera->m_CastPoint = marker;
+    // The aim's turn toward a locked fish is measured from the angler.
+    if (eng::Transform* angler = boat->Find("Player")) camera->m_CastPointTarget = angler;
     camera->m_CameraPos = pivot->transform();
     camera->m_FishRangeBox = box;
     camera->m_FishRangeBoxLocalPosZ = 0.0f;

@@ -158,6 +158,10 @@ void BuildTargetParts(const HudKit& kit, CommonGUI* common, eng::Transform* fram
     const eng::Vector3 corner{(r.x + r.width - 0.5f) * w - 40.0f * k, (r.y - 0.5f) * h + 40.0f * k, -0.2f};
     eng::Sprite* target = kit.ScreenSprite("TargetButton", frame, corner, "button_tc_target_n");
     target->set_scale({0.6f * k, 0.6f * k, 1.0f});
+    // The button's box: switched off while no fish is chosen.
+    eng::Vector3 box = target->GetUntrimmedBounds().size;
+    box.z = 1.0f;
+    target->gameObject()->AddComponent<eng::BoxCollider>()->set_size(box);
     target->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(
         eng::SpriteButton::Event::Pressed, common->gameObject(), "TargetItemButton");
     target->gameObject()->SetActive(false);
@@ -189,6 +193,8 @@ void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
         {(r.x + r.width * 0.5f - 0.5f) * w, (r.y + r.height * 0.5f - 0.5f) * h, 0}, "g_camera_frame");
     look->set_scale({r.width * w / kSecondViewFrameSize.x, r.height * h / kSecondViewFrameSize.y, 1.0f});
     common->m_CameraFrameObject = look->gameObject();
+    common->mCameraFrame = look;
+    common->mCameraMask = view;
     const eng::Vector3 corner{(r.x - 0.5f) * w + 54.0f * k, (r.y - 0.5f) * h + 30.0f * k, -0.1f};
     const auto button = [&](const char* name, const char* sprite) {
         eng::Sprite* b = kit.ScreenSprite(name, frame->transform(), corner, sprite);

@@ -18,6 +18,7 @@
 #include "game/hud/HudScaleAnimation.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/language/AutoTextSetter.h"
+#include "game/language/LanguageManager.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/SonarManager.h"
 #include "game/scenes/GameScene.h"
@@ -117,14 +118,16 @@ void GameScene::BuildTutorial() {
     hud->mTutorialUnderText = TutorialText("TutorialUnderText", hud->mTextUnderWindow->transform(), textSize);
     hud->mUnderTextFishIcon = TutorialPart("UnderTextFishIcon", hud->mTextUnderWindow->transform(), -360, 0,
                                            -0.1f, "gude_veteran", true);
-    // Right of the middle, between the fight's gauges in the upper left and the skip button.
-    hud->mTitleFream = TutorialPart("TitleFream", t, 135, 235, 0, nullptr, false);
-    // The titles are pictures of the common set.
+    // Right of the middle, between the fight's gauges in the upper left and the skip button, with
+    // room beside the hook gauge for the arrow that points at it.
+    hud->mTitleFream = TutorialPart("TitleFream", t, 162, 235, 0, nullptr, false);
+    // The titles are pictures of the common set: the lesson's first part until a step names another.
     hud->mTitle = TutorialPart("Title", hud->mTitleFream->transform(), 0, 0, 0, nullptr, false);
-    hud->mTitle->AddComponent<eng::Sprite>("Common", "tu_title_01_en");
-    // At three quarters, to fit between them.
+    hud->mTitle->AddComponent<eng::Sprite>(
+        "Common", LanguageManager::Instance().IsJapanese() ? "tu_title_01_jp" : "tu_title_01_en");
+    // Smaller than drawn, to fit between them.
     hud->mTitle->transform()->set_localScale(
-        {0.75f * Utility::GetResolutionScale().x, 0.75f * Utility::GetResolutionScale().y, 1.0f});
+        {0.62f * Utility::GetResolutionScale().x, 0.62f * Utility::GetResolutionScale().y, 1.0f});
     hud->mTitleSprite = hud->mTitle->GetComponent<eng::Sprite>();
     // Below the title, which shows with it, and clear of the fight's gauges in the upper left.
     hud->mInstructionFream = TutorialPart("InstructionFream", t, 0, 135, 0, "tu_instruction_frame", false);

@@ -83,9 +83,9 @@ def hud_sprites():
         body = fishgen.SHAPES[kind]["side"] if kind in fishgen.SHAPES else "#9aa0a6"
         add("fish_icon_%02d" % k, (96, 64), fill="#00000000", body=body)
     for name in ("tu_title_01", "tu_title_02", "tu_title_03"):
-        for lang, label in (("jp", {"tu_title_01": "キャスティング", "tu_title_02": "アクション",
+        for lang, label in (("jp", {"tu_title_01": "キャスティング", "tu_title_02": "ルアーアクション",
                                     "tu_title_03": "ファイト"}[name]),
-                            ("en", {"tu_title_01": "CASTING", "tu_title_02": "ACTION", "tu_title_03": "FIGHT"}[name])):
+                            ("en", {"tu_title_01": "CASTING", "tu_title_02": "LURE ACTION", "tu_title_03": "FIGHT"}[name])):
             add(name + "_" + lang, (360, 64), fill="#1e3a6ae0", border=WHITE, borderWidth=3, corner=16, label=label,
                 labelColor=WHITE)
     add("gude_veteran", (96, 96), fill="#e8d8b0", border="#6a4a2a", borderWidth=3, corner=48, glyph="👴",
@@ -172,6 +172,7 @@ def hud_sprites():
     add("tu_filter", (64, 64), fill="#00000030")
     add("tu_arrow", (64, 64), fill="#00000000", glyph="▼", labelColor="#ffd700")
     add("tu_arrow_up", (64, 64), fill="#00000000", glyph="▲", labelColor="#ffd700")
+    add("tu_arrow_left", (64, 64), fill="#00000000", glyph="◀", labelColor="#ffd700")
     add("tu_finger", (64, 64), fill="#ffffffc0", border="#e8a020", borderWidth=3, corner=32, glyph="●",
         labelColor="#e8a020")
     add("tu_instruction_frame", (560, 56), fill="#e8a020e0", border=WHITE, borderWidth=3, corner=20)
@@ -292,6 +293,8 @@ def picture(name, size, look, minimaps):
         polygon(img, 0, 0, [(w * 0.12, h * 0.15), (w * 0.88, h * 0.15), (w * 0.5, h * 0.9)], hexcol("#ffd700"))
     elif name == "tu_arrow_up":  # the same pointer turned over, for a parent mirrored upside down
         polygon(img, 0, 0, [(w * 0.12, h * 0.85), (w * 0.88, h * 0.85), (w * 0.5, h * 0.1)], hexcol("#ffd700"))
+    elif name == "tu_arrow_left":  # the same pointer on its side, for a gauge with no room above or below
+        polygon(img, 0, 0, [(w * 0.85, h * 0.12), (w * 0.85, h * 0.88), (w * 0.1, h * 0.5)], hexcol("#ffd700"))
     elif name == "tu_finger":  # a fingertip ring
         polygon(img, 0, 0, [(w * 0.4, h * 0.1), (w * 0.6, h * 0.1), (w * 0.6, h * 0.6), (w * 0.4, h * 0.6)],
                 hexcol("#e8a020"))

@@ -8,6 +8,8 @@
 #include "game/hud/FishLifeGauge.h"
 #include "game/hud/TensionGauge.h"
 #include "game/language/LanguageManager.h"
+#include "game/outing/CastPointCamera.h"
+#include "game/outing/StageCameraManager.h"
 #include "game/shop/ItemManager.h"
 #include "tests/game/fish/FightTestSupport.h"
 
@@ -265,16 +267,25 @@ TEST_F(GaugeScene, CatchLogButtonOpensAWindowInEveryMode) {
     gm->GameStatus(Status::FreeFishing);
 }
 
-TEST_F(GaugeScene, TheTargetButtonNeedsTheTargetItem) {
+TEST_F(GaugeScene, TheTargetButtonNeedsTheTargetItemAndTheCastPointView) {
     CommonGUI* common = CommonGUI::Instance();
     auto* button = eng::GameObject::Create("TargetButton")->AddComponent<eng::Sprite>();
     button->gameObject()->SetActive(false);
     common->m_TargetButton = button;
+    eng::GameObject* view = eng::GameObject::Create("CastPointCamera");
+    StageCameraManager::Instance()->m_CastPointCamera = view->AddComponent<CastPointCamera>();
     common->startTargetMode();
-    common->targetItemUpdate(true);
+    common->targetItemUpdate();
     EXPECT_FALSE(button->gameObject()->activeSelf());
     EXPECT_FALSE(common->IsTargetItem());
     ItemManager::Instance()->FlagOn(1 << CommonGUI::TargetItem);
+    // With the item but the view hidden (the angler seated), the button waits.
+    view->SetActive(false);
+    common->startTargetMode();
+    common->targetItemUpdate();
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    EXPECT_FALSE(common->IsTargetItem());
+    view->SetActive(true);
     common->startTargetMode();
     EXPECT_TRUE(common->IsTargetItem());
     EXPECT_TRUE(button->gameObject()->activeSelf());

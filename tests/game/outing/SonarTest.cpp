@@ -42,6 +42,25 @@ TEST(SonarPlaceTest, FishAroundTheBoatByBearingAndDistance) {
     }
 }
 
+TEST(SonarPlaceTest, AnIconShowsOnlyWhollyOnTheRoundFace) {
+    // A face of radius 10 at the origin: the icon's farthest corner must lie within 10 of it.
+    struct Case {
+        eng::Vector2 icon;
+        float edge;
+        bool shown;
+    };
+    const Case kCases[] = {
+        {{0, 0}, 4, true},    // on the boat icon
+        {{7, 0}, 4, true},    // corner (9, 2): 85 <= 100
+        {{8, 0}, 4, false},   // corner (10, 2): 104 > 100, over the rim
+        {{6, -6}, 2, true},   // corner (7, 7): 98
+        {{-7, 7}, 2, false},  // corner (8, 8): 128
+        {{30, 0}, 4, false},  // far past the rim: a fish beyond the display's range
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(SonarIcon::OnFace(c.icon, c.edge, {0, 0}, 10.0f), c.shown) << c.icon.x << ", " << c.icon.y;
+}
+
 class SonarIconTest : public test::RegistryFixture {
   protected:
     void SetUp() override {
