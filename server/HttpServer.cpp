@@ -25,14 +25,17 @@ HttpServer::HttpServer(RecordService& service, const ServerSettings& settings)
     s.set_keep_alive_max_count(1000);
     s.Post("/v1/installations",
            [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Register()); });
-    s.Get("/v1/time", [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Time()); });
+    s.Get("/v1/time",
+          [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Time()); });
     s.Post(R"(/v1/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
         Send(res, m_Service.Call(req.path, req.get_header_value("Authorization"), req.body));
     });
     // httplib answers an oversized body with 413 itself; the body says so in the service's form.
     s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        const char* code = res.status == 413 ? "BadRequest" : res.status == 404 ? "BadRequest" : "StoreFailure";
+        const char* code = res.status == 413   ? "BadRequest"
+                           : res.status == 404 ? "BadRequest"
+                                               : "StoreFailure";
         res.set_content(eng::Format(R"({{"error":{{"code":"{0}","message":"HTTP {1}"}}}})", code, res.status),
                         "application/json");
     });

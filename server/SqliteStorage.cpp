@@ -54,8 +54,8 @@ bool SqliteStorage::RegisterInstallation(const std::string& installation, const 
                                          int64_t nowMs) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (!m_Open) return false;
-    return RunText(m_Store.Connection(), "INSERT INTO installations VALUES(?,?,?)", {&tokenHash, &installation},
-                   nullptr, nowMs);
+    return RunText(m_Store.Connection(), "INSERT INTO installations VALUES(?,?,?)",
+                   {&tokenHash, &installation}, nullptr, nowMs);
 }
 
 std::optional<std::string> SqliteStorage::InstallationOf(const std::string& tokenHash) {

@@ -89,7 +89,8 @@ bool HttpBackend::IsServerUrl(const std::string& url) {
     return SplitServerUrl(url, hostPort);
 }
 
-HttpBackend::HttpBackend(Schema schema, Options options) : Backend(std::move(schema), {}), m_Options(std::move(options)) {
+HttpBackend::HttpBackend(Schema schema, Options options)
+    : Backend(std::move(schema), {}), m_Options(std::move(options)) {
     std::string hostPort;
     if (!SplitServerUrl(m_Options.url, hostPort)) {
         Log::Error("the tarn-server address is not of the form http://HOST:PORT; the game plays offline");
@@ -184,8 +185,8 @@ Answer HttpBackend::Carry(const Request& request) {
         httplib::Result res = m_Connection->client.Post(path, headers, body, "application/json");
         if (!res) {
             m_Reachable = false;
-            failure = Failed(Error::Code::NotReachable, Format("tarn-server cannot be reached ({0})",
-                                                               httplib::to_string(res.error())));
+            failure = Failed(Error::Code::NotReachable,
+                             Format("tarn-server cannot be reached ({0})", httplib::to_string(res.error())));
             if (attempt + 1 == tries) return failure;
             continue;
         }
@@ -208,7 +209,8 @@ Answer HttpBackend::Carry(const Request& request) {
         std::string error;
         std::optional<Answer> answer = wire::AnswerFromJson(json, {}, error);
         if (!answer) {
-            Log::Error(Format("tarn-server's answer to a {0} is unusable: {1}", CallKindName(request.kind), error));
+            Log::Error(
+                Format("tarn-server's answer to a {0} is unusable: {1}", CallKindName(request.kind), error));
             return Failed(Error::Code::StoreFailure, "the server's answer is unusable: " + error);
         }
         return std::move(*answer);
@@ -224,7 +226,8 @@ void HttpBackend::Work() {
             const auto ready = [this] { return m_Stop || !m_Jobs.empty(); };
             if (m_Reachable) {
                 m_JobReady.wait(lock, ready);
-            } else if (!m_JobReady.wait_for(lock, std::chrono::milliseconds(m_Options.probeIntervalMs), ready)) {
+            } else if (!m_JobReady.wait_for(lock, std::chrono::milliseconds(m_Options.probeIntervalMs),
+                                            ready)) {
                 // Unreachable and idle: ask the server's clock, which needs no token.
                 lock.unlock();
                 if (m_Connection->client.Get("/v1/time")) m_Reachable = true;

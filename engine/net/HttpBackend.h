@@ -28,9 +28,9 @@ class HttpBackend final : public Backend {
         std::string tokenFile;  // this installation's tokens, one per server (made when missing)
         int connectTimeoutMs = 3000;
         int readTimeoutMs = 10000;
-        int readRetries = 2;        // further tries of a read after a failed connection
-        int retryDelayMs = 250;     // before each further try
-        int probeIntervalMs = 2000; // while unreachable, how often the server's clock is asked
+        int readRetries = 2;         // further tries of a read after a failed connection
+        int retryDelayMs = 250;      // before each further try
+        int probeIntervalMs = 2000;  // while unreachable, how often the server's clock is asked
     };
     HttpBackend(Schema schema, Options options);
     ~HttpBackend() override;

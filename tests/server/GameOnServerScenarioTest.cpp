@@ -4,7 +4,12 @@
 // window, and once the server is back the window's OK and the next resume read the clock again.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "app/BackendChoice.h"
 #include "engine/core/Engine.h"
@@ -81,25 +86,34 @@ TEST(GameOnServer, TwoInstallationsReadTheClockAndAKilledServerShowsTheErrorWind
     server.Kill();
     a.Resume();
     ASSERT_TRUE(a.Settle());
-    a.Step(2);
     EXPECT_EQ(a.Backend().IsGetNiftyTimeState(), NCMBEventManager::GET_NIFTY_STATE::FAILURE_TIME);
-    EXPECT_TRUE(a.Backend().ErrorLogCheckActive()) << "no connection error window";
     EXPECT_EQ(a.Backend().GetAsyncConnectingCount(), 0);
+    EXPECT_FALSE(eng::net::Net::Current().IsReachable());
+    // The next online step's check (every screen makes it first) opens the connection error window.
+    EXPECT_FALSE(a.Backend().ErrorCheck());
+    a.Step(2);
+    EXPECT_TRUE(a.Backend().ErrorLogCheckActive()) << "no connection error window";
 
     ASSERT_TRUE(server.Start()) << server.Output();
     a.Backend().ErrorWindow()->closeDialog();
     a.Step(2);
     EXPECT_FALSE(a.Backend().ErrorLogCheckActive());
-    // The client finds the server again by itself; the next resume reads the clock.
-    for (int i = 0; i < 300 && !eng::net::Net::Current().IsReachable(); ++i) a.Step(1), a.Settle();
+    // The client finds the server again by itself (a probe every two seconds of real time).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!eng::net::Net::Current().IsReachable() && std::chrono::steady_clock::now() < until) {
+        a.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(eng::net::Net::Current().IsReachable());
     a.Resume();
     ASSERT_TRUE(a.Settle());
     EXPECT_EQ(a.Backend().IsGetNiftyTimeState(), NCMBEventManager::GET_NIFTY_STATE::SUCCESS_TIME);
-    EXPECT_FALSE(a.Backend().ErrorLogCheckActive());
+    EXPECT_TRUE(a.Backend().ErrorCheck());
 
     // Each data folder holds its own token for the server, and the two are different installations.
     std::ifstream tokenA(dataA.File("server-token.json")), tokenB(dataB.File("server-token.json"));
-    std::string textA((std::istreambuf_iterator<char>(tokenA)), {}), textB((std::istreambuf_iterator<char>(tokenB)), {});
+    std::string textA((std::istreambuf_iterator<char>(tokenA)), {}),
+        textB((std::istreambuf_iterator<char>(tokenB)), {});
     EXPECT_FALSE(textA.empty());
     EXPECT_NE(textA, textB);
 }
