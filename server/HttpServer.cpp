@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include <httplib.h>
+#include <memory>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,12 @@ HttpServer::HttpServer(RecordService& service, const ServerSettings& settings)
     s.set_read_timeout(m_Settings.timeoutSeconds, 0);
     s.set_write_timeout(m_Settings.timeoutSeconds, 0);
     s.set_keep_alive_max_count(1000);
+    // SO_REUSEADDR alone: httplib's default adds SO_REUSEPORT, with which a second server (or another
+    // program) could bind the same port beside this one and take half of its requests.
+    s.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+    });
     s.Post("/v1/installations",
            [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Register()); });
     s.Get("/v1/time",

@@ -4,6 +4,7 @@
 // first: the resume after it shows the connection error window, and once the server is back the window's OK
 // and the next resume read the clock again.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <chrono>
 #include <fstream>

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/stat.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include <atomic>
 #include <chrono>

@@ -3,6 +3,10 @@
 // upload it acknowledged. The clients notice the loss as unreachable and reach the server again once
 // it is back.
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <chrono>
 #include <thread>

@@ -3,6 +3,10 @@
 // use. Each gets a clear HTTP error and changes nothing; nothing secret reaches its log.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
