@@ -1,26 +1,18 @@
 // The embedded store, the game's default: one SQLite file (<data-dir>/backend.db, WAL) worked on a
 // thread of its own, so a call costs the engine's thread only the hand-over; the answers wait for the
-// next frame's delivery. Every value goes in as a bound parameter; class and key names are checked
-// before any SQL is made. A file that cannot be opened as a store is kept aside as
-// "<file>.corrupt" and a new one made, with a log line.
+// next frame's delivery. The file's work is SqliteStore's, shared with tarn-server.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/net/Backend.h"
-
-struct sqlite3;
+#include "engine/net/QueuedBackend.h"
+#include "engine/net/SqliteStore.h"
 
 namespace eng::net {
 
-class SqliteBackend final : public Backend {
+class SqliteBackend final : public QueuedBackend {
   public:
     struct Options {
         std::string path;          // the database file
@@ -34,32 +26,16 @@ class SqliteBackend final : public Backend {
     ~SqliteBackend() override;
 
     Reachability GetReachability() const override;
-    // Waits until every call handed over so far has been carried out (not delivered), for tests and
-    // benchmarks.
-    void Flush();
     // The file was damaged or unreadable at open and was kept aside.
-    bool WasRecovered() const { return m_Recovered; }
-
-    class Db;  // the connection, used by the worker alone once it runs
+    bool WasRecovered() const { return m_Store.WasRecovered(); }
 
   protected:
-    void Run(uint64_t call, Request request) override;
+    Answer Carry(const Request& request) override;
+    std::string Unavailable() const override { return "the backend store could not be opened"; }
 
   private:
-    // Fills a new store with the operator's records, in one transaction.
-    void Seed();
-    void Work();
-
     Options m_Options;
-    std::unique_ptr<Db> m_Db;
-    bool m_Recovered = false;
-    std::atomic<bool> m_Open{false};
-    std::mutex m_JobMutex;
-    std::condition_variable m_JobReady, m_JobsDone;
-    std::deque<std::pair<uint64_t, Request>> m_Jobs;
-    int m_Busy = 0;
-    bool m_Stop = false;
-    std::thread m_Worker;
+    SqliteStore m_Store;  // used by the worker alone once it runs
 };
 
 }  // namespace eng::net
