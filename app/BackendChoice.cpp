@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpBackend.h"
 #include "engine/net/Installation.h"
 #include "engine/net/SqliteBackend.h"
 #include "game/online/BackendSchema.h"
@@ -39,17 +40,19 @@ bool StartsWith(const std::string& s, const char* prefix) {
 std::shared_ptr<eng::net::Backend> ChooseBackend(const std::string& url, const std::string& dataFolder,
                                                  std::string& error) {
     const std::string chosen = url.empty() ? SettingsUrl(dataFolder) : url;
-    if (StartsWith(chosen, "http://") || StartsWith(chosen, "https://")) {
-        error =
-            "this build has no client of tarn-server; leave out --backend (and the \"url\" of backend.json) "
-            "to play on the embedded store";
-        return nullptr;
+    std::error_code ec;
+    if (StartsWith(chosen, "http://") && eng::net::HttpBackend::IsServerUrl(chosen)) {
+        std::filesystem::create_directories(dataFolder, ec);
+        eng::net::HttpBackend::Options options;
+        options.url = chosen;
+        options.tokenFile = (std::filesystem::path(dataFolder) / "server-token.json").string();
+        return std::make_shared<eng::net::HttpBackend>(BackendSchema::Schema(), std::move(options));
     }
     if (!chosen.empty() && chosen != "embedded") {
+        // The address itself is a setting: it is not repeated in the message.
         error = "--backend takes http://HOST:PORT (or \"embedded\")";
         return nullptr;
     }
-    std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
     eng::net::SqliteBackend::Options options;
     options.path = (std::filesystem::path(dataFolder) / "backend.db").string();

@@ -85,6 +85,10 @@ void Backend::Takeover(const std::string& className, const std::string& id, cons
 }
 
 std::optional<Error> Backend::CheckNames(const Request& r) const {
+    return CheckRequestNames(m_Schema, r);
+}
+
+std::optional<Error> CheckRequestNames(const Schema& schema, const Request& r) {
     auto bad = [](std::string message) { return Error{Error::Code::BadRequest, std::move(message)}; };
     std::string className;
     switch (r.kind) {
@@ -100,7 +104,7 @@ std::optional<Error> Backend::CheckNames(const Request& r) const {
             break;
     }
     // Names are cut short in the log: they may come from a file or a peer.
-    if (!m_Schema.RuleOf(className))
+    if (!schema.RuleOf(className))
         return bad(Format("class \"{0}\" is not one of the game's", className.substr(0, 64)));
     if (r.kind == CallKind::Save) {
         for (const auto& [key, value] : r.record.Values())

@@ -61,6 +61,11 @@ struct Request {
     std::string takeoverId, takeoverPassword;
 };
 
+// The names of a request are the game's (its class one of the schema's, its key names valid, its
+// conditions comparing a number or a text), or the error that refuses it. Every store and
+// tarn-server check with this one rule.
+std::optional<Error> CheckRequestNames(const Schema& schema, const Request& request);
+
 class Backend {
   public:
     Backend(Schema schema, std::string installation);

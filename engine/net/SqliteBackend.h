@@ -1,8 +1,6 @@
 // The embedded store, the game's default: one SQLite file (<data-dir>/backend.db, WAL) worked on a
 // thread of its own, so a call costs the engine's thread only the hand-over; the answers wait for the
-// next frame's delivery. Every value goes in as a bound parameter; class and key names are checked
-// before any SQL is made. A file that cannot be opened as a store is kept aside as
-// "<file>.corrupt" and a new one made, with a log line.
+// next frame's delivery. The file's work is SqliteStore's, shared with tarn-server.
 #pragma once
 
 #include <atomic>
@@ -15,8 +13,7 @@
 #include <vector>
 
 #include "engine/net/Backend.h"
-
-struct sqlite3;
+#include "engine/net/SqliteStore.h"
 
 namespace eng::net {
 
@@ -38,21 +35,16 @@ class SqliteBackend final : public Backend {
     // benchmarks.
     void Flush();
     // The file was damaged or unreadable at open and was kept aside.
-    bool WasRecovered() const { return m_Recovered; }
-
-    class Db;  // the connection, used by the worker alone once it runs
+    bool WasRecovered() const { return m_Store.WasRecovered(); }
 
   protected:
     void Run(uint64_t call, Request request) override;
 
   private:
-    // Fills a new store with the operator's records, in one transaction.
-    void Seed();
     void Work();
 
     Options m_Options;
-    std::unique_ptr<Db> m_Db;
-    bool m_Recovered = false;
+    SqliteStore m_Store;  // used by the worker alone once it runs
     std::atomic<bool> m_Open{false};
     std::mutex m_JobMutex;
     std::condition_variable m_JobReady, m_JobsDone;

@@ -38,13 +38,14 @@ endif()
 run(0 --headless --data-dir "${WORK}/data" --script "${FIXTURES}/scripts/good.txt")
 expect_output("Scene loaded: Title")
 
-# No client of tarn-server in this build: said plainly, and the address is not repeated.
-run(2 --headless --frames 1 --data-dir "${WORK}/data" --backend http://players.example:8080)
-expect_output("no client of tarn-server")
-string(FIND "${LAST_OUTPUT}" "players.example" at)
+# A tarn-server that is not there: the game plays on, unreachable, and the address is not repeated.
+run(0 --headless --frames 30 --data-dir "${WORK}/data" --backend http://127.0.0.1:9)
+string(FIND "${LAST_OUTPUT}" "127.0.0.1:9" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "the backend address was printed:\n${LAST_OUTPUT}")
 endif()
+run(2 --headless --frames 1 --data-dir "${WORK}/data" --backend "http://no port")
+expect_output("--backend takes http://HOST:PORT")
 run(2 --headless --frames 1 --data-dir "${WORK}/data" --backend ftp://x)
 expect_output("--backend takes http://HOST:PORT")
 # A damaged store is kept aside and a new one made.

@@ -355,6 +355,8 @@ class SqliteHarness final : public StoreHarness {
     std::shared_ptr<eng::net::SqliteBackend> m_Seeder;
 };
 
+// tarn-server's tests compile these cases too and instantiate them for the server's stores alone.
+#ifndef TARN_CONTRACT_CASES_ONLY
 const StoreMaker kMemory{"Memory", [](const eng::net::Schema& s, const std::vector<Record>& seed) {
                              return std::unique_ptr<StoreHarness>(new MemoryHarness(s, seed));
                          }};
@@ -367,5 +369,6 @@ std::string StoreName(const ::testing::TestParamInfo<StoreMaker>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendContract, ::testing::Values(kMemory, kSqlite), StoreName);
 INSTANTIATE_TEST_SUITE_P(Stores, BackendContractQueries, ::testing::Values(kMemory, kSqlite), StoreName);
+#endif
 
 }  // namespace
