@@ -1,4 +1,4 @@
-#include "server/postgres/PgStore.h"
+#include "server/postgres/PgStorage.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,6 +59,8 @@ CREATE INDEX IF NOT EXISTS tarn_fields_by_num ON tarn_fields(class, key, num, ob
 CREATE INDEX IF NOT EXISTS tarn_fields_by_txt ON tarn_fields(class, key, txt);
 CREATE TABLE IF NOT EXISTS tarn_takeover_holds(
     id bytea PRIMARY KEY, failures integer NOT NULL, held_until bigint NOT NULL);
+CREATE TABLE IF NOT EXISTS tarn_installations(
+    token_hash text PRIMARY KEY, installation text NOT NULL UNIQUE, created bigint NOT NULL);
 )sql";
 
 std::string PgHex(const std::string& bytes) {
@@ -289,7 +291,7 @@ struct PgFailure {
 }  // namespace
 
 // One connection and the statements prepared on it, keyed by their SQL.
-class PgStore::Conn {
+class PgStorage::Conn {
   public:
     std::unique_ptr<pqxx::connection> db;
     std::unordered_map<std::string, std::string> statements;
@@ -310,7 +312,7 @@ namespace {
 // One call inside one transaction.
 class PgExecutor {
   public:
-    PgExecutor(PgStore::Conn& conn, pqxx::work& tx, const Schema& schema, const std::string& me, int64_t now)
+    PgExecutor(PgStorage::Conn& conn, pqxx::work& tx, const Schema& schema, const std::string& me, int64_t now)
         : m_Conn(conn), m_Tx(tx), m_Schema(schema), m_Me(me), m_Now(now) {}
 
     Answer Execute(const Request& r);
@@ -404,7 +406,7 @@ class PgExecutor {
     }
     std::string QuerySql(const Query& q, bool count, PgBinds& b);
 
-    PgStore::Conn& m_Conn;
+    PgStorage::Conn& m_Conn;
     pqxx::work& m_Tx;
     const Schema& m_Schema;
     const std::string& m_Me;
@@ -608,27 +610,27 @@ Answer PgExecutor::Execute(const Request& r) {
 
 }  // namespace
 
-PgStore::PgStore(Schema schema, Options options, int64_t nowMs)
+PgStorage::PgStorage(Schema schema, StorageOptions options, int64_t nowMs)
     : m_Schema(std::move(schema)), m_Options(std::move(options)) {
-    if (m_Options.poolSize < 1) m_Options.poolSize = 1;
+    if (m_Options.connections < 1) m_Options.connections = 1;
     try {
-        for (int i = 0; i < m_Options.poolSize; ++i) {
+        for (int i = 0; i < m_Options.connections; ++i) {
             auto conn = std::make_unique<Conn>();
-            conn->db = std::make_unique<pqxx::connection>(m_Options.conninfo);
+            conn->db = std::make_unique<pqxx::connection>(m_Options.address);
             m_Idle.push_back(std::move(conn));
         }
     } catch (const std::exception& e) {
         // libpq's reasons name the host and the user, never the password.
-        Log::Error(Format("backend store: PostgreSQL cannot be reached ({0})", e.what()));
+        Log::Error(Format("tarn-server storage: PostgreSQL cannot be reached ({0})", e.what()));
         m_Idle.clear();
         return;
     }
     m_Open = Prepare(*m_Idle.front(), nowMs);
 }
 
-PgStore::~PgStore() = default;
+PgStorage::~PgStorage() = default;
 
-bool PgStore::Prepare(Conn& conn, int64_t nowMs) {
+bool PgStorage::Prepare(Conn& conn, int64_t nowMs) {
     try {
         pqxx::work tx(*conn.db);
         tx.exec("SET LOCAL client_min_messages = warning");
@@ -637,7 +639,8 @@ bool PgStore::Prepare(Conn& conn, int64_t nowMs) {
         const pqxx::result format = tx.exec("SELECT value FROM tarn_meta WHERE key='format'");
         if (!format.empty()) {
             if (std::string(format[0][0].c_str()) != kPgFormat) {
-                Log::Error(Format("backend store: the database holds store format {0}, not {1}; it is left as it is",
+                Log::Error(Format("tarn-server storage: the database holds store format {0}, not {1}; it is "
+                                  "left as it is",
                                   format[0][0].c_str(), kPgFormat));
                 return false;
             }
@@ -663,12 +666,12 @@ bool PgStore::Prepare(Conn& conn, int64_t nowMs) {
         Log::Info(Format("a new backend store was made on PostgreSQL with {0} seeded records", seeded));
         return true;
     } catch (const std::exception& e) {
-        Log::Error(Format("backend store: the PostgreSQL tables could not be made ({0})", e.what()));
+        Log::Error(Format("tarn-server storage: the PostgreSQL tables could not be made ({0})", e.what()));
         return false;
     }
 }
 
-std::unique_ptr<PgStore::Conn> PgStore::Take() {
+std::unique_ptr<PgStorage::Conn> PgStorage::Take() {
     std::unique_lock<std::mutex> lock(m_PoolMutex);
     m_PoolFree.wait(lock, [this] { return !m_Idle.empty(); });
     std::unique_ptr<Conn> conn = std::move(m_Idle.back());
@@ -676,7 +679,7 @@ std::unique_ptr<PgStore::Conn> PgStore::Take() {
     return conn;
 }
 
-void PgStore::Give(std::unique_ptr<Conn> conn) {
+void PgStorage::Give(std::unique_ptr<Conn> conn) {
     {
         std::lock_guard<std::mutex> lock(m_PoolMutex);
         m_Idle.push_back(std::move(conn));
@@ -684,49 +687,90 @@ void PgStore::Give(std::unique_ptr<Conn> conn) {
     m_PoolFree.notify_one();
 }
 
-Answer PgStore::Execute(const Request& request, const std::string& installation, int64_t nowMs) {
+namespace {
+
+// Runs `work(conn, tx)` in one transaction on a connection of the pool; `what` names it in log lines.
+// A connection lost before the commit was sent changed nothing, so the work is tried once more on a
+// new one: a restarted database costs the players no failed call. Answers false when it failed.
+template <typename Work>
+bool PgTransaction(PgStorage::Conn& conn, const std::string& address, const char* what, Work&& work) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            if (!conn.db || !conn.db->is_open()) {
+                conn.statements.clear();
+                conn.db = std::make_unique<pqxx::connection>(address);
+            }
+            pqxx::work tx(*conn.db);
+            if (work(tx)) tx.commit();
+            return true;
+        } catch (const pqxx::in_doubt_error& e) {
+            Log::Error(Format("tarn-server storage: {0}: the database went away during the commit ({1})", what,
+                              e.what()));
+            return false;
+        } catch (const pqxx::broken_connection& e) {
+            conn.db.reset();
+            Log::Warning(Format("tarn-server storage: {0}: the connection to PostgreSQL was lost ({1})", what,
+                                e.what()));
+        } catch (const std::exception& e) {
+            Log::Error(Format("tarn-server storage: {0} failed on PostgreSQL: {1}", what, e.what()));
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PgStorage::RegisterInstallation(const std::string& installation, const std::string& tokenHash,
+                                     int64_t nowMs) {
+    if (!m_Open) return false;
+    std::unique_ptr<Conn> conn = Take();
+    const bool ok = PgTransaction(*conn, m_Options.address, "register", [&](pqxx::work& tx) {
+        PgBinds b;
+        const std::string sql = Format("INSERT INTO tarn_installations VALUES({0},{1},{2}::bigint)",
+                                       b.Text(tokenHash), b.Text(installation), b.Text(std::to_string(nowMs)));
+        conn->Run(tx, sql, b);
+        return true;
+    });
+    Give(std::move(conn));
+    return ok;
+}
+
+std::optional<std::string> PgStorage::InstallationOf(const std::string& tokenHash) {
+    if (!m_Open || !IsPlainText(tokenHash)) return std::nullopt;
+    std::optional<std::string> found;
+    std::unique_ptr<Conn> conn = Take();
+    PgTransaction(*conn, m_Options.address, "token", [&](pqxx::work& tx) {
+        PgBinds b;
+        const std::string sql = "SELECT installation FROM tarn_installations WHERE token_hash=" + b.Text(tokenHash);
+        const pqxx::result r = conn->Run(tx, sql, b);
+        if (!r.empty()) found = r[0][0].c_str();
+        return false;
+    });
+    Give(std::move(conn));
+    return found;
+}
+
+Answer PgStorage::Execute(const Request& request, const std::string& installation, int64_t nowMs) {
     Answer answer;
     if (!m_Open) {
-        answer.error = Error{Error::Code::NotReachable, "the backend store could not be opened"};
+        answer.error = Error{Error::Code::StoreFailure, "the storage could not be opened"};
         return answer;
     }
     std::unique_ptr<Conn> conn = Take();
-    // A connection lost before the commit was sent changed nothing, so the call is tried once more on
-    // a new one: a restarted database costs the players no failed call.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            if (!conn->db || !conn->db->is_open()) {
-                conn->statements.clear();
-                conn->db = std::make_unique<pqxx::connection>(m_Options.conninfo);
-            }
-            pqxx::work tx(*conn->db);
-            PgExecutor ex(*conn, tx, m_Schema, installation, nowMs);
-            answer = ex.Execute(request);
-            // A refused call changes nothing; a wrong takeover password is an answer, and its count
-            // stays.
-            if (answer.ok()) tx.commit();
-            break;
-        } catch (const pqxx::in_doubt_error& e) {
-            Log::Error(Format("backend store: {0}: the database went away during the commit ({1})",
-                              eng::net::CallKindName(request.kind), e.what()));
-            answer = Answer{};
-            answer.error = Error{Error::Code::StoreFailure, "the database went away during the commit"};
-            break;
-        } catch (const pqxx::broken_connection& e) {
-            conn->db.reset();
-            Log::Warning(Format("backend store: {0}: the connection to PostgreSQL was lost ({1})",
-                                eng::net::CallKindName(request.kind), e.what()));
-            answer = Answer{};
-            answer.error = Error{Error::Code::StoreFailure, "the connection to the database was lost"};
-        } catch (const std::exception& e) {
-            Log::Error(Format("backend store: {0} failed on PostgreSQL: {1}", eng::net::CallKindName(request.kind),
-                              e.what()));
-            answer = Answer{};
-            answer.error = Error{Error::Code::StoreFailure, e.what()};
-            break;
-        }
-    }
+    const bool ran = PgTransaction(*conn, m_Options.address, eng::net::CallKindName(request.kind),
+                                   [&](pqxx::work& tx) {
+                                       PgExecutor ex(*conn, tx, m_Schema, installation, nowMs);
+                                       answer = ex.Execute(request);
+                                       // A refused call changes nothing; a wrong takeover password is
+                                       // an answer, and its count stays.
+                                       return answer.ok();
+                                   });
     Give(std::move(conn));
+    if (!ran) {
+        answer = Answer{};
+        answer.error = Error{Error::Code::StoreFailure, "the database could not carry out the call"};
+    }
     return answer;
 }
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "server/postgres/PgStore.h"
+#include "server/postgres/PgStorage.h"
 #include "tests/server/postgres/PgTestDatabase.h"
 #include "tests/support/BackendContract.h"
 
@@ -24,18 +24,18 @@ using eng::net::Record;
 using eng::net::Request;
 using eng::net::TakeoverResult;
 using eng::net::Value;
-using tarn::server::PgStore;
+using tarn::server::PgStorage;
 
 constexpr int64_t kPgNow = 1459468800000;  // 2016-04-01 00:00 UTC
 
-class PgStoreTest : public ::testing::Test {
+class PgStorageTest : public ::testing::Test {
   protected:
-    std::unique_ptr<PgStore> Open(const std::vector<Record>& seed = {}, int pool = 4) {
-        PgStore::Options o;
-        o.conninfo = db->Conninfo();
-        o.poolSize = pool;
+    std::unique_ptr<PgStorage> Open(const std::vector<Record>& seed = {}, int connections = 4) {
+        tarn::server::StorageOptions o;
+        o.address = db->Conninfo();
+        o.connections = connections;
         o.seed = [seed] { return seed; };
-        return std::make_unique<PgStore>(tarn::test::ContractSchema(), o, kPgNow);
+        return std::make_unique<PgStorage>(tarn::test::ContractSchema(), o, kPgNow);
     }
     void SetUp() override {
         db = tarn::test::PgTestDatabase::Make(whyNot);
@@ -75,7 +75,7 @@ class PgStoreTest : public ::testing::Test {
         r.objectId = id;
         return Run(r);
     }
-    Answer Takeover(const std::string& id, const std::string& password, PgStore& on, int64_t now) {
+    Answer Takeover(const std::string& id, const std::string& password, PgStorage& on, int64_t now) {
         Request r;
         r.kind = CallKind::Takeover;
         r.className = "Takeover";
@@ -86,11 +86,11 @@ class PgStoreTest : public ::testing::Test {
 
     std::string whyNot;
     std::unique_ptr<tarn::test::PgTestDatabase> db;
-    std::unique_ptr<PgStore> store;
+    std::unique_ptr<PgStorage> store;
 };
 
 // Numbers are compared by their true values, whatever the type each side was saved with.
-TEST_F(PgStoreTest, NumbersCompareByTheirExactValues) {
+TEST_F(PgStorageTest, NumbersCompareByTheirExactValues) {
     const int64_t big = int64_t(1) << 53;
     struct Row {
         const char* name;
@@ -136,7 +136,7 @@ TEST_F(PgStoreTest, NumbersCompareByTheirExactValues) {
     EXPECT_EQ(top.records[1].GetString("name"), "2^53+1");
 }
 
-TEST_F(PgStoreTest, EveryNumberComesBackAsItWasSaved) {
+TEST_F(PgStorageTest, EveryNumberComesBackAsItWasSaved) {
     const Value values[] = {
         Value(std::numeric_limits<int64_t>::min()),
         Value(std::numeric_limits<int64_t>::max()),
@@ -161,7 +161,7 @@ TEST_F(PgStoreTest, EveryNumberComesBackAsItWasSaved) {
 }
 
 // Texts are bytes: any bytes survive (a NUL, bytes that are not UTF-8), and they order as bytes.
-TEST_F(PgStoreTest, TextsAreKeptAndComparedAsBytes) {
+TEST_F(PgStorageTest, TextsAreKeptAndComparedAsBytes) {
     const std::string odd("a\0b\xff\xfe", 5);
     const char* names[] = {"B", "a", "\xc3\xa9", "ab"};
     for (const char* n : names) {
@@ -191,7 +191,7 @@ TEST_F(PgStoreTest, TextsAreKeptAndComparedAsBytes) {
 }
 
 // A board as the game reads it: the top of the class and a player's own place.
-TEST_F(PgStoreTest, ABoardsTopAndOwnPlace) {
+TEST_F(PgStorageTest, ABoardsTopAndOwnPlace) {
     for (int i = 0; i < 300; ++i) {
         Record r("Board1");
         r.Set("sort", int64_t(i % 100));  // three records of each score 0..99
@@ -215,7 +215,7 @@ TEST_F(PgStoreTest, ABoardsTopAndOwnPlace) {
     EXPECT_EQ(Count(Query("Board1").WhereGreaterThan("sort", int64_t(50))), 147);
 }
 
-TEST_F(PgStoreTest, CallsFromManyThreadsAllLand) {
+TEST_F(PgStorageTest, CallsFromManyThreadsAllLand) {
     constexpr int kThreads = 8, kEach = 25;
     std::vector<std::thread> threads;
     std::atomic<int> failed{0};
@@ -239,14 +239,14 @@ TEST_F(PgStoreTest, CallsFromManyThreadsAllLand) {
     EXPECT_EQ(Count(Query("Board1")), kThreads * kEach);
 }
 
-TEST_F(PgStoreTest, TwoServersOnOneDatabaseSeedItOnceAndShareTheTakeoverHold) {
+TEST_F(PgStorageTest, TwoServersOnOneDatabaseSeedItOnceAndShareTheTakeoverHold) {
     db->Exec("DROP TABLE tarn_fields, tarn_records, tarn_meta, tarn_takeover_holds");
     Record settings("Settings");
     settings.Set("version", int64_t(100000));
     Record takeover("Takeover");
     takeover.Set("TakeoverID", std::string("ID-1"));
     takeover.Set("Password", std::string("secret"));
-    std::unique_ptr<PgStore> first, second;
+    std::unique_ptr<PgStorage> first, second;
     std::thread a([&] { first = Open({settings, takeover}); });
     std::thread b([&] { second = Open({settings, takeover}); });
     a.join();
@@ -270,7 +270,7 @@ TEST_F(PgStoreTest, TwoServersOnOneDatabaseSeedItOnceAndShareTheTakeoverHold) {
     EXPECT_FALSE(later.records.at(0).Has("Password"));
 }
 
-TEST_F(PgStoreTest, ARestartedDatabaseCostsNoCall) {
+TEST_F(PgStorageTest, ARestartedDatabaseCostsNoCall) {
     Record r("Profile");
     r.Set("Level", int32_t(1));
     const std::string id = Save(r);
@@ -287,10 +287,10 @@ TEST_F(PgStoreTest, ARestartedDatabaseCostsNoCall) {
     EXPECT_EQ(Fetch("Profile", id).records.at(0).GetInteger("Level"), 2);
 }
 
-TEST_F(PgStoreTest, ADatabaseOfAnotherFormatIsLeftAsItIs) {
+TEST_F(PgStorageTest, ADatabaseOfAnotherFormatIsLeftAsItIs) {
     db->Exec("UPDATE tarn_meta SET value = '99' WHERE key = 'format'");
     eng::LogCapture log;
-    std::unique_ptr<PgStore> other = Open();
+    std::unique_ptr<PgStorage> other = Open();
     EXPECT_FALSE(other->IsOpen());
     EXPECT_TRUE(log.Contains("store format 99"));
     EXPECT_EQ(db->Scalar("SELECT value FROM tarn_meta WHERE key = 'format'"), "99");
@@ -299,15 +299,29 @@ TEST_F(PgStoreTest, ADatabaseOfAnotherFormatIsLeftAsItIs) {
     r.query = Query("Board1");
     Answer a = other->Execute(r, "install-a", kPgNow);
     ASSERT_TRUE(a.error);
-    EXPECT_EQ(a.error->code, Error::Code::NotReachable);
+    EXPECT_EQ(a.error->code, Error::Code::StoreFailure);
 }
 
-TEST_F(PgStoreTest, AnUnreachableDatabaseIsSaidWithoutItsPassword) {
+TEST_F(PgStorageTest, InstallationsAreFoundByTheirTokensHash) {
+    EXPECT_TRUE(store->RegisterInstallation("install-a", "hash-a", kPgNow));
+    EXPECT_TRUE(store->RegisterInstallation("install-b", "hash-b", kPgNow));
+    EXPECT_EQ(store->InstallationOf("hash-a"), "install-a");
+    EXPECT_EQ(store->InstallationOf("hash-b"), "install-b");
+    EXPECT_EQ(store->InstallationOf("hash-c"), std::nullopt);
+    EXPECT_EQ(store->InstallationOf(std::string("hash-a\0", 7)), std::nullopt);
     eng::LogCapture log;
-    PgStore::Options o;
+    EXPECT_FALSE(store->RegisterInstallation("install-c", "hash-a", kPgNow)) << "a token hash is one installation's";
+    EXPECT_EQ(store->InstallationOf("hash-a"), "install-a");
+    // A second server on the database knows them too.
+    EXPECT_EQ(Open()->InstallationOf("hash-b"), "install-b");
+}
+
+TEST_F(PgStorageTest, AnUnreachableDatabaseIsSaidWithoutItsPassword) {
+    eng::LogCapture log;
+    tarn::server::StorageOptions o;
     // Port 1 on loopback: nothing listens there.
-    o.conninfo = "host=127.0.0.1 port=1 dbname=tarn user=tarn password=" + db->Password() + " connect_timeout=2";
-    PgStore dead(tarn::test::ContractSchema(), o, kPgNow);
+    o.address = "host=127.0.0.1 port=1 dbname=tarn user=tarn password=" + db->Password() + " connect_timeout=2";
+    PgStorage dead(tarn::test::ContractSchema(), o, kPgNow);
     EXPECT_FALSE(dead.IsOpen());
     EXPECT_TRUE(log.Contains("PostgreSQL cannot be reached"));
     EXPECT_FALSE(log.Contains(db->Password()));
