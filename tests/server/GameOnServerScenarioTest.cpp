@@ -4,6 +4,7 @@
 // window, and once the server is back the window's OK and the next resume read the clock again.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "app/BackendChoice.h"
