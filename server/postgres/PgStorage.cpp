@@ -269,19 +269,27 @@ class PgBinds {
     std::vector<const char*> m_Pointers;
 };
 
-// A text[] literal of object ids the store gave (letters and digits), quoted all the same.
-std::string PgIdArray(const std::vector<std::string>& ids) {
+// A text[] literal: every element quoted, a null as NULL. The elements are bound as one parameter,
+// so a call writes all its fields, and a seed a thousand records, in one statement.
+std::string PgArray(const std::vector<std::optional<std::string>>& items) {
     std::string s = "{";
-    for (const std::string& id : ids) {
+    for (const std::optional<std::string>& item : items) {
         if (s.size() > 1) s += ',';
+        if (!item) {
+            s += "NULL";
+            continue;
+        }
         s += '"';
-        for (char c : id) {
+        for (char c : *item) {
             if (c == '"' || c == '\\') s += '\\';
             s += c;
         }
         s += '"';
     }
     return s + "}";
+}
+std::string PgIdArray(const std::vector<std::string>& ids) {
+    return PgArray(std::vector<std::optional<std::string>>(ids.begin(), ids.end()));
 }
 
 struct PgFailure {
@@ -317,15 +325,28 @@ class PgExecutor {
 
     Answer Execute(const Request& r);
 
-    std::string Insert(const Record& record, const std::string& owner) {
-        const std::string id = rules::NewObjectId();
+    // Makes the records, owned by `owner`; answers their new object ids, in order.
+    std::vector<std::string> Insert(const std::vector<Record>& records, const std::string& owner) {
+        if (records.empty()) return {};
+        std::vector<std::optional<std::string>> ids, classes, owners;
+        std::vector<FieldRow> fields;
+        for (const Record& record : records) {
+            ids.push_back(rules::NewObjectId());
+            classes.push_back(record.ClassName());
+            owners.push_back(owner);
+            for (const auto& [key, v] : record.Values()) fields.push_back({*ids.back(), record.ClassName(), key, &v});
+        }
         PgBinds b;
-        const std::string sql = Format("INSERT INTO tarn_records VALUES({0},{1},{2},{3}::bigint,{4}::bigint)",
-                                       b.Text(id), b.Text(record.ClassName()), b.Text(owner),
-                                       b.Text(std::to_string(m_Now)), b.Text(std::to_string(m_Now)));
+        const std::string now = std::to_string(m_Now);
+        const std::string sql = Format(
+            "INSERT INTO tarn_records SELECT o, c, w, {3}::bigint, {3}::bigint FROM unnest({0}::text[], "
+            "{1}::text[], {2}::text[]) AS u(o, c, w)",
+            b.Text(PgArray(ids)), b.Text(PgArray(classes)), b.Text(PgArray(owners)), b.Text(now));
         m_Conn.Run(m_Tx, sql, b);
-        for (const auto& [key, v] : record.Values()) WriteField(id, record.ClassName(), key, v);
-        return id;
+        WriteFields(fields);
+        std::vector<std::string> made;
+        for (const auto& id : ids) made.push_back(*id);
+        return made;
     }
 
   private:
@@ -380,18 +401,34 @@ class PgExecutor {
         }
         return out;
     }
-    void WriteField(const std::string& id, const std::string& className, const std::string& key,
-                    const Value& v) {
+    struct FieldRow {
+        std::string id, className, key;
+        const Value* value;
+    };
+    void WriteFields(const std::vector<FieldRow>& rows) {
+        if (rows.empty()) return;
+        std::vector<std::optional<std::string>> ids, keys, classes, types, nums, texts, data;
+        for (const FieldRow& row : rows) {
+            const Value& v = *row.value;
+            ids.push_back(row.id);
+            keys.push_back(row.key);
+            classes.push_back(row.className);
+            types.push_back(std::to_string(int(eng::net::TypeOf(v))));
+            nums.push_back(NumberText(v));
+            texts.push_back(eng::net::TypeOf(v) == ValueType::String
+                                ? std::optional<std::string>(PgHex(std::get<std::string>(v)))
+                                : std::nullopt);
+            data.push_back(IsArray(v) ? std::optional<std::string>(PgArrayJson(v)) : std::nullopt);
+        }
         PgBinds b;
-        const bool isText = eng::net::TypeOf(v) == ValueType::String;
         const std::string sql = Format(
-            "INSERT INTO tarn_fields VALUES({0},{1},{2},{3}::smallint,{4}::numeric,decode({5},'hex'),{6}) "
+            "INSERT INTO tarn_fields SELECT o, k, c, t::smallint, n::numeric, decode(x, 'hex'), d "
+            "FROM unnest({0}::text[], {1}::text[], {2}::text[], {3}::text[], {4}::text[], {5}::text[], "
+            "{6}::text[]) AS u(o, k, c, t, n, x, d) "
             "ON CONFLICT(object_id, key) DO UPDATE SET class=EXCLUDED.class, type=EXCLUDED.type, "
             "num=EXCLUDED.num, txt=EXCLUDED.txt, data=EXCLUDED.data",
-            b.Text(id), b.Text(key), b.Text(className), b.Text(std::to_string(int(eng::net::TypeOf(v)))),
-            b.Maybe(NumberText(v)),
-            b.Maybe(isText ? std::optional<std::string>(PgHex(std::get<std::string>(v))) : std::nullopt),
-            b.Maybe(IsArray(v) ? std::optional<std::string>(PgArrayJson(v)) : std::nullopt));
+            b.Text(PgArray(ids)), b.Text(PgArray(keys)), b.Text(PgArray(classes)), b.Text(PgArray(types)),
+            b.Text(PgArray(nums)), b.Text(PgArray(texts)), b.Text(PgArray(data)));
         m_Conn.Run(m_Tx, sql, b);
     }
     // The condition on the field `alias` of one key; binds its value.
@@ -495,10 +532,12 @@ Answer PgExecutor::Execute(const Request& r) {
                 const std::string sql = Format("UPDATE tarn_records SET updated={0}::bigint WHERE object_id={1}",
                                                b.Text(std::to_string(m_Now)), b.Text(id));
                 m_Conn.Run(m_Tx, sql, b);
+                std::vector<FieldRow> rows;
                 for (const std::string& key : incoming.ChangedKeys())
-                    WriteField(id, incoming.ClassName(), key, *incoming.Find(key));
+                    rows.push_back({id, incoming.ClassName(), key, incoming.Find(key)});
+                WriteFields(rows);
             } else {
-                id = Insert(incoming, m_Me);
+                id = Insert({incoming}, m_Me).front();
             }
             Record saved = r.record;
             saved.SetStoreState(id, {created}, {m_Now});
@@ -647,10 +686,11 @@ bool PgStorage::Prepare(Conn& conn, int64_t nowMs) {
             tx.commit();
             return true;
         }
-        const std::vector<Record> seed = m_Options.seed ? m_Options.seed() : std::vector<Record>{};
+        std::vector<Record> seed = m_Options.seed ? m_Options.seed() : std::vector<Record>{};
         PgExecutor ex(conn, tx, m_Schema, std::string(), nowMs);
+        std::vector<Record> batch;
         size_t seeded = 0;
-        for (Record r : seed) {
+        for (Record& r : seed) {
             const ClassRule* rule = m_Schema.RuleOf(r.ClassName());
             if (!rule) {
                 Log::Error(
@@ -658,9 +698,13 @@ bool PgStorage::Prepare(Conn& conn, int64_t nowMs) {
                 continue;
             }
             rules::HashTakeoverPassword(m_Schema, *rule, r);
-            ex.Insert(r, std::string());
-            ++seeded;
+            batch.push_back(std::move(r));
+            if (batch.size() == 1000) {
+                seeded += ex.Insert(batch, std::string()).size();
+                batch.clear();
+            }
         }
+        seeded += ex.Insert(batch, std::string()).size();
         tx.exec(Format("INSERT INTO tarn_meta VALUES('format', '{0}')", kPgFormat));
         tx.commit();
         Log::Info(Format("a new backend store was made on PostgreSQL with {0} seeded records", seeded));
