@@ -109,6 +109,9 @@ struct LoadResult {
     int64_t requests = 0, failures = 0;
     double seconds = 0;
     std::vector<double> writeMs, topMs, placeMs;
+    // One player alone on the server afterwards: the board read itself, without the queue of the
+    // other 15 connections in front of it.
+    std::vector<double> soloTopMs, soloPlaceMs;
 };
 
 // The service on 127.0.0.1 and a free port, and the load against it.
@@ -148,6 +151,7 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
             LoadResult& mine = parts[size_t(t)];
             httplib::Client c("127.0.0.1", port);
             c.set_keep_alive(true);
+            c.set_tcp_nodelay(true);
             c.set_read_timeout(30, 0);
             std::vector<std::string> ids(kInstallations);
             auto call = [&](int who, const Request& r, std::vector<double>& into) -> nlohmann::json {
@@ -194,6 +198,30 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
     }
     for (std::thread& c : clients) c.join();
     result.seconds = std::chrono::duration<double>(Clock::now() - began).count();
+
+    {
+        httplib::Client c("127.0.0.1", port);
+        c.set_keep_alive(true);
+        c.set_tcp_nodelay(true);
+        const httplib::Headers headers = {{"Authorization", "Bearer " + tokens[0]}};
+        auto timed = [&](const Request& r, std::vector<double>& into) {
+            const std::string body = eng::net::wire::RequestToJson(r).dump();
+            const auto t0 = Clock::now();
+            auto res = c.Post(eng::net::wire::PathOf(r.kind), headers, body, "application/json");
+            into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            if (!res || res->status != 200) ++result.failures;
+        };
+        for (int i = 0; i < 200; ++i) {
+            Request top;
+            top.kind = CallKind::Find;
+            top.query = Query(kBoard).WhereGreaterThanOrEqualTo("sort", 3 * kCycle).OrderByDescending("sort").Limit(25);
+            timed(top, result.soloTopMs);
+            Request place;
+            place.kind = CallKind::Count;
+            place.query = Query(kBoard).WhereGreaterThan("sort", BoardScore(i * 499)).WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
+            timed(place, result.soloPlaceMs);
+        }
+    }
     http.Stop();
     serving.join();
     for (LoadResult& p : parts) {
@@ -217,6 +245,8 @@ void Report(benchmark::State& state, LoadResult& r) {
     state.counters["write_p99_ms"] = Percentile(r.writeMs, 0.99);
     state.counters["top25_p99_ms"] = Percentile(r.topMs, 0.99);
     state.counters["place_p99_ms"] = Percentile(r.placeMs, 0.99);
+    state.counters["solo_top25_p99_ms"] = Percentile(r.soloTopMs, 0.99);
+    state.counters["solo_place_p99_ms"] = Percentile(r.soloPlaceMs, 0.99);
     if (r.failures > 0) state.SkipWithError("some requests failed");
 }
 

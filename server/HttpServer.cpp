@@ -23,6 +23,7 @@ HttpServer::HttpServer(RecordService& service, const ServerSettings& settings)
     s.set_read_timeout(m_Settings.timeoutSeconds, 0);
     s.set_write_timeout(m_Settings.timeoutSeconds, 0);
     s.set_keep_alive_max_count(1000);
+    s.set_tcp_nodelay(true);
     s.Post("/v1/installations",
            [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Register()); });
     s.Get("/v1/time", [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Time()); });

@@ -707,6 +707,12 @@ bool PgStorage::Prepare(Conn& conn, int64_t nowMs) {
         seeded += ex.Insert(batch, std::string()).size();
         tx.exec(Format("INSERT INTO tarn_meta VALUES('format', '{0}')", kPgFormat));
         tx.commit();
+        // A board's own place is a count over the value index, read from the index alone once the
+        // table's pages are marked all-visible; a large seed should not wait for autovacuum for that.
+        if (seeded > 1000) {
+            pqxx::nontransaction vacuum(*conn.db);
+            vacuum.exec("VACUUM (ANALYZE) tarn_records, tarn_fields");
+        }
         Log::Info(Format("a new backend store was made on PostgreSQL with {0} seeded records", seeded));
         return true;
     } catch (const std::exception& e) {
