@@ -12,13 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <httplib.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -47,8 +47,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kBoardRecords = 100000;
 constexpr int kInstallations = 1000;
-constexpr int kRounds = 5;           // score posts per installation, each followed by two reads
-constexpr int kClientThreads = 16;   // connections at once; each plays its share of the installations
+constexpr int kRounds = 5;          // score posts per installation, each followed by two reads
+constexpr int kClientThreads = 16;  // connections at once; each plays its share of the installations
 constexpr int64_t kCycle = 1000000000000;
 constexpr const char* kBoard = "TournamentData3";
 constexpr int64_t kLoadNowMs = 1459468800000;  // 2016-04-01 00:00 UTC
@@ -80,7 +80,8 @@ std::vector<Record> BoardSeed() {
 }
 
 std::string MakeTempDir(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
     if (!mkdtemp(pattern.data())) return {};
     chmod(pattern.c_str(), 0711);  // PostgreSQL's own user must reach a cluster inside it
     return pattern;
@@ -121,8 +122,8 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
     settings.host = "127.0.0.1";  // loopback only
     settings.port = 0;
     settings.threads = kClientThreads + 4;
-    tarn::server::RecordService service(storage, tarn::BackendSchema::Schema(), [] { return kLoadNowMs; },
-                                        settings.maxBodyBytes);
+    tarn::server::RecordService service(
+        storage, tarn::BackendSchema::Schema(), [] { return kLoadNowMs; }, settings.maxBodyBytes);
     tarn::server::HttpServer http(service, settings);
     const int port = http.Bind();
     if (port <= 0) {
@@ -185,12 +186,17 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
 
                     Request top;
                     top.kind = CallKind::Find;
-                    top.query = Query(kBoard).WhereGreaterThanOrEqualTo("sort", 3 * kCycle).OrderByDescending("sort").Limit(25);
+                    top.query = Query(kBoard)
+                                    .WhereGreaterThanOrEqualTo("sort", 3 * kCycle)
+                                    .OrderByDescending("sort")
+                                    .Limit(25);
                     call(who, top, mine.topMs);
 
                     Request place;
                     place.kind = CallKind::Count;
-                    place.query = Query(kBoard).WhereGreaterThan("sort", score).WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
+                    place.query = Query(kBoard)
+                                      .WhereGreaterThan("sort", score)
+                                      .WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
                     call(who, place, mine.placeMs);
                 }
             }
@@ -214,11 +220,16 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
         for (int i = 0; i < 200; ++i) {
             Request top;
             top.kind = CallKind::Find;
-            top.query = Query(kBoard).WhereGreaterThanOrEqualTo("sort", 3 * kCycle).OrderByDescending("sort").Limit(25);
+            top.query = Query(kBoard)
+                            .WhereGreaterThanOrEqualTo("sort", 3 * kCycle)
+                            .OrderByDescending("sort")
+                            .Limit(25);
             timed(top, result.soloTopMs);
             Request place;
             place.kind = CallKind::Count;
-            place.query = Query(kBoard).WhereGreaterThan("sort", BoardScore(i * 499)).WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
+            place.query = Query(kBoard)
+                              .WhereGreaterThan("sort", BoardScore(i * 499))
+                              .WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
             timed(place, result.soloPlaceMs);
         }
     }
@@ -289,8 +300,8 @@ void BM_ServerLoadPostgres(benchmark::State& state) {
         return line;
     };
     tarn::server::StorageOptions o;
-    o.address = "host=127.0.0.1 port=" + first(cluster + "/port") + " dbname=postgres user=tarn password=" +
-                first(cluster + "/password");
+    o.address = "host=127.0.0.1 port=" + first(cluster + "/port") +
+                " dbname=postgres user=tarn password=" + first(cluster + "/password");
     o.seed = BoardSeed;
     o.connections = kClientThreads;
     {

@@ -3,13 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <pqxx/pqxx>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -75,9 +80,7 @@ std::string PgHex(const std::string& bytes) {
 }
 
 std::string PgUnhex(const char* hex) {
-    auto digit = [](char c) {
-        return c >= 'a' ? c - 'a' + 10 : c >= 'A' ? c - 'A' + 10 : c - '0';
-    };
+    auto digit = [](char c) { return c >= 'a' ? c - 'a' + 10 : c >= 'A' ? c - 'A' + 10 : c - '0'; };
     std::string s;
     for (; hex[0] && hex[1]; hex += 2) s.push_back(char(digit(hex[0]) * 16 + digit(hex[1])));
     return s;
@@ -198,9 +201,7 @@ int64_t PgInt(const char* text) {
 std::optional<Value> PgReadValue(const pqxx::row& row, int typeCol) {
     const pqxx::field num = row[typeCol + 1], txt = row[typeCol + 2], data = row[typeCol + 3];
     auto number = [&] { return num.is_null() ? std::nan("") : std::strtod(num.c_str(), nullptr); };
-    auto json = [&] {
-        return nlohmann::json::parse(data.is_null() ? "" : data.c_str(), nullptr, false);
-    };
+    auto json = [&] { return nlohmann::json::parse(data.is_null() ? "" : data.c_str(), nullptr, false); };
     switch (ValueType(row[typeCol].as<int>())) {
         case ValueType::String:
             return Value(txt.is_null() ? std::string() : PgUnhex(txt.c_str()));
@@ -320,7 +321,8 @@ namespace {
 // One call inside one transaction.
 class PgExecutor {
   public:
-    PgExecutor(PgStorage::Conn& conn, pqxx::work& tx, const Schema& schema, const std::string& me, int64_t now)
+    PgExecutor(PgStorage::Conn& conn, pqxx::work& tx, const Schema& schema, const std::string& me,
+               int64_t now)
         : m_Conn(conn), m_Tx(tx), m_Schema(schema), m_Me(me), m_Now(now) {}
 
     Answer Execute(const Request& r);
@@ -334,7 +336,8 @@ class PgExecutor {
             ids.push_back(rules::NewObjectId());
             classes.push_back(record.ClassName());
             owners.push_back(owner);
-            for (const auto& [key, v] : record.Values()) fields.push_back({*ids.back(), record.ClassName(), key, &v});
+            for (const auto& [key, v] : record.Values())
+                fields.push_back({*ids.back(), record.ClassName(), key, &v});
         }
         PgBinds b;
         const std::string now = std::to_string(m_Now);
@@ -357,8 +360,9 @@ class PgExecutor {
     std::optional<Head> ReadHead(const std::string& id, bool forUpdate) {
         if (!IsPlainText(id)) return std::nullopt;
         PgBinds b;
-        const std::string sql = Format("SELECT class, owner, created FROM tarn_records WHERE object_id={0}{1}",
-                                       b.Text(id), forUpdate ? " FOR UPDATE" : "");
+        const std::string sql =
+            Format("SELECT class, owner, created FROM tarn_records WHERE object_id={0}{1}", b.Text(id),
+                   forUpdate ? " FOR UPDATE" : "");
         const pqxx::result res = m_Conn.Run(m_Tx, sql, b);
         if (res.empty()) return std::nullopt;
         return Head{res[0][0].c_str(), res[0][1].c_str(), res[0][2].as<int64_t>()};
@@ -369,17 +373,17 @@ class PgExecutor {
         if (ids.empty()) return out;
         PgBinds b;
         const std::string arg = b.Text(PgIdArray(ids));
-        const pqxx::result heads = m_Conn.Run(
-            m_Tx,
-            "SELECT object_id, class, created, updated FROM tarn_records WHERE object_id = ANY(" + arg +
-                "::text[])",
-            b);
-        const pqxx::result fields = m_Conn.Run(
-            m_Tx,
-            "SELECT object_id, key, type, num::text, encode(txt, 'hex'), data FROM tarn_fields "
-            "WHERE object_id = ANY(" +
-                arg + "::text[])",
-            b);
+        const pqxx::result heads =
+            m_Conn.Run(m_Tx,
+                       "SELECT object_id, class, created, updated FROM tarn_records WHERE object_id = ANY(" +
+                           arg + "::text[])",
+                       b);
+        const pqxx::result fields =
+            m_Conn.Run(m_Tx,
+                       "SELECT object_id, key, type, num::text, encode(txt, 'hex'), data FROM tarn_fields "
+                       "WHERE object_id = ANY(" +
+                           arg + "::text[])",
+                       b);
         std::unordered_map<std::string, Record> byId;
         for (const pqxx::row& h : heads) {
             Record rec(h[1].c_str());
@@ -484,9 +488,10 @@ std::string PgExecutor::QuerySql(const Query& q, bool count, PgBinds& b) {
         } else if (c.key == drive) {
             sql += " AND " + FieldCondition("d", c, b);
         } else {
-            sql += Format(" AND EXISTS (SELECT 1 FROM tarn_fields f WHERE f.object_id=d.object_id AND f.key={0} "
-                          "AND {1})",
-                          b.Text(c.key), FieldCondition("f", c, b));
+            sql += Format(
+                " AND EXISTS (SELECT 1 FROM tarn_fields f WHERE f.object_id=d.object_id AND f.key={0} "
+                "AND {1})",
+                b.Text(c.key), FieldCondition("f", c, b));
         }
     }
     if (!count) {
@@ -529,8 +534,9 @@ Answer PgExecutor::Execute(const Request& r) {
             if (head) {
                 created = head->created;
                 PgBinds b;
-                const std::string sql = Format("UPDATE tarn_records SET updated={0}::bigint WHERE object_id={1}",
-                                               b.Text(std::to_string(m_Now)), b.Text(id));
+                const std::string sql =
+                    Format("UPDATE tarn_records SET updated={0}::bigint WHERE object_id={1}",
+                           b.Text(std::to_string(m_Now)), b.Text(id));
                 m_Conn.Run(m_Tx, sql, b);
                 std::vector<FieldRow> rows;
                 for (const std::string& key : incoming.ChangedKeys())
@@ -592,7 +598,8 @@ Answer PgExecutor::Execute(const Request& r) {
             {
                 PgBinds b;
                 const std::string sql = Format(
-                    "SELECT 1 FROM tarn_takeover_holds WHERE id=decode({0},'hex') AND held_until > {1}::bigint",
+                    "SELECT 1 FROM tarn_takeover_holds WHERE id=decode({0},'hex') AND held_until > "
+                    "{1}::bigint",
                     b.Text(holdId), b.Text(std::to_string(m_Now)));
                 if (!m_Conn.Run(m_Tx, sql, b).empty())
                     return fail(Error::Code::TooManyAttempts,
@@ -600,7 +607,8 @@ Answer PgExecutor::Execute(const Request& r) {
             }
             PgBinds b;
             const std::string sql = Format(
-                "SELECT object_id FROM tarn_fields WHERE class={0} AND key={1} AND txt=decode({2},'hex') LIMIT 1",
+                "SELECT object_id FROM tarn_fields WHERE class={0} AND key={1} AND txt=decode({2},'hex') "
+                "LIMIT 1",
                 b.Text(r.className), b.Text(m_Schema.takeoverIdKey), b.Text(holdId));
             const pqxx::result found = m_Conn.Run(m_Tx, sql, b);
             std::vector<Record> recs;
@@ -613,8 +621,8 @@ Answer PgExecutor::Execute(const Request& r) {
             const std::string* hash = rec.GetAs<std::string>(m_Schema.takeoverPasswordKey);
             PgBinds h;
             if (hash && rules::CheckPassword(*hash, r.takeoverPassword)) {
-                m_Conn.Run(m_Tx, "DELETE FROM tarn_takeover_holds WHERE id=decode(" + h.Text(holdId) + ",'hex')",
-                           h);
+                m_Conn.Run(
+                    m_Tx, "DELETE FROM tarn_takeover_holds WHERE id=decode(" + h.Text(holdId) + ",'hex')", h);
                 a.takeover = TakeoverResult::Found;
                 rules::StripSecrets(m_Schema, rule, rec);
                 a.records.push_back(std::move(rec));
@@ -627,7 +635,8 @@ Answer PgExecutor::Execute(const Request& r) {
                 "INSERT INTO tarn_takeover_holds AS g VALUES(decode({0},'hex'), 1, "
                 "CASE WHEN 1 >= {2}::integer THEN {1}::bigint + {3}::bigint ELSE 0 END) "
                 "ON CONFLICT(id) DO UPDATE SET "
-                "failures = (CASE WHEN g.held_until <> 0 AND {1}::bigint >= g.held_until THEN 0 ELSE g.failures "
+                "failures = (CASE WHEN g.held_until <> 0 AND {1}::bigint >= g.held_until THEN 0 ELSE "
+                "g.failures "
                 "END) + 1, "
                 "held_until = CASE WHEN (CASE WHEN g.held_until <> 0 AND {1}::bigint >= g.held_until THEN 0 "
                 "ELSE g.failures END) + 1 >= {2}::integer THEN {1}::bigint + {3}::bigint "
@@ -678,9 +687,10 @@ bool PgStorage::Prepare(Conn& conn, int64_t nowMs) {
         const pqxx::result format = tx.exec("SELECT value FROM tarn_meta WHERE key='format'");
         if (!format.empty()) {
             if (std::string(format[0][0].c_str()) != kPgFormat) {
-                Log::Error(Format("tarn-server storage: the database holds store format {0}, not {1}; it is "
-                                  "left as it is",
-                                  format[0][0].c_str(), kPgFormat));
+                Log::Error(
+                    Format("tarn-server storage: the database holds store format {0}, not {1}; it is "
+                           "left as it is",
+                           format[0][0].c_str(), kPgFormat));
                 return false;
             }
             tx.commit();
@@ -754,8 +764,8 @@ bool PgTransaction(PgStorage::Conn& conn, const std::string& address, const char
             if (work(tx)) tx.commit();
             return true;
         } catch (const pqxx::in_doubt_error& e) {
-            Log::Error(Format("tarn-server storage: {0}: the database went away during the commit ({1})", what,
-                              e.what()));
+            Log::Error(Format("tarn-server storage: {0}: the database went away during the commit ({1})",
+                              what, e.what()));
             return false;
         } catch (const pqxx::broken_connection& e) {
             conn.db.reset();
@@ -777,8 +787,9 @@ bool PgStorage::RegisterInstallation(const std::string& installation, const std:
     std::unique_ptr<Conn> conn = Take();
     const bool ok = PgTransaction(*conn, m_Options.address, "register", [&](pqxx::work& tx) {
         PgBinds b;
-        const std::string sql = Format("INSERT INTO tarn_installations VALUES({0},{1},{2}::bigint)",
-                                       b.Text(tokenHash), b.Text(installation), b.Text(std::to_string(nowMs)));
+        const std::string sql =
+            Format("INSERT INTO tarn_installations VALUES({0},{1},{2}::bigint)", b.Text(tokenHash),
+                   b.Text(installation), b.Text(std::to_string(nowMs)));
         conn->Run(tx, sql, b);
         return true;
     });
@@ -792,7 +803,8 @@ std::optional<std::string> PgStorage::InstallationOf(const std::string& tokenHas
     std::unique_ptr<Conn> conn = Take();
     PgTransaction(*conn, m_Options.address, "token", [&](pqxx::work& tx) {
         PgBinds b;
-        const std::string sql = "SELECT installation FROM tarn_installations WHERE token_hash=" + b.Text(tokenHash);
+        const std::string sql =
+            "SELECT installation FROM tarn_installations WHERE token_hash=" + b.Text(tokenHash);
         const pqxx::result r = conn->Run(tx, sql, b);
         if (!r.empty()) found = r[0][0].c_str();
         return false;
@@ -808,14 +820,14 @@ Answer PgStorage::Execute(const Request& request, const std::string& installatio
         return answer;
     }
     std::unique_ptr<Conn> conn = Take();
-    const bool ran = PgTransaction(*conn, m_Options.address, eng::net::CallKindName(request.kind),
-                                   [&](pqxx::work& tx) {
-                                       PgExecutor ex(*conn, tx, m_Schema, installation, nowMs);
-                                       answer = ex.Execute(request);
-                                       // A refused call changes nothing; a wrong takeover password is
-                                       // an answer, and its count stays.
-                                       return answer.ok();
-                                   });
+    const bool ran =
+        PgTransaction(*conn, m_Options.address, eng::net::CallKindName(request.kind), [&](pqxx::work& tx) {
+            PgExecutor ex(*conn, tx, m_Schema, installation, nowMs);
+            answer = ex.Execute(request);
+            // A refused call changes nothing; a wrong takeover password is
+            // an answer, and its count stays.
+            return answer.ok();
+        });
     Give(std::move(conn));
     if (!ran) {
         answer = Answer{};

@@ -2,6 +2,11 @@
 // the game makes must answer as on the embedded store, over a database of its own for each case.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "server/postgres/PgStorage.h"
 #include "tests/server/ServerHarness.h"
 #include "tests/server/postgres/PgTestDatabase.h"
@@ -62,8 +67,9 @@ void SkipWithoutPostgres(const std::string& why) {
 }
 
 const tarn::test::StoreMaker kServerOnPostgres = tarn::test::ServerStoreMaker(
-    "ServerPostgres", [](const eng::net::Schema& schema, const std::vector<eng::net::Record>& seed,
-                         const std::string&) -> std::unique_ptr<tarn::server::Storage> {
+    "ServerPostgres",
+    [](const eng::net::Schema& schema, const std::vector<eng::net::Record>& seed,
+       const std::string&) -> std::unique_ptr<tarn::server::Storage> {
         std::string whyNot;
         std::unique_ptr<tarn::test::PgTestDatabase> db = tarn::test::PgTestDatabase::Make(whyNot);
         if (!db) {

@@ -4,9 +4,14 @@
 // cannot be reached).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "server/postgres/PgStorage.h"
@@ -97,9 +102,15 @@ TEST_F(PgStorageTest, NumbersCompareByTheirExactValues) {
         Value sort;
     };
     const Row rows[] = {
-        {"2^53", big},           {"2^53+1", big + 1},  {"2^53 as double", double(big)},
-        {"0.1", 0.1},            {"0.1f", 0.1f},       {"-2.5", -2.5},
-        {"inf", std::numeric_limits<double>::infinity()}, {"true", true}, {"date", DateTime{kPgNow}},
+        {"2^53", big},
+        {"2^53+1", big + 1},
+        {"2^53 as double", double(big)},
+        {"0.1", 0.1},
+        {"0.1f", 0.1f},
+        {"-2.5", -2.5},
+        {"inf", std::numeric_limits<double>::infinity()},
+        {"true", true},
+        {"date", DateTime{kPgNow}},
     };
     for (const Row& row : rows) {
         Record r("Board1");
@@ -119,7 +130,8 @@ TEST_F(PgStorageTest, NumbersCompareByTheirExactValues) {
         {"greater than the double 2^53", Query("Board1").WhereGreaterThan("sort", double(big)), 2},
         {"equal to the int64 2^53", Query("Board1").WhereEqualTo("sort", big), 2},
         // 0.1f is 0.100000001490116..., just above the double 0.1.
-        {"greater than the double 0.1, below 1", Query("Board1").WhereGreaterThan("sort", 0.1).WhereLessThan("sort", int32_t(1)), 1},
+        {"greater than the double 0.1, below 1",
+         Query("Board1").WhereGreaterThan("sort", 0.1).WhereLessThan("sort", int32_t(1)), 1},
         {"equal to the double 0.1", Query("Board1").WhereEqualTo("sort", 0.1), 1},
         // true is 1, and -2.5 lies below 0.
         {"at most 1", Query("Board1").WhereLessThanOrEqualTo("sort", int64_t(1)), 4},
@@ -154,7 +166,8 @@ TEST_F(PgStorageTest, EveryNumberComesBackAsItWasSaved) {
     Answer got = Fetch("Profile", id);
     ASSERT_TRUE(got.ok());
     const Record& back = got.records.at(0);
-    for (size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(*back.Find("v" + std::to_string(i)), values[i]) << i;
+    for (size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(*back.Find("v" + std::to_string(i)), values[i]) << i;
     const double* nan = back.GetAs<double>("nan");
     ASSERT_TRUE(nan);
     EXPECT_TRUE(std::isnan(*nan));
@@ -274,7 +287,7 @@ TEST_F(PgStorageTest, ARestartedDatabaseCostsNoCall) {
     Record r("Profile");
     r.Set("Level", int32_t(1));
     const std::string id = Save(r);
-    db->DropSessions();  // as when the database restarts: every open connection is gone
+    db->DropSessions();            // as when the database restarts: every open connection is gone
     for (int i = 0; i < 6; ++i) {  // more calls than connections, so each is found lost and made anew
         Answer got = Fetch("Profile", id);
         EXPECT_TRUE(got.ok()) << i << ": " << (got.error ? got.error->message : "");
@@ -310,7 +323,8 @@ TEST_F(PgStorageTest, InstallationsAreFoundByTheirTokensHash) {
     EXPECT_EQ(store->InstallationOf("hash-c"), std::nullopt);
     EXPECT_EQ(store->InstallationOf(std::string("hash-a\0", 7)), std::nullopt);
     eng::LogCapture log;
-    EXPECT_FALSE(store->RegisterInstallation("install-c", "hash-a", kPgNow)) << "a token hash is one installation's";
+    EXPECT_FALSE(store->RegisterInstallation("install-c", "hash-a", kPgNow))
+        << "a token hash is one installation's";
     EXPECT_EQ(store->InstallationOf("hash-a"), "install-a");
     // A second server on the database knows them too.
     EXPECT_EQ(Open()->InstallationOf("hash-b"), "install-b");
@@ -320,7 +334,8 @@ TEST_F(PgStorageTest, AnUnreachableDatabaseIsSaidWithoutItsPassword) {
     eng::LogCapture log;
     tarn::server::StorageOptions o;
     // Port 1 on loopback: nothing listens there.
-    o.address = "host=127.0.0.1 port=1 dbname=tarn user=tarn password=" + db->Password() + " connect_timeout=2";
+    o.address =
+        "host=127.0.0.1 port=1 dbname=tarn user=tarn password=" + db->Password() + " connect_timeout=2";
     PgStorage dead(tarn::test::ContractSchema(), o, kPgNow);
     EXPECT_FALSE(dead.IsOpen());
     EXPECT_TRUE(log.Contains("PostgreSQL cannot be reached"));

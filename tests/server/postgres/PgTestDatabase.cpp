@@ -116,8 +116,8 @@ std::unique_ptr<PgTestDatabase> PgTestDatabase::Make(std::string& whyNot) {
     pqxx::work tx(admin);
     tx.exec("CREATE SCHEMA " + db->m_Schema);
     tx.commit();
-    db->m_Conninfo = db->AdminConninfo() + " application_name=" + db->m_Schema + " options='-c search_path=" +
-                     db->m_Schema + "'";
+    db->m_Conninfo = db->AdminConninfo() + " application_name=" + db->m_Schema +
+                     " options='-c search_path=" + db->m_Schema + "'";
     return db;
 }
 
@@ -135,7 +135,8 @@ PgTestDatabase::~PgTestDatabase() {
 }
 
 std::string PgTestDatabase::AdminConninfo() const {
-    return "host=127.0.0.1 port=" + std::to_string(m_Port) + " dbname=postgres user=tarn password=" + m_Password;
+    return "host=127.0.0.1 port=" + std::to_string(m_Port) +
+           " dbname=postgres user=tarn password=" + m_Password;
 }
 
 void PgTestDatabase::DropSessions() {

@@ -38,7 +38,7 @@ class PgTestDatabase {
 }  // namespace tarn::test
 
 // Skips the test when PostgreSQL cannot run here, saying why; else `db` holds the test's schema.
-#define TARN_PG_DATABASE_OR_SKIP(db)                                                         \
-    std::string db##WhyNot;                                                                  \
+#define TARN_PG_DATABASE_OR_SKIP(db)                                                               \
+    std::string db##WhyNot;                                                                        \
     std::unique_ptr<tarn::test::PgTestDatabase> db = tarn::test::PgTestDatabase::Make(db##WhyNot); \
     if (!db) GTEST_SKIP() << db##WhyNot
