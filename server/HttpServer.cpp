@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include <httplib.h>
+#include <memory>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -23,17 +24,28 @@ HttpServer::HttpServer(RecordService& service, const ServerSettings& settings)
     s.set_read_timeout(m_Settings.timeoutSeconds, 0);
     s.set_write_timeout(m_Settings.timeoutSeconds, 0);
     s.set_keep_alive_max_count(1000);
+    // SO_REUSEADDR alone: httplib's default adds SO_REUSEPORT, with which a second server (or another
+    // program) could bind the same port beside this one and take half of its requests.
+    s.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+    });
+    // An answer goes out as headers and body in two writes; with Nagle's rule the body would wait for
+    // the client's delayed acknowledgement, some 40 ms on every call.
     s.set_tcp_nodelay(true);
     s.Post("/v1/installations",
            [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Register()); });
-    s.Get("/v1/time", [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Time()); });
+    s.Get("/v1/time",
+          [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Time()); });
     s.Post(R"(/v1/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
         Send(res, m_Service.Call(req.path, req.get_header_value("Authorization"), req.body));
     });
     // httplib answers an oversized body with 413 itself; the body says so in the service's form.
     s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        const char* code = res.status == 413 ? "BadRequest" : res.status == 404 ? "BadRequest" : "StoreFailure";
+        const char* code = res.status == 413   ? "BadRequest"
+                           : res.status == 404 ? "BadRequest"
+                                               : "StoreFailure";
         res.set_content(eng::Format(R"({{"error":{{"code":"{0}","message":"HTTP {1}"}}}})", code, res.status),
                         "application/json");
     });

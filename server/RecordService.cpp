@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <string>
+#include <utility>
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -82,10 +84,12 @@ Reply RecordService::Time() {
     return JsonReply(200, {{"time", m_Clock()}});
 }
 
-Reply RecordService::Call(const std::string& path, const std::string& authorization, const std::string& body) {
+Reply RecordService::Call(const std::string& path, const std::string& authorization,
+                          const std::string& body) {
     using eng::net::Error;
     const std::optional<eng::net::CallKind> kind = eng::net::wire::KindOfPath(path);
-    if (!kind) return Refuse(404, Error::Code::BadRequest, "a request", "no such call: " + path.substr(0, 64));
+    if (!kind)
+        return Refuse(404, Error::Code::BadRequest, "a request", "no such call: " + path.substr(0, 64));
     const std::string what = eng::net::CallKindName(*kind);
     if (body.size() > m_MaxBody)
         return Refuse(413, Error::Code::BadRequest, what,
@@ -93,7 +97,8 @@ Reply RecordService::Call(const std::string& path, const std::string& authorizat
     const std::optional<std::string> token = BearerToken(authorization);
     if (!token) return Refuse(401, Error::Code::Forbidden, what, "no installation token");
     const std::optional<std::string> installation = m_Storage.InstallationOf(TokenHash(*token));
-    if (!installation) return Refuse(401, Error::Code::Forbidden, what, "the token is not one of this server's");
+    if (!installation)
+        return Refuse(401, Error::Code::Forbidden, what, "the token is not one of this server's");
 
     const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded()) return Refuse(400, Error::Code::BadRequest, what, "the body is not JSON");

@@ -23,8 +23,8 @@ struct Reply {
 class RecordService {
   public:
     // `clock`: the server time in milliseconds since 1970 UTC.
-    RecordService(Storage& storage, eng::net::Schema schema, std::function<int64_t()> clock, size_t maxBodyBytes,
-                  eng::net::wire::Limits limits = {});
+    RecordService(Storage& storage, eng::net::Schema schema, std::function<int64_t()> clock,
+                  size_t maxBodyBytes, eng::net::wire::Limits limits = {});
 
     // POST /v1/installations: a new installation and its token, answered once and kept only as a hash.
     Reply Register();

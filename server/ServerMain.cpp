@@ -79,8 +79,8 @@ int ServerMain(int argc, char** argv) {
         eng::Log::Error("tarn-server: the port file " + settings->portFile + " cannot be written");
         return 1;
     }
-    eng::Log::Info(eng::Format("tarn-server: serving the {0} store on {1}:{2}", storage->Name(), settings->host,
-                               port));
+    eng::Log::Info(
+        eng::Format("tarn-server: serving the {0} store on {1}:{2}", storage->Name(), settings->host, port));
     std::thread stopper([&] {
         int received = 0;
         sigwait(&stopSignals, &received);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Format.h"
@@ -109,10 +111,10 @@ std::optional<ServerSettings> LoadServerSettings(int argc, char** argv, std::str
     if (!config.empty() && !ApplyFile(s, config, error)) return std::nullopt;
 
     const std::pair<const char*, const char*> kEnvironment[] = {
-        {"TARN_SERVER_HOST", "host"},           {"TARN_SERVER_PORT", "port"},
-        {"TARN_SERVER_STORAGE", "storage"},     {"TARN_SERVER_DATABASE", "database"},
-        {"TARN_SERVER_ASSETS", "assets"},       {"TARN_SERVER_MAX_BODY", "maxBody"},    {"TARN_SERVER_THREADS", "threads"},
-        {"TARN_SERVER_CONNECTIONS", "connections"}};
+        {"TARN_SERVER_HOST", "host"},       {"TARN_SERVER_PORT", "port"},
+        {"TARN_SERVER_STORAGE", "storage"}, {"TARN_SERVER_DATABASE", "database"},
+        {"TARN_SERVER_ASSETS", "assets"},   {"TARN_SERVER_MAX_BODY", "maxBody"},
+        {"TARN_SERVER_THREADS", "threads"}, {"TARN_SERVER_CONNECTIONS", "connections"}};
     for (const auto& [variable, name] : kEnvironment)
         if (const char* value = std::getenv(variable))
             if (!Apply(s, name, value, error)) {

@@ -1,6 +1,12 @@
 #include "server/SqliteStorage.h"
 
 #include <sqlite3.h>
+#include <mutex>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -12,19 +18,21 @@ const char* kInstallationsSql =
     "CREATE TABLE IF NOT EXISTS installations(token_hash TEXT PRIMARY KEY, installation TEXT NOT NULL "
     "UNIQUE, created INTEGER NOT NULL) WITHOUT ROWID";
 
-// One statement with text parameters; its first column's text in `out` when asked for.
-bool RunText(sqlite3* db, const char* sql, std::initializer_list<const std::string*> params,
-             std::optional<std::string>* out, int64_t number = 0) {
+// One statement with bound values (texts and integers); the first column's text of its row in `out`
+// when asked for. False, with a log line, when it fails.
+bool RunBound(sqlite3* db, const char* sql, const std::vector<std::variant<std::string, int64_t>>& params,
+              std::optional<std::string>* out) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
         eng::Log::Error(eng::Format("tarn-server storage: {0}", sqlite3_errmsg(db)));
         return false;
     }
-    int i = 1;
-    for (const std::string* p : params) {
-        sqlite3_bind_text(st, i++, p->data(), int(p->size()), SQLITE_TRANSIENT);
+    for (size_t i = 0; i < params.size(); ++i) {
+        if (const auto* text = std::get_if<std::string>(&params[i]))
+            sqlite3_bind_text(st, int(i + 1), text->data(), int(text->size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_int64(st, int(i + 1), std::get<int64_t>(params[i]));
     }
-    if (sqlite3_bind_parameter_count(st) >= i) sqlite3_bind_int64(st, i, number);
     const int rc = sqlite3_step(st);
     if (out && rc == SQLITE_ROW) {
         const unsigned char* text = sqlite3_column_text(st, 0);
@@ -38,7 +46,7 @@ bool RunText(sqlite3* db, const char* sql, std::initializer_list<const std::stri
 }  // namespace
 
 SqliteStorage::SqliteStorage(eng::net::Schema schema, StorageOptions options, int64_t nowMs)
-    : m_Store(std::move(schema), eng::net::SqliteStore::Options{options.address, options.seed}, nowMs) {
+    : m_Store(std::move(schema), eng::net::SqliteStore::Options{options.address, options.seed, true}, nowMs) {
     if (!m_Store.IsOpen()) return;
     char* message = nullptr;
     if (sqlite3_exec(m_Store.Connection(), kInstallationsSql, nullptr, nullptr, &message) != SQLITE_OK) {
@@ -54,16 +62,16 @@ bool SqliteStorage::RegisterInstallation(const std::string& installation, const 
                                          int64_t nowMs) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (!m_Open) return false;
-    return RunText(m_Store.Connection(), "INSERT INTO installations VALUES(?,?,?)", {&tokenHash, &installation},
-                   nullptr, nowMs);
+    return RunBound(m_Store.Connection(), "INSERT INTO installations VALUES(?,?,?)",
+                    {tokenHash, installation, nowMs}, nullptr);
 }
 
 std::optional<std::string> SqliteStorage::InstallationOf(const std::string& tokenHash) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (!m_Open) return std::nullopt;
     std::optional<std::string> found;
-    RunText(m_Store.Connection(), "SELECT installation FROM installations WHERE token_hash=?", {&tokenHash},
-            &found);
+    RunBound(m_Store.Connection(), "SELECT installation FROM installations WHERE token_hash=?", {tokenHash},
+             &found);
     return found;
 }
 

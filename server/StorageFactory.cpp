@@ -15,9 +15,11 @@ std::unique_ptr<Storage> OpenStorage(const ServerSettings& settings, eng::net::S
     options.connections = settings.connections;
     // The same routine seeds the embedded store at its first open.
     options.seed = [] { return BackendSchema::SeedRecords(); };
-    if (settings.storage == "sqlite") return std::make_unique<SqliteStorage>(std::move(schema), options, nowMs);
+    if (settings.storage == "sqlite")
+        return std::make_unique<SqliteStorage>(std::move(schema), options, nowMs);
 #if TARN_WITH_POSTGRES
-    if (settings.storage == "postgresql") return std::make_unique<PgStorage>(std::move(schema), options, nowMs);
+    if (settings.storage == "postgresql")
+        return std::make_unique<PgStorage>(std::move(schema), options, nowMs);
 #endif
     error = "this build of tarn-server has no \"" + settings.storage + "\" storage";
     return nullptr;

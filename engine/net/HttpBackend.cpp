@@ -2,6 +2,11 @@
 
 #include <httplib.h>
 #include <sys/stat.h>
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include <chrono>
 #include <filesystem>
@@ -89,7 +94,8 @@ bool HttpBackend::IsServerUrl(const std::string& url) {
     return SplitServerUrl(url, hostPort);
 }
 
-HttpBackend::HttpBackend(Schema schema, Options options) : Backend(std::move(schema), {}), m_Options(std::move(options)) {
+HttpBackend::HttpBackend(Schema schema, Options options)
+    : QueuedBackend(std::move(schema), {}), m_Options(std::move(options)) {
     std::string hostPort;
     if (!SplitServerUrl(m_Options.url, hostPort)) {
         Log::Error("the tarn-server address is not of the form http://HOST:PORT; the game plays offline");
@@ -97,38 +103,19 @@ HttpBackend::HttpBackend(Schema schema, Options options) : Backend(std::move(sch
         return;
     }
     m_Connection = std::make_unique<Connection>(hostPort, m_Options);
-    m_Worker = std::thread([this] { Work(); });
+    StartWorker();
 }
 
 HttpBackend::~HttpBackend() {
-    {
-        std::lock_guard<std::mutex> lock(m_JobMutex);
-        m_Stop = true;
-    }
-    m_JobReady.notify_all();
-    // The calls already handed over are sent first, so no save is dropped at exit.
-    if (m_Worker.joinable()) m_Worker.join();
+    StopWorker();
 }
 
 Reachability HttpBackend::GetReachability() const {
     return m_Reachable ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
 }
 
-void HttpBackend::Run(uint64_t call, Request request) {
-    if (!m_Connection) {
-        AnswerCall(call, Failed(Error::Code::NotReachable, "no tarn-server address"));
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_JobMutex);
-        m_Jobs.emplace_back(call, std::move(request));
-    }
-    m_JobReady.notify_one();
-}
-
-void HttpBackend::Flush() {
-    std::unique_lock<std::mutex> lock(m_JobMutex);
-    m_JobsDone.wait(lock, [this] { return m_Jobs.empty() && m_Busy == 0; });
+void HttpBackend::Idle() {
+    if (m_Connection->client.Get("/v1/time")) m_Reachable = true;
 }
 
 void HttpBackend::ForgetToken() {
@@ -184,8 +171,8 @@ Answer HttpBackend::Carry(const Request& request) {
         httplib::Result res = m_Connection->client.Post(path, headers, body, "application/json");
         if (!res) {
             m_Reachable = false;
-            failure = Failed(Error::Code::NotReachable, Format("tarn-server cannot be reached ({0})",
-                                                               httplib::to_string(res.error())));
+            failure = Failed(Error::Code::NotReachable,
+                             Format("tarn-server cannot be reached ({0})", httplib::to_string(res.error())));
             if (attempt + 1 == tries) return failure;
             continue;
         }
@@ -208,40 +195,13 @@ Answer HttpBackend::Carry(const Request& request) {
         std::string error;
         std::optional<Answer> answer = wire::AnswerFromJson(json, {}, error);
         if (!answer) {
-            Log::Error(Format("tarn-server's answer to a {0} is unusable: {1}", CallKindName(request.kind), error));
+            Log::Error(
+                Format("tarn-server's answer to a {0} is unusable: {1}", CallKindName(request.kind), error));
             return Failed(Error::Code::StoreFailure, "the server's answer is unusable: " + error);
         }
         return std::move(*answer);
     }
     return Failed(Error::Code::NotReachable, "tarn-server cannot be reached");
-}
-
-void HttpBackend::Work() {
-    for (;;) {
-        std::pair<uint64_t, Request> job;
-        {
-            std::unique_lock<std::mutex> lock(m_JobMutex);
-            const auto ready = [this] { return m_Stop || !m_Jobs.empty(); };
-            if (m_Reachable) {
-                m_JobReady.wait(lock, ready);
-            } else if (!m_JobReady.wait_for(lock, std::chrono::milliseconds(m_Options.probeIntervalMs), ready)) {
-                // Unreachable and idle: ask the server's clock, which needs no token.
-                lock.unlock();
-                if (m_Connection->client.Get("/v1/time")) m_Reachable = true;
-                continue;
-            }
-            if (m_Jobs.empty()) return;
-            job = std::move(m_Jobs.front());
-            m_Jobs.pop_front();
-            ++m_Busy;
-        }
-        AnswerCall(job.first, Carry(job.second));
-        {
-            std::lock_guard<std::mutex> lock(m_JobMutex);
-            --m_Busy;
-        }
-        m_JobsDone.notify_all();
-    }
 }
 
 }  // namespace eng::net

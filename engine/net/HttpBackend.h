@@ -8,47 +8,42 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <utility>
 
-#include "engine/net/Backend.h"
+#include "engine/net/QueuedBackend.h"
 
 namespace eng::net {
 
-class HttpBackend final : public Backend {
+class HttpBackend final : public QueuedBackend {
   public:
     struct Options {
         std::string url;        // http://HOST:PORT
         std::string tokenFile;  // this installation's tokens, one per server (made when missing)
         int connectTimeoutMs = 3000;
         int readTimeoutMs = 10000;
-        int readRetries = 2;        // further tries of a read after a failed connection
-        int retryDelayMs = 250;     // before each further try
-        int probeIntervalMs = 2000; // while unreachable, how often the server's clock is asked
+        int readRetries = 2;         // further tries of a read after a failed connection
+        int retryDelayMs = 250;      // before each further try
+        int probeIntervalMs = 2000;  // while unreachable, how often the server's clock is asked
     };
     HttpBackend(Schema schema, Options options);
     ~HttpBackend() override;
 
     Reachability GetReachability() const override;
-    // Waits until every call handed over so far has been answered (not delivered), for tests.
-    void Flush();
     // Whether `url` is an address this client takes (http://HOST:PORT, an optional trailing '/').
     static bool IsServerUrl(const std::string& url);
 
     class Connection;  // the HTTP client, used by the worker alone
 
   protected:
-    void Run(uint64_t call, Request request) override;
+    Answer Carry(const Request& request) override;
+    // While unreachable and idle, the server's clock is asked (it needs no token).
+    int IdleWaitMs() const override { return m_Reachable ? 0 : m_Options.probeIntervalMs; }
+    void Idle() override;
+    std::string Unavailable() const override { return "no tarn-server address"; }
 
   private:
-    void Work();
-    Answer Carry(const Request& request);
     // The token for this server: the kept one, or a new registration; nullopt when it cannot be had.
     std::optional<std::string> Token(Answer& failure);
     void ForgetToken();
@@ -57,12 +52,6 @@ class HttpBackend final : public Backend {
     std::unique_ptr<Connection> m_Connection;
     std::optional<std::string> m_Token;
     std::atomic<bool> m_Reachable{true};
-    std::mutex m_JobMutex;
-    std::condition_variable m_JobReady, m_JobsDone;
-    std::deque<std::pair<uint64_t, Request>> m_Jobs;
-    int m_Busy = 0;
-    bool m_Stop = false;
-    std::thread m_Worker;
 };
 
 }  // namespace eng::net

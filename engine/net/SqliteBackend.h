@@ -3,21 +3,16 @@
 // next frame's delivery. The file's work is SqliteStore's, shared with tarn-server.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/net/Backend.h"
+#include "engine/net/QueuedBackend.h"
 #include "engine/net/SqliteStore.h"
 
 namespace eng::net {
 
-class SqliteBackend final : public Backend {
+class SqliteBackend final : public QueuedBackend {
   public:
     struct Options {
         std::string path;          // the database file
@@ -31,27 +26,16 @@ class SqliteBackend final : public Backend {
     ~SqliteBackend() override;
 
     Reachability GetReachability() const override;
-    // Waits until every call handed over so far has been carried out (not delivered), for tests and
-    // benchmarks.
-    void Flush();
     // The file was damaged or unreadable at open and was kept aside.
     bool WasRecovered() const { return m_Store.WasRecovered(); }
 
   protected:
-    void Run(uint64_t call, Request request) override;
+    Answer Carry(const Request& request) override;
+    std::string Unavailable() const override { return "the backend store could not be opened"; }
 
   private:
-    void Work();
-
     Options m_Options;
     SqliteStore m_Store;  // used by the worker alone once it runs
-    std::atomic<bool> m_Open{false};
-    std::mutex m_JobMutex;
-    std::condition_variable m_JobReady, m_JobsDone;
-    std::deque<std::pair<uint64_t, Request>> m_Jobs;
-    int m_Busy = 0;
-    bool m_Stop = false;
-    std::thread m_Worker;
 };
 
 }  // namespace eng::net

@@ -285,7 +285,9 @@ bool OpenStore(const SqliteStore::Options& options, sqlite3*& db, bool& isNew, s
         error = "integrity check: " + check.substr(0, 200);
         return false;
     }
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec(kCreateSql))
+    if (!exec("PRAGMA journal_mode=WAL") ||
+        !exec(options.syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL") ||
+        !exec(kCreateSql))
         return false;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='format'", -1, &st, nullptr);

@@ -22,6 +22,9 @@ class SqliteStore {
         std::string path;  // the database file
         // The records a new store starts with (the operator's settings and the computer entrants).
         std::function<std::vector<Record>()> seed;
+        // Each commit reaches the disk before the call answers (a server acknowledges uploads); else
+        // only a kill of the process is survived, not a power cut, and commits are cheaper.
+        bool syncEveryCommit = false;
     };
     // Opens (or makes and seeds, at `nowMs`) the store; IsOpen tells whether it could be used.
     SqliteStore(Schema schema, Options options, int64_t nowMs);

@@ -150,7 +150,8 @@ std::optional<Value> ValueFromJson(const json& j, const Limits& limits) {
 }
 
 // A short text field of an object: present, a text, and no longer than kNameBytes.
-std::optional<std::string> NameField(const json& j, const char* key, std::string& error, bool required = true) {
+std::optional<std::string> NameField(const json& j, const char* key, std::string& error,
+                                     bool required = true) {
     const auto it = j.find(key);
     if (it == j.end()) {
         if (required) error = Format("\"{0}\" is missing", key);
@@ -347,7 +348,8 @@ json RequestToJson(const Request& r) {
     return json::object();
 }
 
-std::optional<Request> RequestFromJson(CallKind kind, const json& j, const Limits& limits, std::string& error) {
+std::optional<Request> RequestFromJson(CallKind kind, const json& j, const Limits& limits,
+                                       std::string& error) {
     if (!j.is_object()) {
         error = "the body is not a JSON object";
         return std::nullopt;
@@ -407,7 +409,8 @@ std::optional<Request> RequestFromJson(CallKind kind, const json& j, const Limit
 json AnswerToJson(const Answer& a) {
     json records = json::array();
     for (const Record& r : a.records) records.push_back(RecordToJson(r));
-    return {{"records", std::move(records)}, {"count", a.count}, {"takeover", kTakeoverNames[int(a.takeover)]}};
+    return {
+        {"records", std::move(records)}, {"count", a.count}, {"takeover", kTakeoverNames[int(a.takeover)]}};
 }
 
 std::optional<Answer> AnswerFromJson(const json& j, const Limits& limits, std::string& error) {
@@ -470,7 +473,7 @@ int HttpStatusOf(Error::Code code) {
 
 Error ErrorFromJson(int status, const json& j) {
     Error e;
-    e.code = status == 400 || status == 413 ? Error::Code::BadRequest
+    e.code = status == 400 || status == 413   ? Error::Code::BadRequest
              : status == 401 || status == 403 ? Error::Code::Forbidden
              : status == 404                  ? Error::Code::NotFound
              : status == 429                  ? Error::Code::TooManyAttempts

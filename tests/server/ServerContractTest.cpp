@@ -12,8 +12,9 @@ using tarn::test::BackendContract;
 using tarn::test::BackendContractQueries;
 
 const tarn::test::StoreMaker kServerOnSqlite = tarn::test::ServerStoreMaker(
-    "ServerSqlite", [](const eng::net::Schema& schema, const std::vector<eng::net::Record>& seed,
-                       const std::string& folder) -> std::unique_ptr<tarn::server::Storage> {
+    "ServerSqlite",
+    [](const eng::net::Schema& schema, const std::vector<eng::net::Record>& seed,
+       const std::string& folder) -> std::unique_ptr<tarn::server::Storage> {
         tarn::server::StorageOptions o;
         o.address = folder + "/tarn-server.db";
         o.seed = [seed] { return seed; };

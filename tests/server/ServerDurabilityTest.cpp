@@ -3,6 +3,10 @@
 // upload it acknowledged. The clients notice the loss as unreachable and reach the server again once
 // it is back.
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <chrono>
 #include <thread>
@@ -64,8 +68,8 @@ TEST_F(SharedServer, TwoInstallationsSeeEachOtherOnTheBoardAndOwnTheirOwn) {
     const Answer madeB = Wait(*b, [&](auto h) { b->Save(Fish("Ben", 2400), h); });
     ASSERT_TRUE(madeA.ok() && madeB.ok());
     for (HttpBackend* c : {a.get(), b.get()}) {
-        const Answer board =
-            Wait(*c, [&](auto h) { c->Find(Query("FishRanking_LMB").OrderByDescending("Weight").Limit(25), h); });
+        const Answer board = Wait(
+            *c, [&](auto h) { c->Find(Query("FishRanking_LMB").OrderByDescending("Weight").Limit(25), h); });
         ASSERT_EQ(board.records.size(), 2u);
         EXPECT_EQ(board.records[0].GetString("PlayerName"), "Ben");
         EXPECT_EQ(board.records[1].GetString("PlayerName"), "Aoi");
@@ -105,7 +109,8 @@ TEST_F(SharedServer, AKilledServerKeepsEveryAcknowledgedUpload) {
     server.Kill();
     ASSERT_TRUE(DeliverUntil(*a, [&] { return answered == kUploads; }));
     EXPECT_LT(acknowledged.size(), size_t(kUploads)) << "the kill came after every upload";
-    EXPECT_EQ(acknowledged.size() + size_t(unreachable), size_t(kUploads)) << "a failure other than unreachable";
+    EXPECT_EQ(acknowledged.size() + size_t(unreachable), size_t(kUploads))
+        << "a failure other than unreachable";
     EXPECT_FALSE(a->IsReachable());
 
     ASSERT_TRUE(server.Start()) << server.Output();

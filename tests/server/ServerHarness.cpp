@@ -20,8 +20,8 @@ InProcessServer::InProcessServer(std::unique_ptr<server::Storage> storage, const
     server::ServerSettings settings;
     settings.port = 0;
     settings.threads = 4;
-    m_Service = std::make_unique<server::RecordService>(*m_Storage, schema, std::move(clock),
-                                                        settings.maxBodyBytes);
+    m_Service =
+        std::make_unique<server::RecordService>(*m_Storage, schema, std::move(clock), settings.maxBodyBytes);
     m_Http = std::make_unique<server::HttpServer>(*m_Service, settings);
     m_Port = m_Http->Bind();
     if (m_Port > 0) m_Thread = std::thread([this] { m_Http->Serve(); });
@@ -42,8 +42,8 @@ ServerProcess::~ServerProcess() {
 bool ServerProcess::Start() {
     const std::string portFile = m_Folder + "/port";
     std::filesystem::remove(portFile);
-    std::vector<std::string> args = {TARN_SERVER_EXE,     "--port",      "0", "--port-file", portFile,
-                                     "--database",        m_Folder + "/tarn-server.db"};
+    std::vector<std::string> args = {
+        TARN_SERVER_EXE, "--port", "0", "--port-file", portFile, "--database", m_Folder + "/tarn-server.db"};
     args.insert(args.end(), m_Extra.begin(), m_Extra.end());
     // Everything the child needs is made before the fork: it may only exec.
     const std::string logPath = m_Folder + "/server.log";
@@ -97,7 +97,8 @@ std::string ServerProcess::Output() const {
 }
 
 std::shared_ptr<eng::net::HttpBackend> HttpClient(const eng::net::Schema& schema, const std::string& url,
-                                                  const std::string& folder, const std::string& installation) {
+                                                  const std::string& folder,
+                                                  const std::string& installation) {
     eng::net::HttpBackend::Options o;
     o.url = url;
     o.tokenFile = folder + "/" + installation + ".json";
@@ -132,9 +133,10 @@ class ServerStoreHarness final : public StoreHarness {
 }  // namespace
 
 StoreMaker ServerStoreMaker(const std::string& name, StorageOpener open) {
-    return StoreMaker{name, [name, open](const eng::net::Schema& schema, const std::vector<eng::net::Record>& seed) {
-                          return std::unique_ptr<StoreHarness>(new ServerStoreHarness(schema, seed, open));
-                      }};
+    return StoreMaker{
+        name, [name, open](const eng::net::Schema& schema, const std::vector<eng::net::Record>& seed) {
+            return std::unique_ptr<StoreHarness>(new ServerStoreHarness(schema, seed, open));
+        }};
 }
 
 }  // namespace tarn::test

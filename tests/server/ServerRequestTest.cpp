@@ -3,6 +3,10 @@
 // use. Each gets a clear HTTP error and changes nothing; nothing secret reaches its log.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -63,16 +67,16 @@ TEST_F(ServerRequests, BadRequestsGetAClearErrorAndChangeNothing) {
         {"no token", "/v1/save", good, "", 401, "Forbidden"},
         {"a token this server never gave", "/v1/save", good, otherToken, 401, "Forbidden"},
         {"a token of another form", "/v1/save", good, "x' OR '1'='1", 401, "Forbidden"},
-        {"a body over the limit", "/v1/save", ProfileSave(R"({"t":0,"v":")" + std::string(5000, 'x') + R"("})"),
-         token, 413, "BadRequest"},
+        {"a body over the limit", "/v1/save",
+         ProfileSave(R"({"t":0,"v":")" + std::string(5000, 'x') + R"("})"), token, 413, "BadRequest"},
         {"not JSON", "/v1/save", "{\"record\": [", token, 400, "BadRequest"},
         {"JSON of another shape", "/v1/save", "[1,2,3]", token, 400, "BadRequest"},
         {"an unknown class", "/v1/save",
          R"({"record":{"className":"users; DROP TABLE records","values":{},"changed":[]}})", token, 400,
          "BadRequest"},
         {"a key name the game does not use", "/v1/save",
-         R"({"record":{"className":"ProfileData","values":{"a b":{"t":0,"v":"x"}},"changed":["a b"]}})", token, 400,
-         "BadRequest"},
+         R"({"record":{"className":"ProfileData","values":{"a b":{"t":0,"v":"x"}},"changed":["a b"]}})",
+         token, 400, "BadRequest"},
         {"an unknown type code", "/v1/save", ProfileSave(R"({"t":99,"v":"x"})"), token, 400, "BadRequest"},
         {"a value of another type than its code", "/v1/save", ProfileSave(R"({"t":1,"v":"x"})"), token, 400,
          "BadRequest"},
@@ -92,7 +96,8 @@ TEST_F(ServerRequests, BadRequestsGetAClearErrorAndChangeNothing) {
         ASSERT_TRUE(res) << c.what;
         EXPECT_EQ(res->status, c.status) << c.what;
         const json body = json::parse(res->body, nullptr, false);
-        EXPECT_EQ(body.is_object() ? body["error"].value("code", "") : "", c.code) << c.what << ": " << res->body;
+        EXPECT_EQ(body.is_object() ? body["error"].value("code", "") : "", c.code)
+            << c.what << ": " << res->body;
     }
     EXPECT_EQ(Profiles(), 0) << "a refused request changed the store";
     // The good request is answered: the refusals above were for what they held, not for the route.
@@ -108,8 +113,9 @@ TEST_F(ServerRequests, TheServerClockNeedsNoTokenAndTokensNeverReachTheLog) {
     EXPECT_EQ(time->status, 200);
     EXPECT_GT(json::parse(time->body).value("time", int64_t(0)), int64_t(1459468800000));
     // A takeover with a wrong password: neither it nor the token is written anywhere.
-    httplib::Result res = Post("/v1/takeover",
-                               R"({"className":"DataMigrationData_Google","id":"abcd1234","password":"zq7x"})", token);
+    httplib::Result res =
+        Post("/v1/takeover", R"({"className":"DataMigrationData_Google","id":"abcd1234","password":"zq7x"})",
+             token);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
     EXPECT_EQ(json::parse(res->body).value("takeover", ""), "notFound");
