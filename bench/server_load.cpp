@@ -106,6 +106,35 @@ double Percentile(std::vector<double>& v, double p) {
     return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
+// The board's two reads, as the game makes them: the top of the cycle, and the records above a score.
+Request TopRequest() {
+    Request r;
+    r.kind = CallKind::Find;
+    r.query = Query(kBoard).WhereGreaterThanOrEqualTo("sort", 3 * kCycle).OrderByDescending("sort").Limit(25);
+    return r;
+}
+Request PlaceRequest(int64_t score) {
+    Request r;
+    r.kind = CallKind::Count;
+    r.query = Query(kBoard).WhereGreaterThan("sort", score).WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
+    return r;
+}
+
+// One call as the installation holding `token`; its time goes into `into`, a failure into `failures`.
+nlohmann::json TimedCall(httplib::Client& c, const std::string& token, const Request& r,
+                         std::vector<double>& into, int64_t& failures) {
+    const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+    const std::string body = eng::net::wire::RequestToJson(r).dump();
+    const auto t0 = Clock::now();
+    auto res = c.Post(eng::net::wire::PathOf(r.kind), headers, body, "application/json");
+    into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    if (!res || res->status != 200) {
+        ++failures;
+        return {};
+    }
+    return nlohmann::json::parse(res->body, nullptr, false);
+}
+
 struct LoadResult {
     int64_t requests = 0, failures = 0;
     double seconds = 0;
@@ -155,18 +184,9 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
             c.set_tcp_nodelay(true);
             c.set_read_timeout(30, 0);
             std::vector<std::string> ids(kInstallations);
-            auto call = [&](int who, const Request& r, std::vector<double>& into) -> nlohmann::json {
-                const httplib::Headers headers = {{"Authorization", "Bearer " + tokens[size_t(who)]}};
-                const std::string body = eng::net::wire::RequestToJson(r).dump();
-                const auto t0 = Clock::now();
-                auto res = c.Post(eng::net::wire::PathOf(r.kind), headers, body, "application/json");
-                into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            auto call = [&](int who, const Request& r, std::vector<double>& into) {
                 ++mine.requests;
-                if (!res || res->status != 200) {
-                    ++mine.failures;
-                    return {};
-                }
-                return nlohmann::json::parse(res->body, nullptr, false);
+                return TimedCall(c, tokens[size_t(who)], r, into, mine.failures);
             };
             for (int round = 0; round < kRounds && Clock::now() < deadline; ++round) {
                 for (int who = t; who < kInstallations && Clock::now() < deadline; who += kClientThreads) {
@@ -184,20 +204,8 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
                     if (auto a = eng::net::wire::AnswerFromJson(saved, {}, error); a && !a->records.empty())
                         ids[size_t(who)] = a->records[0].ObjectId();
 
-                    Request top;
-                    top.kind = CallKind::Find;
-                    top.query = Query(kBoard)
-                                    .WhereGreaterThanOrEqualTo("sort", 3 * kCycle)
-                                    .OrderByDescending("sort")
-                                    .Limit(25);
-                    call(who, top, mine.topMs);
-
-                    Request place;
-                    place.kind = CallKind::Count;
-                    place.query = Query(kBoard)
-                                      .WhereGreaterThan("sort", score)
-                                      .WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
-                    call(who, place, mine.placeMs);
+                    call(who, TopRequest(), mine.topMs);
+                    call(who, PlaceRequest(score), mine.placeMs);
                 }
             }
         });
@@ -209,28 +217,9 @@ LoadResult RunLoad(tarn::server::Storage& storage) {
         httplib::Client c("127.0.0.1", port);
         c.set_keep_alive(true);
         c.set_tcp_nodelay(true);
-        const httplib::Headers headers = {{"Authorization", "Bearer " + tokens[0]}};
-        auto timed = [&](const Request& r, std::vector<double>& into) {
-            const std::string body = eng::net::wire::RequestToJson(r).dump();
-            const auto t0 = Clock::now();
-            auto res = c.Post(eng::net::wire::PathOf(r.kind), headers, body, "application/json");
-            into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-            if (!res || res->status != 200) ++result.failures;
-        };
         for (int i = 0; i < 200; ++i) {
-            Request top;
-            top.kind = CallKind::Find;
-            top.query = Query(kBoard)
-                            .WhereGreaterThanOrEqualTo("sort", 3 * kCycle)
-                            .OrderByDescending("sort")
-                            .Limit(25);
-            timed(top, result.soloTopMs);
-            Request place;
-            place.kind = CallKind::Count;
-            place.query = Query(kBoard)
-                              .WhereGreaterThan("sort", BoardScore(i * 499))
-                              .WhereGreaterThanOrEqualTo("sort", 3 * kCycle);
-            timed(place, result.soloPlaceMs);
+            TimedCall(c, tokens[0], TopRequest(), result.soloTopMs, result.failures);
+            TimedCall(c, tokens[0], PlaceRequest(BoardScore(i * 499)), result.soloPlaceMs, result.failures);
         }
     }
     http.Stop();
@@ -261,6 +250,12 @@ void Report(benchmark::State& state, LoadResult& r) {
     if (r.failures > 0) state.SkipWithError("some requests failed");
 }
 
+void Skip(benchmark::State& state, const char* why) {
+    state.SkipWithError(why);
+    for (auto _ : state) {
+    }
+}
+
 void BM_ServerLoadSqlite(benchmark::State& state) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);  // a line per registration otherwise
     const std::string dir = MakeTempDir("tarn-load-sqlite.");
@@ -278,20 +273,13 @@ BENCHMARK(BM_ServerLoadSqlite)->Iterations(1)->Unit(benchmark::kSecond)->UseReal
 void BM_ServerLoadPostgres(benchmark::State& state) {
 #if TARN_WITH_POSTGRES
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
-    if (RunClusterScript({"check"}) != 0) {
-        state.SkipWithError("PostgreSQL cannot run here (the line above says why)");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    if (RunClusterScript({"check"}) != 0)
+        return Skip(state, "PostgreSQL cannot run here (the line above says why)");
     const std::string dir = MakeTempDir("tarn-load-pg.");
     const std::string cluster = dir + "/cluster";
     if (RunClusterScript({"start", cluster}) != 0) {
-        state.SkipWithError("the PostgreSQL cluster did not start");
-        for (auto _ : state) {
-        }
         std::filesystem::remove_all(dir);
-        return;
+        return Skip(state, "the PostgreSQL cluster did not start");
     }
     auto first = [](const std::string& path) {
         std::ifstream in(path);
@@ -313,9 +301,7 @@ void BM_ServerLoadPostgres(benchmark::State& state) {
     RunClusterScript({"stop", cluster});
     std::filesystem::remove_all(dir);
 #else
-    state.SkipWithError("built without libpqxx: no PostgreSQL storage");
-    for (auto _ : state) {
-    }
+    Skip(state, "built without libpqxx: no PostgreSQL storage");
 #endif
 }
 BENCHMARK(BM_ServerLoadPostgres)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
