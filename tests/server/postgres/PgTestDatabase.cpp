@@ -116,8 +116,7 @@ std::unique_ptr<PgTestDatabase> PgTestDatabase::Make(std::string& whyNot) {
     pqxx::work tx(admin);
     tx.exec("CREATE SCHEMA " + db->m_Schema);
     tx.commit();
-    db->m_Conninfo = db->AdminConninfo() + " application_name=" + db->m_Schema +
-                     " options='-c search_path=" + db->m_Schema + "'";
+    db->m_Conninfo = db->AdminConninfo() + db->SchemaPart();
     return db;
 }
 
@@ -132,6 +131,14 @@ PgTestDatabase::~PgTestDatabase() {
     } catch (const std::exception& e) {
         ADD_FAILURE() << "the test schema " << m_Schema << " could not be dropped: " << e.what();
     }
+}
+
+std::string PgTestDatabase::SchemaPart() const {
+    return " application_name=" + m_Schema + " options='-c search_path=" + m_Schema + "'";
+}
+
+std::string PgTestDatabase::ConninfoWithoutPassword() const {
+    return "host=127.0.0.1 port=" + std::to_string(m_Port) + " dbname=postgres user=tarn" + SchemaPart();
 }
 
 std::string PgTestDatabase::AdminConninfo() const {

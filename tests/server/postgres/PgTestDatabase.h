@@ -18,6 +18,8 @@ class PgTestDatabase {
 
     // A libpq connection string whose tables land in this test's schema.
     const std::string& Conninfo() const { return m_Conninfo; }
+    // The same without the password, for a command line; the password then goes as PGPASSWORD.
+    std::string ConninfoWithoutPassword() const;
     const std::string& Password() const { return m_Password; }
     int Port() const { return m_Port; }
     // Ends every session that a connection string of this test opened, as a database restart would.
@@ -30,6 +32,7 @@ class PgTestDatabase {
   private:
     PgTestDatabase() = default;
     std::string AdminConninfo() const;
+    std::string SchemaPart() const;  // the connection options that put a session in the schema
 
     std::string m_Schema, m_Password, m_Conninfo;
     int m_Port = 0;
