@@ -1,7 +1,10 @@
 #include "server/HttpServer.h"
 
 #include <httplib.h>
+
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -59,10 +62,16 @@ int HttpServer::Bind() {
 }
 
 void HttpServer::Serve() {
-    m_Server->listen_after_bind();
+    m_Serving = true;
+    if (!m_StopAsked) m_Server->listen_after_bind();
+    m_Serving = false;
 }
 
 void HttpServer::Stop() {
+    m_StopAsked = true;
+    // httplib drops a stop asked before its accept loop runs, and the loop then waits for ever: a
+    // Serve on its way in is waited for until it listens (or has seen the stop and returned).
+    while (m_Serving && !m_Server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_Server->stop();
 }
 
