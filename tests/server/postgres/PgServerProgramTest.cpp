@@ -24,26 +24,8 @@ using eng::net::HttpBackend;
 using eng::net::Query;
 using eng::net::Record;
 
-bool PgDeliverUntil(HttpBackend& client, const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        client.Deliver();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-Answer PgWait(HttpBackend& client, const std::function<void(eng::net::Handler)>& call) {
-    Answer got;
-    bool answered = false;
-    call([&](const Answer& a) {
-        got = a;
-        answered = true;
-    });
-    EXPECT_TRUE(PgDeliverUntil(client, [&] { return answered; }));
-    return got;
-}
+using tarn::test::DeliverUntil;
+using tarn::test::Wait;
 
 Record PgFish(const std::string& name, int32_t weight) {
     Record r("FishRanking_LMB");
@@ -74,7 +56,7 @@ TEST_F(PgServerProgram, AKilledServerKeepsEveryAcknowledgedUpload) {
     tarn::test::ServerProcess server(dir.Path(), PgArgs());
     ASSERT_TRUE(server.Start()) << server.Output();
     auto a = Client(server, "a");
-    ASSERT_TRUE(PgWait(*a, [&](auto h) { a->Save(PgFish("warm-up", 1), h); }).ok());
+    ASSERT_TRUE(Wait(*a, [&](auto h) { a->Save(PgFish("warm-up", 1), h); }).ok());
     constexpr int kUploads = 400;
     std::vector<std::string> acknowledged;
     int answered = 0, unreachable = 0;
@@ -86,9 +68,9 @@ TEST_F(PgServerProgram, AKilledServerKeepsEveryAcknowledgedUpload) {
             else if (ans.error->code == eng::net::Error::Code::NotReachable)
                 ++unreachable;
         });
-    ASSERT_TRUE(PgDeliverUntil(*a, [&] { return acknowledged.size() >= 20; }));
+    ASSERT_TRUE(DeliverUntil(*a, [&] { return acknowledged.size() >= 20; }));
     server.Kill();
-    ASSERT_TRUE(PgDeliverUntil(*a, [&] { return answered == kUploads; }));
+    ASSERT_TRUE(DeliverUntil(*a, [&] { return answered == kUploads; }));
     EXPECT_LT(acknowledged.size(), size_t(kUploads)) << "the kill came after every upload";
     EXPECT_EQ(acknowledged.size() + size_t(unreachable), size_t(kUploads))
         << "a failure other than unreachable";
@@ -96,7 +78,7 @@ TEST_F(PgServerProgram, AKilledServerKeepsEveryAcknowledgedUpload) {
     ASSERT_TRUE(server.Start()) << server.Output();
     auto back = Client(server, "a");
     for (const std::string& id : acknowledged)
-        ASSERT_TRUE(PgWait(*back, [&](auto h) { back->Fetch("FishRanking_LMB", id, h); }).ok())
+        ASSERT_TRUE(Wait(*back, [&](auto h) { back->Fetch("FishRanking_LMB", id, h); }).ok())
             << "acknowledged upload " << id << " was lost";
     EXPECT_EQ(server.Output().find(db->Password()), std::string::npos) << "the password was printed";
 }
@@ -109,10 +91,10 @@ TEST_F(PgServerProgram, TwoServersOnOneDatabaseServeTheSameBoard) {
     ASSERT_TRUE(second.Start()) << second.Output();
     auto a = Client(first, "a");
     auto b = Client(second, "b");
-    ASSERT_TRUE(PgWait(*a, [&](auto h) { a->Save(PgFish("Aoi", 1800), h); }).ok());
-    ASSERT_TRUE(PgWait(*b, [&](auto h) { b->Save(PgFish("Ben", 2400), h); }).ok());
+    ASSERT_TRUE(Wait(*a, [&](auto h) { a->Save(PgFish("Aoi", 1800), h); }).ok());
+    ASSERT_TRUE(Wait(*b, [&](auto h) { b->Save(PgFish("Ben", 2400), h); }).ok());
     for (HttpBackend* c : {a.get(), b.get()}) {
-        const Answer board = PgWait(
+        const Answer board = Wait(
             *c, [&](auto h) { c->Find(Query("FishRanking_LMB").OrderByDescending("Weight").Limit(25), h); });
         ASSERT_EQ(board.records.size(), 2u);
         EXPECT_EQ(board.records[0].GetString("PlayerName"), "Ben");
