@@ -1,7 +1,10 @@
 #include "server/HttpServer.h"
 
 #include <httplib.h>
+
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -30,6 +33,9 @@ HttpServer::HttpServer(RecordService& service, const ServerSettings& settings)
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
     });
+    // An answer goes out as headers and body in two writes; with Nagle's rule the body would wait for
+    // the client's delayed acknowledgement, some 40 ms on every call.
+    s.set_tcp_nodelay(true);
     s.Post("/v1/installations",
            [this](const httplib::Request&, httplib::Response& res) { Send(res, m_Service.Register()); });
     s.Get("/v1/time",
@@ -56,10 +62,16 @@ int HttpServer::Bind() {
 }
 
 void HttpServer::Serve() {
-    m_Server->listen_after_bind();
+    m_Serving = true;
+    if (!m_StopAsked) m_Server->listen_after_bind();
+    m_Serving = false;
 }
 
 void HttpServer::Stop() {
+    m_StopAsked = true;
+    // httplib drops a stop asked before its accept loop runs, and the loop then waits for ever: a
+    // Serve on its way in is waited for until it listens (or has seen the stop and returned).
+    while (m_Serving && !m_Server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_Server->stop();
 }
 

@@ -2,6 +2,7 @@
 // size limit, read and write timeouts and a fixed pool of threads.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ class HttpServer {
 
     // Binds host:port (port 0: any free one); answers the bound port, or -1 when it cannot be had.
     int Bind();
-    // Serves until Stop (from another thread).
+    // Serves until Stop (from another thread). A Stop that comes before Serve has begun listening
+    // is kept: Serve then returns at once.
     void Serve();
     void Stop();
 
@@ -29,6 +31,7 @@ class HttpServer {
     RecordService& m_Service;
     ServerSettings m_Settings;
     std::unique_ptr<httplib::Server> m_Server;
+    std::atomic<bool> m_StopAsked{false}, m_Serving{false};
 };
 
 }  // namespace tarn::server

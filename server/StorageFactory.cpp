@@ -2,6 +2,9 @@
 
 #include "game/online/BackendSchema.h"
 #include "server/SqliteStorage.h"
+#if TARN_WITH_POSTGRES
+#include "server/postgres/PgStorage.h"
+#endif
 
 namespace tarn::server {
 
@@ -14,6 +17,10 @@ std::unique_ptr<Storage> OpenStorage(const ServerSettings& settings, eng::net::S
     options.seed = [] { return BackendSchema::SeedRecords(); };
     if (settings.storage == "sqlite")
         return std::make_unique<SqliteStorage>(std::move(schema), options, nowMs);
+#if TARN_WITH_POSTGRES
+    if (settings.storage == "postgresql")
+        return std::make_unique<PgStorage>(std::move(schema), options, nowMs);
+#endif
     error = "this build of tarn-server has no \"" + settings.storage + "\" storage";
     return nullptr;
 }

@@ -22,27 +22,8 @@ using eng::net::HttpBackend;
 using eng::net::Query;
 using eng::net::Record;
 
-// Delivers until `done` or 10 s of real time have passed.
-bool DeliverUntil(HttpBackend& client, const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        client.Deliver();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-Answer Wait(HttpBackend& client, const std::function<void(eng::net::Handler)>& call) {
-    Answer got;
-    bool answered = false;
-    call([&](const Answer& a) {
-        got = a;
-        answered = true;
-    });
-    EXPECT_TRUE(DeliverUntil(client, [&] { return answered; }));
-    return got;
-}
+using tarn::test::DeliverUntil;
+using tarn::test::Wait;
 
 Record Fish(const std::string& name, int32_t weight) {
     Record r("FishRanking_LMB");

@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "server/ServerSettings.h"
 
@@ -107,6 +110,27 @@ std::shared_ptr<eng::net::HttpBackend> HttpClient(const eng::net::Schema& schema
     o.retryDelayMs = 20;
     o.probeIntervalMs = 100;
     return std::make_shared<eng::net::HttpBackend>(schema, std::move(o));
+}
+
+bool DeliverUntil(eng::net::HttpBackend& client, const std::function<bool()>& done, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        client.Deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+eng::net::Answer Wait(eng::net::HttpBackend& client, const std::function<void(eng::net::Handler)>& call) {
+    eng::net::Answer got;
+    bool answered = false;
+    call([&](const eng::net::Answer& a) {
+        got = a;
+        answered = true;
+    });
+    EXPECT_TRUE(DeliverUntil(client, [&] { return answered; }));
+    return got;
 }
 
 namespace {

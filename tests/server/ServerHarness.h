@@ -65,6 +65,11 @@ class ServerProcess {
 std::shared_ptr<eng::net::HttpBackend> HttpClient(const eng::net::Schema& schema, const std::string& url,
                                                   const std::string& folder, const std::string& installation);
 
+// Delivers the client's answers until `done`, or false after `seconds` of real time.
+bool DeliverUntil(eng::net::HttpBackend& client, const std::function<bool()>& done, int seconds = 10);
+// Makes one call and delivers until it has answered; the answer.
+eng::net::Answer Wait(eng::net::HttpBackend& client, const std::function<void(eng::net::Handler)>& call);
+
 // The store contract through HttpBackend on an in-process server over the storage `make` opens.
 using StorageOpener = std::function<std::unique_ptr<server::Storage>(
     const eng::net::Schema& schema, const std::vector<eng::net::Record>& seed, const std::string& folder)>;
