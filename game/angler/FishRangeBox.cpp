@@ -8,7 +8,7 @@
 #include "game/angler/LureInfoTbl.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"

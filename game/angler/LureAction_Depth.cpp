@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/angler/LureAction.h"
 #include "game/angler/Player.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"

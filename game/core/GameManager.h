@@ -16,16 +16,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/core/FishTypes.h"
-#include "game/core/GameManagerTypes.h"
 #include "game/core/Singleton.h"
-#include "game/core/TournamentReplayData.h"
-#include "game/core/cTournamentParams.h"
 #include "game/core/save/SaveData.h"
-#include "game/core/save/SaveEnums.h"
 #include "game/core/tables/MissionInfoTbl.h"
 #include "game/core/tables/TournamentConditionInfoTbl.h"
 #include "game/core/tables/TournamentDataTbl.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/GameManagerTypes.h"
+#include "game/core/types/SaveEnums.h"
+#include "game/core/types/TournamentReplayData.h"
+#include "game/core/types/cTournamentParams.h"
 
 namespace tarn {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"

@@ -1,7 +1,7 @@
 #include "game/fish/HitBoxCollision.h"
 
 #include "engine/core/Format.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/ReelRotation.h"

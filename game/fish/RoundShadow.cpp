@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 

@@ -12,8 +12,8 @@
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"

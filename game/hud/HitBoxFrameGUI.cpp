@@ -1,7 +1,7 @@
 #include "game/hud/HitBoxFrameGUI.h"
 
 #include "engine/core/Time.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/SceneLookup.h"
 #include "game/shop/ItemManager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/MyADManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishManager.h"

@@ -5,7 +5,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/SceneLookup.h"
 #include "game/modes/MissionMoveGUI.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugParams.h"
 #include "game/fish/FishManager.h"

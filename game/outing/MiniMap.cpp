@@ -4,7 +4,7 @@
 
 #include "engine/sprite/BaseSprite.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/Boat.h"

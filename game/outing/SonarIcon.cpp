@@ -4,8 +4,8 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/sprite/BaseSprite.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/Utility.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/Boat.h"

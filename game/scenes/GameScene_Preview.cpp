@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolController.h"
 #include "game/hud/ActionButtonGUI.h"

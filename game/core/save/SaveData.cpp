@@ -13,7 +13,6 @@
 #include "engine/io/Storage.h"
 #include "engine/io/StorageWriter.h"
 #include "game/core/Common.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveCrypto.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveDataPacker.h"
@@ -27,6 +26,7 @@
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
 #include "game/core/save/SaveSettings.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveDataIndex.h"
 #include "game/core/save/SaveDataLink.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/sprite/SpriteCamera.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/tables/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
 #include "game/core/tables/SettingBoatParamPositionTbl.h"
 #include "game/core/tables/SettingMenuTransTbl.h"
 #include "game/core/tables/ShopInfoTbl.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "tests/support/EngineFixture.h"
 
