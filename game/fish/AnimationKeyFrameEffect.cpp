@@ -4,7 +4,7 @@
 #include "game/angler/LureAnimController.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/Fish.h"

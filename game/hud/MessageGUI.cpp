@@ -3,7 +3,7 @@
 #include "engine/core/ColorTarget.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/VirtualPad.h"

@@ -7,7 +7,7 @@
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"

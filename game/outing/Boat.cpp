@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/TutorialInitTbl.h"

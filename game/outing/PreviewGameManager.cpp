@@ -10,7 +10,7 @@
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SchoolController.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/sprite/SpriteCamera.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
 #include "game/core/tables/SettingBoatParamPositionTbl.h"
 #include "game/core/tables/SettingMenuTransTbl.h"
