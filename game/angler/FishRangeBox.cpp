@@ -19,7 +19,7 @@ namespace tarn {
 
 namespace {
 Player* Angler() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     return pm ? pm->Player() : nullptr;
 }
 }  // namespace
@@ -132,7 +132,7 @@ void FishRangeBox::LateUpdate() {
     FishManager* fm = FishManager::Instance();
     GameManager* gm = GameManager::Instance();
     const eng::Color colour = fm->checkFishBox() == -1 ? gm->FishOutWireFrameColor : gm->FishInWireFrameColor;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const float width = cameras && cameras->IsFullScreen ? 0.5f : 1.0f;
     for (const auto& ref : mLinePoint) {
         eng::LineRenderer* line = ref.Get();
@@ -146,13 +146,13 @@ void FishRangeBox::LateUpdate() {
 }
 
 void FishRangeBox::TargetCheck() {
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     Player* player = Angler();
     if (!items || !items->FlagCheck(TargetCameraItemFlag) || !player || player->TargetFishIndex() == -1)
         return;
     const int i = player->TargetFishIndex();
     FishManager* fm = FishManager::Instance();
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     if (mIsChangeLureFream > 0) {
         if (fm->checkFishBox(i)) {
             --mIsChangeLureFream;

@@ -52,7 +52,7 @@ void LureAction::AddXAngle(float degrees) {
 }
 
 bool LureAction::UnderwaterDiving() const {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const int equipped = mPlayer ? ValidLureType(mPlayer->CurrentEquipBassLure) : mBassLureType;
     return cameras && cameras->IsCameraActive(CameraType::UnderwaterFightCamera) &&
            Tarn3Define::IsActionDivingLure[equipped];
@@ -127,7 +127,7 @@ void LureAction::SurfaceBobbing() {
     mWaveTimer += WaveSpeed * dt;
     const float phase = 2.0f * eng::Mathf::PI * std::fmod(mWaveTimer, 50.0f) / 50.0f;
     SetHeight(Height() + std::sin(phase) * 0.00075f * mLureActWaveVal);
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     const Fish* fish = fm ? fm->FightFishGameObject() : nullptr;
     if (fish && fish->HookOffFlag()) return;
     if (Height() < 0.0f) SetHeight(Height() * 0.9375f);
@@ -135,9 +135,9 @@ void LureAction::SurfaceBobbing() {
 
 void LureAction::Ripple(float delay, float lowest) {
     if (mRippleTimer >= delay && transform()->position().y >= lowest) {
-        PlayerManager* pm = SceneLookup<PlayerManager>();
+        PlayerManager* pm = PlayerManager::Find();
         eng::GameObject* model = pm ? pm->CurrentEquipLure() : nullptr;
-        EffectManager* effects = SceneLookup<EffectManager>();
+        EffectManager* effects = EffectManager::Find();
         if (model && effects) {
             if (eng::GameObject* ripple = effects->callEffect(EffectManager::EffectType::Ripple, model)) {
                 ripple->transform()->set_localPosition(model->transform()->localPosition() +
@@ -153,7 +153,7 @@ void LureAction::Ripple(float delay, float lowest) {
 
 void LureAction::WakeSprays() {
     const float dt = eng::Time::deltaTime();
-    EffectManager* effects = SceneLookup<EffectManager>();
+    EffectManager* effects = EffectManager::Find();
     if (mUndertowAppearTimer >= 0.5f) {
         if (eng::GameObject* spray =
                 effects ? effects->callEffect(EffectManager::EffectType::Spray00, gameObject()) : nullptr) {
@@ -193,7 +193,7 @@ void LureAction::WaitingMotion() {
             case Type::ShallowCrank:
             case Type::SuspendMinnow:
             case Type::DeepCrank: {
-                StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+                StageCameraManager* cameras = StageCameraManager::Find();
                 if (cameras && cameras->IsCameraActive(CameraType::FightCamera)) {
                     Ripple(1.25f, 0.0f);
                     SurfaceBobbing();
@@ -337,7 +337,7 @@ void LureAction::SwingStep() {
 }
 
 void LureAction::LateUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm || !pm->Player() || !pm->LureMoveAfterPosCalcFlag) return;
     const int equipped = ValidLureType(pm->Player()->CurrentEquipBassLure);
     const float scale = std::fabs(Tarn3Define::FastReelingFallLureDepthRate[equipped] * mWaterSurfaceDepth);

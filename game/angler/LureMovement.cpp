@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kWait = "wait";
 
 PlayerManager* Anglers() {
-    return PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+    return PlayerManager::Find();
 }
 bool Fighting() {
     return FishManager::IsCreateAlive() && FishManager::Instance()->IsFighting();

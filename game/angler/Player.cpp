@@ -158,7 +158,7 @@ void Player::CastPointStep() {
 void Player::CastPointUpdate() {
     CastingInfo& info = PlayerManager::Instance()->CastingInfo();
     const float dt = eng::Time::deltaTime();
-    VirtualPad* pad = VirtualPad::IsCreateAlive() ? VirtualPad::Instance() : nullptr;
+    VirtualPad* pad = VirtualPad::Find();
     const float stickX = pad ? pad->getAxisX() : 0.0f;
     const float stickY = pad ? pad->getAxisY() : 0.0f;
     const bool right = ProbeSeesWater(m_RightRay), left = ProbeSeesWater(m_LefRay);

@@ -49,17 +49,17 @@ eng::Vector3 UnitOrZero(const eng::Vector3& v) {
     return m > 1e-6f ? v / m : eng::Vector3();
 }
 Fish* HookedFish() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* go = fm ? fm->FightFish() : nullptr;
     return go ? go->GetComponent<Fish>() : nullptr;
 }
 // The unit of the line meter, which the landing distance is compared in.
 bool English() {
-    if (CommonGUI* common = SceneLookup<CommonGUI>()) return common->IsEnglish();
+    if (CommonGUI* common = CommonGUI::Find()) return common->IsEnglish();
     return GameManager::IsAlive() && GameManager::Instance()->CheckLanguage();
 }
 float DisplayedFishDistance() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
+    CommonGUI* common = CommonGUI::Find();
     return common ? common->FishDistance() : 0.0f;
 }
 bool LureIndexOk(int type) {
@@ -123,7 +123,7 @@ float Player::NextRetrieveSpeed(float speed, bool reelIn, bool reelOut, bool fig
 // ---------------------------------------------------------------- per frame
 
 void Player::RitriaveUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     CastingInfo& cast = pm->CastingInfo();
     LineInfo& line = pm->LineInfo();
@@ -144,21 +144,21 @@ void Player::RitriaveUpdate() {
         }
     }
 
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm || !fm->IsFighting()) LureMoveUpdate();
 
-    VirtualPad* pad = SceneLookup<VirtualPad>();
+    VirtualPad* pad = VirtualPad::Find();
     SetRitriaveDirection(pad ? RetrieveDirection(pad->getAxisX(), pad->getAxisY()) : Direction::Front);
 
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     if (flow && flow->IsTimeTimer()) LiftingJudgment();
 }
 
 void Player::ReelUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     CastingInfo& cast = pm->CastingInfo();
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     const bool fight = HookedFish() != nullptr;
     const bool nearBoat = DisplayedFishDistance() < LandingDistance(English());
     cast.retrieveSpeed = NextRetrieveSpeed(cast.retrieveSpeed, ReelIn, ReelOut, fight, nearBoat,
@@ -167,15 +167,15 @@ void Player::ReelUpdate() {
 }
 
 void Player::LureMoveUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     CastingInfo& cast = pm->CastingInfo();
     const float dt = eng::Time::deltaTime();
     const eng::Vector3 a = transform()->position();
     const float speedMul = cast.retrieveSpeedMultiply;
 
-    ItemManager* items = SceneLookup<ItemManager>();
-    FishManager* fm = SceneLookup<FishManager>();
+    ItemManager* items = ItemManager::Find();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* target = fm && TargetFishNum >= 0 ? fm->getFishGameObject(TargetFishNum) : nullptr;
     if (items && items->FlagCheckNum(kTargetCameraItem) && target) {
         const eng::Vector3 f = target->transform()->position();
@@ -209,8 +209,8 @@ void Player::SetRitriaveDirection(Direction direction) {
 // ---------------------------------------------------------------- landing
 
 void Player::LiftingJudgment() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    FishManager* fm = SceneLookup<FishManager>();
+    PlayerManager* pm = PlayerManager::Find();
+    FishManager* fm = FishManager::Find();
     if (!pm || !fm) return;
     eng::GameObject* lure = pm->CurrentEquipLureRoot();
     eng::GameObject* boat = _BoatTop.Get();
@@ -253,7 +253,7 @@ void Player::LiftingJudgment() {
 }
 
 eng::Coroutine Player::WaitWhileOut() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Find();
     const GameSettingParameter* settings = define ? define->GameParame() : nullptr;
     const FishSettingParameter* fishSettings = define ? define->FishParame() : nullptr;
     if (GameManager::IsAlive())
@@ -261,18 +261,18 @@ eng::Coroutine Player::WaitWhileOut() {
     if (fishSettings && fishSettings->IsPullInEffects())
         co_await eng::WaitForSeconds{fishSettings->GetPullInWaitTime(0)};
 
-    if (Fade* fade = SceneLookup<Fade>()) fade->WhiteFadeOut(0.9f);
+    if (Fade* fade = Fade::Find()) fade->WhiteFadeOut(0.9f);
     // Scaled by the slow motion of the pull-in, so the fade's 0.9 real seconds pass.
     co_await eng::WaitForSeconds{0.9f * eng::Time::timeScale()};
 
-    FishManager* fm = SceneLookup<FishManager>();
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
-    CommonGUI* common = SceneLookup<CommonGUI>();
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+    FishManager* fm = FishManager::Find();
+    InGameGUIManager* hud = InGameGUIManager::Find();
+    CommonGUI* common = CommonGUI::Find();
+    StageCameraManager* cameras = StageCameraManager::Find();
+    PlayerManager* pm = PlayerManager::Find();
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(false);
     if (common) common->setActivePauseButton(false);
-    if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_GUI(10.0f, false);
+    if (EffectManager* effects = EffectManager::Find()) effects->callEffect_GUI(10.0f, false);
     if (cameras)
         if (CameraBase* jump = cameras->GetFishJumpCamera_CameraBase())
             if (auto* cam = jump->gameObject()->GetComponent<eng::Camera>()) cam->set_fieldOfView(60.0f);
@@ -295,7 +295,7 @@ eng::Coroutine Player::WaitWhileOut() {
             sprite->set_color(c);
         }
     }
-    if (Fade* fade = SceneLookup<Fade>()) fade->WhiteFadeIn(0.3f);
+    if (Fade* fade = Fade::Find()) fade->WhiteFadeIn(0.3f);
     if (fm) fm->IsFighting(false);
     if (GameManager::IsAlive()) GameManager::Instance()->NpcPauseFlag(false);
     if (pm)
@@ -337,15 +337,15 @@ void Player::settingLandingFishPosition(eng::GameObject* fish) {
 
 void Player::closeRectangle() {
     if (eng::GameObject* back = mBackRectangle.Get()) back->SetActive(false);
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->ChangeCamera(StageCameraManager::CameraType::CastingCamera);
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     if (hud) {
         hud->setVisibleTensionGauge(false);
         hud->ChangeCastingGUI();
     }
-    if (CommonGUI* common = SceneLookup<CommonGUI>()) {
+    if (CommonGUI* common = CommonGUI::Find()) {
         common->setActiveLineLengthGUI(false);
         common->changeButton(CommonGUI::ButtonType::VirtualPad);
     }
@@ -355,7 +355,7 @@ void Player::closeRectangle() {
 // ---------------------------------------------------------------- reset
 
 void Player::ReceiveRetrieveCancel() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (pm) {
         pm->CastingInfo().Clear();
         pm->CastingInfo().castPointDist = mPreCastPointDist;
@@ -371,7 +371,7 @@ void Player::ReceiveRetrieveCancel() {
 void Player::FishedReset() {
     if (eng::GameObject* point = m_CastPointObject.Get()) point->SetActive(true);
     ReceiveRetrieveCancel();
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (pm)
         if (eng::GameObject* holder = pm->SummaryLure())
             if (auto* action = holder->GetComponent<LureAction>()) action->resetLureAction();
@@ -383,7 +383,7 @@ void Player::FishedReset() {
             }
             lure->transform()->set_localPosition({});
         }
-    if (FishManager* fm = SceneLookup<FishManager>()) fm->resetAppealPoint();
+    if (FishManager* fm = FishManager::Find()) fm->resetAppealPoint();
     AppealPoint = 0.0f;
     IsFished = false;
     CheckCastingNum();
@@ -395,7 +395,7 @@ void Player::CheckCastingNum() {
     if (gm->GameStatus() != GameManager::GameStatusNum::Mission) return;
     const MissionInfoTbl::MissionInfo mission = gm->GetMissionInformation();
     if (mission.castingRestriction == -1 || mission.castingRestriction != mCastingNum) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     if (!MissionGoalMet(*pm, mission, gm->CheckLanguage()))
         if (eng::GameObject* failed = mMissionFailed.Get()) failed->SetActive(true);
@@ -430,14 +430,14 @@ bool Player::MissionGoalMet(const PlayerManager& players, const MissionInfoTbl::
 void Player::FightButtonCollisionActive(bool active) {
     mFightButtonsActive = active;
     if (auto* reel = static_cast<ReelRotation*>(m_ReelRotation.Get())) reel->RodCollisionSetActive(active);
-    if (FishManager* fm = SceneLookup<FishManager>())
+    if (FishManager* fm = FishManager::Find())
         if (RodButtonGUI* panel = fm->getRodButtonGUI()) panel->RodCollisionSetActive(active);
 }
 
 void Player::AttachRodUpdate() {
     eng::GameObject* rod = m_SaoLure.Get();
     if (!rod) return;
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::Transform* t = rod->transform();
     if (!fm || !fm->IsFighting()) {
         if (eng::GameObject* hand = m_PlayerRightHandAttach.Get()) {
@@ -450,7 +450,7 @@ void Player::AttachRodUpdate() {
     eng::GameObject* parent = nullptr;
     eng::Vector3 at = SaoLureDefaultLocalPos;
     if (fm->IsJump()) {
-        StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+        StageCameraManager* cameras = StageCameraManager::Find();
         parent = cameras ? cameras->GetFishJumpCamera() : nullptr;
         at = SaoLureJumpLocalPos;
     } else {

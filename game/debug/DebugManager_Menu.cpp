@@ -75,7 +75,7 @@ std::string DateText(const DateTime& t) {
 
 // The scene's game manager; the menu never makes one of its own.
 GameManager* SceneGameManager() {
-    return GameManager::IsCreateAlive() ? GameManager::Instance() : nullptr;
+    return GameManager::Find();
 }
 
 // A new level with the experience table's value for it, and the rank that goes with it.

@@ -15,13 +15,13 @@ namespace tarn {
 
 namespace {
 const GameSettingParameter* Settings() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Find();
     return define ? define->GameParame() : nullptr;
 }
 
 void SplashAt(EffectManager::EffectType type, eng::GameObject* root) {
     const eng::Vector3 p = root->transform()->position();
-    if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_2(type, {p.x, 0.0f, p.z});
+    if (EffectManager* effects = EffectManager::Find()) effects->callEffect_2(type, {p.x, 0.0f, p.z});
     SoundManager::Instance()->PlaySE("seFishsplash");
 }
 }  // namespace
@@ -84,7 +84,7 @@ void AnimationKeyFrameEffect::SetLureParts() {
 eng::GameObject* AnimationKeyFrameEffect::EffectOn(int type, const eng::Ref<eng::GameObject>& part) {
     eng::GameObject* on = part.Get();
     if (!on) return nullptr;
-    EffectManager* effects = SceneLookup<EffectManager>();
+    EffectManager* effects = EffectManager::Find();
     return effects ? effects->callEffect(EffectManager::EffectType(type), on) : nullptr;
 }
 

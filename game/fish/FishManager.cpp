@@ -109,8 +109,8 @@ void FishManager::Update() {
         mFishActiveTimer = FishActiveCheckTime;
     }
     if (mSonarTimer <= 0.0f) {
-        if (SceneLookup<StageCameraManager>() &&
-            SceneLookup<StageCameraManager>()->IsCameraActive(StageCameraManager::CameraType::BoatCamera))
+        if (StageCameraManager::Find() &&
+            StageCameraManager::Find()->IsCameraActive(StageCameraManager::CameraType::BoatCamera))
             SonarIconUpdate();
         mSonarTimer = SonarUpdateTime;
     }
@@ -120,7 +120,7 @@ void FishManager::Update() {
     mSonarTimer -= dt;
     if (mIsFighting) {
         Fish* fish = m_FightFishGameObject.Get();
-        CommonGUI* common = SceneLookup<CommonGUI>();
+        CommonGUI* common = CommonGUI::Find();
         if (fish && common && common->FishDistanceMeter() >= 50.0f) {
             fish->gameObject()->SetActive(true);
             fish->hookOff();
@@ -138,14 +138,14 @@ void FishManager::FightFishLost() {
     mIsFishSearch = true;
     mIsJump = false;
     m_ReelOutSpd = 0.0f;
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) {
+    if (PlayerManager* pm = PlayerManager::Find()) {
         if (Player* player = pm->Player()) {
             player->ReelIn = player->ReelOut = false;
             player->RodOffset = player->RodOffsetY = eng::Vector3();
         }
         pm->CastingInfo().retrieveSpeed = 0.0f;
     }
-    if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) {
+    if (InGameGUIManager* hud = InGameGUIManager::Find()) {
         hud->setVisibleTensionGauge(false);
         hud->ChangeRetrieveGUI();
     }
@@ -216,7 +216,7 @@ void FishManager::StartFightFlagDownHitBox() {
 
 LureAction* FishManager::CurrentLureAction() const {
     if (LureAction* action = m_LureAction.Get()) return action;
-    if (SceneLookup<PlayerManager>()) {
+    if (PlayerManager::Find()) {
         if (eng::GameObject* holder = PlayerManager::Instance()->SummaryLure())
             if (auto* action = holder->GetComponent<LureAction>()) return action;
     }
@@ -224,7 +224,7 @@ LureAction* FishManager::CurrentLureAction() const {
 }
 
 bool FishManager::ReadLure(LureValues& out) {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     Player* player = pm ? pm->Player() : nullptr;
     if (!player) {
         ReportOnce(kNoPlayer, "there is no player; the lure's appeal is not spread");
@@ -263,15 +263,15 @@ bool FishManager::ReadLure(LureValues& out) {
     }
     out.power = info->getLurePowerLv(out.lureType, out.lureLevel - 1);
     out.range = info->getLureRangeLv(out.lureType, out.lureLevel - 1);
-    out.boost = SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->RangeUpBoosterCoefficient : 1.0f;
+    out.boost = ItemManager::Find() ? ItemManager::Find()->RangeUpBoosterCoefficient : 1.0f;
     out.root = root->transform()->position();
     return true;
 }
 
 void FishManager::addAppealPoint(float appealPoint) {
     if (mIsFighting) return;
-    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    if (StageFlow::Find() && !StageFlow::Instance()->IsTimeTimer()) return;
+    PlayerManager* pm = PlayerManager::Find();
     if (Player* player = pm ? pm->Player() : nullptr) player->AppealPoint += appealPoint;
 
     LureValues lure;
@@ -292,7 +292,7 @@ void FishManager::addAppealPoint(float appealPoint) {
     const float correction[4] = {1.0f + MonsterCorrection * above, 1.0f + BigCorrection * above,
                                  1.0f + MiddleCorrection * above, 1.0f};
     const int boosted =
-        SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->AppealBoosterTargetIndex : EmptySlot;
+        ItemManager::Find() ? ItemManager::Find()->AppealBoosterTargetIndex : EmptySlot;
     float kindFactor = 1.0f;
     if (FishEatFast()) kindFactor *= 10.0f;
     if (tutorial) kindFactor *= 100.0f;
@@ -327,7 +327,7 @@ void FishManager::resetAppealPoint() {
 
 void FishManager::timeUpInit(bool flag) {
     if (mIsFighting) {
-        const bool extended = SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(9);
+        const bool extended = ItemManager::Find() && ItemManager::Instance()->FlagCheckNum(9);
         for (const auto& ref : mFishList) {
             Fish* fish = ref.Get();
             if (!fish) continue;
@@ -339,7 +339,7 @@ void FishManager::timeUpInit(bool flag) {
 }
 
 void FishManager::TutorialForcedMoveFish() {
-    if (!SceneLookup<PlayerManager>()) return;
+    if (!PlayerManager::Find()) return;
     const eng::Vector3 cast = PlayerManager::Instance()->CastingInfo().castPoint;
     for (const auto& ref : mFishList) {
         Fish* fish = ref.Get();
@@ -475,7 +475,7 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
     }
     if (tutorial || eatFast || !lure) return;
     const int boosted =
-        SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->AppealBoosterTargetIndex : EmptySlot;
+        ItemManager::Find() ? ItemManager::Find()->AppealBoosterTargetIndex : EmptySlot;
     // An appeal at or below N never costs interest, even from a lure whose power is below 1.
     if (a >= O && a >= lure->power * O && int(fish->m_FishType) != boosted) {
         mIsFishSearch = true;
@@ -501,7 +501,7 @@ bool FishManager::MonsterByteProbability(const Fish* fish) const {
     else if (w <= lo + Tarn3Define::SelectionMonsterMaxRate * span)
         row = Tarn3Define::MonsterS + 1;
     int level = 1;
-    if (SceneLookup<PlayerManager>()) {
+    if (PlayerManager::Find()) {
         if (const Player* player = PlayerManager::Instance()->Player()) {
             const int t = player->CurrentEquipBassLure;
             if (t >= 0 && t < BassLure::LureTypeNum)

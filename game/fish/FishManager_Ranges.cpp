@@ -21,7 +21,7 @@ namespace tarn {
 namespace {
 
 bool BoatPosition(eng::Vector3& out) {
-    if (!SceneLookup<BoatManager>()) return false;
+    if (!BoatManager::Find()) return false;
     out = BoatManager::Instance()->getPosition();
     return true;
 }
@@ -71,7 +71,7 @@ void FishManager::SonarIconUpdate() {
     std::sort(mFishDistInfoList.begin(), mFishDistInfoList.end(),
               [](const FishDistInfo& a, const FishDistInfo& b) { return a.dist < b.dist; });
     const bool wide =
-        SceneLookup<ItemManager>() && SceneLookup<ItemManager>()->FlagCheck(Tarn3Define::ItemFlags[3]);
+        ItemManager::Find() && ItemManager::Find()->FlagCheck(Tarn3Define::ItemFlags[3]);
     SonarManager* normal = m_SonarGUI.Get();
     WideSonarManager* widePanel = m_WideSonarGUI.Get();
     Show(normal, !wide);
@@ -87,9 +87,9 @@ void FishManager::SonarIconUpdate() {
 
 void FishManager::ItemBassSearcher() {
     BigBassSearcherEffectOut();
-    const int kind = SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->BigFishSearcherTargetIndex : -1;
+    const int kind = ItemManager::Find() ? ItemManager::Find()->BigFishSearcherTargetIndex : -1;
     eng::Vector3 from;
-    if (SceneLookup<PlayerManager>() && SceneLookup<PlayerManager>()->Player())
+    if (PlayerManager::Find() && PlayerManager::Find()->Player())
         from = PlayerManager::Instance()->Player()->transform()->position();
     for (size_t i = 0; i < mFishList.size(); ++i) {
         const Fish* fish = mFishList[i].Get();
@@ -167,7 +167,7 @@ bool FishManager::checkFishBox(int index) const {
 
 int FishManager::checkFishBoxRange() const {
     const int first = checkFishBox();
-    if (first < 0 || !SceneLookup<PlayerManager>()) return -1;
+    if (first < 0 || !PlayerManager::Find()) return -1;
     const Player* player = PlayerManager::Instance()->Player();
     if (!player) return -1;
     const Fish* fish = mFishList[size_t(first)].Get();

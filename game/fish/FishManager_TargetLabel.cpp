@@ -20,7 +20,7 @@ constexpr float kTargetLabelRise = 0.15f;  // metres above the fish
 }  // namespace
 
 void FishManager::TargetFishLabelUpdate() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     mUnderFightCamera =
         cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::UnderwaterFightCamera) : nullptr;
     eng::Behaviour* under = mUnderFightCamera.Get();
@@ -36,7 +36,7 @@ void FishManager::TargetFishLabelUpdate() {
     eng::GameObject* label = mTargetFishLabel.Get();
     if (!label) return;
 
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     const Player* player = ScenePlayer();
     UnderwaterFightCamera* retry = cameras ? cameras->RewardsUnderwaterFightCamera() : nullptr;
     const bool show = items && items->FlagCheckNum(kTargetCameraItem) && player &&

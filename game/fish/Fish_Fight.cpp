@@ -63,7 +63,7 @@ void TakeLine(float amount) {
         player->ReelOut = true;
         player->ReelIn = false;
     }
-    if (PlayerManager* pm = SceneLookup<PlayerManager>())
+    if (PlayerManager* pm = PlayerManager::Find())
         if (pm->CastingInfo().retrieveSpeed > 0.0f) pm->CastingInfo().retrieveSpeed = 0.0f;
 }
 
@@ -76,12 +76,12 @@ eng::Vector3 Finite(const eng::Vector3& v, const eng::Vector3& fallback) {
 
 bool Fish::TutorialGuided() const {
     if (FishGameState::Mode() != GameManager::GameStatusNum::Tutorial) return false;
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     return !(hud && hud->IsTutorialFishing);
 }
 
 float Fish::LineLength() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
+    CommonGUI* common = CommonGUI::Find();
     return common ? common->FishDistanceMeter() : 0.0f;
 }
 
@@ -111,7 +111,7 @@ void Fish::SetAnimSpeed(float speed) {
 }
 
 void Fish::Bubble() {
-    EffectManager* effects = SceneLookup<EffectManager>();
+    EffectManager* effects = EffectManager::Find();
     if (!effects) return;
     const auto type =
         IsRampage() ? EffectManager::EffectType::Bubble_fish_00 : EffectManager::EffectType::Bubble_fish;
@@ -256,7 +256,7 @@ void Fish::nextBehaviorDecide() {
             break;
         }
     }
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     if (guided && hud && hud->TutorialJump) {
         mCurrentBehaviorPattern = Pattern::Jump;
         eng::GameObject* root = FishManager::Instance()->getFightFishRoot();
@@ -433,7 +433,7 @@ void Fish::FishTargetMove(const eng::Vector3& target, MoveSelectSubPhase next) {
         mPreSubPhase = mMoveSelectSubPhase;
         mMoveSelectSubPhase = next;
         mTurnTimer = mNextPhaseTimer = 0.0f;
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+        InGameGUIManager* hud = InGameGUIManager::Find();
         if (TutorialGuided() && hud && hud->TutorialJumpPause && !hud->TutorialJumpEnd)
             hud->TutorialJumpEnd = true;
     }
@@ -658,7 +658,7 @@ void Fish::RodUpRise() {
 }
 
 void Fish::PullVibrationTick() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Find();
     const GameSettingParameter* settings = define ? define->GameParame() : nullptr;
     const float wait = settings ? settings->Vibration_MovePullWaitTime() : 0.0f;
     if (m_WaitVibrationTime > wait) {
@@ -687,7 +687,7 @@ void Fish::MoveJumpTargetPointSubPhase() {
 
     FishManager* fm = FishManager::Instance();
     // The jump view's side is set before the motion is drawn: a centre point takes a draw of its own.
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         if (auto* jumpCamera = dynamic_cast<FishJumpCamera*>(cameras->GetFishJumpCamera_CameraBase()))
             jumpCamera->settingRotation(getBlockType(mCurrentPoint));
     const int m = eng::Random::Range(6, 9);
@@ -695,7 +695,7 @@ void Fish::MoveJumpTargetPointSubPhase() {
     fm->IsJump(true);
     if (m == 8) fm->LargeJump(true);
     t->SetParent(nullptr, true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
     t->set_rotation(eng::Quaternion::identity());
     if (RodButtonGUI* panel = fm->getRodButtonGUI()) {
@@ -721,7 +721,7 @@ void Fish::JumpSubPhase() {
     const bool guided = TutorialGuided();
     if (y < mJumpPosYOld) {
         if (guided)
-            if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) hud->TutorialJumpPause = true;
+            if (InGameGUIManager* hud = InGameGUIManager::Find()) hud->TutorialJumpPause = true;
         GameManager::Instance()->TouchingReelButtonFlag = true;
     } else {
         mJumpPosYOld = y;
@@ -746,7 +746,7 @@ void Fish::JumpSubPhase() {
 
     fm->IsJump(false);
     if (eng::Behaviour* camera = mUnderFightCamera.Get()) transform()->SetParent(camera->transform(), true);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->ChangeCamera(StageCameraManager::CameraType::UnderwaterFightCamera);
     RodButtonGUI* panel = fm->getRodButtonGUI();
     if (guided) {
@@ -755,7 +755,7 @@ void Fish::JumpSubPhase() {
         mCurrentTensionGaugeValue = eng::Mathf::Clamp(mCurrentTensionGaugeValue, 0.0f, MaxTensionValue);
     } else if (!panel || !panel->IsJumpInput) {
         if (panel) panel->EvaluationDraw("miss");
-        if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->ResetCombo();
+        if (PlayerManager* pm = PlayerManager::Find()) pm->ResetCombo();
         AddTensionGauge(Tarn3Define::JumpSubHookGauge[4]);
     }
     if (panel) {
@@ -790,9 +790,9 @@ void Fish::FinishSubPhase() {
     }
     eng::Transform* t = transform();
     mRampageFlag = false;
-    if (EffectManager* effects = SceneLookup<EffectManager>())
+    if (EffectManager* effects = EffectManager::Find())
         effects->callEffect_2(EffectManager::EffectType::Splash01, t->position());
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (cameras) cameras->ChangeCamera(StageCameraManager::CameraType::FishJumpCamera);
     t->set_position({t->position().x, 0.0f, t->position().z});
     Player* player = ScenePlayer();
@@ -802,7 +802,7 @@ void Fish::FinishSubPhase() {
         cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::FishJumpCamera) : nullptr;
     const float yaw = jump ? jump->transform()->eulerAngles().y : 0.0f;
     t->set_eulerAngles({0.0f, x0 < 0.0f ? yaw - 90.0f : yaw + 90.0f, 0.0f});
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->LineInfo().hari.y = 2.0f;
+    if (PlayerManager* pm = PlayerManager::Find()) pm->LineInfo().hari.y = 2.0f;
     Motion(MotionFlag::Swim00);
     PlayMotion(int(MotionFlag::Jump02));
     ++mWaitFrameNum;
@@ -810,16 +810,16 @@ void Fish::FinishSubPhase() {
 
 void Fish::PullInStep() {
     if (mMoveSelectSubPhase != Sub::FinishMove) return;
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->LineInfo().hari.y = 2.0f;
+    if (PlayerManager* pm = PlayerManager::Find()) pm->LineInfo().hari.y = 2.0f;
     ++mWaitFrameNum;
     const auto params = FishSettingParameter::Current();
     if (!params) return;
     if (mWaitFrameNum == params->PullInFrameNum()) {
         eng::Time::set_timeScale(0.2f);
-        if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_GUI(10.0f, true);
+        if (EffectManager* effects = EffectManager::Find()) effects->callEffect_GUI(10.0f, true);
     }
     if (mWaitFrameNum >= params->PullInFrameNum()) {
-        StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+        StageCameraManager* cameras = StageCameraManager::Find();
         eng::Behaviour* jump =
             cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::FishJumpCamera) : nullptr;
         eng::Camera* camera = jump ? jump->GetComponent<eng::Camera>() : nullptr;

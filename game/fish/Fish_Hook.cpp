@@ -33,7 +33,7 @@ namespace tarn {
 namespace {
 
 bool ClockRuns() {
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     return !flow || flow->IsTimeTimer();
 }
 
@@ -105,7 +105,7 @@ void Fish::tensionLine() {
     const eng::Vector3 cross = eng::Vector3::Cross(player->transform()->forward(),
                                                    transform()->position() - player->transform()->position());
     const bool right = cross.y > 0.0f;
-    VirtualPad* pad = SceneLookup<VirtualPad>();
+    VirtualPad* pad = VirtualPad::Find();
     const float x = pad ? pad->getAxisX() : 0.0f, y = pad ? pad->getAxisY() : 0.0f;
     const float side = right ? 1.0f : -1.0f;
     float rate;
@@ -164,7 +164,7 @@ void FallLurePosing() {
 void Fish::hookOff() {
     eng::Behaviour* camera = mUnderFightCamera.Get();
     if (!camera || !camera->gameObject()->activeSelf() || mJumpAfterTimer <= 0.5f || !ClockRuns()) return;
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     if (flow) flow->IsTimeTimer(false);
     InGameGUIManager* hud = InGameGUIManager::Instance();
     hud->RewardIsReady = hud->GetRewardFlag();
@@ -187,7 +187,7 @@ void Fish::hookOff() {
     hud->FightEndTouchFlag = true;
     SoundManager::Instance()->PlaySE("jingBreakoff");
     SoundManager::Instance()->PlayFadeBGM("bgmFishing", SoundManager::BGMType::Primary, 0.1f);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->SurfaceAndUnderCameraRotationReset(-135.0f);
     mHookOffFlag = true;
     mHookOffHP = mCurrentLife;
@@ -270,10 +270,10 @@ void Fish::HookOffLureSearchPhase() {
     const bool versus = mission && GameManager::Instance()->GetMissionInformation().missionType ==
                                        GameManagerTypes::MissionType::VS_Mission;
     if (versus || mode == GameManager::GameStatusNum::Tournament) {
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(false);
-        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(false);
+        if (MissionMoveGUI* board = MissionMoveGUI::Find()) board->RenderEnabled(false);
+        if (NpcGetFishIconGUI* icons = NpcGetFishIconGUI::Find()) icons->HideSprite(false);
     } else if (mission) {
-        if (SoloMissionGUI* counter = SceneLookup<SoloMissionGUI>()) counter->HideSoloMissionUi(false);
+        if (SoloMissionGUI* counter = SoloMissionGUI::Find()) counter->HideSoloMissionUi(false);
     }
 
     if (pm) pm->getLureStateInfo().IsAction = false;
@@ -281,7 +281,7 @@ void Fish::HookOffLureSearchPhase() {
     fm->IsFighting(true);
     if (player) player->AppealPoint = 0.0f;
     if (lure) lure->transform()->set_localPosition(eng::Vector3(0.0f, 0.0f, -0.08f) * t->localScale().x);
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (cameras) cameras->SurfaceAndUnderCameraRotationReset(-30.0f);
     if (auto* camera = dynamic_cast<UnderwaterFightCamera*>(mUnderFightCamera.Get()))
         camera->ResetRetryCamera();
@@ -322,7 +322,7 @@ void Fish::timeUpHookOff() {
     mMoveSelectSubPhase = MoveSelectSubPhase::Init;
     SetAnimSpeed(1.0f);
     FallLurePosing();
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->SurfaceAndUnderCameraRotationReset(-135.0f);
     fm->IsFishSearch(true);
     isFight = false;

@@ -201,7 +201,7 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     FishManager* fm = FishManager::Instance();
     if (fm->mIsFighting) return;
     if (mFishState != FishState::Noticed && mFishState != FishState::Interest) return;
-    if (SceneLookup<StageFlow>() && !StageFlow::Instance()->IsTimeTimer()) return;
+    if (StageFlow::Find() && !StageFlow::Instance()->IsTimeTimer()) return;
     if (!other || !other->CompareTag("Lure") || mIsColliderHit) return;
 
     PlayerManager* pm = ScenePlayerManager();
@@ -254,10 +254,10 @@ void Fish::OnTriggerEnter(eng::Collider* other) {
     const bool versus = mission && GameManager::Instance()->GetMissionInformation().missionType ==
                                        GameManagerTypes::MissionType::VS_Mission;
     if (versus || mode == GameManager::GameStatusNum::Tournament) {
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(false);
-        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(false);
+        if (MissionMoveGUI* board = MissionMoveGUI::Find()) board->RenderEnabled(false);
+        if (NpcGetFishIconGUI* icons = NpcGetFishIconGUI::Find()) icons->HideSprite(false);
     } else if (mission) {
-        if (SoloMissionGUI* counter = SceneLookup<SoloMissionGUI>()) counter->HideSoloMissionUi(false);
+        if (SoloMissionGUI* counter = SoloMissionGUI::Find()) counter->HideSoloMissionUi(false);
     }
 
     if (pm) pm->getLureStateInfo().IsAction = false;

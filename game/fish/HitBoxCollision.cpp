@@ -29,7 +29,7 @@ void HitBoxCollision::Update() {
     eng::Vector3 view;
     if (hooked && m_UnderFightCamera)
         view = m_UnderFightCamera->WorldToViewportPoint(hooked->transform()->position());
-    const bool pro = SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(6);
+    const bool pro = ItemManager::Find() && ItemManager::Instance()->FlagCheckNum(6);
     const bool inside = InArea(view.x, view.y, pro);
     if (fm->IsFighting()) {
         if (inside) {

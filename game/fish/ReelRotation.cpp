@@ -25,12 +25,12 @@ Fish* HookedFish() {
 }
 
 bool ProfessionalRod() {
-    return SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(6);
+    return ItemManager::Find() && ItemManager::Instance()->FlagCheckNum(6);
 }
 
 // The line in metres in both languages, so a tap winds the same length whatever the display unit.
 float LineMetres() {
-    CommonGUI* common = SceneLookup<CommonGUI>();
+    CommonGUI* common = CommonGUI::Find();
     return common ? common->FishDistanceMeter() : 0.0f;
 }
 
@@ -124,7 +124,7 @@ void ReelRotation::Reel(bool hold) {
         mReelInStartDist = LineMetres();
         mWindingDistance = 0.0f;
     }
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     if (Tutorial() && hud && !hud->IsReelIn) hud->IsReelIn = true;
     if (Player* player = ScenePlayer()) player->ReelIn = true;
     mIsReelInStart = true;
@@ -145,7 +145,7 @@ void ReelRotation::Reel(bool hold) {
     } else {
         mEvaluationCorrct = Tarn3Define::EvaluationTbl[g];
     }
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (pm) {
         if (grade == Evaluation::perfect)
             pm->AddCombo();
@@ -167,7 +167,7 @@ void ReelRotation::Reel(bool hold) {
             fish->AddTensionGauge(amount);
         } else {
             const float strong =
-                SceneLookup<ItemManager>() ? ItemManager::Instance()->StrongHookCoefficient : 1.0f;
+                ItemManager::Find() ? ItemManager::Instance()->StrongHookCoefficient : 1.0f;
             fish->SubTensionGauge(amount * strong);
         }
     }
@@ -184,7 +184,7 @@ void ReelRotation::Reel(bool hold) {
 
 void ReelRotation::Update() {
     const float dt = eng::Time::deltaTime();
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     const bool pro = ProfessionalRod();
     if (Tutorial() && hud && hud->IsFishOnMessageEnd) {
         const eng::Vector3 v = FishViewport();

@@ -56,7 +56,7 @@ Action ActionOf(const LureInfoTbl::LureInfo& info, int button) {
 
 LureAction* ActionButtonGUI::Machine() const {
     if (LureAction* machine = m_LureAction.Get()) return machine;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* holder = pm ? pm->SummaryLure() : nullptr;
     return holder ? holder->GetComponent<LureAction>() : nullptr;
 }

@@ -68,7 +68,7 @@ void CommonGUI::Start() {
             const MissionInfoTbl::MissionInfo mission = gm->GetMissionInformation();
             // A mission that starts at 0:00 has no clock at all.
             if (mission.startTimeHour == 0 && mission.startTimeMinute == 0) {
-                if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+                if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(false);
                 Show(m_TimeParent, false);
             }
         }
@@ -83,11 +83,11 @@ void CommonGUI::Update() {
 void CommonGUI::LineLengthUpdate() {
     eng::GameObject* meter = m_LineLengthGUI.Get();
     if (!meter || !meter->activeSelf()) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     Player* player = pm ? pm->Player() : nullptr;
     if (player && player->IsLineDistDrawDelay) return;
     const bool english = IsEnglish();
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm || !fm->IsFighting()) {
         mDistanceMeter = player ? player->getBoatToLureDistance() : 0.0f;
         mDistance = english ? mDistanceMeter * FeetPerMetre : mDistanceMeter;
@@ -123,10 +123,10 @@ void CommonGUI::CameraFrameUpdate() {
         return;
     }
     Show(m_CameraFrame, true);
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const bool full = cameras && cameras->IsFullScreen;
     const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const Player* player = pm ? pm->Player() : nullptr;
     const bool locked = view && view->FishFlag() && player && player->TargetFishNum != -1;
     // The switch shows its full-screen look in full screen and its small-view look in the corner.
@@ -146,7 +146,7 @@ void CommonGUI::CameraFrameUpdate() {
 }
 
 void CommonGUI::ChangeCastCamera() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (!cameras) return;
     cameras->IsFullScreen = !cameras->IsFullScreen;
     if (CastPointCamera* view = cameras->getCastPointCamera()) view->ScreenSwitching(cameras->IsFullScreen);
@@ -171,7 +171,7 @@ void CommonGUI::setActivePauseButton(bool active) {
 void CommonGUI::OpenFishLog() {
     GameManager* gm = GameManager::IsAlive() ? GameManager::Instance() : nullptr;
     if (gm) gm->NpcPauseFlag(false);
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(false);
     if (SoundManager::IsAlive()) SoundManager::Instance()->PlaySE("seButton");
     const bool mission = gm && gm->GameStatus() == GameManager::GameStatusNum::Mission;
     if (mission && gm->GetMissionInformation().missionType != GameManagerTypes::MissionType::Solo_Mission) {
@@ -187,11 +187,11 @@ void CommonGUI::OpenFishLog() {
         return;
     }
     // Without a window to close there would be no way back: leave nothing stopped.
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
 }
 
 bool CommonGUI::TargetItemOn() const {
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     return items && items->FlagCheckNum(TargetItem);
 }
 
@@ -215,7 +215,7 @@ void CommonGUI::targetItemUpdate(bool fishChosen) {
 }
 
 bool CommonGUI::IsTargetLocked() const {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
     return view && view->FishFlag();
 }
@@ -225,9 +225,9 @@ void CommonGUI::TargetItemButton() {
         TargetItemCancel();
         return;
     }
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const Player* player = pm ? pm->Player() : nullptr;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
     // Without a chosen fish there is nothing to lock on.
     if (!player || !player->Target3D() || player->TargetFishIndex() == -1 || !view) return;
@@ -242,7 +242,7 @@ void CommonGUI::TargetItemButton() {
 }
 
 void CommonGUI::TargetItemCancel() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr) {
         view->FishFlag(false);
         view->FishArrayIndex(-1);
@@ -267,7 +267,7 @@ void CommonGUI::endTargetMode() {
         if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(false);
     Show(m_CameraFrame2Object, false);
     Show(m_TargetText, false);
-    if (FishManager* fm = SceneLookup<FishManager>()) fm->StartFightFlagDownHitBox();
+    if (FishManager* fm = FishManager::Find()) fm->StartFightFlagDownHitBox();
 }
 
 void CommonGUI::subendTargetMode() {

@@ -65,10 +65,10 @@ Boat* TutorialBoat() {
     return BoatManager::IsCreateAlive() ? BoatManager::Instance()->getBoat() : nullptr;
 }
 VirtualPad* TutorialPad() {
-    return VirtualPad::IsCreateAlive() ? VirtualPad::Instance() : nullptr;
+    return VirtualPad::Find();
 }
 PauseManager* TutorialPause() {
-    return PauseManager::IsCreateAlive() ? PauseManager::Instance() : nullptr;
+    return PauseManager::Find();
 }
 void TutorialNoBite() {
     if (FishManager::IsCreateAlive()) FishManager::Instance()->timeUpInit(false);
@@ -822,7 +822,7 @@ void InGameGUIManager::TutorialStepUpdate(int step) {
             break;
         case Main::TutorialLureActionStart: {
             TutorialNoBite();
-            PlayerManager* players = PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+            PlayerManager* players = PlayerManager::Find();
             eng::GameObject* lure = players ? players->SummaryLure() : nullptr;
             LureAction* action = lure ? lure->GetComponent<LureAction>() : nullptr;
             if (action && action->getCurrentLureAction() == BassLure::ActionType::LeeRingAndPause) {

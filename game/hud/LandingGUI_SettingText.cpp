@@ -85,7 +85,7 @@ PlayerManager::PlayerGetFishList LandingGUI::MakeFishEntry(Fish* fish) {
     entry.scale = int(fish->SizeType());
     entry.weight = fish->Weight();
     entry.length = fish->CentimeterSize();
-    if (StageFlow* flow = SceneLookup<StageFlow>()) {
+    if (StageFlow* flow = StageFlow::Find()) {
         const int slot = flow->getTimeIndex();
         entry.hourTime = Tarn3Define::TimesOfDay[slot >= 0 && slot < 14 ? slot : 0];
         entry.minuteTime = int(flow->getTimesCountTimer());
@@ -283,7 +283,7 @@ void LandingGUI::ReplayBookkeeping(Fish* fish, bool target) {
     const int n = mReplayFishNum;
     // The entry holds the first twenty catches; later ones still count for the level checks.
     if (n >= 0 && n < Tarn3Define::ReplayDataNum) {
-        const StageFlow* flow = SceneLookup<StageFlow>();
+        const StageFlow* flow = StageFlow::Find();
         replay.playDataTime[size_t(n)] = flow ? int(flow->getGameTime()) : 0;
         replay.playDataFishKind[size_t(n)] = int(fish->getFishType());
         replay.playDataWeight[size_t(n)] = int(fish->Weight() * 100.0f);

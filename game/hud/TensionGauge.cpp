@@ -33,7 +33,7 @@ void TensionGauge::LateUpdate() {
         if (const DebugParams* debug = DebugManager::Instance()->DebugParams();
             debug && debug->IsDebugMode() && debug->isHookGaugeStop)
             return;
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm) return;
     const float raw = fm->getTensionGaugeValue();
     const float v = raw < 0.0f ? 0.0f : raw / 1000.0f;

@@ -90,7 +90,7 @@ eng::Vector3 Boat::getCurrentPosition() const {
 }
 
 bool Boat::ClockRuns() {
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     return !flow || flow->IsTimeTimer();
 }
 
@@ -120,12 +120,12 @@ void Boat::FixedUpdate() {
 
 void Boat::ReadStick() {
     if (InTutorial()) {
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+        InGameGUIManager* hud = InGameGUIManager::Find();
         mAnalogKeyPositionX = hud ? hud->TutorialAnalogKeyPositionX : 0.0f;
         mAnalogKeyPositionY = hud ? hud->TutorialAnalogKeyPositionY : 0.0f;
         return;
     }
-    VirtualPad* pad = SceneLookup<VirtualPad>();
+    VirtualPad* pad = VirtualPad::Find();
     mAnalogKeyPositionX = pad ? pad->getAxisX() : 0.0f;
     mAnalogKeyPositionY = pad ? pad->getAxisY() : 0.0f;
 }
@@ -299,7 +299,7 @@ void Boat::UpdateAttitude(float dt) {
 
 void Boat::Update() {
     if (mIsCasting || !ClockRuns()) return;
-    VirtualPad* pad = SceneLookup<VirtualPad>();
+    VirtualPad* pad = VirtualPad::Find();
     if (!pad || !pad->isTouch()) return;
     const float y = pad->getAxisY();
     const float dt = eng::Time::deltaTime();

@@ -74,9 +74,9 @@ void CastPointCamera::FollowTarget(float deltaTime) {
 }
 
 void CastPointCamera::startFishTarget() {
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     if (!items || !items->FlagCheck(TargetCameraItemFlag) || m_FishArrayIndex == -1 || !m_FishFlag) return;
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* fish = fm ? fm->getFishGameObject(m_FishArrayIndex) : nullptr;
     if (!fish) return;
     SetTarget(fish->transform());

@@ -30,7 +30,7 @@ eng::Vector2 MiniMapCursor::CursorPosition(eng::Vector3 boat, eng::Vector2 mapSi
 }
 
 void MiniMapCursor::Update() {
-    BoatManager* boats = SceneLookup<BoatManager>();
+    BoatManager* boats = BoatManager::Find();
     Boat* boat = boats ? boats->getBoat() : nullptr;
     if (!boat) return;
     eng::Transform* t = transform();

@@ -32,9 +32,9 @@ void SonarIcon::Start() {
 
 void SonarIcon::LateUpdate() {
     if (mTargetFishIndex < 0) return;
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* fish = fm ? fm->getFishGameObject(mTargetFishIndex) : nullptr;
-    BoatManager* boats = SceneLookup<BoatManager>();
+    BoatManager* boats = BoatManager::Find();
     Boat* boat = boats ? boats->getBoat() : nullptr;
     if (!fish || !boat) return;
     const eng::Vector3 iconAt = m_BoatIcon ? m_BoatIcon->transform()->position() : eng::Vector3();
@@ -47,14 +47,14 @@ void SonarIcon::LateUpdate() {
 }
 
 void SonarIcon::ChoosePicture() {
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     const bool discern = items && items->FlagCheck(Tarn3Define::ItemFlags[4]);
     mWidePicture = discern && (mSizeType == MonsterSize || mSizeType == BigSize);
     mIconSize = mWidePicture ? WideRect : NormalRect;
     if (mWidePicture) transform()->SetAsLastSibling();
     eng::BaseSprite* image = mIconImage.Get();
     if (!image) return;
-    SonarManager* sonar = SceneLookup<SonarManager>();
+    SonarManager* sonar = SonarManager::Find();
     const std::string picture =
         sonar ? sonar->getSonarIconSprite(mWidePicture ? SonarManager::SonarIconType::Wide
                                                        : SonarManager::SonarIconType::Normal)

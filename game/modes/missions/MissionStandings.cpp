@@ -45,7 +45,7 @@ Measures PlayerMeasures(FishType kind) {
 
 Measures RivalMeasures(int rival, FishType kind) {
     Measures m;
-    const NPCManager* npc = SceneLookup<NPCManager>();
+    const NPCManager* npc = NPCManager::Find();
     if (!npc) return m;
     if (kind == FishType::Any) {
         m = {npc->getFishNum(rival), npc->getTotalWeight(rival), npc->getMaxWeight(rival),
@@ -214,7 +214,7 @@ GameManager::VSMissionFishLogStatus MissionStandings::getFishLogStatus(GameManag
     row.faceIconPass = "icon_character" + ThreeDigits(info.npcFaceNumber);
     row.clothesIconPass = "icon_character_body" + ThreeDigits(info.npcClothesNumber);
     row.name = info.NpcNamePass;
-    if (const NPCManager* npc = SceneLookup<NPCManager>())
+    if (const NPCManager* npc = NPCManager::Find())
         row.fishNum = any ? npc->getFishNum(rival, minimum) : npc->getFishNum(rival, kind, minimum);
     return row;
 }
