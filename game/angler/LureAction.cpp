@@ -10,8 +10,8 @@
 #include "game/angler/LureAnimController.h"
 #include "game/angler/LureDivingFlameTbl.h"
 #include "game/angler/Player.h"
-#include "game/core/GameManager.h"
 #include "game/core/DefineTable.h"
+#include "game/core/GameManager.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/fish/Fish.h"
@@ -255,8 +255,7 @@ void LureAction::SplashDown() {
     const SplashGroup group = SplashGroupOf(mBassLureType);
     const int equipped = ValidLureType(mPlayer->CurrentEquipBassLure);
     if (Height() <= SplashDownDepth(group)) {
-        if (FishManager* fm = FishManager::Find())
-            fm->addAppealPoint(SplashDownAppealPoint[mBassLureType]);
+        if (FishManager* fm = FishManager::Find()) fm->addAppealPoint(SplashDownAppealPoint[mBassLureType]);
         if (group == SplashGroup::Diving && mBassLureType == int(BassLure::LureType::JiggingSpoon)) {
             mPlayer->ReelIn = true;
             ChangeMotion(MotionFlag::reeling, false);

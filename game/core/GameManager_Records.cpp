@@ -15,6 +15,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
+#include "game/core/types/DebugLogHook.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/device/HandheldUtil.h"
@@ -463,9 +464,9 @@ SaveData::NiftyCloudData& GameManager::NiftyCloudData() {
 }
 
 void GameManager::SaveNifty() {
-    DebugManager::DebugLog("SaveNifty開始");
+    DebugLogHook::Write("SaveNifty開始");
     _SaveData->SaveNiftyCloudData();
-    DebugManager::DebugLog("SaveNifty終了");
+    DebugLogHook::Write("SaveNifty終了");
 }
 
 }  // namespace tarn

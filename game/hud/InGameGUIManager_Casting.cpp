@@ -16,8 +16,7 @@ void InGameGUIManager::castingCoroutine() {
     using Status = GameManager::GameStatusNum;
     SoundManager* sound = SoundManager::Find();
     if (sound) sound->StopSE("seBoatmove");
-    StageCameraManager* cameras =
-        StageCameraManager::Find();
+    StageCameraManager* cameras = StageCameraManager::Find();
     Player* player = PlayerManager::IsCreateAlive() ? PlayerManager::Instance()->Player() : nullptr;
     BoatManager* boat = BoatManager::Find();
     VirtualPad* pad = VirtualPad::Find();

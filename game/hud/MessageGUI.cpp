@@ -2,8 +2,8 @@
 
 #include "engine/core/ColorTarget.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameManager.h"
 #include "game/core/DefineTable.h"
+#include "game/core/GameManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/VirtualPad.h"

@@ -23,6 +23,7 @@
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/outing/StartPoint.h"
+#include "game/scenes/GameLinks.h"
 #include "game/scenes/GameScenes.h"
 
 namespace tarn {
@@ -132,7 +133,9 @@ void GameScene::Build(eng::Scene& scene) {
 
     // As in an authored scene, the manager wakes with its panels set.
     eng::BuildScope scope;
-    BuildHud(eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>());
+    auto* hud = eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>();
+    BuildHud(hud);
+    LinkOutingScreens(*GameManager::Instance(), *hud);
     // The angler's rig first: the lure hangs from its rod and the HUD's panels find its buttons.
     BuildAngler();
     BuildLure();

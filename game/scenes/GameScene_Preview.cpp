@@ -78,8 +78,7 @@ void GameScene::BuildPreview() {
     if (eng::GameObject* pause = hud->m_PauseButton.Get()) preview->m_HideObject_First.push_back(pause);
     if (eng::GameObject* boatHud = eng::GameObject::Find("BoatHud"))
         preview->m_HideObject_First.push_back(boatHud);
-    if (auto* pad = VirtualPad::Find())
-        preview->m_HideObject_First.push_back(pad->gameObject());
+    if (auto* pad = VirtualPad::Find()) preview->m_HideObject_First.push_back(pad->gameObject());
     if (auto* rod = hud->gameObject()->GetComponentInChildren<RodButtonGUI>(true))
         preview->m_HideObject_Reading.push_back(rod->gameObject());
 }
