@@ -8,12 +8,12 @@
 #include "game/angler/LureInfoTbl.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/types/ItemState.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -146,9 +146,9 @@ void FishRangeBox::LateUpdate() {
 }
 
 void FishRangeBox::TargetCheck() {
-    ItemManager* items = ItemManager::Find();
+    const ItemState* items = ItemState::Scene();
     Player* player = Angler();
-    if (!items || !items->FlagCheck(TargetCameraItemFlag) || !player || player->TargetFishIndex() == -1)
+    if (!items || !items->IsActive(ItemType::TargetCamera) || !player || player->TargetFishIndex() == -1)
         return;
     const int i = player->TargetFishIndex();
     FishManager* fm = FishManager::Instance();

@@ -8,13 +8,13 @@
 #include "game/angler/PlayerModel.h"
 #include "game/angler/RayCast.h"
 #include "game/core/GameManager.h"
+#include "game/core/types/ItemState.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/VirtualPad.h"
 #include "game/modes/MissionManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -226,7 +226,8 @@ void Player::StartCastPointSetting() {
     for (size_t i = 0; i + 1 < CastingRange.size(); ++i) {
         if (!(CastingRange[i] <= d && d <= CastingRange[i + 1])) continue;
         float r = eng::Random::Range(-CastingRandomRange[i], CastingRandomRange[i]);
-        r *= ItemManager::IsCreateAlive() ? ItemManager::Instance()->SmartCastingCoefficient() : 1.0f;
+        const ItemState* items = ItemState::Scene();
+        r *= items ? items->SmartCastingCoefficient() : 1.0f;
         // Near land the scatter may only shorten the cast.
         const bool nearLand = m_CastPoint && m_CastPoint->IsHitRay();
         if (!(nearLand && r >= 0.0f)) d += r;

@@ -10,9 +10,10 @@
 #include "game/angler/LureAnimController.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/DefineTable.h"
+#include "game/core/GameManager.h"
 #include "game/core/tables/GameSettingParameter.h"
+#include "game/core/types/ItemState.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/Fish.h"
@@ -31,13 +32,11 @@
 #include "game/screen/Fade.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
-#include "game/shop/ItemManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
 
 namespace {
-constexpr int kTargetCameraItem = 2;
 
 eng::Vector3 Flat(eng::Vector3 v) {
     v.y = 0.0f;
@@ -174,10 +173,10 @@ void Player::LureMoveUpdate() {
     const eng::Vector3 a = transform()->position();
     const float speedMul = cast.retrieveSpeedMultiply;
 
-    ItemManager* items = ItemManager::Find();
+    const ItemState* items = ItemState::Scene();
     FishManager* fm = FishManager::Find();
     eng::GameObject* target = fm && TargetFishNum >= 0 ? fm->getFishGameObject(TargetFishNum) : nullptr;
-    if (items && items->FlagCheckNum(kTargetCameraItem) && target) {
+    if (items && items->IsActive(ItemType::TargetCamera) && target) {
         const eng::Vector3 f = target->transform()->position();
         const eng::Vector3 p = cast.lurePos;
         if ((p - a).magnitude() >= (f - a).magnitude()) {

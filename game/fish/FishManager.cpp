@@ -11,6 +11,7 @@
 #include "game/angler/LureInfoTbl.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/ItemState.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/fish/Fish.h"
@@ -20,7 +21,6 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -263,7 +263,8 @@ bool FishManager::ReadLure(LureValues& out) {
     }
     out.power = info->getLurePowerLv(out.lureType, out.lureLevel - 1);
     out.range = info->getLureRangeLv(out.lureType, out.lureLevel - 1);
-    out.boost = ItemManager::Find() ? ItemManager::Find()->RangeUpBoosterCoefficient : 1.0f;
+    const ItemState* items = ItemState::Scene();
+    out.boost = items ? items->RangeUpBoosterCoefficient : 1.0f;
     out.root = root->transform()->position();
     return true;
 }
@@ -291,8 +292,8 @@ void FishManager::addAppealPoint(float appealPoint) {
     const float above = float(level - 1) / 100.0f;
     const float correction[4] = {1.0f + MonsterCorrection * above, 1.0f + BigCorrection * above,
                                  1.0f + MiddleCorrection * above, 1.0f};
-    const int boosted =
-        ItemManager::Find() ? ItemManager::Find()->AppealBoosterTargetIndex : EmptySlot;
+    const ItemState* items = ItemState::Scene();
+    const int boosted = items ? items->AppealBoosterTargetIndex : EmptySlot;
     float kindFactor = 1.0f;
     if (FishEatFast()) kindFactor *= 10.0f;
     if (tutorial) kindFactor *= 100.0f;
@@ -327,7 +328,8 @@ void FishManager::resetAppealPoint() {
 
 void FishManager::timeUpInit(bool flag) {
     if (mIsFighting) {
-        const bool extended = ItemManager::Find() && ItemManager::Instance()->FlagCheckNum(9);
+        const ItemState* items = ItemState::Scene();
+        const bool extended = items && items->IsActive(ItemType::ExtendedTime);
         for (const auto& ref : mFishList) {
             Fish* fish = ref.Get();
             if (!fish) continue;
@@ -474,8 +476,8 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
         return;
     }
     if (tutorial || eatFast || !lure) return;
-    const int boosted =
-        ItemManager::Find() ? ItemManager::Find()->AppealBoosterTargetIndex : EmptySlot;
+    const ItemState* items = ItemState::Scene();
+    const int boosted = items ? items->AppealBoosterTargetIndex : EmptySlot;
     // An appeal at or below N never costs interest, even from a lure whose power is below 1.
     if (a >= O && a >= lure->power * O && int(fish->m_FishType) != boosted) {
         mIsFishSearch = true;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/types/ItemState.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/Fish.h"
@@ -14,7 +15,6 @@
 #include "game/outing/BoatManager.h"
 #include "game/outing/SonarManager.h"
 #include "game/outing/WideSonarManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -70,8 +70,8 @@ void FishManager::SonarIconUpdate() {
     }
     std::sort(mFishDistInfoList.begin(), mFishDistInfoList.end(),
               [](const FishDistInfo& a, const FishDistInfo& b) { return a.dist < b.dist; });
-    const bool wide =
-        ItemManager::Find() && ItemManager::Find()->FlagCheck(Tarn3Define::ItemFlags[3]);
+    const ItemState* items = ItemState::Scene();
+    const bool wide = items && items->IsActive(ItemType::WideSonar);
     SonarManager* normal = m_SonarGUI.Get();
     WideSonarManager* widePanel = m_WideSonarGUI.Get();
     Show(normal, !wide);
@@ -87,7 +87,8 @@ void FishManager::SonarIconUpdate() {
 
 void FishManager::ItemBassSearcher() {
     BigBassSearcherEffectOut();
-    const int kind = ItemManager::Find() ? ItemManager::Find()->BigFishSearcherTargetIndex : -1;
+    const ItemState* items = ItemState::Scene();
+    const int kind = items ? items->BigFishSearcherTargetIndex : -1;
     eng::Vector3 from;
     if (PlayerManager::Find() && PlayerManager::Find()->Player())
         from = PlayerManager::Instance()->Player()->transform()->position();

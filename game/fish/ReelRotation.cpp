@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/ItemState.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
@@ -13,7 +14,6 @@
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/RodButtonGUI.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -25,7 +25,8 @@ Fish* HookedFish() {
 }
 
 bool ProfessionalRod() {
-    return ItemManager::Find() && ItemManager::Instance()->FlagCheckNum(6);
+    const ItemState* items = ItemState::Scene();
+    return items && items->IsActive(ItemType::ProfessionalRod);
 }
 
 // The line in metres in both languages, so a tap winds the same length whatever the display unit.
@@ -166,8 +167,8 @@ void ReelRotation::Reel(bool hold) {
         if (grade == Evaluation::bad) {
             fish->AddTensionGauge(amount);
         } else {
-            const float strong =
-                ItemManager::Find() ? ItemManager::Instance()->StrongHookCoefficient : 1.0f;
+            const ItemState* items = ItemState::Scene();
+            const float strong = items ? items->StrongHookCoefficient : 1.0f;
             fish->SubTensionGauge(amount * strong);
         }
     }

@@ -5,13 +5,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/sprite/BaseSprite.h"
 #include "game/core/Utility.h"
+#include "game/core/types/ItemState.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatManager.h"
 #include "game/outing/SonarManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -47,8 +47,8 @@ void SonarIcon::LateUpdate() {
 }
 
 void SonarIcon::ChoosePicture() {
-    ItemManager* items = ItemManager::Find();
-    const bool discern = items && items->FlagCheck(Tarn3Define::ItemFlags[4]);
+    const ItemState* items = ItemState::Scene();
+    const bool discern = items && items->IsActive(ItemType::HighPerformanceSonar);
     mWidePicture = discern && (mSizeType == MonsterSize || mSizeType == BigSize);
     mIconSize = mWidePicture ? WideRect : NormalRect;
     if (mWidePicture) transform()->SetAsLastSibling();
