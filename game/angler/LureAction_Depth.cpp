@@ -21,11 +21,6 @@ namespace {
 using Type = BassLure::LureType;
 using CameraType = StageCameraManager::CameraType;
 
-float Wrap180(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a < 0.0f) a += 360.0f;
-    return a > 180.0f ? a - 360.0f : a;
-}
 }  // namespace
 
 float LureAction::Height() const {
@@ -42,12 +37,12 @@ void LureAction::Sink() {
 }
 
 float LureAction::XAngle() const {
-    return Wrap180(transform()->eulerAngles().x);
+    return eng::Mathf::DeltaAngle(0.0f, transform()->eulerAngles().x);
 }
 
 void LureAction::AddXAngle(float degrees) {
     eng::Vector3 e = transform()->eulerAngles();
-    e.x = Wrap180(e.x) + degrees;
+    e.x = eng::Mathf::DeltaAngle(0.0f, e.x) + degrees;
     transform()->set_eulerAngles(e);
 }
 

@@ -721,9 +721,7 @@ void InGameGUIManager::TutorialStepUpdate(int step) {
             const eng::Vector3 target = t.RoutePoint[size_t(mCountCheckPoint)];
             nowAngle = TutorialYaw(at, target) + 180.0f;
             // Bearings read back in 0..360: the difference is taken the short way round.
-            float d = std::fmod(nowAngle - nextAngle, 360.0f);
-            if (d > 180.0f) d -= 360.0f;
-            if (d < -180.0f) d += 360.0f;
+            const float d = eng::Mathf::DeltaAngle(nextAngle, nowAngle);
             TutorialAnalogKeyPositionX = d > t.angle ? 0.25f : d < -t.angle ? -0.25f : 0.0f;
             TutorialAnalogKeyPositionY = 1.5f;
             const eng::Vector3 flat{target.x - at.x, 0.0f, target.z - at.z};

@@ -26,12 +26,6 @@
 namespace tarn {
 
 namespace {
-float Signed(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a < -180.0f) a += 360.0f;
-    return a;
-}
 eng::Vector3 Flat(eng::Vector3 v) {
     v.y = 0.0f;
     return v;
@@ -345,8 +339,8 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
 
         // Pitch to keep the fish in the middle band of the view.
         eng::Vector3 e = t->eulerAngles();
-        float pitch = Signed(e.x);
-        const float startPitch = Signed(mDefaultEulerAngles.x);
+        float pitch = eng::Mathf::DeltaAngle(0.0f, e.x);
+        const float startPitch = eng::Mathf::DeltaAngle(0.0f, mDefaultEulerAngles.x);
         if (pitch <= -25.0f) pitch = -24.0f;
         if (view) {
             const float v = view->WorldToViewportPoint(fish->transform()->position()).y;
