@@ -40,8 +40,8 @@ TEST(ItemStates, EachItemIsItsOwnBitOfTheFlagWord) {
         EXPECT_TRUE(state.FlagCheckNum(n)) << n;
         // No other item reads as active.
         for (const auto& other : kItemCases) {
-            if (other.item != c.item)
-                EXPECT_FALSE(state.IsActive(other.item)) << n << " and " << int(other.item);
+            if (other.item == c.item) continue;
+            EXPECT_FALSE(state.IsActive(other.item)) << n << " and " << int(other.item);
         }
         state.FlagOff(c.mask);
         EXPECT_FALSE(state.IsActive(c.item)) << n;
