@@ -1,6 +1,7 @@
 // A picture in memory: rows of 8-bit RGB pixels, the bottom row first (as a screen is read back).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/core/FishTypes.h"
+#include "game/core/types/FishTypes.h"
 
 namespace tarn::CatchLogQueries {
 

@@ -8,18 +8,18 @@
 #include "game/angler/LureInfoTbl.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
 namespace {
 Player* Angler() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     return pm ? pm->Player() : nullptr;
 }
 }  // namespace
@@ -132,7 +132,7 @@ void FishRangeBox::LateUpdate() {
     FishManager* fm = FishManager::Instance();
     GameManager* gm = GameManager::Instance();
     const eng::Color colour = fm->checkFishBox() == -1 ? gm->FishOutWireFrameColor : gm->FishInWireFrameColor;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const float width = cameras && cameras->IsFullScreen ? 0.5f : 1.0f;
     for (const auto& ref : mLinePoint) {
         eng::LineRenderer* line = ref.Get();
@@ -146,9 +146,9 @@ void FishRangeBox::LateUpdate() {
 }
 
 void FishRangeBox::TargetCheck() {
-    ItemManager* items = SceneLookup<ItemManager>();
+    const ItemState* items = ItemState::Scene();
     Player* player = Angler();
-    if (!items || !items->FlagCheck(TargetCameraItemFlag) || !player || player->TargetFishIndex() == -1)
+    if (!items || !items->IsActive(ItemType::TargetCamera) || !player || player->TargetFishIndex() == -1)
         return;
     const int i = player->TargetFishIndex();
     FishManager* fm = FishManager::Instance();

@@ -10,9 +10,9 @@
 #include "game/angler/LureAnimController.h"
 #include "game/angler/LureDivingFlameTbl.h"
 #include "game/angler/Player.h"
+#include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
@@ -168,7 +168,7 @@ void LureAction::setLureStateInputWait() {
 // ---------------------------------------------------------------- per-frame step
 
 void LureAction::Update() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm || !pm->Player()) return;
     mCastingInfo = &pm->CastingInfo();
     mPlayer = pm->Player();
@@ -212,7 +212,7 @@ void LureAction::Update() {
             fishingInit = true;
             LureReset();
             // The fish may already be gone (released or destroyed in the same frame): then the lure stays.
-            FishManager* fm = SceneLookup<FishManager>();
+            FishManager* fm = FishManager::Find();
             if (eng::GameObject* fish = fm ? fm->FightFish() : nullptr)
                 transform()->set_position(fish->transform()->position());
             mBassLureState = BassLureState::FishingUpdate;
@@ -256,8 +256,7 @@ void LureAction::SplashDown() {
     const SplashGroup group = SplashGroupOf(mBassLureType);
     const int equipped = ValidLureType(mPlayer->CurrentEquipBassLure);
     if (Height() <= SplashDownDepth(group)) {
-        if (FishManager* fm = SceneLookup<FishManager>())
-            fm->addAppealPoint(SplashDownAppealPoint[mBassLureType]);
+        if (FishManager* fm = FishManager::Find()) fm->addAppealPoint(SplashDownAppealPoint[mBassLureType]);
         if (group == SplashGroup::Diving && mBassLureType == int(BassLure::LureType::JiggingSpoon)) {
             mPlayer->ReelIn = true;
             ChangeMotion(MotionFlag::reeling, false);
@@ -271,7 +270,7 @@ void LureAction::SplashDown() {
                 SetAnimatorSpeed(0.5f);
             }
         }
-        const DefineTable* define = SceneLookup<DefineTable>();
+        const DefineTable* define = DefineTable::Find();
         const GameSettingParameter* settings = define ? define->GameParame() : nullptr;
         GameManager::Instance()->VibrationActive(settings ? long(settings->Vibration_SplashDown()) : 0L);
         mBassLureState = BassLureState::InputButtonWait;
@@ -435,7 +434,7 @@ void LureAction::ReturnToReeling() {
 
 void LureAction::FallFollowUp() {
     ChangeMotion(MotionFlag::reeling, false);
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->getLureStateInfo().IsAction = false;
+    if (PlayerManager* pm = PlayerManager::Find()) pm->getLureStateInfo().IsAction = false;
 }
 
 void LureAction::FastRitriaveReset() {
@@ -468,8 +467,8 @@ void LureAction::LureReset() {
 // ---------------------------------------------------------------- camera and ground
 
 void LureAction::CameraStep() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    FishManager* fm = SceneLookup<FishManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
+    FishManager* fm = FishManager::Find();
     const bool biteWait = fm && fm->BiteDownWaitFlag();
     const int equipped = ValidLureType(mPlayer->CurrentEquipBassLure);
     if (Tarn3Define::IsActionDivingLure[equipped]) {
@@ -554,7 +553,7 @@ void LureAction::GroundCheck() {
 // ---------------------------------------------------------------- the lure model
 
 LureAnimController* LureAction::Anim() const {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* model = pm ? pm->CurrentEquipLure() : nullptr;
     return model ? model->GetComponent<LureAnimController>() : nullptr;
 }

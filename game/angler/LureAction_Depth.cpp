@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/angler/LureAction.h"
 #include "game/angler/Player.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
@@ -21,11 +21,6 @@ namespace {
 using Type = BassLure::LureType;
 using CameraType = StageCameraManager::CameraType;
 
-float Wrap180(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a < 0.0f) a += 360.0f;
-    return a > 180.0f ? a - 360.0f : a;
-}
 }  // namespace
 
 float LureAction::Height() const {
@@ -42,17 +37,17 @@ void LureAction::Sink() {
 }
 
 float LureAction::XAngle() const {
-    return Wrap180(transform()->eulerAngles().x);
+    return eng::Mathf::DeltaAngle(0.0f, transform()->eulerAngles().x);
 }
 
 void LureAction::AddXAngle(float degrees) {
     eng::Vector3 e = transform()->eulerAngles();
-    e.x = Wrap180(e.x) + degrees;
+    e.x = eng::Mathf::DeltaAngle(0.0f, e.x) + degrees;
     transform()->set_eulerAngles(e);
 }
 
 bool LureAction::UnderwaterDiving() const {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const int equipped = mPlayer ? ValidLureType(mPlayer->CurrentEquipBassLure) : mBassLureType;
     return cameras && cameras->IsCameraActive(CameraType::UnderwaterFightCamera) &&
            Tarn3Define::IsActionDivingLure[equipped];
@@ -127,7 +122,7 @@ void LureAction::SurfaceBobbing() {
     mWaveTimer += WaveSpeed * dt;
     const float phase = 2.0f * eng::Mathf::PI * std::fmod(mWaveTimer, 50.0f) / 50.0f;
     SetHeight(Height() + std::sin(phase) * 0.00075f * mLureActWaveVal);
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     const Fish* fish = fm ? fm->FightFishGameObject() : nullptr;
     if (fish && fish->HookOffFlag()) return;
     if (Height() < 0.0f) SetHeight(Height() * 0.9375f);
@@ -135,9 +130,9 @@ void LureAction::SurfaceBobbing() {
 
 void LureAction::Ripple(float delay, float lowest) {
     if (mRippleTimer >= delay && transform()->position().y >= lowest) {
-        PlayerManager* pm = SceneLookup<PlayerManager>();
+        PlayerManager* pm = PlayerManager::Find();
         eng::GameObject* model = pm ? pm->CurrentEquipLure() : nullptr;
-        EffectManager* effects = SceneLookup<EffectManager>();
+        EffectManager* effects = EffectManager::Find();
         if (model && effects) {
             if (eng::GameObject* ripple = effects->callEffect(EffectManager::EffectType::Ripple, model)) {
                 ripple->transform()->set_localPosition(model->transform()->localPosition() +
@@ -153,7 +148,7 @@ void LureAction::Ripple(float delay, float lowest) {
 
 void LureAction::WakeSprays() {
     const float dt = eng::Time::deltaTime();
-    EffectManager* effects = SceneLookup<EffectManager>();
+    EffectManager* effects = EffectManager::Find();
     if (mUndertowAppearTimer >= 0.5f) {
         if (eng::GameObject* spray =
                 effects ? effects->callEffect(EffectManager::EffectType::Spray00, gameObject()) : nullptr) {
@@ -193,7 +188,7 @@ void LureAction::WaitingMotion() {
             case Type::ShallowCrank:
             case Type::SuspendMinnow:
             case Type::DeepCrank: {
-                StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+                StageCameraManager* cameras = StageCameraManager::Find();
                 if (cameras && cameras->IsCameraActive(CameraType::FightCamera)) {
                     Ripple(1.25f, 0.0f);
                     SurfaceBobbing();
@@ -337,7 +332,7 @@ void LureAction::SwingStep() {
 }
 
 void LureAction::LateUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm || !pm->Player() || !pm->LureMoveAfterPosCalcFlag) return;
     const int equipped = ValidLureType(pm->Player()->CurrentEquipBassLure);
     const float scale = std::fabs(Tarn3Define::FastReelingFallLureDepthRate[equipped] * mWaterSurfaceDepth);

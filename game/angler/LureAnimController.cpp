@@ -5,7 +5,7 @@
 #include "game/angler/LureMovement.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 
@@ -86,9 +86,9 @@ void LureAnimController::SetMovementMotionName() {
 }
 
 void LureAnimController::RestStep() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (fm && fm->IsFighting()) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (LureAction* machine = MachineOf(pm)) machine->setIsActionButtonLock(false);
     if (currentMotionIndex != MotionFlag::wait) return;
     if (pm && pm->CurrentEquipLure()) pm->getLureStateInfo().IsAction = false;
@@ -109,7 +109,7 @@ bool LureAnimController::isEndAnimation() {
 
 void LureAnimController::Update() {
     if (currentMotionIndex != MotionFlag::wait) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     LureAction* machine = MachineOf(pm);
     if (!machine) return;
     const LureAction::BassLureState s = machine->getBassLureState();
@@ -122,7 +122,7 @@ void LureAnimController::Update() {
     const bool toggle = machine->getIsReelInButton();
     const float interval = toggle ? RitriaveAppealEffectTimerOccurring : PauseAppealEffectTimeOccurring;
     if (mPauseAndRitriaveTimeCounter >= interval) {
-        FishManager* fm = SceneLookup<FishManager>();
+        FishManager* fm = FishManager::Find();
         if (Tarn3Define::IsFallLure[lure] && !toggle && !pm->getLureStateInfo().IsAction) {
             if (!machine->getIsUnderGroundHit() && fm) fm->addAppealPoint(FallAddAppealPoint[lure]);
         } else if (fm) {

@@ -8,8 +8,8 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/TableJsonReader.h"
+#include "game/core/types/ItemState.h"
 #include "game/fish/FishGameState.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -81,7 +81,7 @@ eng::Vector3 LureInfoTbl::getLureRangeBox(int stageindex, int luretype, int lv) 
     if (lv == -1) lv = GameManager::Instance()->PlayerData().getLureLv(luretype);
     if (lv <= 0 || lv > int(boxes.size())) return boxes[0];
     eng::Vector3 box = boxes[size_t(lv - 1)];
-    if (ItemManager::IsCreateAlive() && ItemManager::Instance()->FlagCheckNum(WideAppealItem))
+    if (const ItemState* items = ItemState::Scene(); items && items->IsActive(ItemType::WideAppeal))
         box += m_AddSize;
     return box;
 }

@@ -9,7 +9,7 @@
 #include "game/angler/BassLure.h"
 #include "game/angler/LureAnimController.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 
 namespace tarn {
@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kWait = "wait";
 
 PlayerManager* Anglers() {
-    return PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+    return PlayerManager::Find();
 }
 bool Fighting() {
     return FishManager::IsCreateAlive() && FishManager::Instance()->IsFighting();

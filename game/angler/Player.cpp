@@ -8,17 +8,15 @@
 #include "game/angler/PlayerModel.h"
 #include "game/angler/RayCast.h"
 #include "game/core/GameManager.h"
+#include "game/core/types/ItemState.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/modes/MissionManager.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -209,10 +207,10 @@ void Player::CastPointUpdate() {
 
 void Player::SetCastPoint() {
     CastingInfo& info = PlayerManager::Instance()->CastingInfo();
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
-    ItemManager* items = SceneLookup<ItemManager>();
-    if (items && items->FlagCheckNum(CommonGUI::TargetItem) && view && view->FishFlag()) {
+    const ItemState* items = ItemState::Scene();
+    if (items && items->IsActive(ItemType::TargetCamera) && view && view->FishFlag()) {
         // A locked view aims the cast where the view stands.
         eng::Vector3 at = view->transform()->position();
         info.castPointDist = eng::Vector3::Distance(transform()->position(), at);
@@ -247,7 +245,8 @@ void Player::StartCastPointSetting() {
     for (size_t i = 0; i + 1 < CastingRange.size(); ++i) {
         if (!(CastingRange[i] <= d && d <= CastingRange[i + 1])) continue;
         float r = eng::Random::Range(-CastingRandomRange[i], CastingRandomRange[i]);
-        r *= ItemManager::IsCreateAlive() ? ItemManager::Instance()->SmartCastingCoefficient() : 1.0f;
+        const ItemState* items = ItemState::Scene();
+        r *= items ? items->SmartCastingCoefficient() : 1.0f;
         // Near land the scatter may only shorten the cast.
         const bool nearLand = m_CastPoint && m_CastPoint->IsHitRay();
         if (!(nearLand && r >= 0.0f)) d += r;

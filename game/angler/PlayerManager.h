@@ -11,8 +11,8 @@
 #include "game/angler/CastingInfo.h"
 #include "game/angler/DressInfoTbl.h"
 #include "game/angler/Player.h"
-#include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
+#include "game/core/types/FishTypes.h"
 
 namespace tarn {
 

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 

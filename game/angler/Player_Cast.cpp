@@ -4,12 +4,12 @@
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/angler/PlayerModel.h"
+#include "game/core/types/ItemState.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/OutingSignals.h"
 #include "game/outing/PlayerCamera.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/shop/ItemManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -57,7 +57,8 @@ void Player::CastLoop() {
         info.lurePos = tip - eng::Vector3(0.0f, WaitLineLen, 0.0f);
     } else {
         // With the target camera the cast follows the chosen fish, at the aimed distance.
-        const bool target = ItemManager::IsCreateAlive() && ItemManager::Instance()->FlagCheckNum(2);
+        const ItemState* items = ItemState::Scene();
+        const bool target = items && items->IsActive(ItemType::TargetCamera);
         if (target && TargetFishNum >= 0 && FishManager::IsCreateAlive()) {
             const auto& fishes = FishManager::Instance()->FishList();
             if (size_t(TargetFishNum) < fishes.size())

@@ -11,10 +11,11 @@
 #include "game/angler/LureAnimController.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
-#include "game/core/tables/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
@@ -28,13 +29,11 @@
 #include "game/screen/Fade.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
-#include "game/shop/ItemManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
 
 namespace {
-constexpr int kTargetCameraItem = 2;
 
 eng::Vector3 Flat(eng::Vector3 v) {
     v.y = 0.0f;
@@ -46,7 +45,7 @@ eng::Vector3 UnitOrZero(const eng::Vector3& v) {
     return m > 1e-6f ? v / m : eng::Vector3();
 }
 Fish* HookedFish() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* go = fm ? fm->FightFish() : nullptr;
     return go ? go->GetComponent<Fish>() : nullptr;
 }
@@ -121,7 +120,7 @@ float Player::NextRetrieveSpeed(float speed, bool reelIn, bool reelOut, bool fig
 // ---------------------------------------------------------------- per frame
 
 void Player::RitriaveUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     CastingInfo& cast = pm->CastingInfo();
     LineInfo& line = pm->LineInfo();
@@ -142,7 +141,7 @@ void Player::RitriaveUpdate() {
         }
     }
 
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm || !fm->IsFighting()) LureMoveUpdate();
 
     const StickInfo* pad = FightInputLinks::Stick();
@@ -153,10 +152,10 @@ void Player::RitriaveUpdate() {
 }
 
 void Player::ReelUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     CastingInfo& cast = pm->CastingInfo();
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     const bool fight = HookedFish() != nullptr;
     const bool nearBoat = DisplayedFishDistance() < LandingDistance(English());
     cast.retrieveSpeed = NextRetrieveSpeed(cast.retrieveSpeed, ReelIn, ReelOut, fight, nearBoat,
@@ -165,17 +164,17 @@ void Player::ReelUpdate() {
 }
 
 void Player::LureMoveUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     CastingInfo& cast = pm->CastingInfo();
     const float dt = eng::Time::deltaTime();
     const eng::Vector3 a = transform()->position();
     const float speedMul = cast.retrieveSpeedMultiply;
 
-    ItemManager* items = SceneLookup<ItemManager>();
-    FishManager* fm = SceneLookup<FishManager>();
+    const ItemState* items = ItemState::Scene();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* target = fm && TargetFishNum >= 0 ? fm->getFishGameObject(TargetFishNum) : nullptr;
-    if (items && items->FlagCheckNum(kTargetCameraItem) && target) {
+    if (items && items->IsActive(ItemType::TargetCamera) && target) {
         const eng::Vector3 f = target->transform()->position();
         const eng::Vector3 p = cast.lurePos;
         if ((p - a).magnitude() >= (f - a).magnitude()) {
@@ -207,8 +206,8 @@ void Player::SetRitriaveDirection(Direction direction) {
 // ---------------------------------------------------------------- landing
 
 void Player::LiftingJudgment() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
-    FishManager* fm = SceneLookup<FishManager>();
+    PlayerManager* pm = PlayerManager::Find();
+    FishManager* fm = FishManager::Find();
     if (!pm || !fm) return;
     eng::GameObject* lure = pm->CurrentEquipLureRoot();
     eng::GameObject* boat = _BoatTop.Get();
@@ -251,7 +250,7 @@ void Player::LiftingJudgment() {
 }
 
 eng::Coroutine Player::WaitWhileOut() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Find();
     const GameSettingParameter* settings = define ? define->GameParame() : nullptr;
     const FishSettingParameter* fishSettings = define ? define->FishParame() : nullptr;
     if (GameManager::IsAlive())
@@ -259,17 +258,17 @@ eng::Coroutine Player::WaitWhileOut() {
     if (fishSettings && fishSettings->IsPullInEffects())
         co_await eng::WaitForSeconds{fishSettings->GetPullInWaitTime(0)};
 
-    if (Fade* fade = SceneLookup<Fade>()) fade->WhiteFadeOut(0.9f);
+    if (Fade* fade = Fade::Find()) fade->WhiteFadeOut(0.9f);
     // Scaled by the slow motion of the pull-in, so the fade's 0.9 real seconds pass.
     co_await eng::WaitForSeconds{0.9f * eng::Time::timeScale()};
 
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     OutingSignals& signals = OutingSignals::Current();
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
+    PlayerManager* pm = PlayerManager::Find();
     if (OutingClockInfo* clock = FightInputLinks::Clock()) clock->running = false;
     signals.LandingStarted.Raise();
-    if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_GUI(10.0f, false);
+    if (EffectManager* effects = EffectManager::Find()) effects->callEffect_GUI(10.0f, false);
     if (cameras)
         if (CameraBase* jump = cameras->GetFishJumpCamera_CameraBase())
             if (auto* cam = jump->gameObject()->GetComponent<eng::Camera>()) cam->set_fieldOfView(60.0f);
@@ -290,7 +289,7 @@ eng::Coroutine Player::WaitWhileOut() {
             sprite->set_color(c);
         }
     }
-    if (Fade* fade = SceneLookup<Fade>()) fade->WhiteFadeIn(0.3f);
+    if (Fade* fade = Fade::Find()) fade->WhiteFadeIn(0.3f);
     if (fm) fm->IsFighting(false);
     if (GameManager::IsAlive()) GameManager::Instance()->NpcPauseFlag(false);
     if (pm)
@@ -330,7 +329,7 @@ void Player::closeRectangle() {
 // ---------------------------------------------------------------- reset
 
 void Player::ReceiveRetrieveCancel() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (pm) {
         pm->CastingInfo().Clear();
         pm->CastingInfo().castPointDist = mPreCastPointDist;
@@ -346,7 +345,7 @@ void Player::ReceiveRetrieveCancel() {
 void Player::FishedReset() {
     if (eng::GameObject* point = m_CastPointObject.Get()) point->SetActive(true);
     ReceiveRetrieveCancel();
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (pm)
         if (eng::GameObject* holder = pm->SummaryLure())
             if (auto* action = holder->GetComponent<LureAction>()) action->resetLureAction();
@@ -358,7 +357,7 @@ void Player::FishedReset() {
             }
             lure->transform()->set_localPosition({});
         }
-    if (FishManager* fm = SceneLookup<FishManager>()) fm->resetAppealPoint();
+    if (FishManager* fm = FishManager::Find()) fm->resetAppealPoint();
     AppealPoint = 0.0f;
     IsFished = false;
     CheckCastingNum();
@@ -370,7 +369,7 @@ void Player::CheckCastingNum() {
     if (gm->GameStatus() != GameManager::GameStatusNum::Mission) return;
     const MissionInfoTbl::MissionInfo mission = gm->GetMissionInformation();
     if (mission.castingRestriction == -1 || mission.castingRestriction != mCastingNum) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm) return;
     if (!MissionGoalMet(*pm, mission, gm->CheckLanguage()))
         if (eng::GameObject* failed = mMissionFailed.Get()) failed->SetActive(true);
@@ -411,7 +410,7 @@ void Player::FightButtonCollisionActive(bool active) {
 void Player::AttachRodUpdate() {
     eng::GameObject* rod = m_SaoLure.Get();
     if (!rod) return;
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::Transform* t = rod->transform();
     if (!fm || !fm->IsFighting()) {
         if (eng::GameObject* hand = m_PlayerRightHandAttach.Get()) {
@@ -424,7 +423,7 @@ void Player::AttachRodUpdate() {
     eng::GameObject* parent = nullptr;
     eng::Vector3 at = SaoLureDefaultLocalPos;
     if (fm->IsJump()) {
-        StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+        StageCameraManager* cameras = StageCameraManager::Find();
         parent = cameras ? cameras->GetFishJumpCamera() : nullptr;
         at = SaoLureJumpLocalPos;
     } else {

@@ -13,31 +13,31 @@
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
 namespace {
 bool TargetItemActive() {
-    ItemManager* items = SceneLookup<ItemManager>();
-    return items && items->FlagCheckNum(CommonGUI::TargetItem);
+    const ItemState* items = ItemState::Scene();
+    return items && items->IsActive(ItemType::TargetCamera);
 }
 CastPointCamera* TargetView() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     return cameras ? cameras->getCastPointCamera() : nullptr;
 }
 CommonGUI* TargetHud() {
-    return CommonGUI::IsCreateAlive() ? CommonGUI::Instance() : nullptr;
+    return CommonGUI::Find();
 }
 eng::GameObject* TargetFishObject(int index) {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     return fm && index >= 0 ? fm->getFishGameObject(index) : nullptr;
 }
 float DistanceFromView(const CastPointCamera* view, const eng::GameObject* fish) {
@@ -114,7 +114,7 @@ void Player::targetItemUpdate() {
     if (TargetItemActive()) {
         const CastPointCamera* view = TargetView();
         const bool following = view && view->FishFlag();
-        FishManager* fm = SceneLookup<FishManager>();
+        FishManager* fm = FishManager::Find();
         const int index = fm ? fm->checkFishBoxRange() : -1;
         if (index >= 0) {
             if (!following) MarkFish(index);

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/types/DebugLogHook.h"
 
 namespace tarn {
 
@@ -53,7 +53,7 @@ bool EventManager::TriggerEvent(BaseEventData* eventData) {
     if (!eventData) return false;
     auto it = mEventTable.find(eventData->Type());
     if (it == mEventTable.end()) {
-        DebugManager::DebugLog("no listener EventType." + eventData->TypeName());
+        DebugLogHook::Write("no listener EventType." + eventData->TypeName());
         return false;
     }
     // Handlers added or removed by a handler count from the next trigger.

@@ -10,9 +10,6 @@
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_SystemData.h"
-#include "game/debug/DebugManager.h"
-#include "game/menus/GameGUIManager.h"
-#include "game/online/NCMBEventManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -22,15 +19,12 @@ GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
     if (!KeepPersistentInstance()) return;
-    // The records reach the manager through these few calls.
+    // The records reach the manager through these few calls; the scene set-up installs the others.
     SaveDataLink::Hooks hooks;
     hooks.save = [this] { Save(); };
     hooks.eventDataUpdated = [this] { IsEventDataUpdate = true; };
     hooks.tournamentNum = [this] { return GetTournamentNum; };
     hooks.store = [this] { return _SaveData.get(); };
-    hooks.debugLog = [](std::string_view text) { DebugManager::DebugLog(std::string(text)); };
-    hooks.eventCourseDay = [] { return NCMBEventManager::EventCourseDay(); };
-    hooks.createRandomBingoCard = [] { GameGUIManager::CreateRandomBingoCard(); };
     SaveDataLink::Install(std::move(hooks));
     LoadEditorTables();
     eng::Time::set_timeScale(1);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,16 +17,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/core/FishTypes.h"
-#include "game/core/GameManagerTypes.h"
+#include "game/core/Signal.h"
 #include "game/core/Singleton.h"
-#include "game/core/TournamentReplayData.h"
-#include "game/core/cTournamentParams.h"
 #include "game/core/save/SaveData.h"
-#include "game/core/save/SaveEnums.h"
 #include "game/core/tables/MissionInfoTbl.h"
 #include "game/core/tables/TournamentConditionInfoTbl.h"
 #include "game/core/tables/TournamentDataTbl.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/GameManagerTypes.h"
+#include "game/core/types/SaveEnums.h"
+#include "game/core/types/TournamentReplayData.h"
+#include "game/core/types/cTournamentParams.h"
 
 namespace tarn {
 
@@ -125,6 +127,17 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     static std::string ApplicationVersion();
 
     // ---------------------------------------------------------------- scene flow
+    // A change of scene begins: the fader fades out and calls `completion` on `target` at its end,
+    // the backend shows its loading indicator. Both subscribe in the scene set-up.
+    struct SceneLeave {
+        const std::string& nextScene;
+        eng::GameObject* target;
+        const char* completion;
+    };
+    Signal<const SceneLeave&> SceneLeaving;
+    // An outing is left toward the menu, before its uploads: the outing's screens let go of what
+    // they showed (the retrieve panel's flag). The game scene's screens subscribe.
+    Signal<> OutingLeaving;
     // Fade to black with the loading indicator, then load the scene in the background. A change
     // asked for while another is under way is refused with a log line.
     void LoadNextScene(const std::string& sceneName);
@@ -391,8 +404,11 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     std::shared_ptr<const ::tarn::FishLightTbl> mFishLightTbl;
     // The fish read the bands every frame through a pointer; a copy of its own, which a test may edit.
     std::shared_ptr<::tarn::LureDistanceRangeTbl> mLureDistanceRangeTbl;
-    // Reads every one of them from assets/Data.
+    // Reads core's own tables from assets/Data, then the other areas' through the loader that the
+    // scene set-up installs (none installed: they stay absent and read as neutral values).
     void LoadEditorTables();
+    using AreaTablesLoader = std::function<void(GameManager&)>;
+    static void InstallAreaTables(AreaTablesLoader loader);
     // The rival table of tournament n (0..9); null, with an error line, outside them.
     const ::tarn::TournamentNpcDataTbl* GetTournamentNpcDataTbl(int n) const;
     // The experience of a level's row; 0 outside the table.

@@ -3,9 +3,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_MissionData.h"
 #include "game/core/tables/MissionInfoReleaseTbl.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

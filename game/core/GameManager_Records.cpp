@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_CourseRelease.h"
 #include "game/core/save/SaveData_EventData.h"
@@ -16,6 +15,8 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
+#include "game/core/types/DebugLogHook.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/device/HandheldUtil.h"
 #include "game/online/NCMBEventManager.h"
@@ -463,9 +464,9 @@ SaveData::NiftyCloudData& GameManager::NiftyCloudData() {
 }
 
 void GameManager::SaveNifty() {
-    DebugManager::DebugLog("SaveNifty開始");
+    DebugLogHook::Write("SaveNifty開始");
     _SaveData->SaveNiftyCloudData();
-    DebugManager::DebugLog("SaveNifty終了");
+    DebugLogHook::Write("SaveNifty終了");
 }
 
 }  // namespace tarn

@@ -1,5 +1,6 @@
 // Scene changes: fade to black with the loading indicator, a background load held at 90 % for one
 // more second, then the new scene; and the routes into and out of an outing.
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -7,10 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
+#include "game/core/types/DebugLogHook.h"
 #include "game/debug/DebugManager.h"
-#include "game/hud/InGameGUIManager.h"
 #include "game/online/NCMBEventManager.h"
-#include "game/screen/Fade.h"
 
 namespace tarn {
 
@@ -47,9 +47,7 @@ bool GameManager::RefuseSceneChange(const char* what) const {
 void GameManager::BeginSceneChange(const std::string& sceneName, const char* completion) {
     mIsSceneChanging = true;
     mNextSceneName = sceneName;
-    Fade* fade = Fade::Instance();
-    fade->FadeOut(fade->DefaultFadeTime(), gameObject(), completion);
-    NCMBEventManager::Instance()->AddSyncConnectingCount_Load(1);
+    SceneLeaving.Raise(SceneLeave{sceneName, gameObject(), completion});
 }
 
 void GameManager::LoadNextScene(const std::string& sceneName) {
@@ -62,7 +60,7 @@ void GameManager::LoadNextScene(const std::string& sceneName) {
         if (sceneName != kMainMenu && eng::SceneManager::HasScene(kMainMenu)) LoadGameToTitle();
         return;
     }
-    DebugManager::DebugLog("LoadNextScene " + sceneName);
+    DebugLogHook::Write("LoadNextScene " + sceneName);
     BeginSceneChange(sceneName, "CompleteFadeOut");
 }
 
@@ -78,7 +76,7 @@ void GameManager::CompleteFadeOut() {
     eng::Tween::Stop();
     StartLoadSequence();
     mIsInGameFlag = IsMenuScene(mNextSceneName);
-    DebugManager::DebugLog("LoadNextScene:" + mNextSceneName);
+    DebugLogHook::Write("LoadNextScene:" + mNextSceneName);
 }
 
 void GameManager::StartLoadSequence() {
@@ -97,10 +95,10 @@ eng::Coroutine GameManager::LoadSceneSequence() {
     }
     load->allowSceneActivation = false;
     while (load->progress() < 0.9f && !load->isDone()) {
-        DebugManager::DebugLog(load->progress());
+        if (DebugLogHook::IsEnabled()) DebugLogHook::Write(eng::detail::ToText(load->progress()));
         co_await eng::WaitForEndOfFrame{};
     }
-    DebugManager::DebugLog("Scene Loaded");
+    DebugLogHook::Write("Scene Loaded");
     co_await eng::WaitForSeconds{1.0f};
     load->allowSceneActivation = true;
     mIsInGameFlag = !IsMenuScene(mNextSceneName);
@@ -133,8 +131,8 @@ void GameManager::LoadGameScene() {
 void GameManager::LoadGameToTitle() {
     if (RefuseSceneChange("LoadGameToTitle")) return;
     if (mIsGetNiftyTimeFlag || DebugModeOn()) NCMBEventManager::Instance()->GetNiftyTime();
-    // Only an outing has a screen manager; leaving another scene makes none.
-    if (InGameGUIManager::IsCreateAlive()) InGameGUIManager::Instance()->RetrieveGUIDrawFlag(false);
+    // Only an outing has screens that subscribe; leaving another scene makes none.
+    OutingLeaving.Raise();
     InitRankArray();
     SendWeeklyFishData();
     if (mIsFishingSendProfileData) {
@@ -170,7 +168,7 @@ void GameManager::LoadNextTournamentScene(const std::string& sceneName) {
         eng::Log::Error(eng::Format("GameManager: there is no scene \"{0}\"", sceneName));
         return;
     }
-    DebugManager::DebugLog("LoadNextScene " + sceneName);
+    DebugLogHook::Write("LoadNextScene " + sceneName);
     BeginSceneChange(sceneName, "CompleteLoadNpcDataFadeOut");
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/modes/missions/MissionStandings.h"
 
 namespace tarn {

@@ -1,25 +1,27 @@
-// The designer tables the game manager holds for other areas, read from their assets.
+// The designer tables the game manager holds: its own, read here, and those of other areas, read by
+// the loader the scene set-up installs; and the accessors the Parts give the manager for them.
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/angler/LureDistanceRangeTbl.h"
-#include "game/angler/LureDivingFlameTbl.h"
 #include "game/angler/PlayerExpTbl.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/MissionInfoReleaseTbl.h"
 #include "game/core/tables/TournamentNpcDataTbl.h"
-#include "game/fish/FishLifeGaugeTbl.h"
-#include "game/fish/FishLightTbl.h"
-#include "game/hud/TutorialInitTbl.h"
-#include "game/online/EventInfoTable.h"
 #include "game/outing/BoatInfoTbl.h"
-#include "game/outing/CameraSettingParamTbl.h"
 #include "game/outing/NpcPlaceTable.h"
+
+#include <utility>
 
 namespace tarn {
 
 namespace {
+GameManager::AreaTablesLoader& AreaTables() {
+    static GameManager::AreaTablesLoader loader;
+    return loader;
+}
+
 const char* const kCourseNames[GameManager::CourseTableNum] = {"ThunderLake", "CircleLake",   "NorthWetland",
                                                                "LakeAcer",    "SouthWetland", "RedRiver"};
 }  // namespace
@@ -35,17 +37,11 @@ void GameManager::LoadEditorTables() {
     for (int t = 0; t < TournamentTableNum; ++t)
         mTournamentNpcDataTbl[size_t(t)] = LoadSharedTable<TournamentNpcDataTbl>(
             eng::Format("Data/TournamentNpcDataTbl/{0}{1}", t / 10, t % 10));
-    m_EventInfoTable = LoadSharedTable<EventInfoTable>();
-    m_PlayerExpInfoTbl = LoadSharedTable<PlayerExpTbl>();
-    m_BoatInfoTbl = LoadSharedTable<BoatInfoTbl>();
-    m_NpcPlaceTable = LoadSharedTable<NpcPlaceTable>();
-    mTutorialInitTbl = LoadSharedTable<TutorialInitTbl>();
-    m_LureDivingFlame = LoadSharedTable<LureDivingFlameTbl>();
-    mFishLifeGaugeTbl = LoadSharedTable<::tarn::FishLifeGaugeTbl>();
-    mCameraSettingParamTbl = LoadSharedTable<CameraSettingParamTbl>();
-    mFishLightTbl = LoadSharedTable<FishLightTbl>();
-    if (auto bands = LoadSharedTable<LureDistanceRangeTbl>())
-        mLureDistanceRangeTbl = std::make_shared<LureDistanceRangeTbl>(*bands);
+    if (const AreaTablesLoader& loader = AreaTables()) loader(*this);
+}
+
+void GameManager::InstallAreaTables(AreaTablesLoader loader) {
+    AreaTables() = std::move(loader);
 }
 
 const TournamentNpcDataTbl* GameManager::GetTournamentNpcDataTbl(int n) const {

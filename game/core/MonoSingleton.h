@@ -5,7 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
+#include "game/core/ManagerLookup.h"
 
 namespace tarn {
 
@@ -15,29 +15,23 @@ class MonoSingleton : public eng::Behaviour {
     // Set before creation (in a scene builder, inside its build scope).
     bool global = true;
 
-    static T* Instance() {
-        if (!s_Instance) s_Instance = eng::FindObjectOfType<T>();
-        return s_Instance.Get();
-    }
+    static T* Instance() { return ManagerSlot<T>::Find(); }
 
     void Awake() override {
         eng::Log::Warning(eng::Format("{0}[{1}] Awake", TypeName(), gameObject()->GetInstanceID()));
         if (global) {
             T* own = GetComponent<T>();
-            if (s_Instance && s_Instance.Get() != own) {
+            if (T* known = ManagerSlot<T>::Known(); known && known != own) {
                 eng::Destroy(gameObject());
                 return;
             }
             eng::DontDestroyOnLoad(gameObject());
-            s_Instance = own;
+            ManagerSlot<T>::Set(own);
         }
         OnStart();
     }
     void OnDestroy() override {}
     virtual void OnStart() {}
-
-  private:
-    static inline eng::Ref<T> s_Instance;
 };
 
 }  // namespace tarn

@@ -1,10 +1,10 @@
 // The single reachable instance of a manager. Instance finds the scene's copy, or makes an object
-// named "T" with one when there is none; a destroyed instance counts as absent, so each scene's
-// manager is found anew after a scene change.
+// named "T" with one when there is none; Find only looks. A destroyed instance counts as absent, so
+// each scene's manager is found anew after a scene change.
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "game/core/ManagerLookup.h"
 
 namespace tarn {
 
@@ -12,7 +12,7 @@ template <typename T>
 class Singleton : public eng::Behaviour {
   public:
     static T* Instance() {
-        if (T* known = s_Instance.Get()) return known;
+        if (T* known = Lookup::Known()) return known;
         T* found = eng::FindObjectOfType<T>();
         if (!found) {
             // Made for want of a scene copy: it has none of the values a scene would give it.
@@ -20,30 +20,22 @@ class Singleton : public eng::Behaviour {
             found = go->AddComponent<T>();
             if (!eng::IsAlive(found)) found = nullptr;  // its own creation may have destroyed it
         }
-        if (found) s_Instance = found;
-        return found ? found : s_Instance.Get();
+        if (found) Lookup::Set(found);
+        return found ? found : Lookup::Known();
     }
+    // The scene's instance or null; never creates one.
+    static T* Find() { return Lookup::Find(); }
     // Hides Object::IsAlive in managers: there, test an object's own liveness with eng::IsAlive(ptr).
-    static bool IsAlive() { return s_Instance.Get() != nullptr; }
-    static bool IsCreateAlive() {
-        if (IsAlive()) return true;
-        // Per-frame callers ask for managers a scene may lack: a search that found nothing is not
-        // repeated until a component is added or an object activated.
-        if (s_MissedAt == eng::World::FindStamp()) return false;
-        s_Instance = eng::FindObjectOfType<T>();
-        if (!IsAlive()) s_MissedAt = eng::World::FindStamp();
-        return IsAlive();
-    }
+    static bool IsAlive() { return Lookup::Known() != nullptr; }
+    static bool IsCreateAlive() { return Find() != nullptr; }
 
     // A class that overrides OnDestroy calls this one too.
-    void OnDestroy() override {
-        if (s_Instance.Refers(this)) s_Instance.Reset();
-    }
+    void OnDestroy() override { Lookup::Forget(this); }
 
   protected:
     // Whether this component is the known instance, also from its own OnDestroy (where Instance
     // would already look for another).
-    bool IsKnownInstance() const { return s_Instance.Refers(this); }
+    bool IsKnownInstance() const { return Lookup::Refers(this); }
 
     // The persistent managers' creation step: the first copy is kept across scene loads; any later
     // copy destroys its own object and returns false, and its caller skips the rest of its creation.
@@ -57,8 +49,7 @@ class Singleton : public eng::Behaviour {
     }
 
   private:
-    static inline eng::Ref<T> s_Instance;
-    static inline uint64_t s_MissedAt = 0;
+    using Lookup = ManagerSlot<T>;
 };
 
 }  // namespace tarn

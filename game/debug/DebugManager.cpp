@@ -5,17 +5,21 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "game/core/tables/TableLink.h"
+#include "game/core/types/DebugLogHook.h"
 
 namespace tarn {
 
 void DebugManager::Awake() {
     if (!debugParams) debugParams = tarn::DebugParams::Load();
-    // The designer tables log through these; both ask the scene's manager at each call.
-    TableLink::Hooks tables;
-    tables.debugLogEnabled = &DebugManager::IsLogEnabled;
-    tables.debugLog = [](std::string_view text) { DebugLog(std::string(text)); };
-    TableLink::Install(std::move(tables));
+    InstallLogHook();
+}
+
+void DebugManager::InstallLogHook() {
+    // Both ask the scene's manager at each call, so one installation serves every scene.
+    DebugLogHook::Hooks hooks;
+    hooks.enabled = &DebugManager::IsLogEnabled;
+    hooks.write = [](std::string_view text) { DebugLog(std::string(text)); };
+    DebugLogHook::Install(std::move(hooks));
 }
 
 void DebugManager::Start() {

@@ -47,6 +47,9 @@ class DebugManager : public Singleton<DebugManager> {
     // --- the debug log ---
     // True while the scene's debug manager has the log flag set.
     static bool IsLogEnabled();
+    // Lets the floors below write through DebugLogHook; the scene set-up calls it before the
+    // persistent managers are made, and every debug manager at its creation.
+    static void InstallLogHook();
     // Writes the message in its text form (a record's ToString, a number, a text) to the engine's log.
     template <typename T>
     static void DebugLog(const T& message) {

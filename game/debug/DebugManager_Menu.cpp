@@ -12,10 +12,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/GUI.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/DateTime.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/language/LanguageManager.h"
 #include "game/online/NCMBEventManager.h"
@@ -75,7 +75,7 @@ std::string DateText(const DateTime& t) {
 
 // The scene's game manager; the menu never makes one of its own.
 GameManager* SceneGameManager() {
-    return GameManager::IsCreateAlive() ? GameManager::Instance() : nullptr;
+    return GameManager::Find();
 }
 
 // A new level with the experience table's value for it, and the rank that goes with it.

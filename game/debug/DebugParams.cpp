@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/tables/DesignerTable.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

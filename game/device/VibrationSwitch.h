@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/sprite/BaseSprite.h"
 
 namespace eng {
 class BaseSprite;

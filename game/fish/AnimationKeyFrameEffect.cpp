@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/angler/LureAnimController.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
-#include "game/core/tables/DefineTable.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
@@ -15,13 +15,13 @@ namespace tarn {
 
 namespace {
 const GameSettingParameter* Settings() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Find();
     return define ? define->GameParame() : nullptr;
 }
 
 void SplashAt(EffectManager::EffectType type, eng::GameObject* root) {
     const eng::Vector3 p = root->transform()->position();
-    if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_2(type, {p.x, 0.0f, p.z});
+    if (EffectManager* effects = EffectManager::Find()) effects->callEffect_2(type, {p.x, 0.0f, p.z});
     SoundManager::Instance()->PlaySE("seFishsplash");
 }
 }  // namespace
@@ -84,7 +84,7 @@ void AnimationKeyFrameEffect::SetLureParts() {
 eng::GameObject* AnimationKeyFrameEffect::EffectOn(int type, const eng::Ref<eng::GameObject>& part) {
     eng::GameObject* on = part.Get();
     if (!on) return nullptr;
-    EffectManager* effects = SceneLookup<EffectManager>();
+    EffectManager* effects = EffectManager::Find();
     return effects ? effects->callEffect(EffectManager::EffectType(type), on) : nullptr;
 }
 

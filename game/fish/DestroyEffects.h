@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace eng {
 class Animation;

@@ -5,8 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/tables/DesignerTable.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishAssetCache.h"
 
 namespace tarn {

@@ -10,8 +10,9 @@
 #include "game/angler/LureDistanceRangeTbl.h"
 #include "game/angler/LureInfoTbl.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
@@ -19,7 +20,6 @@
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -108,8 +108,8 @@ void FishManager::Update() {
         mFishActiveTimer = FishActiveCheckTime;
     }
     if (mSonarTimer <= 0.0f) {
-        if (SceneLookup<StageCameraManager>() &&
-            SceneLookup<StageCameraManager>()->IsCameraActive(StageCameraManager::CameraType::BoatCamera))
+        if (StageCameraManager::Find() &&
+            StageCameraManager::Find()->IsCameraActive(StageCameraManager::CameraType::BoatCamera))
             SonarIconUpdate();
         mSonarTimer = SonarUpdateTime;
     }
@@ -137,7 +137,7 @@ void FishManager::FightFishLost() {
     mIsFishSearch = true;
     mIsJump = false;
     m_ReelOutSpd = 0.0f;
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) {
+    if (PlayerManager* pm = PlayerManager::Find()) {
         if (Player* player = pm->Player()) {
             player->ReelIn = player->ReelOut = false;
             player->RodOffset = player->RodOffsetY = eng::Vector3();
@@ -212,7 +212,7 @@ void FishManager::StartFightFlagDownHitBox() {
 
 LureAction* FishManager::CurrentLureAction() const {
     if (LureAction* action = m_LureAction.Get()) return action;
-    if (SceneLookup<PlayerManager>()) {
+    if (PlayerManager::Find()) {
         if (eng::GameObject* holder = PlayerManager::Instance()->SummaryLure())
             if (auto* action = holder->GetComponent<LureAction>()) return action;
     }
@@ -220,7 +220,7 @@ LureAction* FishManager::CurrentLureAction() const {
 }
 
 bool FishManager::ReadLure(LureValues& out) {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     Player* player = pm ? pm->Player() : nullptr;
     if (!player) {
         ReportOnce(kNoPlayer, "there is no player; the lure's appeal is not spread");
@@ -259,7 +259,8 @@ bool FishManager::ReadLure(LureValues& out) {
     }
     out.power = info->getLurePowerLv(out.lureType, out.lureLevel - 1);
     out.range = info->getLureRangeLv(out.lureType, out.lureLevel - 1);
-    out.boost = SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->RangeUpBoosterCoefficient : 1.0f;
+    const ItemState* items = ItemState::Scene();
+    out.boost = items ? items->RangeUpBoosterCoefficient : 1.0f;
     out.root = root->transform()->position();
     return true;
 }
@@ -267,7 +268,7 @@ bool FishManager::ReadLure(LureValues& out) {
 void FishManager::addAppealPoint(float appealPoint) {
     if (mIsFighting) return;
     if (!FightInputLinks::ClockRuns()) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (Player* player = pm ? pm->Player() : nullptr) player->AppealPoint += appealPoint;
 
     LureValues lure;
@@ -287,8 +288,8 @@ void FishManager::addAppealPoint(float appealPoint) {
     const float above = float(level - 1) / 100.0f;
     const float correction[4] = {1.0f + MonsterCorrection * above, 1.0f + BigCorrection * above,
                                  1.0f + MiddleCorrection * above, 1.0f};
-    const int boosted =
-        SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->AppealBoosterTargetIndex : EmptySlot;
+    const ItemState* items = ItemState::Scene();
+    const int boosted = items ? items->AppealBoosterTargetIndex : EmptySlot;
     float kindFactor = 1.0f;
     if (FishEatFast()) kindFactor *= 10.0f;
     if (tutorial) kindFactor *= 100.0f;
@@ -323,7 +324,8 @@ void FishManager::resetAppealPoint() {
 
 void FishManager::timeUpInit(bool flag) {
     if (mIsFighting) {
-        const bool extended = SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(9);
+        const ItemState* items = ItemState::Scene();
+        const bool extended = items && items->IsActive(ItemType::ExtendedTime);
         for (const auto& ref : mFishList) {
             Fish* fish = ref.Get();
             if (!fish) continue;
@@ -335,7 +337,7 @@ void FishManager::timeUpInit(bool flag) {
 }
 
 void FishManager::TutorialForcedMoveFish() {
-    if (!SceneLookup<PlayerManager>()) return;
+    if (!PlayerManager::Find()) return;
     const eng::Vector3 cast = PlayerManager::Instance()->CastingInfo().castPoint;
     for (const auto& ref : mFishList) {
         Fish* fish = ref.Get();
@@ -470,8 +472,8 @@ void FishManager::StateCheck(Fish* fish, const LureValues* lure) {
         return;
     }
     if (tutorial || eatFast || !lure) return;
-    const int boosted =
-        SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->AppealBoosterTargetIndex : EmptySlot;
+    const ItemState* items = ItemState::Scene();
+    const int boosted = items ? items->AppealBoosterTargetIndex : EmptySlot;
     // An appeal at or below N never costs interest, even from a lure whose power is below 1.
     if (a >= O && a >= lure->power * O && int(fish->m_FishType) != boosted) {
         mIsFishSearch = true;
@@ -497,7 +499,7 @@ bool FishManager::MonsterByteProbability(const Fish* fish) const {
     else if (w <= lo + Tarn3Define::SelectionMonsterMaxRate * span)
         row = Tarn3Define::MonsterS + 1;
     int level = 1;
-    if (SceneLookup<PlayerManager>()) {
+    if (PlayerManager::Find()) {
         if (const Player* player = PlayerManager::Instance()->Player()) {
             const int t = player->CurrentEquipBassLure;
             if (t >= 0 && t < BassLure::LureTypeNum)

@@ -11,8 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/core/FishTypes.h"
 #include "game/core/Singleton.h"
+#include "game/core/types/FishTypes.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/SchoolChild.h"
 

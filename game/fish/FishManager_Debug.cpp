@@ -69,7 +69,7 @@ void FishManager::AppealDisplayUpdate() {
     if (!canvas) return;
 
     const Player* player = ScenePlayer();
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const CameraBase* under =
         cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::UnderwaterFightCamera) : nullptr;
     const bool visible = player && player->CurrentPhase == Player::Phase::WaitRitriave && under &&

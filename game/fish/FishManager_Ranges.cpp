@@ -5,7 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
@@ -14,14 +15,13 @@
 #include "game/outing/BoatManager.h"
 #include "game/outing/SonarManager.h"
 #include "game/outing/WideSonarManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
 namespace {
 
 bool BoatPosition(eng::Vector3& out) {
-    if (!SceneLookup<BoatManager>()) return false;
+    if (!BoatManager::Find()) return false;
     out = BoatManager::Instance()->getPosition();
     return true;
 }
@@ -70,8 +70,8 @@ void FishManager::SonarIconUpdate() {
     }
     std::sort(mFishDistInfoList.begin(), mFishDistInfoList.end(),
               [](const FishDistInfo& a, const FishDistInfo& b) { return a.dist < b.dist; });
-    const bool wide =
-        SceneLookup<ItemManager>() && SceneLookup<ItemManager>()->FlagCheck(Tarn3Define::ItemFlags[3]);
+    const ItemState* items = ItemState::Scene();
+    const bool wide = items && items->IsActive(ItemType::WideSonar);
     SonarManager* normal = m_SonarGUI.Get();
     WideSonarManager* widePanel = m_WideSonarGUI.Get();
     Show(normal, !wide);
@@ -87,9 +87,10 @@ void FishManager::SonarIconUpdate() {
 
 void FishManager::ItemBassSearcher() {
     BigBassSearcherEffectOut();
-    const int kind = SceneLookup<ItemManager>() ? SceneLookup<ItemManager>()->BigFishSearcherTargetIndex : -1;
+    const ItemState* items = ItemState::Scene();
+    const int kind = items ? items->BigFishSearcherTargetIndex : -1;
     eng::Vector3 from;
-    if (SceneLookup<PlayerManager>() && SceneLookup<PlayerManager>()->Player())
+    if (PlayerManager::Find() && PlayerManager::Find()->Player())
         from = PlayerManager::Instance()->Player()->transform()->position();
     for (size_t i = 0; i < mFishList.size(); ++i) {
         const Fish* fish = mFishList[i].Get();
@@ -167,7 +168,7 @@ bool FishManager::checkFishBox(int index) const {
 
 int FishManager::checkFishBoxRange() const {
     const int first = checkFishBox();
-    if (first < 0 || !SceneLookup<PlayerManager>()) return -1;
+    if (first < 0 || !PlayerManager::Find()) return -1;
     const Player* player = PlayerManager::Instance()->Player();
     if (!player) return -1;
     const Fish* fish = mFishList[size_t(first)].Get();

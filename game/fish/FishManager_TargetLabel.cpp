@@ -3,24 +3,23 @@
 #include "engine/core/GameObject.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/types/ItemState.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
 #include "game/rivals/NpcNameLabel.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
 namespace {
-constexpr int kTargetCameraItem = 2;
 constexpr float kTargetLabelScale = 0.1f;
 constexpr float kTargetLabelRise = 0.15f;  // metres above the fish
 }  // namespace
 
 void FishManager::TargetFishLabelUpdate() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     mUnderFightCamera =
         cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::UnderwaterFightCamera) : nullptr;
     eng::Behaviour* under = mUnderFightCamera.Get();
@@ -36,10 +35,10 @@ void FishManager::TargetFishLabelUpdate() {
     eng::GameObject* label = mTargetFishLabel.Get();
     if (!label) return;
 
-    ItemManager* items = SceneLookup<ItemManager>();
+    const ItemState* items = ItemState::Scene();
     const Player* player = ScenePlayer();
     UnderwaterFightCamera* retry = cameras ? cameras->RewardsUnderwaterFightCamera() : nullptr;
-    const bool show = items && items->FlagCheckNum(kTargetCameraItem) && player &&
+    const bool show = items && items->IsActive(ItemType::TargetCamera) && player &&
                       player->CurrentPhase == Player::Phase::WaitRitriave && underActive && !mIsFighting &&
                       !(retry && retry->GetPhase() == UnderwaterFightCamera::Phase::HookOffMove);
     if (!show) {

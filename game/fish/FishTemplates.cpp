@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelAsset.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/AnimationKeyFrameEffect.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"

@@ -11,8 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/EffectManager.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
@@ -62,7 +62,7 @@ void TakeLine(float amount) {
         player->ReelOut = true;
         player->ReelIn = false;
     }
-    if (PlayerManager* pm = SceneLookup<PlayerManager>())
+    if (PlayerManager* pm = PlayerManager::Find())
         if (pm->CastingInfo().retrieveSpeed > 0.0f) pm->CastingInfo().retrieveSpeed = 0.0f;
 }
 
@@ -110,7 +110,7 @@ void Fish::SetAnimSpeed(float speed) {
 }
 
 void Fish::Bubble() {
-    EffectManager* effects = SceneLookup<EffectManager>();
+    EffectManager* effects = EffectManager::Find();
     if (!effects) return;
     const auto type =
         IsRampage() ? EffectManager::EffectType::Bubble_fish_00 : EffectManager::EffectType::Bubble_fish;
@@ -657,7 +657,7 @@ void Fish::RodUpRise() {
 }
 
 void Fish::PullVibrationTick() {
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Find();
     const GameSettingParameter* settings = define ? define->GameParame() : nullptr;
     const float wait = settings ? settings->Vibration_MovePullWaitTime() : 0.0f;
     if (m_WaitVibrationTime > wait) {
@@ -686,7 +686,7 @@ void Fish::MoveJumpTargetPointSubPhase() {
 
     FishManager* fm = FishManager::Instance();
     // The jump view's side is set before the motion is drawn: a centre point takes a draw of its own.
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         if (auto* jumpCamera = dynamic_cast<FishJumpCamera*>(cameras->GetFishJumpCamera_CameraBase()))
             jumpCamera->settingRotation(getBlockType(mCurrentPoint));
     const int m = eng::Random::Range(6, 9);
@@ -752,7 +752,7 @@ void Fish::JumpSubPhase() {
         mCurrentTensionGaugeValue = eng::Mathf::Clamp(mCurrentTensionGaugeValue, 0.0f, MaxTensionValue);
     } else if (!panel || !panel->IsJumpInput) {
         OutingSignals::Current().Judged.Raise("miss");
-        if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->ResetCombo();
+        if (PlayerManager* pm = PlayerManager::Find()) pm->ResetCombo();
         AddTensionGauge(Tarn3Define::JumpSubHookGauge[4]);
     }
     if (panel) {
@@ -787,9 +787,9 @@ void Fish::FinishSubPhase() {
     }
     eng::Transform* t = transform();
     mRampageFlag = false;
-    if (EffectManager* effects = SceneLookup<EffectManager>())
+    if (EffectManager* effects = EffectManager::Find())
         effects->callEffect_2(EffectManager::EffectType::Splash01, t->position());
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     OutingSignals::Current().CameraWanted.Raise(StageCameraType::FishJumpCamera);
     t->set_position({t->position().x, 0.0f, t->position().z});
     Player* player = ScenePlayer();
@@ -799,7 +799,7 @@ void Fish::FinishSubPhase() {
         cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::FishJumpCamera) : nullptr;
     const float yaw = jump ? jump->transform()->eulerAngles().y : 0.0f;
     t->set_eulerAngles({0.0f, x0 < 0.0f ? yaw - 90.0f : yaw + 90.0f, 0.0f});
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->LineInfo().hari.y = 2.0f;
+    if (PlayerManager* pm = PlayerManager::Find()) pm->LineInfo().hari.y = 2.0f;
     Motion(MotionFlag::Swim00);
     PlayMotion(int(MotionFlag::Jump02));
     ++mWaitFrameNum;
@@ -807,16 +807,16 @@ void Fish::FinishSubPhase() {
 
 void Fish::PullInStep() {
     if (mMoveSelectSubPhase != Sub::FinishMove) return;
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->LineInfo().hari.y = 2.0f;
+    if (PlayerManager* pm = PlayerManager::Find()) pm->LineInfo().hari.y = 2.0f;
     ++mWaitFrameNum;
     const auto params = FishSettingParameter::Current();
     if (!params) return;
     if (mWaitFrameNum == params->PullInFrameNum()) {
         eng::Time::set_timeScale(0.2f);
-        if (EffectManager* effects = SceneLookup<EffectManager>()) effects->callEffect_GUI(10.0f, true);
+        if (EffectManager* effects = EffectManager::Find()) effects->callEffect_GUI(10.0f, true);
     }
     if (mWaitFrameNum >= params->PullInFrameNum()) {
-        StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+        StageCameraManager* cameras = StageCameraManager::Find();
         eng::Behaviour* jump =
             cameras ? cameras->GetCameraBase(StageCameraManager::CameraType::FishJumpCamera) : nullptr;
         eng::Camera* camera = jump ? jump->GetComponent<eng::Camera>() : nullptr;

@@ -10,8 +10,8 @@
 #include "game/angler/LureAction.h"
 #include "game/angler/LureAnimController.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
@@ -176,7 +176,7 @@ void Fish::hookOff() {
     OutingSignals::Current().HookedOff.Raise();
     SoundManager::Instance()->PlaySE("jingBreakoff");
     SoundManager::Instance()->PlayFadeBGM("bgmFishing", SoundManager::BGMType::Primary, 0.1f);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->SurfaceAndUnderCameraRotationReset(-135.0f);
     mHookOffFlag = true;
     mHookOffHP = mCurrentLife;
@@ -259,7 +259,7 @@ void Fish::HookOffLureSearchPhase() {
     fm->IsFighting(true);
     if (player) player->AppealPoint = 0.0f;
     if (lure) lure->transform()->set_localPosition(eng::Vector3(0.0f, 0.0f, -0.08f) * t->localScale().x);
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (cameras) cameras->SurfaceAndUnderCameraRotationReset(-30.0f);
     if (auto* camera = dynamic_cast<UnderwaterFightCamera*>(mUnderFightCamera.Get()))
         camera->ResetRetryCamera();
@@ -297,7 +297,7 @@ void Fish::timeUpHookOff() {
     mMoveSelectSubPhase = MoveSelectSubPhase::Init;
     SetAnimSpeed(1.0f);
     FallLurePosing();
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->SurfaceAndUnderCameraRotationReset(-135.0f);
     fm->IsFishSearch(true);
     isFight = false;

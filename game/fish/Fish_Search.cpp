@@ -11,7 +11,7 @@
 #include "game/angler/LureAction.h"
 #include "game/angler/LureAnimController.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"

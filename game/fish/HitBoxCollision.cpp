@@ -1,12 +1,12 @@
 #include "game/fish/HitBoxCollision.h"
 
 #include "engine/core/Format.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/ReelRotation.h"
 #include "game/fish/SceneLookup.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -28,7 +28,8 @@ void HitBoxCollision::Update() {
     eng::Vector3 view;
     if (hooked && m_UnderFightCamera)
         view = m_UnderFightCamera->WorldToViewportPoint(hooked->transform()->position());
-    const bool pro = SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(6);
+    const ItemState* items = ItemState::Scene();
+    const bool pro = items && items->IsActive(ItemType::ProfessionalRod);
     const bool inside = InArea(view.x, view.y, pro);
     if (fm->IsFighting()) {
         if (inside) {

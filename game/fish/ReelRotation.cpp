@@ -4,15 +4,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/HitBoxCollision.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -24,7 +24,8 @@ Fish* HookedFish() {
 }
 
 bool ProfessionalRod() {
-    return SceneLookup<ItemManager>() && ItemManager::Instance()->FlagCheckNum(6);
+    const ItemState* items = ItemState::Scene();
+    return items && items->IsActive(ItemType::ProfessionalRod);
 }
 
 // The line in metres in both languages, so a tap winds the same length whatever the display unit.
@@ -143,7 +144,7 @@ void ReelRotation::Reel(bool hold) {
     } else {
         mEvaluationCorrct = Tarn3Define::EvaluationTbl[g];
     }
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (pm) {
         if (grade == Evaluation::perfect)
             pm->AddCombo();
@@ -164,8 +165,8 @@ void ReelRotation::Reel(bool hold) {
         if (grade == Evaluation::bad) {
             fish->AddTensionGauge(amount);
         } else {
-            const float strong =
-                SceneLookup<ItemManager>() ? ItemManager::Instance()->StrongHookCoefficient : 1.0f;
+            const ItemState* items = ItemState::Scene();
+            const float strong = items ? items->StrongHookCoefficient : 1.0f;
             fish->SubTensionGauge(amount * strong);
         }
     }

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 
@@ -31,7 +31,7 @@ void RoundShadow::LateUpdate() {
         eng::Log::Error("no parent!");
         return;
     }
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const Player* player = pm ? pm->Player() : nullptr;
     eng::GameObject* root = pm ? pm->CurrentEquipLureRoot() : nullptr;
     if (!player || !root) {
@@ -61,7 +61,7 @@ void RoundShadow::LateUpdate() {
     // The table's negative values push the shadow away from the angler.
     transform()->set_position(eng::Vector3(hit.point.x, lure.y - (hit.distance - GroundLift), hit.point.z) -
                               flat * Tarn3Define::LureShadowOffsetPosZ[type]);
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     Show(!(fm && fm->IsFighting()));
 }
 

@@ -5,7 +5,7 @@
 namespace tarn {
 
 PlayerManager* ScenePlayerManager() {
-    return SceneLookup<PlayerManager>();
+    return PlayerManager::Find();
 }
 
 Player* ScenePlayer() {

@@ -12,8 +12,8 @@
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 
@@ -56,7 +56,7 @@ Action ActionOf(const LureInfoTbl::LureInfo& info, int button) {
 
 LureAction* ActionButtonGUI::Machine() const {
     if (LureAction* machine = m_LureAction.Get()) return machine;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* holder = pm ? pm->SummaryLure() : nullptr;
     return holder ? holder->GetComponent<LureAction>() : nullptr;
 }

@@ -51,7 +51,7 @@ eng::Vector3 AnalogKey::KnobOffset(const eng::Vector3& touch) const {
 
 Player* AnalogKey::FindPlayer() {
     if (!mPlayer) {
-        PlayerManager* pm = SceneLookup<PlayerManager>();
+        PlayerManager* pm = PlayerManager::Find();
         mPlayer = pm ? pm->Player() : nullptr;
     }
     return mPlayer.Get();

@@ -37,9 +37,9 @@ void CastingGUI::startCasting() {
     GameManager* gm = GameManager::Instance();
     const bool preview = gm->GameStatus() == Status::Preview;
     if (!preview && SoundManager::IsCreateAlive()) SoundManager::Instance()->PlaySE("seButton");
-    InGameGUIManager* hud = InGameGUIManager::IsCreateAlive() ? InGameGUIManager::Instance() : nullptr;
+    InGameGUIManager* hud = InGameGUIManager::Find();
     if (hud) hud->ReStartFightNum = 0;
-    FishManager* fish = FishManager::IsCreateAlive() ? FishManager::Instance() : nullptr;
+    FishManager* fish = FishManager::Find();
     if (fish) fish->IsJump(false);
     if (VirtualPad::IsCreateAlive()) VirtualPad::Instance()->setInitAnalogKeyPoint();
     Player* player = ThePlayer();

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
@@ -73,7 +73,7 @@ void CommonGUI::Start() {
             const MissionInfoTbl::MissionInfo mission = gm->GetMissionInformation();
             // A mission that starts at 0:00 has no clock at all.
             if (mission.startTimeHour == 0 && mission.startTimeMinute == 0) {
-                if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+                if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(false);
                 Show(m_TimeParent, false);
             }
         }
@@ -92,7 +92,7 @@ void CommonGUI::LateUpdate() {
 void CommonGUI::MaskFollowUpdate() {
     eng::Camera* mask = mCameraMask.Get();
     const eng::BaseSprite* frame = mCameraFrame.Get();
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (!mask || !frame || !frame->gameObject()->activeInHierarchy() || (cameras && cameras->IsFullScreen))
         return;
     // The view keeps to its frame wherever the frame is moved or scaled.
@@ -105,11 +105,11 @@ void CommonGUI::MaskFollowUpdate() {
 void CommonGUI::LineLengthUpdate() {
     eng::GameObject* meter = m_LineLengthGUI.Get();
     if (!meter || !meter->activeSelf()) return;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     Player* player = pm ? pm->Player() : nullptr;
     if (player && player->IsLineDistDrawDelay) return;
     const bool english = IsEnglish();
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm || !fm->IsFighting()) {
         mDistanceMeter = player ? player->getBoatToLureDistance() : 0.0f;
         mDistance = english ? mDistanceMeter * FeetPerMetre : mDistanceMeter;
@@ -145,10 +145,10 @@ void CommonGUI::CameraFrameUpdate() {
         return;
     }
     Show(m_CameraFrame, true);
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const bool full = cameras && cameras->IsFullScreen;
     const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const Player* player = pm ? pm->Player() : nullptr;
     const bool locked = view && view->FishFlag() && player && player->TargetFishIndex() != -1;
     // The switch shows its full-screen look in full screen and its small-view look in the corner.
@@ -168,7 +168,7 @@ void CommonGUI::CameraFrameUpdate() {
 }
 
 void CommonGUI::ChangeCastCamera() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (!cameras) return;
     cameras->IsFullScreen = !cameras->IsFullScreen;
     if (CastPointCamera* view = cameras->getCastPointCamera()) view->ScreenSwitching(cameras->IsFullScreen);
@@ -193,7 +193,7 @@ void CommonGUI::setActivePauseButton(bool active) {
 void CommonGUI::OpenFishLog() {
     GameManager* gm = GameManager::IsAlive() ? GameManager::Instance() : nullptr;
     if (gm) gm->NpcPauseFlag(false);
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(false);
     if (SoundManager::IsAlive()) SoundManager::Instance()->PlaySE("seButton");
     const bool mission = gm && gm->GameStatus() == GameManager::GameStatusNum::Mission;
     if (mission && gm->GetMissionInformation().missionType != GameManagerTypes::MissionType::Solo_Mission) {
@@ -209,16 +209,16 @@ void CommonGUI::OpenFishLog() {
         return;
     }
     // Without a window to close there would be no way back: leave nothing stopped.
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
 }
 
 bool CommonGUI::TargetItemOn() const {
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     return items && items->FlagCheckNum(TargetItem);
 }
 
 bool CommonGUI::CastPointViewActive() const {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
     return view && view->gameObject()->activeInHierarchy();
 }
@@ -232,7 +232,7 @@ void CommonGUI::startTargetMode() {
 void CommonGUI::PlaceTargetIcon(const eng::Vector3& at) {
     eng::GameObject* icon = m_TargetIcon.Get();
     if (!icon) return;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const bool full = cameras && cameras->IsFullScreen;
     eng::Vector3 p = icon->transform()->position();
     const eng::BaseSprite* frame = mCameraFrame.Get();
@@ -255,7 +255,7 @@ void CommonGUI::targetItemUpdate() {
     if (!TargetItemOn() || !CastPointViewActive()) return;
     eng::Sprite* b = m_TargetButton.Get();
     if (b) b->gameObject()->SetActive(true);
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const Player* player = pm ? pm->Player() : nullptr;
     const bool chosen = player && player->Target3D() && player->TargetFishIndex() != -1;
     if (chosen) {
@@ -278,7 +278,7 @@ void CommonGUI::targetItemUpdate() {
 }
 
 bool CommonGUI::IsTargetLocked() const {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
     return view && view->FishFlag();
 }
@@ -288,9 +288,9 @@ void CommonGUI::TargetItemButton() {
         TargetItemCancel();
         return;
     }
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const Player* player = pm ? pm->Player() : nullptr;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
     // Without a chosen fish there is nothing to lock on.
     if (!player || !player->Target3D() || player->TargetFishIndex() == -1 || !view) return;
@@ -305,7 +305,7 @@ void CommonGUI::TargetItemButton() {
 }
 
 void CommonGUI::TargetItemCancel() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr) {
         view->FishFlag(false);
         view->FishArrayIndex(-1);
@@ -324,7 +324,7 @@ void CommonGUI::TintTargetIcon(const eng::Color& colour) {
 }
 
 void CommonGUI::DropFishTarget() {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr) {
         view->FishFlag(false);
         view->endFishTarget();
@@ -339,7 +339,7 @@ void CommonGUI::endTargetMode() {
     Show(m_TargetIcon, false);
     if (!TargetItemOn() && CastPointViewActive())
         if (eng::Sprite* b = m_TargetButton.Get()) b->gameObject()->SetActive(false);
-    if (FishManager* fm = SceneLookup<FishManager>()) fm->StartFightFlagDownHitBox();
+    if (FishManager* fm = FishManager::Find()) fm->StartFightFlagDownHitBox();
 }
 
 void CommonGUI::subendTargetMode() {

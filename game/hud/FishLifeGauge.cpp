@@ -32,7 +32,7 @@ void FishLifeGauge::OnEnable() {
 }
 
 void FishLifeGauge::Update() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm) return;
     // No hooked fish reads -1 for both, which is a full bar.
     const float cur = fm->getFightFishCurrentLife(), max = fm->getFightFishMaxLife();

@@ -9,8 +9,8 @@
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/Utility.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/SceneLookup.h"
 #include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
@@ -204,7 +204,7 @@ void FishLogGUI::CloseFishLog() {
             if (casting->GUI) casting->GUI->SetActive(true);
         SetShown(m_CastingCamera, true);
     }
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const bool boatCamera = cameras && cameras->IsCameraActive(StageCameraManager::CameraType::BoatCamera);
     for (size_t i = 0; i < m_HideGameObject.size(); ++i) {
         // Entries 2 and 4 belong to the boat camera's view and stay hidden with it.
@@ -216,7 +216,7 @@ void FishLogGUI::CloseFishLog() {
     SetShown(m_TargetCameraText, false);
     SetShown(m_TargetIcon, false);
     GameManager::Instance()->NpcPauseFlag(true);
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
     eng::Time::set_timeScale(1.0f);
 }
 

@@ -1,7 +1,7 @@
 #include "game/hud/HitBoxFrameGUI.h"
 
 #include "engine/core/Time.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/SceneLookup.h"
 #include "game/shop/ItemManager.h"
@@ -20,9 +20,9 @@ eng::Vector2 HitBoxFrameGUI::Corner(int i, float w, float h, bool professionalRo
 
 void HitBoxFrameGUI::Place() {
     eng::Vector2 native(Tarn3Define::OriginalWidth, Tarn3Define::OriginalHeight);
-    if (AppInfo* app = SceneLookup<AppInfo>(); app && app->NativeResolution().x > 0.0f)
+    if (AppInfo* app = AppInfo::Find(); app && app->NativeResolution().x > 0.0f)
         native = app->NativeResolution();
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     const bool pro = items && items->FlagCheckNum(ProfessionalRodItem);
     for (int i = 0; i < 4; ++i)
         if (eng::Sprite* s = mFightFrame[size_t(i)].Get()) {

@@ -320,7 +320,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     std::vector<eng::Ref<eng::GameObject>> mPauseHidden;  // of m_PauseHideGameObject, those shown
 
     template <class T>
-    T* Find() const {
+    T* FindPanel() const {
         for (const auto& ref : guiArray)
             if (GUIBase* gui = ref.Get())
                 if (T* found = gui->gameObject()->GetComponent<T>()) return found;
@@ -328,7 +328,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     }
     template <class T>
     void SwitchTo() {
-        if (T* gui = Find<T>()) CnageGUI(gui);
+        if (T* gui = FindPanel<T>()) CnageGUI(gui);
     }
     void FadeInOuting(bool owed);
     enum class ItemIconPlace { Hidden, Boat, Fight };

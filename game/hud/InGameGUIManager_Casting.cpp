@@ -14,14 +14,13 @@ namespace tarn {
 void InGameGUIManager::castingCoroutine() {
     using CameraType = StageCameraManager::CameraType;
     using Status = GameManager::GameStatusNum;
-    SoundManager* sound = SoundManager::IsCreateAlive() ? SoundManager::Instance() : nullptr;
+    SoundManager* sound = SoundManager::Find();
     if (sound) sound->StopSE("seBoatmove");
-    StageCameraManager* cameras =
-        StageCameraManager::IsCreateAlive() ? StageCameraManager::Instance() : nullptr;
+    StageCameraManager* cameras = StageCameraManager::Find();
     Player* player = PlayerManager::IsCreateAlive() ? PlayerManager::Instance()->Player() : nullptr;
-    BoatManager* boat = BoatManager::IsCreateAlive() ? BoatManager::Instance() : nullptr;
-    VirtualPad* pad = VirtualPad::IsCreateAlive() ? VirtualPad::Instance() : nullptr;
-    CommonGUI* common = CommonGUI::IsCreateAlive() ? CommonGUI::Instance() : nullptr;
+    BoatManager* boat = BoatManager::Find();
+    VirtualPad* pad = VirtualPad::Find();
+    CommonGUI* common = CommonGUI::Find();
     const Status status = GameManager::Instance()->GameStatus();
     // Seated exactly while the boat camera is on.
     const bool seated = cameras && cameras->IsCameraActive(CameraType::BoatCamera);

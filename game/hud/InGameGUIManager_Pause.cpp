@@ -42,7 +42,7 @@ void InGameGUIManager::OpenPauseMenu() {
     GameManager* gm = GameManager::Instance();
     mPauseRivalsRan = gm->NpcPauseFlag();
     gm->NpcPauseFlag(false);
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     mPauseClockRan = flow && flow->IsTimeTimer();
     if (flow) flow->IsTimeTimer(false);
     PausePlaySE("seButton");
@@ -80,7 +80,7 @@ void InGameGUIManager::ClosePauseMenu() {
     }
     // What was running runs again; a clock that was stopped (a mission without one) stays stopped.
     GameManager::Instance()->NpcPauseFlag(mPauseRivalsRan);
-    if (StageFlow* flow = SceneLookup<StageFlow>(); flow && mPauseClockRan) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find(); flow && mPauseClockRan) flow->IsTimeTimer(true);
 }
 
 void InGameGUIManager::RetryOuting() {

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/MyADManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishManager.h"
@@ -31,7 +31,7 @@ void ShowObject(const eng::Ref<eng::GameObject>& go, bool shown) {
 const char* const kSizeNames[4] = {"monster", "big", "middle", "small"};
 
 Fish* HookedOffFish() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm) return nullptr;
     if (Fish* fish = fm->FightFishGameObject()) return fish;
     eng::GameObject* go = fm->FightFish();
@@ -39,23 +39,23 @@ Fish* HookedOffFish() {
 }
 
 void InitCameraMoveTime() {
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>()) cameras->InitMoveTime();
+    if (StageCameraManager* cameras = StageCameraManager::Find()) cameras->InitMoveTime();
 }
 
 void EndPause() {
-    if (PauseManager* pause = SceneLookup<PauseManager>()) pause->endPause();
+    if (PauseManager* pause = PauseManager::Find()) pause->endPause();
 }
 }  // namespace
 
 void InGameGUIManager::startFishOnMessage() {
     mFishOnMessage = true;
-    if (MessageGUI* message = SceneLookup<MessageGUI>()) message->startFishOnMessage();
+    if (MessageGUI* message = MessageGUI::Find()) message->startFishOnMessage();
 }
 
 void InGameGUIManager::startHookOffMessage() {
     mHookOffMessage = true;
     mRetried = false;
-    if (MessageGUI* message = SceneLookup<MessageGUI>()) message->startHookOffMessage();
+    if (MessageGUI* message = MessageGUI::Find()) message->startHookOffMessage();
 }
 
 std::string InGameGUIManager::HookOffSizeText(float centimetres, bool english) {
@@ -70,7 +70,7 @@ void InGameGUIManager::HookOffGUI(bool flag) {
 }
 
 void InGameGUIManager::closeCastingCancel() {
-    if (RetrieveGUI* retrieve = Find<RetrieveGUI>()) retrieve->castingCancel();
+    if (RetrieveGUI* retrieve = FindPanel<RetrieveGUI>()) retrieve->castingCancel();
 }
 
 void InGameGUIManager::ShowModeDisplays(bool visible) {
@@ -79,10 +79,10 @@ void InGameGUIManager::ShowModeDisplays(bool visible) {
     const bool versus = mission && GameManager::Instance()->GetMissionInformation().missionType ==
                                        GameManagerTypes::MissionType::VS_Mission;
     if (versus || mode == GameManager::GameStatusNum::Tournament) {
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->RenderEnabled(visible);
-        if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->HideSprite(visible);
+        if (MissionMoveGUI* board = MissionMoveGUI::Find()) board->RenderEnabled(visible);
+        if (NpcGetFishIconGUI* icons = NpcGetFishIconGUI::Find()) icons->HideSprite(visible);
     } else if (mission) {
-        if (SoloMissionGUI* solo = SceneLookup<SoloMissionGUI>()) solo->HideSoloMissionUi(visible);
+        if (SoloMissionGUI* solo = SoloMissionGUI::Find()) solo->HideSoloMissionUi(visible);
     }
 }
 
@@ -147,7 +147,7 @@ void InGameGUIManager::LookEndMovie() {
     mRetried = true;
     ++ReStartFightNum;
     EndPause();
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
     ShowObject(mCameraController, true);
     InitCameraMoveTime();
     ShowObject(mHookOffReward, false);
@@ -162,7 +162,7 @@ void InGameGUIManager::NotLookMovieReward() {
     mVideoPending = false;
     mHeldNotCovered = false;
     EndPause();
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
     InitCameraMoveTime();
     HookOffGUI(true);
     if (Fish* fish = HookedOffFish()) fish->NotLookMovie();

@@ -17,9 +17,9 @@
 #include "game/angler/LureAction.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/CommonGUI.h"
@@ -65,10 +65,10 @@ Boat* TutorialBoat() {
     return BoatManager::IsCreateAlive() ? BoatManager::Instance()->getBoat() : nullptr;
 }
 VirtualPad* TutorialPad() {
-    return VirtualPad::IsCreateAlive() ? VirtualPad::Instance() : nullptr;
+    return VirtualPad::Find();
 }
 PauseManager* TutorialPause() {
-    return PauseManager::IsCreateAlive() ? PauseManager::Instance() : nullptr;
+    return PauseManager::Find();
 }
 void TutorialNoBite() {
     if (FishManager::IsCreateAlive()) FishManager::Instance()->timeUpInit(false);
@@ -738,9 +738,7 @@ void InGameGUIManager::TutorialStepUpdate(int step) {
             const eng::Vector3 target = t.RoutePoint[size_t(mCountCheckPoint)];
             nowAngle = TutorialYaw(at, target) + 180.0f;
             // Bearings read back in 0..360: the difference is taken the short way round.
-            float d = std::fmod(nowAngle - nextAngle, 360.0f);
-            if (d > 180.0f) d -= 360.0f;
-            if (d < -180.0f) d += 360.0f;
+            const float d = eng::Mathf::DeltaAngle(nextAngle, nowAngle);
             TutorialAnalogKeyPositionX = d > t.angle ? 0.25f : d < -t.angle ? -0.25f : 0.0f;
             TutorialAnalogKeyPositionY = 1.5f;
             const eng::Vector3 flat{target.x - at.x, 0.0f, target.z - at.z};
@@ -839,7 +837,7 @@ void InGameGUIManager::TutorialStepUpdate(int step) {
             break;
         case Main::TutorialLureActionStart: {
             TutorialNoBite();
-            PlayerManager* players = PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+            PlayerManager* players = PlayerManager::Find();
             eng::GameObject* lure = players ? players->SummaryLure() : nullptr;
             LureAction* action = lure ? lure->GetComponent<LureAction>() : nullptr;
             if (action && action->getCurrentLureAction() == BassLure::ActionType::LeeRingAndPause) {

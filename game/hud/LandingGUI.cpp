@@ -5,7 +5,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
@@ -42,7 +42,7 @@ void LandingGUI::OpenStart() {
     const bool english = GameManager::Instance()->CheckLanguage();
     mWeightUnit = std::string(english ? Tarn3Define::WeightUnit_en : Tarn3Define::WeightUnit_jp);
     mLengthUnit = std::string(english ? Tarn3Define::LengthUnit_en : Tarn3Define::LengthUnit_jp);
-    if (VirtualPad* pad = SceneLookup<VirtualPad>()) pad->setInitAnalogKeyPoint();
+    if (VirtualPad* pad = VirtualPad::Find()) pad->setInitAnalogKeyPoint();
     RefreshTexts();
 }
 
@@ -140,14 +140,14 @@ void LandingGUI::CastingReturn() {
 void LandingGUI::closeRectangle() {
     PlaySE("seButton");
     Show(mBackRectangle, false);
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
     InGameGUIManager* hud = InGameGUIManager::Instance();
     hud->CloseGUI();
     hud->ChangeCastingGUI();
     hud->changeButton(InGameGUIManager::ButtonType::VirtualPad);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->ChangeCamera(StageCameraManager::CameraType::CastingCamera);
-    if (FishManager* fish = SceneLookup<FishManager>()) {
+    if (FishManager* fish = FishManager::Find()) {
         // A fish that has already gone (a time-up, a scene test without one) is simply skipped.
         if (eng::GameObject* fight = fish->FightFish()) eng::Destroy(fight);
         fish->FightFish(nullptr);
@@ -171,7 +171,7 @@ void LandingGUI::closeRectangle() {
 }
 
 void LandingGUI::NoneFishClear() {
-    if (FishManager* fish = SceneLookup<FishManager>()) fish->BigBassSearcherHideIcon();
+    if (FishManager* fish = FishManager::Find()) fish->BigBassSearcherHideIcon();
 }
 
 void LandingGUI::TouchShareButton() {

@@ -10,7 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishInfoTbl.h"
 #include "game/hud/LandingGUI.h"

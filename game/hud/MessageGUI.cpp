@@ -2,8 +2,8 @@
 
 #include "engine/core/ColorTarget.h"
 #include "engine/tween/Tween.h"
+#include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
-#include "game/core/tables/DefineTable.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/VirtualPad.h"
@@ -56,30 +56,30 @@ void MessageGUI::Run(eng::GameObject* message, float hold, const char* completio
 
 void MessageGUI::startFishOnMessage() {
     if (eng::GameObject* go = m_FishOnMessage.Get()) Run(go, FishOnHoldTime, "endFishOnMessage");
-    if (VirtualPad* pad = SceneLookup<VirtualPad>()) pad->setInitAnalogKeyPoint();
+    if (VirtualPad* pad = VirtualPad::Find()) pad->setInitAnalogKeyPoint();
     const GameSettingParameter* s = Settings();
     GameManager::Instance()->VibrationActive(s ? long(s->Vibration_FishOn()) : 0L);
 }
 
 void MessageGUI::endFishOnMessage() {
     if (GameManager::Instance()->GameStatus() == GameManager::GameStatusNum::Tutorial)
-        if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) hud->IsFishOnMessageEnd = true;
+        if (InGameGUIManager* hud = InGameGUIManager::Find()) hud->IsFishOnMessageEnd = true;
 }
 
 void MessageGUI::startHookOffMessage() {
     const GameSettingParameter* s = Settings();
     GameManager::Instance()->VibrationActive(s ? long(s->Vibration_HookOff()) : 0L);
     if (eng::GameObject* go = m_HookOffMessage.Get()) Run(go, HookOffHoldTime, "endHookOffMessage");
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     if (hud) hud->HookOffGUI(false);
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+    if (StageCameraManager* cameras = StageCameraManager::Find())
         cameras->SetRewardsUnderwaterFightCameraMode(UnderwaterFightCamera::Phase::HookOffMove);
     if (hud) hud->FightEndTouchFlag = true;
 }
 
 void MessageGUI::endHookOffMessage() {
     if (eng::GameObject* go = m_HookOffMessage.Get()) go->SetActive(false);
-    InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+    InGameGUIManager* hud = InGameGUIManager::Find();
     if (!hud) return;
     hud->NotCoveredFishType();
     hud->ShowModeDisplays();

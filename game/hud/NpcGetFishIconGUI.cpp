@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/SceneLookup.h"
 #include "game/modes/MissionMoveGUI.h"
@@ -65,7 +65,7 @@ int NpcGetFishIconGUI::QueuedCount() const {
 }
 
 void NpcGetFishIconGUI::Log(int rival, const NPCGetFishList& fish) const {
-    if (NPCManager* manager = SceneLookup<NPCManager>()) manager->SetGetFish(rival, fish);
+    if (NPCManager* manager = NPCManager::Find()) manager->SetGetFish(rival, fish);
 }
 
 bool NpcGetFishIconGUI::Counts(const NPCGetFishList& fish) const {
@@ -88,7 +88,7 @@ bool NpcGetFishIconGUI::Counts(const NPCGetFishList& fish) const {
 
 void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPCGetFishList& fish) {
     SetUpSlots();
-    MissionMoveGUI* board = SceneLookup<MissionMoveGUI>();
+    MissionMoveGUI* board = MissionMoveGUI::Find();
     const bool reordering = board && board->IsAnimetion();
     if (reordering || mAnimationFlag) {
         if (!reordering) eng::Log::Debug("mAnimationFlag == true");
@@ -115,7 +115,7 @@ void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPC
         SetActive(sizeIcon.Get(), false);
         SetActive(animationIcon.Get(), true);
     }
-    const AppInfo* app = AppInfo::IsCreateAlive() ? AppInfo::Instance() : nullptr;
+    const AppInfo* app = AppInfo::Find();
     const float native =
         app && app->NativeResolution().y > 0 ? app->NativeResolution().y : Tarn3Define::OriginalHeight;
     const float y = RowHeight(place, native);
@@ -128,7 +128,7 @@ void NpcGetFishIconGUI::startAnimation(int place, int size, int rival, const NPC
 
 void NpcGetFishIconGUI::Update() {
     if (!mAnimationFlag) return;
-    MissionMoveGUI* board = SceneLookup<MissionMoveGUI>();
+    MissionMoveGUI* board = MissionMoveGUI::Find();
     if (board && board->IsAnimetion()) return;
     mFrameTime += 30.0f * eng::Time::deltaTime();
     if (mFrameTime + 1e-4f < mAnimeFrame) return;  // three frames of 1/30 s sum to just under 3
@@ -152,7 +152,7 @@ void NpcGetFishIconGUI::ReStartAnimation() {
         if (mRecordRank[size_t(i)] == -1 || mRecordSize[size_t(i)] == -1) continue;
         startAnimation(mRecordRank[size_t(i)], mRecordSize[size_t(i)], mRecordId[size_t(i)],
                        mRecordGetFish[size_t(i)]);
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) {
+        if (MissionMoveGUI* board = MissionMoveGUI::Find()) {
             board->SetUpdateRankingFlag(false);
             board->UpdateFlag();
         }

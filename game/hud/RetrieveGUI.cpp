@@ -13,7 +13,7 @@
 namespace tarn {
 
 void RetrieveGUI::TouchCastingCancel() {
-    if (FishManager* fm = SceneLookup<FishManager>()) fm->timeUpInit(false);
+    if (FishManager* fm = FishManager::Find()) fm->timeUpInit(false);
     closeRectangle();
 }
 
@@ -23,8 +23,8 @@ void RetrieveGUI::castingCancel() {
 
 void RetrieveGUI::closeRectangle() {
     if (SoundManager::IsCreateAlive()) SoundManager::Instance()->PlaySE("seCancel");
-    FishManager* fm = SceneLookup<FishManager>();
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) {
+    FishManager* fm = FishManager::Find();
+    if (PlayerManager* pm = PlayerManager::Find()) {
         eng::GameObject* lure = pm->CurrentEquipLure();
         if (lure) lure->transform()->set_localPosition({});
         Player* player = pm->Player();
@@ -37,9 +37,9 @@ void RetrieveGUI::closeRectangle() {
         if (eng::GameObject* holder = m_Lure.Get())
             if (auto* action = holder->GetComponent<LureAction>()) action->resetLureAction();
         if (eng::GameObject* point = m_CastPoint.Get()) point->SetActive(true);
-        if (InGameGUIManager* hud = SceneLookup<InGameGUIManager>()) {
+        if (InGameGUIManager* hud = InGameGUIManager::Find()) {
             hud->ChangeCastingGUI();
-            if (StageCameraManager* cameras = SceneLookup<StageCameraManager>())
+            if (StageCameraManager* cameras = StageCameraManager::Find())
                 cameras->ChangeCamera(StageCameraManager::CameraType::CastingCamera);
             hud->changeButton(InGameGUIManager::ButtonType::VirtualPad);
             hud->setActiveLineLengthGUI(false);
@@ -56,7 +56,7 @@ void RetrieveGUI::closeRectangle() {
         if (player) player->AppealPoint = 0.0f;
     }
     if (fm) fm->StartFightFlagDownHitBox();
-    if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(true);
+    if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(true);
 }
 
 }  // namespace tarn

@@ -6,10 +6,10 @@
 #include "engine/sprite/SpriteButton.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
-#include "game/core/tables/DefineTable.h"
 #include "game/core/tables/GameSettingParameter.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
@@ -31,7 +31,7 @@ void ShowSprite(const eng::Ref<eng::Sprite>& s, bool on) {
     if (eng::Sprite* sp = s.Get()) sp->gameObject()->SetActive(on);
 }
 Fish* PanelFish() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* go = fm ? fm->FightFish() : nullptr;
     return go ? go->GetComponent<Fish>() : nullptr;
 }
@@ -93,7 +93,7 @@ void RodButtonGUI::Start() {
             });
         }
     }
-    if (FishManager* fm = SceneLookup<FishManager>()) fm->setRegisterRodButtonGUI(this, &mInput);
+    if (FishManager* fm = FishManager::Find()) fm->setRegisterRodButtonGUI(this, &mInput);
     if (RodUpCollision* up = rodUpCollision()) up->IsColliderHit(false);
     if (eng::SpriteText* t = m_ComboNumText.Get()) mComboNumTextColor = t->color();
     if (eng::SpriteText* t = m_ComboText.Get()) mComboTextColor = t->color();
@@ -124,7 +124,7 @@ void RodButtonGUI::Look(eng::Sprite* button, eng::GameObject* glow, const char* 
 }
 
 void RodButtonGUI::Update() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm) return;
     Fish* fish = PanelFish();
     Player* player = ScenePlayer();
@@ -258,7 +258,7 @@ void RodButtonGUI::Update() {
     }
 
     // 10. Combo.
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const int combo = pm ? pm->ComboNum() : 0;
     if (eng::GameObject* ui = m_ComboUI.Get()) ui->SetActive(combo >= 2);
     if (combo >= 2)
@@ -355,7 +355,7 @@ void RodButtonGUI::AddRightMissTapHookGauge() {
 void RodButtonGUI::JumpEvaluationSetting() {
     IsJumpInput = true;
     const Evaluation grade = JumpGrade(EmissionTimer);
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     Fish* fish = PanelFish();
     if (grade == Evaluation::perfect) {
         if (pm) pm->AddCombo();
@@ -385,13 +385,13 @@ void RodButtonGUI::EvaluationSetting() {
 
 void RodButtonGUI::EvaluationDraw(const std::string& evaluation) {
     mLastEvaluation = evaluation;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     const int combo = pm ? pm->ComboNum() : 0;
     eng::GameObject* ui = m_ComboUI.Get();
     if (ui) ui->SetActive(combo > 1 && evaluation == "perfect");
     if (ui && combo > 1 && evaluation == "perfect")
         if (eng::SpriteText* t = m_ComboNumText.Get()) t->set_text(std::to_string(combo - 1));
-    const DefineTable* define = SceneLookup<DefineTable>();
+    const DefineTable* define = DefineTable::Find();
     const GameSettingParameter* settings = define ? define->GameParame() : nullptr;
     if (GameManager::IsAlive() && evaluation != "miss" && evaluation != "bad") {
         const int64_t ms = !settings                 ? 0

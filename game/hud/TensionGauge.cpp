@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugParams.h"
 #include "game/fish/FishManager.h"
@@ -33,7 +33,7 @@ void TensionGauge::LateUpdate() {
         if (const DebugParams* debug = DebugManager::Instance()->DebugParams();
             debug && debug->IsDebugMode() && debug->isHookGaugeStop)
             return;
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm) return;
     const float raw = fm->getTensionGaugeValue();
     const float v = raw < 0.0f ? 0.0f : raw / 1000.0f;

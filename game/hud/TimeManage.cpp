@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/CommonGUI.h"
 #include "game/outing/StageFlow.h"
@@ -64,7 +64,7 @@ TimeManage::EndTime TimeManage::EndTimeInForce(EndTime end, bool extended) {
 }
 
 bool TimeManage::IsTimeExtension() {
-    ItemManager* items = SceneLookup<ItemManager>();
+    ItemManager* items = ItemManager::Find();
     return items && items->FlagCheck(Tarn3Define::ItemFlags[ExtendedTimeItem]);
 }
 
@@ -83,7 +83,7 @@ void TimeManage::TimeExtension() {
 }
 
 void TimeManage::Update() {
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     if (!flow) return;
     const int slot = flow->getTimeIndex();
     const int hour = Tarn3Define::TimesOfDay[slot >= 0 && slot < 14 ? slot : 0];

@@ -71,7 +71,7 @@ void TimeUpAlphaAnime::Update() {
 
 void TimeUpAlphaAnime::EndAnime() {
     if (!m_EndAnimeFlag) {
-        if (FishManager* fish = SceneLookup<FishManager>()) fish->timeUpInit(true);
+        if (FishManager* fish = FishManager::Find()) fish->timeUpInit(true);
         EndAnimationInit();
         return;
     }

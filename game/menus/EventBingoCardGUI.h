@@ -2,7 +2,7 @@
 // and the dealing of a new card; the drawing of the card comes with the event screens.
 #pragma once
 
-#include "game/core/save/SaveEnums.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

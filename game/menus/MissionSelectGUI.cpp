@@ -7,9 +7,9 @@
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {

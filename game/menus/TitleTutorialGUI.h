@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
-#include "game/core/save/SaveEnums.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/SceneLookup.h"
@@ -148,7 +148,7 @@ PlayerManager::PlayerGetFishList CatchLedger::MakeFishEntry(const CatchRecord& f
     entry.scale = fish.size;
     entry.weight = fish.weight;
     entry.length = fish.length;
-    if (StageFlow* flow = SceneLookup<StageFlow>()) {
+    if (StageFlow* flow = StageFlow::Find()) {
         const int slot = flow->getTimeIndex();
         entry.hourTime = Tarn3Define::TimesOfDay[slot >= 0 && slot < 14 ? slot : 0];
         entry.minuteTime = int(flow->getTimesCountTimer());
@@ -219,7 +219,7 @@ void CatchLedger::ReplayBookkeeping(GameManager& gm, const CatchRecord& fish, bo
     const int n = tally.mReplayFishNum;
     // The entry holds the first twenty catches; later ones still count for the level checks.
     if (n >= 0 && n < Tarn3Define::ReplayDataNum) {
-        const StageFlow* flow = SceneLookup<StageFlow>();
+        const StageFlow* flow = StageFlow::Find();
         replay.playDataTime[size_t(n)] = flow ? int(flow->getGameTime()) : 0;
         replay.playDataFishKind[size_t(n)] = int(fish.kind);
         replay.playDataWeight[size_t(n)] = int(fish.weight * 100.0f);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/angler/PlayerManager.h"
-#include "game/core/FishTypes.h"
+#include "game/core/types/FishTypes.h"
 
 namespace tarn {
 

@@ -13,7 +13,7 @@ void MissionMoveGUI::UpdateFlag() {
 
 void MissionMoveGUI::Update() {
     if (mIsAnimetion) return;
-    if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) icons->ReStartAnimation();
+    if (NpcGetFishIconGUI* icons = NpcGetFishIconGUI::Find()) icons->ReStartAnimation();
 }
 
 }  // namespace tarn

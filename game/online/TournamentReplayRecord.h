@@ -10,7 +10,7 @@
 
 #include "engine/net/Query.h"
 #include "engine/net/Record.h"
-#include "game/core/TournamentReplayData.h"
+#include "game/core/types/TournamentReplayData.h"
 
 namespace tarn {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
+#include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
-#include "game/core/tables/DefineTable.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/SceneLookup.h"
 #include "game/hud/TutorialInitTbl.h"
@@ -30,14 +30,6 @@ bool InTutorial() {
 BoatInfo EquippedBoat() {
     GameManager* gm = GameManager::Instance();
     return gm->getBoatInfoTbl(int(gm->PlayerData().getEquipBoat()));
-}
-
-// Into (-180, 180].
-float Signed(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a <= -180.0f) a += 360.0f;
-    return a;
 }
 
 // The game timings; made on first use like any manager, so the vibration lengths are always read.
@@ -89,7 +81,7 @@ eng::Vector3 Boat::getCurrentPosition() const {
 }
 
 bool Boat::ClockRuns() {
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     return !flow || flow->IsTimeTimer();
 }
 
@@ -226,7 +218,8 @@ void Boat::UpdateInput(float dt) {
 
 void Boat::UpdateAttitude(float dt) {
     eng::Vector3 e = transform()->eulerAngles();
-    float pitch = Signed(e.x), roll = Signed(e.z);
+    // Read back in 0..360; the tilts are wanted in (-180, 180].
+    float pitch = eng::Mathf::DeltaAngle(0.0f, e.x), roll = eng::Mathf::DeltaAngle(0.0f, e.z);
     const float yaw = e.y;
     if (mAccel < AxisZRotatebleAceelValue) {
         mVibrationState = 0;

@@ -32,7 +32,7 @@ bool BoatCamera::StartYaw(float& yaw) {
 }
 
 void BoatCamera::Start() {
-    if (StageCameraManager* cameras = SceneLookup<StageCameraManager>()) cameras->RegisterBoatCamera(this);
+    if (StageCameraManager* cameras = StageCameraManager::Find()) cameras->RegisterBoatCamera(this);
     float yaw = 0.0f;
     eng::Transform* target = m_Target.Get();
     if (target) mRigPosition = target->position();

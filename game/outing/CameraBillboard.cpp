@@ -17,8 +17,8 @@ float CameraBillboard::Fake2dScaleAt(float d) const {
 
 void CameraBillboard::Update() {
     using CameraType = StageCameraManager::CameraType;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
-    NPCManager* rivals = SceneLookup<NPCManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
+    NPCManager* rivals = NPCManager::Find();
     eng::Camera* facing = nullptr;
     if (cameras) {
         const int type = int(cameras->getCameraType());

@@ -104,7 +104,7 @@ eng::Coroutine CameraPad::Chase() {
         if (eng::GameObject* key = AnalogKey.Get())
             key->transform()->set_localPosition(
                 {mStartPoint.x + offset.x, mStartPoint.y + offset.y, mStartPoint.z});
-        if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->getLureStateInfo().IsPadControll = true;
+        if (PlayerManager* pm = PlayerManager::Find()) pm->getLureStateInfo().IsPadControll = true;
         co_await eng::NextFrame{};
     }
     mChasing = false;
@@ -130,7 +130,7 @@ void CameraPad::EndTouch() {
 }
 
 void CameraPad::ClearPadControll() {
-    if (PlayerManager* pm = SceneLookup<PlayerManager>()) pm->getLureStateInfo().IsPadControll = false;
+    if (PlayerManager* pm = PlayerManager::Find()) pm->getLureStateInfo().IsPadControll = false;
 }
 
 void CameraPad::setInitAnalogKeyPoint() {
@@ -179,7 +179,7 @@ void CameraPad::Update() {
         }
         axisX = axisY = 0.0f;
     }
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (fm && fm->IsFighting()) {
         if (mTouchFlg || mChasing) EndTouch();
         axisX = axisY = 0.0f;

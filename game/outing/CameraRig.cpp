@@ -11,7 +11,7 @@
 namespace tarn {
 
 Player* CameraRig::Angler() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     return pm ? pm->Player() : nullptr;
 }
 
@@ -32,7 +32,7 @@ void CameraRig::TurnToward(eng::Transform* t, const eng::Vector3& point, float a
 }
 
 void CameraRig::AttachToManager(eng::Transform* t) {
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (eng::Transform* root = cameras ? cameras->getStageCameraManagerTransform() : nullptr)
         if (t->parent() != root) t->SetParent(root, true);
 }

@@ -5,11 +5,11 @@
 #include "engine/physics/Physics.h"
 #include "game/angler/FishRangeBox.h"
 #include "game/angler/Player.h"
+#include "game/core/types/ItemState.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/CameraRig.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -74,9 +74,9 @@ void CastPointCamera::FollowTarget(float deltaTime) {
 }
 
 void CastPointCamera::startFishTarget() {
-    ItemManager* items = SceneLookup<ItemManager>();
-    if (!items || !items->FlagCheck(TargetCameraItemFlag) || m_FishArrayIndex == -1 || !m_FishFlag) return;
-    FishManager* fm = SceneLookup<FishManager>();
+    const ItemState* items = ItemState::Scene();
+    if (!items || !items->IsActive(ItemType::TargetCamera) || m_FishArrayIndex == -1 || !m_FishFlag) return;
+    FishManager* fm = FishManager::Find();
     eng::GameObject* fish = fm ? fm->getFishGameObject(m_FishArrayIndex) : nullptr;
     if (!fish) return;
     SetTarget(fish->transform());

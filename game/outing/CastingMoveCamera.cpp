@@ -16,7 +16,7 @@ namespace {
 // The flying lure, when the scene gave no point of its own.
 eng::Transform* Lure(const eng::Ref<eng::Transform>& given) {
     if (eng::Transform* t = given.Get()) return t;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* lure = pm ? pm->CurrentEquipLure() : nullptr;
     return lure ? lure->transform() : nullptr;
 }

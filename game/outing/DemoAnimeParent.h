@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/core/save/SaveEnums.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

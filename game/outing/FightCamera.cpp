@@ -23,7 +23,7 @@ void FightCamera::PhaseInit() {
 }
 
 void FightCamera::LateUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm || !pm->Player()) return;
     eng::Transform* t = transform();
     const float a = (CameraRig::AnglerYaw() + m_Rotation) * eng::Mathf::Deg2Rad;

@@ -14,7 +14,7 @@ void FightPlayerCamera::Start() {
 }
 
 void FightPlayerCamera::LateUpdate() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* lure = m_Lure ? m_Lure.Get() : (pm ? pm->CurrentEquipLure() : nullptr);
     if (!lure || !CameraRig::Angler()) return;
     eng::Transform* t = transform();

@@ -33,7 +33,7 @@ void FishJumpCamera::Start() {
 }
 
 bool FishJumpCamera::Place() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* fish = fm ? fm->getFightFishRoot() : nullptr;
     if (!fish || !CameraRig::Angler()) return false;
     const eng::Vector3 p = fish->transform()->position();
@@ -42,7 +42,7 @@ bool FishJumpCamera::Place() {
 }
 
 void FishJumpCamera::OnEnable() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     const bool large = fm && fm->LargeJump();
     m_Range = large ? LargeJumpRange : NormalRange;
     m_Height = large ? LargeJumpHeight : NormalHeight;

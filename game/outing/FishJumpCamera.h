@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "game/fish/Fish.h"
 #include "game/outing/CameraBase.h"
 

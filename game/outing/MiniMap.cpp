@@ -4,7 +4,7 @@
 
 #include "engine/sprite/BaseSprite.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/Boat.h"
@@ -30,7 +30,7 @@ eng::Vector2 MiniMapCursor::CursorPosition(eng::Vector3 boat, eng::Vector2 mapSi
 }
 
 void MiniMapCursor::Update() {
-    BoatManager* boats = SceneLookup<BoatManager>();
+    BoatManager* boats = BoatManager::Find();
     Boat* boat = boats ? boats->getBoat() : nullptr;
     if (!boat) return;
     eng::Transform* t = transform();

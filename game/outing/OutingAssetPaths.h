@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/math/Vector3.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

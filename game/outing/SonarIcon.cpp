@@ -5,14 +5,14 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/sprite/BaseSprite.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/Utility.h"
+#include "game/core/types/ItemState.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatManager.h"
 #include "game/outing/SonarManager.h"
-#include "game/shop/ItemManager.h"
 
 namespace tarn {
 
@@ -38,9 +38,9 @@ void SonarIcon::Start() {
 
 void SonarIcon::LateUpdate() {
     if (mTargetFishIndex < 0) return;
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     eng::GameObject* fish = fm ? fm->getFishGameObject(mTargetFishIndex) : nullptr;
-    BoatManager* boats = SceneLookup<BoatManager>();
+    BoatManager* boats = BoatManager::Find();
     Boat* boat = boats ? boats->getBoat() : nullptr;
     if (!fish || !boat) return;
     const eng::Vector3 iconAt = m_BoatIcon ? m_BoatIcon->transform()->position() : eng::Vector3();
@@ -66,14 +66,14 @@ void SonarIcon::ClipToFace() {
 }
 
 void SonarIcon::ChoosePicture() {
-    ItemManager* items = SceneLookup<ItemManager>();
-    const bool discern = items && items->FlagCheck(Tarn3Define::ItemFlags[4]);
+    const ItemState* items = ItemState::Scene();
+    const bool discern = items && items->IsActive(ItemType::HighPerformanceSonar);
     mWidePicture = discern && (mSizeType == MonsterSize || mSizeType == BigSize);
     mIconSize = mWidePicture ? WideRect : NormalRect;
     if (mWidePicture) transform()->SetAsLastSibling();
     eng::BaseSprite* image = mIconImage.Get();
     if (!image) return;
-    SonarManager* sonar = SceneLookup<SonarManager>();
+    SonarManager* sonar = SonarManager::Find();
     const std::string picture =
         sonar ? sonar->getSonarIconSprite(mWidePicture ? SonarManager::SonarIconType::Wide
                                                        : SonarManager::SonarIconType::Normal)

@@ -69,7 +69,7 @@ class SonarManager : public SonarPanel<SonarManager, 25> {
     }
     // The normal sonar's rate, which the wide sonar's icons use too; 1 without a sonar.
     static float RangeRate() {
-        SonarManager* sonar = IsCreateAlive() ? Instance() : nullptr;
+        SonarManager* sonar = Find();
         return sonar ? sonar->mRangeRate : 1.0f;
     }
 };

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
-#include "game/core/save/SaveEnums.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace eng {
 class GameObject;

@@ -18,7 +18,7 @@ void UnderWaterEffectsManager::Awake() {
 
 void UnderWaterEffectsManager::Update() {
     using CameraType = StageCameraManager::CameraType;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     const CameraType type = cameras ? cameras->getCameraType() : CameraType::BoatCamera;
     const bool casting = type == CameraType::LandingCamera || type == CameraType::CastingCamera ||
                          type == CameraType::BoatCamera;

@@ -12,7 +12,7 @@
 #include "game/angler/LureAction.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
@@ -26,23 +26,17 @@
 namespace tarn {
 
 namespace {
-float Signed(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a < -180.0f) a += 360.0f;
-    return a;
-}
 eng::Vector3 Flat(eng::Vector3 v) {
     v.y = 0.0f;
     return v;
 }
 bool Fighting() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     return fm && fm->IsFighting();
 }
 // The hooked fish, or the one chosen to bite until it is hooked.
 Fish* FightFish() {
-    FishManager* fm = SceneLookup<FishManager>();
+    FishManager* fm = FishManager::Find();
     if (!fm) return nullptr;
     eng::GameObject* hooked = fm->FightFish();
     if (Fish* fish = hooked ? hooked->GetComponent<Fish>() : nullptr) return fish;
@@ -72,7 +66,7 @@ UnderwaterFightCamera* UnderwaterFightCamera::Create(eng::Transform* parent) {
 }
 
 float UnderwaterFightCamera::AnglerYaw() {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     Player* player = pm ? pm->Player() : nullptr;
     return player ? player->transform()->eulerAngles().y : 0.0f;
 }
@@ -89,7 +83,7 @@ eng::Camera* UnderwaterFightCamera::ViewCamera() const {
 
 eng::Vector3 UnderwaterFightCamera::LurePoint() const {
     if (eng::GameObject* lure = m_Lure.Get()) return lure->transform()->position();
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* lure = pm ? pm->CurrentEquipLure() : nullptr;
     return lure ? lure->transform()->position() : transform()->position();
 }
@@ -110,7 +104,7 @@ void UnderwaterFightCamera::AddRotation(float rate) {
 }
 
 void UnderwaterFightCamera::AddHeight(float rate) {
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* holder = pm ? pm->SummaryLure() : nullptr;
     const LureAction* action = holder ? holder->GetComponent<LureAction>() : nullptr;
     if (action && action->getIsUnderCameraLock()) return;
@@ -128,7 +122,7 @@ void UnderwaterFightCamera::SetActive(bool active) {
     if (!shown) return;
     mCameraDelay = CameraDelayMax;
     m_CameraHeight = DefaultHeight;
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     if (!pm || !pm->Player()) return;
     if (!Fighting()) {
         Place(LurePoint(), AnglerYaw() + m_Rotation, true);
@@ -141,7 +135,7 @@ void UnderwaterFightCamera::SetActive(bool active) {
 
 void UnderwaterFightCamera::PhaseInit() {
     if (Fighting()) return;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     if (eng::Transform* root = cameras ? cameras->getStageCameraManagerTransform() : nullptr)
         transform()->SetParent(root, true);
     mPhase = Phase::Init;
@@ -205,7 +199,7 @@ void UnderwaterFightCamera::CastingMoveStep(float dt) {
             return;
         }
     }
-    PlayerManager* pm = SceneLookup<PlayerManager>();
+    PlayerManager* pm = PlayerManager::Find();
     eng::GameObject* root = pm ? pm->CurrentEquipLureRoot() : nullptr;
     if (!root) return;
     eng::Transform* t = transform();
@@ -273,7 +267,7 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
     Fish* fish = FightFish();
     if (fish) {
         // Drift toward the angler with the line being wound; slower once the fish is close.
-        PlayerManager* pm = SceneLookup<PlayerManager>();
+        PlayerManager* pm = PlayerManager::Find();
         Player* player = pm ? pm->Player() : nullptr;
         if (pm && player) {
             const CastingInfo& cast = pm->CastingInfo();
@@ -307,7 +301,7 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
         if (view) view->set_fieldOfView(BaseFieldOfView + m_FightAdjustPos);
 
         // The fish's side of the screen, kept for five frames so the view follows with a lag.
-        const bool jumping = SceneLookup<FishManager>() && FishManager::Instance()->IsJump();
+        const bool jumping = FishManager::Find() && FishManager::Instance()->IsJump();
         const MoveType now = jumping ? MoveType::Center : SideOf(fish->CurrentPoint());
         for (int i = 0; i + 1 < fishSpeedArrayNum; ++i) {
             fishSpeedArray[size_t(i)] = fishSpeedArray[size_t(i + 1)];
@@ -345,8 +339,8 @@ void UnderwaterFightCamera::FightMoveStep(float dt) {
 
         // Pitch to keep the fish in the middle band of the view.
         eng::Vector3 e = t->eulerAngles();
-        float pitch = Signed(e.x);
-        const float startPitch = Signed(mDefaultEulerAngles.x);
+        float pitch = eng::Mathf::DeltaAngle(0.0f, e.x);
+        const float startPitch = eng::Mathf::DeltaAngle(0.0f, mDefaultEulerAngles.x);
         if (pitch <= -25.0f) pitch = -24.0f;
         if (view) {
             const float v = view->WorldToViewportPoint(fish->transform()->position()).y;
@@ -380,7 +374,7 @@ void UnderwaterFightCamera::HookOffMoveStep(float dt) {
         PauseManager* pause = PauseManager::Instance();
         if (!pause->IsPause()) {
             pause->startPause();
-            if (StageFlow* flow = SceneLookup<StageFlow>()) flow->IsTimeTimer(false);
+            if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(false);
         }
     }
 }

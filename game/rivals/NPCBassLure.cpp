@@ -46,7 +46,7 @@ bool NPCBassLure::RaycastWater(eng::RaycastHit& hit) const {
 void NPCBassLure::Update() {
     if (mPhase == Phase::Init) mPhase = Phase::Wait;
     if (mPhase != Phase::Ritriave) return;
-    FishManager* fish = SceneLookup<FishManager>();
+    FishManager* fish = FishManager::Find();
     eng::GameObject* fightFish = fish && fish->IsFighting() ? fish->FightFish() : nullptr;
     if (!fightFish) return;
     eng::Transform* head = fightFish->transform()->Find(OutingAssetPaths::FightFishHead);
@@ -62,7 +62,7 @@ void NPCBassLure::FixedUpdate() {
     if (!info) return;
     // The rival lures hold still while the player fights a fish, and catch up when the fight ends.
     if (!mMenuNpc) {
-        FishManager* fish = SceneLookup<FishManager>();
+        FishManager* fish = FishManager::Find();
         if (fish && fish->IsFighting()) return;
     }
     transform()->set_position(info->CastingInfo().lurePos);

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/core/FishTypes.h"
+#include "game/core/types/FishTypes.h"
 
 namespace tarn {
 

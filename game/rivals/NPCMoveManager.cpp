@@ -12,7 +12,7 @@
 namespace tarn {
 
 bool NPCMoveManager::InPlayerView(const eng::Vector3& position) {
-    PlayerManager* players = PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+    PlayerManager* players = PlayerManager::Find();
     Player* player = players ? players->Player() : nullptr;
     if (!player) return false;
     const eng::Transform* t = player->transform();

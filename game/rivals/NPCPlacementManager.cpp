@@ -13,7 +13,7 @@ namespace tarn {
 
 namespace {
 Player* PlacementPlayer() {
-    PlayerManager* players = PlayerManager::IsCreateAlive() ? PlayerManager::Instance() : nullptr;
+    PlayerManager* players = PlayerManager::Find();
     return players ? players->Player() : nullptr;
 }
 }  // namespace

@@ -42,7 +42,7 @@ eng::Vector3 FlatUnit(const eng::Vector3& v) {
     return m > 1e-6f ? f / m : eng::Vector3();
 }
 Player* RivalViewPlayer() {
-    PlayerManager* players = SceneLookup<PlayerManager>();
+    PlayerManager* players = PlayerManager::Find();
     return players ? players->Player() : nullptr;
 }
 // A mission rival's row of the course's rival table.
@@ -107,7 +107,7 @@ void NonPlayerCharacter::SetUp() {
     mMenuNpc = gm->getCurrentMenuMainTitleScene();
     isFight = false;
     mState = mMenuNpc ? StateType::MenuInit : StateType::Init;
-    if (NPCManager* manager = SceneLookup<NPCManager>()) Id = manager->GetNpcId();
+    if (NPCManager* manager = NPCManager::Find()) Id = manager->GetNpcId();
     const Status status = gm->GameStatus();
     const bool mission = !mMenuNpc && status == Status::Mission;
     const bool tournament = !mMenuNpc && status == Status::Tournament;
@@ -136,7 +136,7 @@ void NonPlayerCharacter::SetUp() {
         gm->NpcBId = 1;
     }
     if (mission || tournament) {
-        InGameGUIManager* hud = SceneLookup<InGameGUIManager>();
+        InGameGUIManager* hud = InGameGUIManager::Find();
         eng::GameObject* canvas = hud ? hud->NpcNameLabelCanvas.Get() : nullptr;
         if (tournament) {
             mNpcAId = gm->NpcAId;
@@ -152,7 +152,7 @@ void NonPlayerCharacter::SetUp() {
         }
         if (canvas) m_NameLabel = NpcNameLabel::Create(canvas->transform(), name, fromText);
         if (tournament && boat) {
-            if (NPCMoveManager* moves = SceneLookup<NPCMoveManager>()) {
+            if (NPCMoveManager* moves = NPCMoveManager::Find()) {
                 eng::Transform* spot = moves->GetMovePos(Id);
                 boat->set_position(spot->position());
                 boat->set_rotation(spot->rotation());
@@ -168,7 +168,7 @@ void NonPlayerCharacter::SetUp() {
 
 void NonPlayerCharacter::Update() {
     if (!mSetUp) SetUp();
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     if (flow && !flow->IsTimeTimer()) return;
     if (!GameManager::Instance()->NpcPauseFlag()) return;
     switch (mState) {
@@ -373,7 +373,7 @@ void NonPlayerCharacter::UpdateRetrieve() {
         return;
     }
     const int t = entry->playDataTime[size_t(k)];
-    StageFlow* flow = SceneLookup<StageFlow>();
+    StageFlow* flow = StageFlow::Find();
     const int now = flow ? int(std::floor(flow->getGameTime())) : 0;
     if (t >= 1 && now >= t) {
         mState = StateType::Fight;
@@ -414,9 +414,9 @@ void NonPlayerCharacter::FishSizeDecision() {
         eng::Log::Info("error  FishSizeDecision m_fishSize");
         return;
     }
-    NPCManager* manager = SceneLookup<NPCManager>();
+    NPCManager* manager = NPCManager::Find();
     FishInfoTbl* table =
-        manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : SceneLookup<tarn::FishInfoTbl>();
+        manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : tarn::FishInfoTbl::Find();
     if (!table) return;
     const FishInfoTbl::FishInfo info = table->getFishInfo(m_fishKind);
     const float wr = info.weightRange[size_t(m_fishSize)];
@@ -426,9 +426,9 @@ void NonPlayerCharacter::FishSizeDecision() {
 }
 
 int NonPlayerCharacter::ReplaySizeClass(int kind, float w) {
-    NPCManager* manager = SceneLookup<NPCManager>();
+    NPCManager* manager = NPCManager::Find();
     FishInfoTbl* table =
-        manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : SceneLookup<tarn::FishInfoTbl>();
+        manager && manager->FishInfoTbl() ? manager->FishInfoTbl() : tarn::FishInfoTbl::Find();
     if (!table) return 3;
     const FishInfoTbl::FishInfo info = table->getFishInfo(kind);
     int size = -1;
@@ -452,13 +452,13 @@ int NonPlayerCharacter::ReplaySizeClass(int kind, float w) {
 void NonPlayerCharacter::ReportCatch(int sizeClass, int storedSize, bool counts) {
     GameManager* gm = GameManager::Instance();
     const NPCManager::NPCGetFishList fish{FishType(m_fishKind), storedSize, m_fishWeight, m_fishLength};
-    if (NpcGetFishIconGUI* icons = SceneLookup<NpcGetFishIconGUI>()) {
+    if (NpcGetFishIconGUI* icons = NpcGetFishIconGUI::Find()) {
         icons->startAnimation(gm->getCharacterRanking(Id + 1), sizeClass, Id, fish);
-    } else if (NPCManager* manager = SceneLookup<NPCManager>()) {
+    } else if (NPCManager* manager = NPCManager::Find()) {
         manager->SetGetFish(Id, fish);  // no icons in this scene: the catch still reaches the log
     }
     if (counts)
-        if (MissionMoveGUI* board = SceneLookup<MissionMoveGUI>()) board->UpdateFlag();
+        if (MissionMoveGUI* board = MissionMoveGUI::Find()) board->UpdateFlag();
 }
 
 void NonPlayerCharacter::UpdateFight() {
@@ -523,7 +523,7 @@ void NonPlayerCharacter::UpdateMove() {
             !player || eng::Vector3::Angle(boat->position() - player->transform()->position(),
                                            player->transform()->forward()) >= ViewAngle;
         if (outOfView)
-            if (NPCMoveManager* moves = SceneLookup<NPCMoveManager>()) {
+            if (NPCMoveManager* moves = NPCMoveManager::Find()) {
                 eng::Transform* spot = moves->GetMovePos(Id);
                 boat->set_position(spot->position());
                 boat->set_rotation(spot->rotation());
@@ -557,7 +557,7 @@ void NonPlayerCharacter::resetMenuInit() {
 void NonPlayerCharacter::UpdateNameLabel() {
     eng::GameObject* label = m_NameLabel.Get();
     if (!label) return;
-    StageCameraManager* cameras = SceneLookup<StageCameraManager>();
+    StageCameraManager* cameras = StageCameraManager::Find();
     Player* player = RivalViewPlayer();
     const auto type = cameras ? cameras->getCameraType() : StageCameraManager::CameraType::PlayerCamera;
     const bool stageView = type == StageCameraManager::CameraType::CastingCamera ||

@@ -4,9 +4,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/FishTypes.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/Utility.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/TournamentReplayData.h"
+#include "game/core/types/TournamentReplayData.h"
 
 namespace tarn {
 

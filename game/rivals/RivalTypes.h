@@ -1,7 +1,7 @@
 // One catch of a rival, as its catch log and the catch icons hold it (NPCManager::NPCGetFishList).
 #pragma once
 
-#include "game/core/FishTypes.h"
+#include "game/core/types/FishTypes.h"
 
 namespace tarn {
 

@@ -24,6 +24,7 @@
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/outing/StartPoint.h"
+#include "game/scenes/GameLinks.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/OutingSubscriptions.h"
 
@@ -136,6 +137,7 @@ void GameScene::Build(eng::Scene& scene) {
     eng::BuildScope scope;
     auto* hud = eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>();
     BuildHud(hud);
+    LinkOutingScreens(*GameManager::Instance(), *hud);
     // The angler's rig first: the lure hangs from its rod and the HUD's panels find its buttons.
     BuildAngler();
     BuildLure();

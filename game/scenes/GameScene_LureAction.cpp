@@ -139,7 +139,7 @@ void GameScene::BuildLureAction() {
     action->mLayerMask = 1 << LakeBottom::GroundLayer;
     EquipLureModel(pm, action);
     // The HUD manager may not have woken yet: it is built in the same scope.
-    if (auto* hud = eng::FindObjectOfType<InGameGUIManager>()) BuildActionButtons(hud, action);
+    if (auto* hud = InGameGUIManager::Find()) BuildActionButtons(hud, action);
 }
 
 }  // namespace tarn

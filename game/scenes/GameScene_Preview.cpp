@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishTemplates.h"
 #include "game/fish/SchoolController.h"
 #include "game/hud/ActionButtonGUI.h"
@@ -67,7 +67,7 @@ void GameScene::BuildPreview() {
     // The action buttons sit in the retrieve panel, hidden until the retrieve.
     InGameGUIManager* hud = InGameGUIManager::Instance();
     preview->m_ActionButtonGUI = hud->gameObject()->GetComponentInChildren<ActionButtonGUI>(true);
-    CommonGUI* common = eng::FindObjectOfType<CommonGUI>();
+    CommonGUI* common = CommonGUI::Find();
     if (!common) common = hud->gameObject()->GetComponentInChildren<CommonGUI>(true);
     if (common) {
         preview->m_CommonGUI = common->gameObject();
@@ -78,8 +78,7 @@ void GameScene::BuildPreview() {
     if (eng::GameObject* pause = hud->m_PauseButton.Get()) preview->m_HideObject_First.push_back(pause);
     if (eng::GameObject* boatHud = eng::GameObject::Find("BoatHud"))
         preview->m_HideObject_First.push_back(boatHud);
-    if (auto* pad = eng::FindObjectOfType<VirtualPad>())
-        preview->m_HideObject_First.push_back(pad->gameObject());
+    if (auto* pad = VirtualPad::Find()) preview->m_HideObject_First.push_back(pad->gameObject());
     if (auto* rod = hud->gameObject()->GetComponentInChildren<RodButtonGUI>(true))
         preview->m_HideObject_Reading.push_back(rod->gameObject());
 }

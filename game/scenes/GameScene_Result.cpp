@@ -158,7 +158,7 @@ void BuildLanding(LandingGUI* landing) {
     popup->mAnimator = pop;
     landing->mLevelUpGUI = levelUp;
     // The clock group of the common HUD, hidden while the catch is shared.
-    if (CommonGUI* common = eng::FindObjectOfType<CommonGUI>()) landing->mTimeParent = common->m_TimeParent;
+    if (CommonGUI* common = CommonGUI::Find()) landing->mTimeParent = common->m_TimeParent;
     auto* light = eng::GameObject::Create("LandingLight")->AddComponent<eng::Light>();
     light->set_type(eng::LightType::Directional);
     light->set_intensity(1.0f);
@@ -187,7 +187,7 @@ eng::GameObject* WindowButton(const char* name, eng::Transform* window, const ch
 // The pause and catch-log buttons at the top of the boat and casting panels, the in-game menu with
 // the pause menu's retry and retire windows, and the outing's result panel.
 void BuildPauseMenu(InGameGUIManager* hud) {
-    CommonGUI* common = CommonGUI::IsCreateAlive() ? CommonGUI::Instance() : nullptr;
+    CommonGUI* common = CommonGUI::Find();
     if (eng::GameObject* group = hud->m_PauseButton.Get()) {
         Press(CommonPicture("PauseMenuButton", group->transform(), true, "button_pause", -235, 235),
               hud->gameObject(), "OpenPauseMenu");
@@ -371,7 +371,7 @@ void GameScene::BuildResult(eng::Scene&) {
     BuildPauseMenu(hud);
 
     // The clock is the common HUD's; its time-up shows these banners.
-    TimeManage* time = eng::FindObjectOfType<TimeManage>();
+    TimeManage* time = TimeManage::Find();
     if (!time) {
         eng::Log::Error("GameScene: the HUD has no clock; the outing cannot end by the time");
         return;

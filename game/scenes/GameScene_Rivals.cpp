@@ -27,14 +27,14 @@ void GameScene::BuildRivals() {
     eng::GameObject::Create("NPCInfoTblManager")->AddComponent<NPCInfoTblManager>();
     eng::GameObject::Create("NPCMoveManager")->AddComponent<NPCMoveManager>();
     auto* manager = eng::GameObject::Create("NPCManager")->AddComponent<NPCManager>();
-    manager->m_FishInfoTbl = FishInfoTbl::IsCreateAlive() ? FishInfoTbl::Instance() : nullptr;
+    manager->m_FishInfoTbl = FishInfoTbl::Find();
     if (!manager->m_FishInfoTbl)
         manager->m_FishInfoTbl = eng::GameObject::Create("FishInfoTbl")->AddComponent<FishInfoTbl>();
     eng::GameObject* failed = eng::GameObject::Create("MissionFailed");
     failed->SetActive(false);
     manager->mMissionFailed = failed;
 
-    InGameGUIManager* hud = InGameGUIManager::IsCreateAlive() ? InGameGUIManager::Instance() : nullptr;
+    InGameGUIManager* hud = InGameGUIManager::Find();
     // The rivals' name labels turn with their canvas to the view that shows them.
     if (hud) {
         hud->NpcNameLabelCanvas = eng::GameObject::Create("NpcNameLabelCanvas");

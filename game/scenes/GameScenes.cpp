@@ -22,6 +22,7 @@
 #include "game/outing/StageParent.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/DemoScene.h"
+#include "game/scenes/GameLinks.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/NetworkErrorDialogView.h"
 #include "game/screen/Fade.h"
@@ -48,6 +49,8 @@ void InstallTournamentEntryLink() {
 }  // namespace
 
 void AddPersistentManagers() {
+    // Again here: a scene built without the registration (a test's) still wires the managers.
+    InstallGameLinks();
     eng::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     eng::GameObject::Create("EventManager")->AddComponent<EventManager>();
     eng::GameObject::Create("AppInfo")->AddComponent<AppInfo>();
@@ -64,6 +67,7 @@ void AddPersistentManagers() {
         InstallTournamentEntryLink();
     }
     eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    LinkSceneFlow(*GameManager::Instance());
     // Kept only while its debug flag is set.
     eng::GameObject::Create("RevisionTextManager")->AddComponent<RevisionTextManager>();
 }
@@ -122,6 +126,7 @@ void BuildTitle(eng::Scene& scene) {
 void RegisterGameScenes() {
     // Every plain sprite made from here on shows the game language's variant.
     SpriteLocalization::Install();
+    InstallGameLinks();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
     eng::SceneManager::RegisterScene("Title", BuildTitle);
     for (const char* name : {"MainMenu", "Shop"})

@@ -76,7 +76,7 @@ void SubscribeHud(OutingSignals& signals, InGameGUIManager* manager) {
     }));
 
     keep->Keep(signals.LandingStarted.Subscribe([] {
-        if (CommonGUI* common = SceneLookup<CommonGUI>()) common->setActivePauseButton(false);
+        if (CommonGUI* common = CommonGUI::Find()) common->setActivePauseButton(false);
     }));
     keep->Keep(signals.Landed.Subscribe([hud](Fish* fish) {
         if (!hud) return;
@@ -88,7 +88,7 @@ void SubscribeHud(OutingSignals& signals, InGameGUIManager* manager) {
             hud->setVisibleTensionGauge(false);
             hud->hideButton();
         }
-        if (CommonGUI* common = SceneLookup<CommonGUI>()) {
+        if (CommonGUI* common = CommonGUI::Find()) {
             common->setActiveLineLengthGUI(false);
             common->hideButton();
         }
@@ -102,7 +102,7 @@ void SubscribeHud(OutingSignals& signals, InGameGUIManager* manager) {
             hud->setVisibleTensionGauge(false);
             hud->ChangeCastingGUI();
         }
-        if (CommonGUI* common = SceneLookup<CommonGUI>()) {
+        if (CommonGUI* common = CommonGUI::Find()) {
             common->setActiveLineLengthGUI(false);
             common->changeButton(CommonGUI::ButtonType::VirtualPad);
         }

@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/debug/DebugManager.h"
-#include "game/online/NCMBEventManager.h"
+#include "game/core/types/DebugLogHook.h"
 
 namespace tarn {
 
@@ -48,8 +47,7 @@ void Fade::FadeIn(float time) {
 void Fade::FadeIn(float time, eng::GameObject* target, const std::string& method) {
     Record(target, method);
     StartFade(1, 0, time, "UpdateFade", "CompleteFadeIn");
-    // Only a manager that already exists is told: the fader never creates the backend manager.
-    if (NCMBEventManager::IsAlive()) NCMBEventManager::Instance()->AddSyncConnectingCount_Load(0);
+    FadeInStarted().Raise();
 }
 
 void Fade::WhiteFadeOut() {
@@ -88,12 +86,12 @@ void Fade::UpdateWhiteFade(float alpha) {
 }
 
 void Fade::CompleteFadeOut() {
-    DebugManager::DebugLog("CompleteFadeOut");
+    DebugLogHook::Write("CompleteFadeOut");
     SendEndMessage();
 }
 
 void Fade::CompleteFadeIn() {
-    DebugManager::DebugLog("CompleteFadeIn");
+    DebugLogHook::Write("CompleteFadeIn");
     if (filter) filter->SetActive(false);
     SendEndMessage();
 }

@@ -1,11 +1,13 @@
 // The screen fader: a black and a white filter over the whole screen, each faded between clear and
 // opaque in real time (a paused game still fades), reporting the end of a fade by calling a method
-// by name on a chosen object. Starting a fade-in also hides the loading indicator of scene changes.
+// by name on a chosen object. Starting a fade-in raises FadeInStarted, on which the backend hides
+// the loading indicator of scene changes.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/core/Signal.h"
 #include "game/core/Singleton.h"
 
 namespace tarn {
@@ -13,6 +15,12 @@ namespace tarn {
 class Fade : public Singleton<Fade> {
   public:
     void Awake() override;
+
+    // Raised when any fader starts a fade-in; the scene set-up subscribes the backend.
+    static Signal<>& FadeInStarted() {
+        static Signal<> started;
+        return started;
+    }
 
     float DefaultFadeTime() const { return defaultFadeTime; }
 

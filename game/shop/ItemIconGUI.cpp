@@ -15,7 +15,7 @@ void ItemIconGUI::SetPosFight() {
 }
 
 void ItemIconGUI::Update() {
-    const ItemManager* items = ItemManager::IsCreateAlive() ? ItemManager::Instance() : nullptr;
+    const ItemManager* items = ItemManager::Find();
     eng::Vector3 at = mFight ? m_FightPos : m_BoatMovePos;
     for (int n = 0; n < ItemNum; ++n) {
         eng::GameObject* icon = m_ItemIcon[size_t(n)].Get();

@@ -4,7 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/types/DebugLogHook.h"
 
 namespace tarn {
 
@@ -71,12 +71,12 @@ bool SoundManager::CheckType(BGMType type, const char* operation) const {
 const AudioClipInfo* SoundManager::AcceptBGM(const std::string& bgmName, BGMType type) const {
     const AudioClipInfo* info = FindCue(bgmName);
     if (!info) {
-        DebugManager::DebugLog("not register bgm:" + bgmName);
+        DebugLogHook::Write("not register bgm:" + bgmName);
         return nullptr;
     }
     // The name stays remembered after a stop or a fade; only BGMDelete or another cue clears it.
     if (mBGMNames[size_t(type)] == bgmName) {
-        DebugManager::DebugLog(bgmName + " is already playing.");
+        DebugLogHook::Write(bgmName + " is already playing.");
         return nullptr;
     }
     return info;
@@ -161,7 +161,7 @@ bool SoundManager::LoadBGM(const std::string& bgmName, BGMType type) {
     if (!CheckType(type, "LoadBGM")) return false;
     const AudioClipInfo* info = FindCue(bgmName);
     if (!info) {
-        DebugManager::DebugLog("not register bgm:" + bgmName);
+        DebugLogHook::Write("not register bgm:" + bgmName);
         return false;
     }
     eng::AudioSource* channel = mBGMSources[size_t(type)].Get();
@@ -180,7 +180,7 @@ void SoundManager::BGMDelete() {
 bool SoundManager::PlaySE(const std::string& seName, float volume) {
     const AudioClipInfo* info = FindCue(seName);
     if (!info) {
-        DebugManager::DebugLog("not register se:" + seName);
+        DebugLogHook::Write("not register se:" + seName);
         return false;
     }
     int free = -1;
@@ -224,7 +224,7 @@ eng::Coroutine SoundManager::LoadAsyncSoundSeCoroutine(int channelIndex, SoundOb
 bool SoundManager::StopSE(const std::string& seName) {
     const AudioClipInfo* info = FindCue(seName);
     if (!info) {
-        DebugManager::DebugLog("not register se:" + seName);
+        DebugLogHook::Write("not register se:" + seName);
         return false;
     }
     for (auto& ref : mSESources) {

@@ -7,7 +7,7 @@
 #include "engine/sprite/SpriteButton.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/types/DebugLogHook.h"
 #include "game/device/AppInfo.h"
 #include "game/sound/SoundManager.h"
 
@@ -43,10 +43,10 @@ void VolumeController::SetVolume(float volume) {
 
 void VolumeController::SetVolumeFromPosition(float posX) {
     const float p = posX - float(eng::Screen::width()) * 0.5f;
-    DebugManager::DebugLog(eng::Format("posX{0}", p));
-    DebugManager::DebugLog(eng::Format("posX{0}", p));
+    DebugLogHook::Write(eng::Format("posX{0}", p));
+    DebugLogHook::Write(eng::Format("posX{0}", p));
     float v = (p - MinPosX()) / eng::Mathf::Abs(MaxPosX() - MinPosX());
-    DebugManager::DebugLog(eng::Format("volume{0}", v));
+    DebugLogHook::Write(eng::Format("volume{0}", v));
     if (p > MaxPosX()) v = 1;
     if (p < MinPosX()) v = 0;
     SetVolume(v);

@@ -1,15 +1,19 @@
 // The game's folders keep their layering: headers form no cycle between areas, the save store and
-// the designer tables reach nothing above core/, and no header of core/ (the game manager's first)
-// pulls in an area above it. The checks read the #include lines of every file under game/.
+// the designer tables reach nothing above core/, no header of core/ (the game manager's first)
+// pulls in an area above it, and the includes that still run from a lower area to a higher one are
+// the ones in a checked-in list that may only shrink. The checks read the #include lines of every
+// file under game/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/TempDir.h"
@@ -33,12 +37,32 @@ bool InCore(const std::string& path) {
     return path.starts_with("game/core/");
 }
 
-// The area a file belongs to: the first folder under game/. A sub-folder is part of its area, so
-// core's save/ and tables/ are core's own (they use core's shared types, and core holds them).
+// The area a file belongs to: the first folder under game/. A sub-folder is part of its area,
+// except core's types/, save/ and tables/, which are rooms of their own below the rest of core.
 std::string AreaOf(const std::string& path) {
     const size_t first = path.find('/');
     const size_t second = path.find('/', first + 1);
-    return second == std::string::npos ? path.substr(0, first) : path.substr(0, second);
+    if (second == std::string::npos) return path.substr(0, first);
+    std::string area = path.substr(0, second);
+    if (area == "game/core") {
+        for (const char* room : {"game/core/types/", "game/core/save/", "game/core/tables/"}) {
+            if (path.starts_with(room)) return std::string(room, std::string_view(room).size() - 1);
+        }
+    }
+    return area;
+}
+
+// The floor of each area, lowest first; areas on one floor may include each other's files.
+int FloorOf(const std::string& area) {
+    static const std::map<std::string, int> kFloors = {
+        {"game/core/types", 0}, {"game/core/save", 1}, {"game/core/tables", 1}, {"game/core", 2},
+        {"game/sound", 3},      {"game/language", 3},  {"game/device", 3},      {"game/screen", 3},
+        {"game/debug", 4},      {"game/online", 5},    {"game/ads", 5},         {"game/fish", 6},
+        {"game/angler", 7},     {"game/outing", 8},    {"game/rivals", 8},      {"game/modes", 9},
+        {"game/hud", 10},       {"game/menus", 10},    {"game/shop", 10},       {"game/rankings", 10},
+        {"game/scenes", 11}};
+    const auto it = kFloors.find(area);
+    return it == kFloors.end() ? -1 : it->second;
 }
 
 std::vector<Include> ReadIncludes(const fs::path& root) {
@@ -127,6 +151,60 @@ std::vector<std::string> CoreHeadersAboveCore(const std::vector<Include>& includ
     return AboveCore(includes, {"game/core/"}, true);
 }
 
+// Areas that have no floor yet: a new folder gets its place in the order before it is used.
+std::vector<std::string> AreasWithoutFloor(const std::vector<Include>& includes) {
+    std::set<std::string> out;
+    for (const auto& i : includes) {
+        for (const std::string& path : {i.from, i.to}) {
+            if (FloorOf(AreaOf(path)) < 0) out.insert(AreaOf(path));
+        }
+    }
+    return {out.begin(), out.end()};
+}
+
+// Includes, in headers and .cpp files, that reach from a lower floor to a higher one.
+std::vector<std::string> UpwardIncludes(const std::vector<Include>& includes) {
+    std::vector<std::string> out;
+    for (const auto& i : includes) {
+        if (FloorOf(AreaOf(i.to)) > FloorOf(AreaOf(i.from))) out.push_back(Describe(i));
+    }
+    return out;
+}
+
+// The checked-in list: one "<file> includes <file>" a line; blank lines and # comments are skipped.
+std::vector<std::string> ReadList(const fs::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// What differs between the upward includes found and the list: a new one fails (use a record, a
+// signal or a hook instead), and so does a listed one that is gone (the list only shrinks).
+std::vector<std::string> CompareWithList(const std::vector<std::string>& found,
+                                         const std::vector<std::string>& listed) {
+    std::vector<std::string> sortedFound = found;
+    std::sort(sortedFound.begin(), sortedFound.end());
+    std::vector<std::string> added;
+    std::vector<std::string> gone;
+    std::set_difference(sortedFound.begin(), sortedFound.end(), listed.begin(), listed.end(),
+                        std::back_inserter(added));
+    std::set_difference(listed.begin(), listed.end(), sortedFound.begin(), sortedFound.end(),
+                        std::back_inserter(gone));
+    std::vector<std::string> out;
+    for (const auto& a : added)
+        out.push_back("new upward include (write a record, raise a signal or call a hook): " + a);
+    for (const auto& g : gone) out.push_back("no longer there, delete its line from the list: " + g);
+    return out;
+}
+
+const char* const kUpwardList = "tests/game/UpwardIncludes.txt";
+
 std::string Lines(const std::vector<std::string>& problems) {
     std::string out;
     for (const auto& p : problems) out += "\n  " + p;
@@ -165,6 +243,19 @@ TEST(GameLayout, TheGameManagersHeaderIncludesNothingAboveCore) {
 TEST(GameLayout, NoHeaderOfCoreIncludesAnAreaAboveIt) {
     const auto problems = CoreHeadersAboveCore(GameIncludes());
     EXPECT_TRUE(problems.empty()) << "headers of core/ include an area above core/:" << Lines(problems);
+}
+
+TEST(GameLayout, EveryAreaHasItsFloor) {
+    const auto problems = AreasWithoutFloor(GameIncludes());
+    EXPECT_TRUE(problems.empty()) << "give these folders their place in the order of the areas:"
+                                  << Lines(problems);
+}
+
+TEST(GameLayout, UpwardIncludesAreOnlyTheListedOnes) {
+    const fs::path list = fs::path(TARN_SOURCE_DIR) / kUpwardList;
+    ASSERT_TRUE(fs::exists(list)) << list;
+    const auto problems = CompareWithList(UpwardIncludes(GameIncludes()), ReadList(list));
+    EXPECT_TRUE(problems.empty()) << kUpwardList << " differs from the includes:" << Lines(problems);
 }
 
 // The checks themselves, on a small tree that breaks each rule once.
@@ -208,6 +299,59 @@ TEST(GameLayout, EachCheckNamesTheFilesThatBreakIt) {
     EXPECT_EQ(CoreHeadersAboveCore(includes),
               (std::vector<std::string>{"game/core/GameManager.h includes game/menus/Card.h",
                                         "game/core/tables/Table.h includes game/fish/Fish.h"}));
+    // Online sits below fish, fish below menus; the tables' room below the rest of core.
+    EXPECT_EQ(UpwardIncludes(includes),
+              (std::vector<std::string>{"game/core/GameManager.cpp includes game/hud/Gauge.h",
+                                        "game/core/GameManager.h includes game/menus/Card.h",
+                                        "game/core/save/Record.cpp includes game/online/Backend.h",
+                                        "game/core/tables/Table.h includes game/core/Types.h",
+                                        "game/core/tables/Table.h includes game/fish/Fish.h",
+                                        "game/fish/Fish.h includes game/menus/Card.h",
+                                        "game/online/Backend.cpp includes game/fish/Fish.h"}));
+    EXPECT_TRUE(AreasWithoutFloor(includes).empty());
+}
+
+TEST(GameLayout, RoomsOfCoreAndFloorsOfAreas) {
+    struct Case {
+        const char* path;
+        const char* area;
+        int floor;
+    };
+    const Case kCases[] = {
+        {"game/core/types/FishTypes.h", "game/core/types", 0},
+        {"game/core/save/SaveData.cpp", "game/core/save", 1},
+        {"game/core/tables/DesignerTable.h", "game/core/tables", 1},
+        {"game/core/GameManager.h", "game/core", 2},
+        {"game/modes/missions/MissionStandings.h", "game/modes", 9},
+        {"game/scenes/GameScene.cpp", "game/scenes", 11},
+        {"game/weather/Rain.h", "game/weather", -1},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(AreaOf(c.path), c.area) << c.path;
+        EXPECT_EQ(FloorOf(AreaOf(c.path)), c.floor) << c.path;
+    }
+    EXPECT_EQ(AreasWithoutFloor({{"game/weather/Rain.cpp", "game/core/Common.h"}}),
+              (std::vector<std::string>{"game/weather"}));
+}
+
+TEST(GameLayout, TheListOnlyShrinks) {
+    tarn::test::TempDir dir;
+    const fs::path list = fs::path(dir.Path()) / "list.txt";
+    std::ofstream(list) << "# upward includes\n\ngame/fish/A.cpp includes game/hud/B.h\r\n"
+                           "game/fish/A.cpp includes game/hud/C.h\n";
+    const auto listed = ReadList(list);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_TRUE(
+        CompareWithList({"game/fish/A.cpp includes game/hud/C.h", "game/fish/A.cpp includes game/hud/B.h"},
+                        listed)
+            .empty());
+    EXPECT_EQ(
+        CompareWithList({"game/fish/A.cpp includes game/hud/B.h", "game/fish/D.cpp includes game/hud/B.h"},
+                        listed),
+        (std::vector<std::string>{
+            "new upward include (write a record, raise a signal or call a hook): game/fish/D.cpp includes "
+            "game/hud/B.h",
+            "no longer there, delete its line from the list: game/fish/A.cpp includes game/hud/C.h"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "game/scenes/GameLinks.h"
 #include "tests/support/TempDir.h"
 
 namespace tarn::test {
@@ -20,6 +21,8 @@ class EngineFixture : public ::testing::Test {
         config.dataFolder = m_Data.Path();
         Configure(config);
         m_Engine = std::make_unique<eng::Engine>(config);
+        // As the game does at start-up: a test that makes a manager by hand gets the same wiring.
+        InstallGameLinks();
     }
     void TearDown() override { m_Engine.reset(); }
     // A test's own settings of the engine (its screen size, for one) before it is made.

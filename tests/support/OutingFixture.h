@@ -75,7 +75,7 @@ class OutingFixture : public GameSceneFixture {
             },
             4.0f));
         // From one outing to the next the scene's name stays: the old flow going tells the change.
-        eng::Ref<StageFlow> old = StageFlow::IsCreateAlive() ? StageFlow::Instance() : nullptr;
+        eng::Ref<StageFlow> old = StageFlow::Find();
         gm()->LoadNextScene("Game");
         ASSERT_TRUE(RunUntil([&] { return !old && ActiveScene() == "Game"; }, 4.0f)) << Dump();
         EnableDebugLog();

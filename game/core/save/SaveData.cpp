@@ -13,9 +13,7 @@
 #include "engine/io/Storage.h"
 #include "engine/io/StorageWriter.h"
 #include "game/core/Common.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveCrypto.h"
-#include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveDataPacker.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
 #include "game/core/save/SaveData_CourseRelease.h"
@@ -27,6 +25,8 @@
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
 #include "game/core/save/SaveSettings.h"
+#include "game/core/types/DebugLogHook.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 
@@ -494,7 +494,7 @@ void SaveData::LoadSystemData() {
     if (ReadRecord(SystemDataName, systemData) == ReadOutcome::Loaded) return;
     MakeInitialSystemData();
     SaveSystemData();
-    SaveDataLink::DebugLog("new system data created.");
+    DebugLogHook::Write("new system data created.");
 }
 
 void SaveData::LoadPlayerData() {
@@ -511,7 +511,7 @@ void SaveData::LoadPlayerData() {
     p.setEquipClothes(eng::Random::Range(0, Tarn3Define::ClothesTypeNum));
     p.CourseType(CourseType::CircleLake);
     SavePlayerData();
-    SaveDataLink::DebugLog("new player data created.");
+    DebugLogHook::Write("new player data created.");
 }
 
 void SaveData::LoadFishData() {
@@ -589,7 +589,7 @@ void SaveData::LoadCommonData() {
     if (ReadRecord(CommonSaveDataName, commonSaveData) == ReadOutcome::Loaded) return;
     if (!commonSaveData) commonSaveData = std::make_unique<CommonSaveData>();
     SaveCommonData();
-    SaveDataLink::DebugLog("new Common data created.");
+    DebugLogHook::Write("new Common data created.");
 }
 
 // --- saving ---------------------------------------------------------------------------------------

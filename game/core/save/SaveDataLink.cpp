@@ -12,7 +12,13 @@ SaveDataLink::Hooks& Current() {
 }  // namespace
 
 void SaveDataLink::Install(Hooks hooks) {
-    Current() = std::move(hooks);
+    Hooks& current = Current();
+    if (hooks.save) current.save = std::move(hooks.save);
+    if (hooks.eventDataUpdated) current.eventDataUpdated = std::move(hooks.eventDataUpdated);
+    if (hooks.tournamentNum) current.tournamentNum = std::move(hooks.tournamentNum);
+    if (hooks.store) current.store = std::move(hooks.store);
+    if (hooks.eventCourseDay) current.eventCourseDay = std::move(hooks.eventCourseDay);
+    if (hooks.createRandomBingoCard) current.createRandomBingoCard = std::move(hooks.createRandomBingoCard);
 }
 
 void SaveDataLink::Reset() {
@@ -37,10 +43,6 @@ int SaveDataLink::GetTournamentNum() {
 
 SaveData* SaveDataLink::Store() {
     return Current().store ? Current().store() : nullptr;
-}
-
-void SaveDataLink::DebugLog(std::string_view text) {
-    if (Current().debugLog) Current().debugLog(text);
 }
 
 int SaveDataLink::EventCourseDay() {

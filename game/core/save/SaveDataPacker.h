@@ -25,8 +25,8 @@
 
 #include "engine/io/MsgPack.h"
 #include "game/core/save/DateTime.h"
-#include "game/core/save/SaveEnums.h"
 #include "game/core/save/SaveRange.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/core/save/SaveData.h"
-#include "game/core/save/SaveEnums.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

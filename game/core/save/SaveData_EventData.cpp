@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveDataIndex.h"
 #include "game/core/save/SaveDataLink.h"
+#include "game/core/types/DebugLogHook.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 
@@ -104,7 +105,7 @@ void ED::setTempIsBingoHole() {
 
 double ED::IndexDataForDay(int eventType, int day, bool old) {
     if (eventType < 0 || eventType >= EventNum) {
-        SaveDataLink::DebugLog("getEventIndexData インデックスエラー");
+        DebugLogHook::Write("getEventIndexData インデックスエラー");
         return -1;
     }
     const double r = EventRun(day);
@@ -116,10 +117,10 @@ double ED::IndexDataForDay(int eventType, int day, bool old) {
             value = r * RunOffset;
             if (old && eventType == BingoSheetEvent) SaveDataLink::CreateRandomBingoCard();
         } else if (b > r) {
-            SaveDataLink::DebugLog("getEventIndexData インデックスエラー");
+            DebugLogHook::Write("getEventIndexData インデックスエラー");
         }
     } else if (b > r) {
-        SaveDataLink::DebugLog("getEventIndexData インデックスエラー");
+        DebugLogHook::Write("getEventIndexData インデックスエラー");
         return -1;
     } else if (b < r - 1) {
         value = r * RunOffset;
@@ -137,7 +138,7 @@ double ED::getEventIndexOldData(int eventType) {
 
 int ED::RewardFlagForDay(int eventType, int day) {
     if (eventType < 0 || eventType >= EventNum) {
-        SaveDataLink::DebugLog("getEventRewardFlag インデックスエラー");
+        DebugLogHook::Write("getEventRewardFlag インデックスエラー");
         return -1;
     }
     const int r = EventRun(day);

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "game/core/save/SaveData.h"
-#include "game/core/save/SaveEnums.h"
 #include "game/core/save/SaveRange.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

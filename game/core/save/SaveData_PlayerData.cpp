@@ -5,9 +5,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveDataIndex.h"
 #include "game/core/save/SaveDataLink.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

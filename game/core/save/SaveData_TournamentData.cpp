@@ -2,6 +2,7 @@
 
 #include "game/core/save/SaveDataIndex.h"
 #include "game/core/save/SaveDataLink.h"
+#include "game/core/types/DebugLogHook.h"
 
 namespace tarn {
 
@@ -9,7 +10,7 @@ using TD = SaveData::TournamentData;
 
 int TD::ReadTrophy(const std::array<int32_t, TournamentNum>& table, int t) const {
     if (t < 0 || t >= TournamentNum) {
-        SaveDataLink::DebugLog("取得できないトーナメントインデックスが指定されました");
+        DebugLogHook::Write("取得できないトーナメントインデックスが指定されました");
         return -255;
     }
     const int n = table[size_t(t)];

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/core/save/SaveData.h"
-#include "game/core/save/SaveEnums.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

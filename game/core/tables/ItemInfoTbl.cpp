@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
-#include "game/core/tables/TableLink.h"
+#include "game/core/types/DebugLogHook.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 
@@ -25,12 +25,12 @@ void ItemInfoTbl::Read(TableJsonReader& reader, const nlohmann::json& json) {
         reader.Error("m_ItemInfoExtend.list", error + "; every item reads as zero");
         return;
     }
-    if (TableLink::IsDebugLogEnabled()) {
+    if (DebugLogHook::IsEnabled()) {
         for (const auto& [key, value] : *dictionary) {
-            TableLink::DebugLog("Key : " + key + "  Value : " + value.ToString());
+            DebugLogHook::Write("Key : " + key + "  Value : " + value.ToString());
         }
         for (int i = 0; i < int(dictionary->Count()); ++i) {
-            TableLink::DebugLog("itemData" + m_ItemInfoExtend.GetValue(i).ToString());
+            DebugLogHook::Write("itemData" + m_ItemInfoExtend.GetValue(i).ToString());
         }
     }
 }

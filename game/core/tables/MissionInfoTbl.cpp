@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/tables/ModeTableValues.h"
 #include "game/core/tables/TableJsonReader.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/core/FishTypes.h"
-#include "game/core/GameManagerTypes.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/GameManagerTypes.h"
 
 namespace tarn {
 

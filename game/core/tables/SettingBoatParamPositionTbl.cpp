@@ -4,8 +4,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

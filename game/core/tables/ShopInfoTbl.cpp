@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/tables/TableJsonReader.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

@@ -13,21 +13,11 @@ TableLink::Hooks& Current() {
 
 void TableLink::Install(Hooks hooks) {
     Hooks& current = Current();
-    if (hooks.debugLogEnabled) current.debugLogEnabled = std::move(hooks.debugLogEnabled);
-    if (hooks.debugLog) current.debugLog = std::move(hooks.debugLog);
     if (hooks.resolutionScale) current.resolutionScale = std::move(hooks.resolutionScale);
 }
 
 void TableLink::Reset() {
     Current() = Hooks{};
-}
-
-bool TableLink::IsDebugLogEnabled() {
-    return Current().debugLogEnabled && Current().debugLogEnabled();
-}
-
-void TableLink::DebugLog(std::string_view text) {
-    if (Current().debugLog) Current().debugLog(text);
 }
 
 eng::Vector2 TableLink::ResolutionScale() {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/core/GameManagerTypes.h"
+#include "game/core/types/GameManagerTypes.h"
 
 namespace tarn {
 

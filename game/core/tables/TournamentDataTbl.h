@@ -6,9 +6,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/core/FishTypes.h"
-#include "game/core/GameManagerTypes.h"
-#include "game/core/save/SaveEnums.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/GameManagerTypes.h"
+#include "game/core/types/SaveEnums.h"
 
 namespace tarn {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

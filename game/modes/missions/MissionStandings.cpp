@@ -8,8 +8,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/SceneLookup.h"
 #include "game/rivals/NPCInfoTblManager.h"
 #include "game/rivals/NPCManager.h"
@@ -45,7 +45,7 @@ Measures PlayerMeasures(FishType kind) {
 
 Measures RivalMeasures(int rival, FishType kind) {
     Measures m;
-    const NPCManager* npc = SceneLookup<NPCManager>();
+    const NPCManager* npc = NPCManager::Find();
     if (!npc) return m;
     if (kind == FishType::Any) {
         m = {npc->getFishNum(rival), npc->getTotalWeight(rival), npc->getMaxWeight(rival),
@@ -214,7 +214,7 @@ GameManager::VSMissionFishLogStatus MissionStandings::getFishLogStatus(GameManag
     row.faceIconPass = "icon_character" + ThreeDigits(info.npcFaceNumber);
     row.clothesIconPass = "icon_character_body" + ThreeDigits(info.npcClothesNumber);
     row.name = info.NpcNamePass;
-    if (const NPCManager* npc = SceneLookup<NPCManager>())
+    if (const NPCManager* npc = NPCManager::Find())
         row.fishNum = any ? npc->getFishNum(rival, minimum) : npc->getFishNum(rival, kind, minimum);
     return row;
 }

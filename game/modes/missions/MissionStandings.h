@@ -3,8 +3,8 @@
 // game manager; this reads the player's and the rivals' catch logs and orders them.
 #pragma once
 
-#include "game/core/FishTypes.h"
 #include "game/core/GameManager.h"
+#include "game/core/types/FishTypes.h"
 
 namespace tarn {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

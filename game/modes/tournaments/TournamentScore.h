@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "game/core/FishTypes.h"
-#include "game/core/GameManagerTypes.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/GameManagerTypes.h"
 
 namespace tarn {
 

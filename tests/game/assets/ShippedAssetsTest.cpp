@@ -17,8 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/sprite/SpriteCollection.h"
-#include "game/core/FishTypes.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishAnimController.h"
 #include "game/outing/OutingAssetPaths.h"
 

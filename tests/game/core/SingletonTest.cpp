@@ -132,6 +132,28 @@ TEST_F(Singletons, AMissedSearchIsRepeatedOnceACopyCanBeFound) {
     EXPECT_TRUE(SceneManagerStub::IsCreateAlive()) << "moved out from under it";
 }
 
+// Find is the one lookup: it never creates, and every way of asking (Find, IsCreateAlive, a
+// receiver's Instance) shares the instance it knows and the search it missed.
+TEST_F(Singletons, FindNeverCreatesAndEveryLookupSharesWhatItKnows) {
+    eng::SceneManager::LoadSceneImmediate("Empty");
+    EXPECT_EQ(SceneManagerStub::Find(), nullptr);
+    EXPECT_EQ(tarn::FindManager<SceneManagerStub>(), nullptr);
+    EXPECT_EQ(CountNamed("T"), 0) << "finding made nothing";
+    EXPECT_FALSE(SceneManagerStub::IsAlive());
+
+    eng::GameObject* holder = eng::GameObject::Create("later");
+    SceneManagerStub* stub = holder->AddComponent<SceneManagerStub>();
+    EXPECT_EQ(SceneManagerStub::Find(), stub) << "a component added ends the remembered miss";
+    EXPECT_TRUE(SceneManagerStub::IsAlive()) << "and the find is kept";
+    EXPECT_EQ(SceneManagerStub::Instance(), stub);
+
+    EXPECT_EQ(Receiver::Instance(), nullptr) << "a receiver is only searched for";
+    auto* receiverObject = eng::GameObject::Create("receiver");
+    Receiver* receiver = receiverObject->AddComponent<Receiver>();
+    EXPECT_EQ(Receiver::Instance(), receiver);
+    EXPECT_EQ(tarn::FindManager<Receiver>(), receiver);
+}
+
 TEST_F(Singletons, MonoSingletonGlobalAndLocalCopies) {
     eng::LogCapture log;
     eng::GameObject* local = nullptr;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace {
 

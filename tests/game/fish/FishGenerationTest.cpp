@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
-#include "game/core/tables/DefineTable.h"
 #include "game/core/tables/DesignerTable.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"

@@ -2,7 +2,7 @@
 // searcher's ten nearest of a kind on the mini-map, and the range-box queries.
 #include <gtest/gtest.h>
 
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/device/AppInfo.h"
 #include "game/outing/SonarManager.h"
 #include "game/outing/StageCameraManager.h"

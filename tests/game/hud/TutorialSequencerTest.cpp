@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/hud/CommonGUI.h"
 #include "tests/support/TutorialFixture.h"

@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_TournamentData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/modes/tournaments/TournamentScore.h"
 #include "tests/game/core/gamemanager/GameManagerFixture.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Vector2.h"
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/outing/Boat.h"
 #include "game/outing/SonarIcon.h"
 #include "game/outing/SonarManager.h"

@@ -1,7 +1,7 @@
 // How many rivals each mode has and how they are dressed; the relocation spots; the rival's line.
 #include <gtest/gtest.h>
 
-#include "game/core/Tarn3Define.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/rivals/NPCInformation.h"
 #include "game/rivals/NPCLine.h"

@@ -15,8 +15,8 @@ using Bingo = tarn::EventBingoCardGUI::BingoType;
 
 constexpr double LinksRun = 1000000000000.0;  // an event run in a stored result
 
-// The game manager wires the records to the backend's day and the bingo card's deal at its creation;
-// these go through that wiring, not through hooks set by hand.
+// The scene set-up wires the records to the backend's day and the bingo card's deal before the game
+// manager is made; these go through that wiring, not through hooks set by hand.
 class GameManagerLinks : public tarn::test::GameManagerFixture {
   protected:
     void TearDown() override {

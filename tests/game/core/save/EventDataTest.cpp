@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/core/Tarn3Define.h"
 #include "game/core/save/SaveData_EventData.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/menus/EventBingoCardGUI.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 

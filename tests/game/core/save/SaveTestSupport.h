@@ -19,6 +19,7 @@
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveSettings.h"
+#include "game/core/types/DebugLogHook.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/online/NCMBEventManager.h"
 #include "tests/support/TempDir.h"
@@ -149,12 +150,16 @@ struct LinkRecorder {
     int tournamentNum = 0;
     SaveData* store = nullptr;
     std::vector<std::string> debugLines;
+    DebugLogHook::Hooks m_PreviousLog;
 
     LinkRecorder() = default;
     LinkRecorder(const LinkRecorder&) = delete;
     LinkRecorder& operator=(const LinkRecorder&) = delete;
     // The hooks point into this recorder: they must not outlive it.
-    ~LinkRecorder() { SaveDataLink::Reset(); }
+    ~LinkRecorder() {
+        SaveDataLink::Reset();
+        DebugLogHook::Install(std::move(m_PreviousLog));
+    }
 
     void Install() {
         SaveDataLink::Hooks hooks;
@@ -162,9 +167,13 @@ struct LinkRecorder {
         hooks.eventDataUpdated = [this] { ++eventUpdates; };
         hooks.tournamentNum = [this] { return tournamentNum; };
         hooks.store = [this] { return store; };
-        hooks.debugLog = [this](std::string_view line) { debugLines.emplace_back(line); };
         AddOwnerLinks(hooks);
+        SaveDataLink::Reset();
         SaveDataLink::Install(std::move(hooks));
+        DebugLogHook::Hooks log;
+        log.enabled = [] { return true; };
+        log.write = [this](std::string_view line) { debugLines.emplace_back(line); };
+        m_PreviousLog = DebugLogHook::Install(std::move(log));
     }
 };
 

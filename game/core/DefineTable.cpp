@@ -1,4 +1,4 @@
-#include "game/core/tables/DefineTable.h"
+#include "game/core/DefineTable.h"
 
 namespace tarn {
 
