@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
+#include "game/menus/GameGUIManager.h"
 #include "game/menus/MissionSelectGUI.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/window/WindowFixture.h"
@@ -38,10 +39,11 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
         gm->setStarNum(tarn::CourseType::CircleLake, 1, 2);
         gm->setStarNum(tarn::CourseType::CircleLake, 2, 1);
         gm->setOncePlay(tarn::CourseType::CircleLake, 3);
-        auto* gui = eng::FindObjectOfType<tarn::MissionSelectGUI>();
+        tarn::MissionSelectGUI* gui = tarn::GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
         ASSERT_NE(gui, nullptr);
-        gui->OpenMissionSelect();
-        Step(30);
+        // The main menu's mission button; the tiles show when the mode title has run.
+        tarn::GameGUIManager::Instance()->TouchMission();
+        Step(60);
         ASSERT_TRUE(gui->IsOpen());
         EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3))
             << "opened by the pass: 2 is cleared";
