@@ -36,7 +36,7 @@ void DirectionGUI::endDirection() {
         return;
     gameObject()->SetActive(false);
     if (eng::GameObject* title = mTitleObject[size_t(m_NowDirectionNo)].Get()) title->SetActive(false);
-    if (GameGUIManager::IsAlive())
+    if (GameGUIManager::IsCreateAlive())
         if (eng::GameObject* entry = GameGUIManager::Instance()->DescriptionInObject()[size_t(m_NowDirectionNo)].Get())
             entry->SetActive(true);
     m_NowDirectionNo = DirectionType::None;

@@ -197,7 +197,7 @@ void MainMenuGUI::NpcEntriesAnswered() {
         OpenTappedLobby();
     } else {
         backend->OpenErrorWindow(NCMBEventManager::DAYS_UPDATE);
-        if (GameGUIManager::IsAlive()) GameGUIManager::Instance()->ChangeTournamentIcon();
+        if (GameGUIManager::IsCreateAlive()) GameGUIManager::Instance()->ChangeTournamentIcon();
     }
     ShowButtonFilter(false);
     mSendNpcDataflag = false;
@@ -247,7 +247,7 @@ void MainMenuGUI::openEventGUI() {
     } else {
         gm->OldDay = d;
         backend->OpenErrorWindow(NCMBEventManager::DAYS_UPDATE);
-        if (GameGUIManager::IsAlive()) GameGUIManager::Instance()->ChangeTournamentIcon();
+        if (GameGUIManager::IsCreateAlive()) GameGUIManager::Instance()->ChangeTournamentIcon();
     }
 }
 

@@ -105,7 +105,7 @@ MainMenuGUI* BuildMainMenuPanel(eng::Transform* root, GameGUIManager* manager) {
     rank->set_anchor(eng::TextAnchor::MiddleLeft);
     gui->m_PlayerRank = rank->gameObject()->AddComponent<AutoTextSetter>();
     SpritePart("CoinPanel", t, 345, 235, 0, kMenu, "menu_coin_panel");
-    SpritePart("CoinIcon", t, 262, 235, -0.1f, kMenu, "icon_coin")->transform()->set_localScale({0.7f, 0.7f, 1});
+    SpritePart("CoinIcon", t, 262, 235, -0.1f, kMenu, "menu_icon_coin")->transform()->set_localScale({0.7f, 0.7f, 1});
     gui->m_CoinText = Label("Coin", t, 440, 235, 26);
     gui->m_CoinText->set_anchor(eng::TextAnchor::MiddleRight);
 
@@ -152,7 +152,7 @@ DailyBonusGUI* BuildDailyBonus(eng::Transform* root) {
     eng::GameObject* log = Window("ItemLog", go->transform(), Say("今日のボーナス", "Today's bonus"), &filter);
     auto icon = [&](eng::Transform* parent, float x, float y) {
         DailyBonusGUI::Icon i;
-        i.coinIcon = SpritePart(DailyBonusGUI::CoinIconName, parent, x, y, -0.1f, kMenu, "icon_coin")->gameObject();
+        i.coinIcon = SpritePart(DailyBonusGUI::CoinIconName, parent, x, y, -0.1f, kMenu, "menu_icon_coin")->gameObject();
         i.itemIcon = SpritePart(DailyBonusGUI::ItemIconName, parent, x, y, -0.1f, kMenu, "item_icon00");
         i.itemNum = Label(DailyBonusGUI::ItemNumName, parent, x, y - 44, 20);
         return i;

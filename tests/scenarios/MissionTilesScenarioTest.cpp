@@ -56,7 +56,7 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     Step();
     feed->Up(5);
     ASSERT_TRUE(ArriveAt("MainMenu", 6.0f));
-    ASSERT_TRUE(GameGUIManager::IsAlive());
+    ASSERT_TRUE(GameGUIManager::IsCreateAlive());
     MissionSelectGUI* gui = GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
     ASSERT_NE(gui, nullptr);
     eng::GameObject* button = eng::GameObject::Find("MissionButton");
