@@ -9,6 +9,7 @@
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/outing/StageParent.h"
 #include "game/screen/Fade.h"
 #include "game/sound/SoundManager.h"
@@ -25,6 +26,9 @@ void TitleGameGUI::Start() {
     SoundManager* sound = SoundManager::Instance();
     sound->PlayBGM("bgmMenu", SoundManager::BGMType::Primary, gm->BGMVolume());
     sound->SEVolume(gm->SEVolume());
+    // A launch reads the server clock, as a phone's resume at start does: the main menu's
+    // once-a-day windows and the tournaments run on it.
+    NCMBEventManager::Instance()->GetNiftyTime();
     const bool returning = gm->PlayerData().FirstStart();
     const CourseType course = returning ? gm->PlayerData().CourseType() : CourseType::CircleLake;
     // A pending takeover goes on to the main menu by itself, which opens the takeover screen.

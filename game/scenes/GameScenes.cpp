@@ -24,6 +24,7 @@
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/NetworkErrorDialogView.h"
 #include "game/screen/Fade.h"
+#include "game/screen/TouchBlocker.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -73,6 +74,8 @@ void AddPersistentManagers() {
 void RegisterGameScenes() {
     // Every plain sprite made from here on shows the game language's variant.
     SpriteLocalization::Install();
+    // A shown window's filter takes the presses meant for the screen behind it.
+    TouchBlocker::Install();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
     eng::SceneManager::RegisterScene("Title", BuildTitleScene);
     eng::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);

@@ -28,6 +28,7 @@
 #include "game/shop/DailyBonusGUI.h"
 #include "game/shop/ReleaseMemorialGUI.h"
 #include "game/screen/Fade.h"
+#include "game/screen/TouchBlocker.h"
 
 namespace tarn {
 
@@ -54,7 +55,7 @@ void BuildMenuBase() {
 eng::GameObject* Filter(const char* name, eng::Transform* parent, float z, bool dark) {
     eng::GameObject* go =
         SpritePart(name, parent, 0, 0, z, kMenu, dark ? "screen_filter" : "screen_filter_clear")->gameObject();
-    go->AddComponent<eng::BoxCollider>()->set_size({4000, 4000, 0.1f});
+    go->AddComponent<TouchBlocker>();
     go->SetActive(false);
     return go;
 }
@@ -111,11 +112,11 @@ MainMenuGUI* BuildMainMenuPanel(eng::Transform* root, GameGUIManager* manager) {
 
     Button("FreeFishingButton", t, -250, 40, "button_free_jp", {280, 96, 1}, mgr, "TouchFreeFishing");
     Button("MissionButton", t, -250, -70, "button_mission_big_jp", {280, 96, 1}, mgr, "TouchMission");
-    SpritePart("TodayLabel", t, 40, 100, 0, kMenu, "label_today_jp");
+    SpritePart("TodayLabel", t, 40, 106, 0, kMenu, "label_today_jp");
     manager->mMenuTournamentIconA =
         Button("TournamentButton", t, 40, 40, "tournaments_main_img00_jp", {180, 96, 1}, menu, "openTournamentGUI")
             ->GetComponent<eng::Sprite>();
-    SpritePart("TomorrowLabel", t, 240, 100, 0, kMenu, "label_tomorrow_jp");
+    SpritePart("TomorrowLabel", t, 240, 106, 0, kMenu, "label_tomorrow_jp");
     manager->mMenuTournamentIconB = Button("TournamentUnderButton", t, 240, 40, "tournaments_main_img01_jp",
                                            {180, 96, 1}, menu, "openTournamentUnderGUI")
                                         ->GetComponent<eng::Sprite>();
@@ -167,7 +168,7 @@ DailyBonusGUI* BuildDailyBonus(eng::Transform* root) {
         Label("Day", calendar->transform(), x, 72, 18, Say("", "Day ") + std::to_string(i + 1) + Say("日目", ""));
         DailyBonusGUI::Icon slot = icon(calendar->transform(), x, 18);
         slot.coinIcon->transform()->set_localScale({0.8f, 0.8f, 1});
-        slot.getFrame = SpritePart(DailyBonusGUI::GetFrameName, calendar->transform(), x, 30, -0.3f, kMenu, "bonus_get")
+        slot.getFrame = SpritePart(DailyBonusGUI::GetFrameName, calendar->transform(), x, 48, -0.3f, kMenu, "bonus_get")
                             ->gameObject();
         bonus->m_DailyItemIcons[size_t(i)] = slot;
     }
@@ -181,13 +182,13 @@ DailyBonusGUI* BuildDailyBonus(eng::Transform* root) {
 void BuildPresents(eng::Transform* root, GameGUIManager* manager) {
     eng::GameObject* coinGo = Part("CoinPresentGUI", root, 0, 0, -5);
     eng::GameObject* filter = Filter("Filter", coinGo->transform(), -0.5f, false);
-    SpritePart("Window", coinGo->transform(), 0, 0, -1, kMenu, "window_panel");
-    Label("Title", coinGo->transform(), 0, 120, 30, Say("プレゼント", "A present"));
+    eng::Transform* coinWindow = SpritePart("Window", coinGo->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    Label("Title", coinWindow, 0, 120, 30, Say("プレゼント", "A present"));
     auto* coin = coinGo->AddComponent<CoinPresentGUI>();
     coin->mFilter = filter;
-    coin->mCoinText = Label("CoinText", coinGo->transform(), 0, 30, 34);
-    coin->mDescription = Label("Description", coinGo->transform(), 0, -30, 22);
-    Button("OKButton", coinGo->transform(), 0, -110, "button_ok_jp", {160, 88, 1}, coinGo, "CloseCoinPresentWindow");
+    coin->mCoinText = Label("CoinText", coinWindow, 0, 30, 34);
+    coin->mDescription = Label("Description", coinWindow, 0, -30, 22);
+    Button("OKButton", coinWindow, 0, -110, "button_ok_jp", {160, 88, 1}, coinGo, "CloseCoinPresentWindow");
     coinGo->SetActive(false);
     manager->mCoinPresentGUI = coin;
 
@@ -204,11 +205,10 @@ void BuildPresents(eng::Transform* root, GameGUIManager* manager) {
 
     eng::GameObject* infoGo = Part("TournamentInformationWindowGUI", root, 0, 0, -5);
     eng::GameObject* infoFilter = Filter("Filter", root, -4.5f, true);
-    SpritePart("Window", infoGo->transform(), 0, 0, -1, kMenu, "window_panel");
-    Label("Title", infoGo->transform(), 0, 120, 30, Say("大会の結果", "Tournament result"));
-    Label("Text", infoGo->transform(), 0, 20, 22,
-          Say("過去の大会の報酬が届いています", "A past tournament's reward is waiting"));
-    Button("YesButton", infoGo->transform(), 0, -110, "button_yes_jp", {160, 88, 1}, infoGo, "TouchYes");
+    eng::Transform* infoWindow = SpritePart("Window", infoGo->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    Label("Title", infoWindow, 0, 120, 30, Say("大会の結果", "Tournament result"));
+    Label("Text", infoWindow, 0, 20, 22, Say("過去の大会の報酬が届いています", "A past tournament's reward is waiting"));
+    Button("YesButton", infoWindow, 0, -110, "button_yes_jp", {160, 88, 1}, infoGo, "TouchYes");
     auto* info = infoGo->AddComponent<TournamentInformationWindowGUI>();
     info->mFilter = infoFilter;
     infoGo->SetActive(false);
@@ -237,10 +237,10 @@ void BuildTitleScene(eng::Scene&) {
     eng::GameObject* prompt = Part("TitleTutorialGUI", root->transform(), 0, 0, -3);
     prompt->AddComponent<TitleTutorialGUI>();
     Filter("Filter", prompt->transform(), -0.5f, true)->SetActive(true);
-    SpritePart("Window", prompt->transform(), 0, 0, -1, kMenu, "window_panel");
-    Label("Title", prompt->transform(), 0, 100, 28, Say("チュートリアルをプレイしますか？", "Play the tutorial?"));
-    Button("YesButton", prompt->transform(), -110, -80, "button_yes_jp", {160, 88, 1}, prompt, "ButtonTouchYes");
-    Button("SkipButton", prompt->transform(), 110, -80, "button_skip_jp", {160, 88, 1}, prompt, "ButtonTouchSkip");
+    eng::Transform* window = SpritePart("Window", prompt->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    Label("Title", window, 0, 100, 28, Say("チュートリアルをプレイしますか？", "Play the tutorial?"));
+    Button("YesButton", window, -110, -80, "button_yes_jp", {160, 88, 1}, prompt, "ButtonTouchYes");
+    Button("SkipButton", window, 110, -80, "button_skip_jp", {160, 88, 1}, prompt, "ButtonTouchSkip");
     prompt->SetActive(false);
 
     eng::GameObject* setup = Part("FirstStartShopGUIManager", root->transform(), 0, 0, -2);
