@@ -63,6 +63,7 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     ASSERT_TRUE(button && button->activeInHierarchy());
     Tap(button);
     ASSERT_TRUE(RunUntil([&] { return gui->IsOpen(); }, 3.0f));
+    Step(2);  // the tiles made as the panel shows draw their state
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::Mission);
     ASSERT_EQ(gui->mTiles.size(), 20u);
     // The unlock pass opened mission 1 (mission 0 is cleared), not mission 2.
