@@ -32,12 +32,14 @@ void DirectionGUI::startDirection(DirectionType type) {
 
 void DirectionGUI::endDirection() {
     if (m_NowDirectionNo == DirectionType::None) return;
-    if (m_NowDirectionNo == DirectionType::Tournament && NCMBEventManager::Instance()->GetSyncConnectingCount() != 0)
+    if (m_NowDirectionNo == DirectionType::Tournament &&
+        NCMBEventManager::Instance()->GetSyncConnectingCount() != 0)
         return;
     gameObject()->SetActive(false);
     if (eng::GameObject* title = mTitleObject[size_t(m_NowDirectionNo)].Get()) title->SetActive(false);
     if (GameGUIManager::IsCreateAlive())
-        if (eng::GameObject* entry = GameGUIManager::Instance()->DescriptionInObject()[size_t(m_NowDirectionNo)].Get())
+        if (eng::GameObject* entry =
+                GameGUIManager::Instance()->DescriptionInObject()[size_t(m_NowDirectionNo)].Get())
             entry->SetActive(true);
     m_NowDirectionNo = DirectionType::None;
 }

@@ -12,7 +12,8 @@ void FishIcon::ChangeFishIcon(int fishIconId, int fishNum) {
         eng::Log::Error(eng::Format("FishIcon: no slot {0}", fishIconId));
         return;
     }
-    if (eng::Sprite* icon = mFishIcon[size_t(fishIconId)].Get()) icon->SetSprite(baseSpriteName + Utility::TwoDigits(fishNum));
+    if (eng::Sprite* icon = mFishIcon[size_t(fishIconId)].Get())
+        icon->SetSprite(baseSpriteName + Utility::TwoDigits(fishNum));
 }
 
 }  // namespace tarn

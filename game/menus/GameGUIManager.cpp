@@ -64,16 +64,21 @@ GameGUIManager::Opening GameGUIManager::ScreenForStatus(Status status, int previ
                                                         bool takeoverPending) {
     using Select = PreviewMenuManager::SelectModePreview;
     switch (status) {
-        case Status::Mission: return {Screen::MissionScreen, Status::Mission};
-        case Status::FreeFishing: return {Screen::Conditions, Status::FreeFishing};
-        case Status::Tournament: return {Screen::TournamentLobby, Status::Tournament};
+        case Status::Mission:
+            return {Screen::MissionScreen, Status::Mission};
+        case Status::FreeFishing:
+            return {Screen::Conditions, Status::FreeFishing};
+        case Status::Tournament:
+            return {Screen::TournamentLobby, Status::Tournament};
         case Status::Preview:
-            if (previewIsSelectMode == int(Select::Mission)) return {Screen::MissionCourseSelect, Status::Mission};
+            if (previewIsSelectMode == int(Select::Mission))
+                return {Screen::MissionCourseSelect, Status::Mission};
             if (previewIsSelectMode == int(Select::Freefishing))
                 return {Screen::FreeCourseSelect, Status::FreeFishing};
             eng::Log::Error("GameGUIManager: the preview came from no course selection; nothing opens");
             return {Screen::Nothing, Status::Preview};
-        default: break;
+        default:
+            break;
     }
     if (takeoverPending) return {Screen::Takeover, Status::Option};
     return {Screen::MainMenu, status};
@@ -82,9 +87,11 @@ GameGUIManager::Opening GameGUIManager::ScreenForStatus(Status status, int previ
 void GameGUIManager::Awake() {
     eng::Input::set_multiTouchEnabled(false);
     GameManager* gm = GameManager::Instance();
-    if (gm->GameStatus() == Status::Title || gm->GameStatus() == Status::Shop) gm->GameStatus(Status::MainMenu);
+    if (gm->GameStatus() == Status::Title || gm->GameStatus() == Status::Shop)
+        gm->GameStatus(Status::MainMenu);
     NCMBEventManager* backend = NCMBEventManager::Instance();
-    if (!backend->IsConnectError() && gm->PlayerData().IsProfileUpdateConnect()) backend->SetProfileData(false);
+    if (!backend->IsConnectError() && gm->PlayerData().IsProfileUpdateConnect())
+        backend->SetProfileData(false);
 }
 
 bool GameGUIManager::IsMainMenuShown() const {
@@ -154,7 +161,8 @@ void GameGUIManager::OpenModeScreen() {
             ShowMainMenu(true);
             if (NPCManager::IsCreateAlive()) NPCManager::Instance()->setNpcVisibleObject(true);
             break;
-        case Screen::Nothing: break;
+        case Screen::Nothing:
+            break;
     }
 }
 
@@ -281,11 +289,13 @@ void GameGUIManager::ChangeTournamentIcon() {
     const int n = d >= 0 ? d % Tarn3Define::TournamentNum : 0;
     const int next = n + 1 == Tarn3Define::TournamentNum ? 0 : n + 1;
     const char* suffix = LanguageManager::Instance().IsJapanese() ? "_jp" : "_en";
-    if (mMenuTournamentIconA) mMenuTournamentIconA->SetSprite("tournaments_main_img" + Utility::TwoDigits(n) + suffix);
+    if (mMenuTournamentIconA)
+        mMenuTournamentIconA->SetSprite("tournaments_main_img" + Utility::TwoDigits(n) + suffix);
     if (mMenuTournamentIconB)
         mMenuTournamentIconB->SetSprite("tournaments_main_img" + Utility::TwoDigits(next) + suffix);
     if (mEventIcon)
-        mEventIcon->SetSprite("event_img" + Utility::TwoDigits(GameManager::Instance()->CurrentEvent()) + suffix);
+        mEventIcon->SetSprite("event_img" + Utility::TwoDigits(GameManager::Instance()->CurrentEvent()) +
+                              suffix);
 }
 
 void GameGUIManager::CheckFishingFishFlag() {

@@ -100,7 +100,9 @@ class GameGUIManager : public Singleton<GameGUIManager> {
     bool isDirectionAnime() const;
     bool GetDirectionActive() const;
     eng::GameObject* getBoatObject() const { return mBoatObject.Get(); }
-    const std::array<eng::Ref<eng::GameObject>, 3>& DescriptionInObject() const { return m_DescriptionInObject; }
+    const std::array<eng::Ref<eng::GameObject>, 3>& DescriptionInObject() const {
+        return m_DescriptionInObject;
+    }
     bool MissionToSelectMissionRanking() const { return mMissionToSelectMissionRanking; }
     void MissionToSelectMissionRanking(bool flag) { mMissionToSelectMissionRanking = flag; }
     void CheckFishingFishFlag();

@@ -43,7 +43,8 @@ void MainMenuGUI::CheckPlayerRank() {
     m_PlayerLv = gm->PlayerLV();
     if (m_PlayerLvText) m_PlayerLvText->set_text(std::to_string(m_PlayerLv));
     if (m_PlayerLv != mOldLv) {
-        if (m_PlayerRank) m_PlayerRank->LoadText(0, "common/player_rank_" + Utility::TwoDigits(RankTitleIndex(m_PlayerLv)));
+        if (m_PlayerRank)
+            m_PlayerRank->LoadText(0, "common/player_rank_" + Utility::TwoDigits(RankTitleIndex(m_PlayerLv)));
         mOldLv = m_PlayerLv;
     }
     // Other players' names and the player's own are drawn as they are, never as markup.
@@ -117,7 +118,8 @@ void MainMenuGUI::Update() {
     if (!stopped && (mGetTournamentRankingDataFlag || mGetTournamentRankingDataUnderFlag) &&
         backend->GetSyncConnectingCount() == 0)
         TournamentBoardAnswered(stopped);
-    if (!stopped && mSendNpcDataflag && mIsNpcUpdate && backend->GetSyncConnectingCount() == 0) NpcEntriesAnswered();
+    if (!stopped && mSendNpcDataflag && mIsNpcUpdate && backend->GetSyncConnectingCount() == 0)
+        NpcEntriesAnswered();
     if (!stopped && m_CoinText) m_CoinText->set_text(std::to_string(GameManager::Instance()->PlayerMoney()));
 }
 
@@ -164,7 +166,8 @@ void MainMenuGUI::TournamentBoardAnswered(bool& stopped) {
         stopped = true;
         return;
     }
-    const DebugParams* debug = DebugManager::IsCreateAlive() ? DebugManager::Instance()->DebugParams() : nullptr;
+    const DebugParams* debug =
+        DebugManager::IsCreateAlive() ? DebugManager::Instance()->DebugParams() : nullptr;
     const bool suppressed = debug && debug->IsDebugMode() && debug->IsTournamentNPCRegister();
     if (suppressed) {
         // The debug tools register the entrants by hand: the lobby opens as after a refresh.
@@ -227,7 +230,8 @@ void MainMenuGUI::openEventGUI() {
     }
     if (!backend->ErrorCheck()) return;
     if (!backend->IsPreparedNetwork()) {
-        backend->OpenErrorWindow(backend->IsNetworkErrorNum() == NCMBEventManager::NetworkErrorNum::ConnectError
+        backend->OpenErrorWindow(backend->IsNetworkErrorNum() ==
+                                         NCMBEventManager::NetworkErrorNum::ConnectError
                                      ? NCMBEventManager::CONNECT
                                      : NCMBEventManager::OFFLINE_NETWORK_ERROR);
         return;

@@ -69,7 +69,7 @@ MissionInfoSetting* Tile(eng::Transform* parent, int m, float x, float y) {
 }  // namespace
 
 MissionSelectGUI* MissionSelectGUI::Build(eng::Transform* parent, eng::GameObject* backTarget,
-                                           const char* backMethod) {
+                                          const char* backMethod) {
     eng::GameObject* root = MenuParts::ScaledRoot("MissionSelectGUI", parent, -2);
     // The frame runs from just below the title and the back button to the bottom edge.
     SpritePart("Frame", root->transform(), 0, -45, 0, SpriteCollectionName, "mission_panel");

@@ -25,7 +25,8 @@ class MissionSelectGUI : public eng::Behaviour {
 
     // Builds the hidden panel under `parent`, at the design grid scaled to the screen; its back
     // button sends `backMethod` to `backTarget`.
-    static MissionSelectGUI* Build(eng::Transform* parent, eng::GameObject* backTarget, const char* backMethod);
+    static MissionSelectGUI* Build(eng::Transform* parent, eng::GameObject* backTarget,
+                                   const char* backMethod);
 };
 
 }  // namespace tarn

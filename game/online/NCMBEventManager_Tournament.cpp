@@ -54,7 +54,8 @@ void NCMBEventManager::GetTournamentRankingData(int day) {
             if (!g || g->TournamentRank >= int(g->TournamentRanking.size())) break;
             // Names come from other players: drawn as plain text, cut to the rivals' length.
             TournamentRankingData& row = g->TournamentRanking[size_t(g->TournamentRank)];
-            row.name = Utility::PlainText(r.GetString("PlayerName").value_or(""), TournamentReplayRecord::NameMaxChars);
+            row.name = Utility::PlainText(r.GetString("PlayerName").value_or(""),
+                                          TournamentReplayRecord::NameMaxChars);
             row.score = r.GetInteger("sort").value_or(0);
             ++g->TournamentRank;
         }
@@ -72,7 +73,8 @@ void NCMBEventManager::UpdateNPCEventData(int index) {
     for (int npc = 1; npc <= 10; ++npc) {
         AddSyncConnectingCount(1);
         eng::net::Net::Current().Find(
-            eng::net::Query(className).WhereEqualTo("NPCNum", int32_t(npc)), [self, n](const eng::net::Answer& a) {
+            eng::net::Query(className).WhereEqualTo("NPCNum", int32_t(npc)),
+            [self, n](const eng::net::Answer& a) {
                 NCMBEventManager* m = self.Get();
                 if (!m) return;
                 if (!a.ok()) {

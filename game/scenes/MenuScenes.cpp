@@ -24,11 +24,11 @@
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screen/Fade.h"
+#include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
 #include "game/shop/DailyBonusGUI.h"
 #include "game/shop/ReleaseMemorialGUI.h"
-#include "game/screen/Fade.h"
-#include "game/screen/TouchBlocker.h"
 
 namespace tarn {
 
@@ -54,14 +54,16 @@ void BuildMenuBase() {
 // A full-screen blocker; `dark` dims what is behind it.
 eng::GameObject* Filter(const char* name, eng::Transform* parent, float z, bool dark) {
     eng::GameObject* go =
-        SpritePart(name, parent, 0, 0, z, kMenu, dark ? "screen_filter" : "screen_filter_clear")->gameObject();
+        SpritePart(name, parent, 0, 0, z, kMenu, dark ? "screen_filter" : "screen_filter_clear")
+            ->gameObject();
     go->AddComponent<TouchBlocker>();
     go->SetActive(false);
     return go;
 }
 
 // A window over a filter: both hidden, the filter returned through `filter`.
-eng::GameObject* Window(const char* name, eng::Transform* parent, const std::string& title, eng::GameObject** filter) {
+eng::GameObject* Window(const char* name, eng::Transform* parent, const std::string& title,
+                        eng::GameObject** filter) {
     if (filter) *filter = Filter("Filter", parent, -0.5f, true);
     eng::GameObject* window = SpritePart(name, parent, 0, 0, -1.0f, kMenu, "window_panel")->gameObject();
     Label("Title", window->transform(), 0, 120, 30, title);
@@ -82,8 +84,10 @@ eng::GameObject* StandInPanel(const char* name, eng::Transform* parent, const st
     return panel;
 }
 
-eng::GameObject* StandIn(const char* name, eng::Transform* parent, const std::string& title, eng::GameObject* mainMenu) {
-    eng::GameObject* panel = StandInPanel(name, parent, title, Say("準備中です", "Coming soon"), nullptr, "TouchReturn");
+eng::GameObject* StandIn(const char* name, eng::Transform* parent, const std::string& title,
+                         eng::GameObject* mainMenu) {
+    eng::GameObject* panel =
+        StandInPanel(name, parent, title, Say("準備中です", "Coming soon"), nullptr, "TouchReturn");
     panel->AddComponent<MenuStandInGUI>()->mReturnTo = mainMenu;
     return panel;
 }
@@ -106,16 +110,18 @@ MainMenuGUI* BuildMainMenuPanel(eng::Transform* root, GameGUIManager* manager) {
     rank->set_anchor(eng::TextAnchor::MiddleLeft);
     gui->m_PlayerRank = rank->gameObject()->AddComponent<AutoTextSetter>();
     SpritePart("CoinPanel", t, 345, 235, 0, kMenu, "menu_coin_panel");
-    SpritePart("CoinIcon", t, 262, 235, -0.1f, kMenu, "menu_icon_coin")->transform()->set_localScale({0.7f, 0.7f, 1});
+    SpritePart("CoinIcon", t, 262, 235, -0.1f, kMenu, "menu_icon_coin")
+        ->transform()
+        ->set_localScale({0.7f, 0.7f, 1});
     gui->m_CoinText = Label("Coin", t, 440, 235, 26);
     gui->m_CoinText->set_anchor(eng::TextAnchor::MiddleRight);
 
     Button("FreeFishingButton", t, -250, 40, "button_free_jp", {280, 96, 1}, mgr, "TouchFreeFishing");
     Button("MissionButton", t, -250, -70, "button_mission_big_jp", {280, 96, 1}, mgr, "TouchMission");
     SpritePart("TodayLabel", t, 40, 106, 0, kMenu, "label_today_jp");
-    manager->mMenuTournamentIconA =
-        Button("TournamentButton", t, 40, 40, "tournaments_main_img00_jp", {180, 96, 1}, menu, "openTournamentGUI")
-            ->GetComponent<eng::Sprite>();
+    manager->mMenuTournamentIconA = Button("TournamentButton", t, 40, 40, "tournaments_main_img00_jp",
+                                           {180, 96, 1}, menu, "openTournamentGUI")
+                                        ->GetComponent<eng::Sprite>();
     SpritePart("TomorrowLabel", t, 240, 106, 0, kMenu, "label_tomorrow_jp");
     manager->mMenuTournamentIconB = Button("TournamentUnderButton", t, 240, 40, "tournaments_main_img01_jp",
                                            {180, 96, 1}, menu, "openTournamentUnderGUI")
@@ -124,7 +130,8 @@ MainMenuGUI* BuildMainMenuPanel(eng::Transform* root, GameGUIManager* manager) {
     manager->mCoinIcon->gameObject()->SetActive(false);
     SpritePart("EventLabel", t, 40, -25, 0, kMenu, "label_event_jp");
     manager->mEventIcon =
-        Button("EventButton", t, 40, -85, "event_img00_jp", {180, 96, 1}, menu, "openEventGUI")->GetComponent<eng::Sprite>();
+        Button("EventButton", t, 40, -85, "event_img00_jp", {180, 96, 1}, menu, "openEventGUI")
+            ->GetComponent<eng::Sprite>();
 
     struct Row {
         const char* name;
@@ -150,10 +157,12 @@ DailyBonusGUI* BuildDailyBonus(eng::Transform* root) {
     eng::GameObject* go = Part("DailyBonusGUI", root, 0, 0, -6);
     eng::GameObject* filter = nullptr;
     auto* bonus = go->AddComponent<DailyBonusGUI>();
-    eng::GameObject* log = Window("ItemLog", go->transform(), Say("今日のボーナス", "Today's bonus"), &filter);
+    eng::GameObject* log =
+        Window("ItemLog", go->transform(), Say("今日のボーナス", "Today's bonus"), &filter);
     auto icon = [&](eng::Transform* parent, float x, float y) {
         DailyBonusGUI::Icon i;
-        i.coinIcon = SpritePart(DailyBonusGUI::CoinIconName, parent, x, y, -0.1f, kMenu, "menu_icon_coin")->gameObject();
+        i.coinIcon = SpritePart(DailyBonusGUI::CoinIconName, parent, x, y, -0.1f, kMenu, "menu_icon_coin")
+                         ->gameObject();
         i.itemIcon = SpritePart(DailyBonusGUI::ItemIconName, parent, x, y, -0.1f, kMenu, "item_icon00");
         i.itemNum = Label(DailyBonusGUI::ItemNumName, parent, x, y - 44, 20);
         return i;
@@ -161,15 +170,18 @@ DailyBonusGUI* BuildDailyBonus(eng::Transform* root) {
     bonus->m_TodayItemIcon = icon(log->transform(), 0, 40);
     bonus->m_ItemText = Label("ItemText", log->transform(), 0, -40, 26);
     Button("OKButton", log->transform(), 0, -110, "button_ok_jp", {160, 88, 1}, go, "OKPush1");
-    eng::GameObject* calendar = Window("LogInBonus", go->transform(), Say("ログインボーナス", "Login bonus"), nullptr);
+    eng::GameObject* calendar =
+        Window("LogInBonus", go->transform(), Say("ログインボーナス", "Login bonus"), nullptr);
     for (int i = 0; i < DailyBonus::SlotNum; ++i) {
         const float x = -240.0f + 80.0f * float(i);
         SpritePart("Slot", calendar->transform(), x, 10, -0.05f, kMenu, "bonus_slot");
-        Label("Day", calendar->transform(), x, 72, 18, Say("", "Day ") + std::to_string(i + 1) + Say("日目", ""));
+        Label("Day", calendar->transform(), x, 72, 18,
+              Say("", "Day ") + std::to_string(i + 1) + Say("日目", ""));
         DailyBonusGUI::Icon slot = icon(calendar->transform(), x, 18);
         slot.coinIcon->transform()->set_localScale({0.8f, 0.8f, 1});
-        slot.getFrame = SpritePart(DailyBonusGUI::GetFrameName, calendar->transform(), x, 48, -0.3f, kMenu, "bonus_get")
-                            ->gameObject();
+        slot.getFrame =
+            SpritePart(DailyBonusGUI::GetFrameName, calendar->transform(), x, 48, -0.3f, kMenu, "bonus_get")
+                ->gameObject();
         bonus->m_DailyItemIcons[size_t(i)] = slot;
     }
     Button("OKButton", calendar->transform(), 0, -110, "button_ok_jp", {160, 88, 1}, go, "OKPush2");
@@ -182,7 +194,8 @@ DailyBonusGUI* BuildDailyBonus(eng::Transform* root) {
 void BuildPresents(eng::Transform* root, GameGUIManager* manager) {
     eng::GameObject* coinGo = Part("CoinPresentGUI", root, 0, 0, -5);
     eng::GameObject* filter = Filter("Filter", coinGo->transform(), -0.5f, false);
-    eng::Transform* coinWindow = SpritePart("Window", coinGo->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    eng::Transform* coinWindow =
+        SpritePart("Window", coinGo->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
     Label("Title", coinWindow, 0, 120, 30, Say("プレゼント", "A present"));
     auto* coin = coinGo->AddComponent<CoinPresentGUI>();
     coin->mFilter = filter;
@@ -195,19 +208,22 @@ void BuildPresents(eng::Transform* root, GameGUIManager* manager) {
     eng::GameObject* releaseGo = Part("ReleaseMemorialGUI", root, 0, 0, -5);
     auto* release = releaseGo->AddComponent<ReleaseMemorialGUI>();
     eng::GameObject* releaseFilter = nullptr;
-    eng::GameObject* window =
-        Window("Window", releaseGo->transform(), Say("リリース記念プレゼント", "Release present"), &releaseFilter);
+    eng::GameObject* window = Window("Window", releaseGo->transform(),
+                                     Say("リリース記念プレゼント", "Release present"), &releaseFilter);
     Label("Text", window->transform(), 0, 20, 22, Say("アイテムをプレゼント！", "Items for you!"));
-    Button("OKButton", window->transform(), 0, -110, "button_ok_jp", {160, 88, 1}, releaseGo, "closeReleaseMemorialGUI");
+    Button("OKButton", window->transform(), 0, -110, "button_ok_jp", {160, 88, 1}, releaseGo,
+           "closeReleaseMemorialGUI");
     release->mFilter = releaseFilter;
     release->mParent = window;
     manager->mReleaseMemorialGUI = release;
 
     eng::GameObject* infoGo = Part("TournamentInformationWindowGUI", root, 0, 0, -5);
     eng::GameObject* infoFilter = Filter("Filter", root, -4.5f, true);
-    eng::Transform* infoWindow = SpritePart("Window", infoGo->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    eng::Transform* infoWindow =
+        SpritePart("Window", infoGo->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
     Label("Title", infoWindow, 0, 120, 30, Say("大会の結果", "Tournament result"));
-    Label("Text", infoWindow, 0, 20, 22, Say("過去の大会の報酬が届いています", "A past tournament's reward is waiting"));
+    Label("Text", infoWindow, 0, 20, 22,
+          Say("過去の大会の報酬が届いています", "A past tournament's reward is waiting"));
     Button("YesButton", infoWindow, 0, -110, "button_yes_jp", {160, 88, 1}, infoGo, "TouchYes");
     auto* info = infoGo->AddComponent<TournamentInformationWindowGUI>();
     info->mFilter = infoFilter;
@@ -223,21 +239,26 @@ void BuildTitleScene(eng::Scene&) {
     eng::GameObject* panel = Part("TitleGameGUI", root->transform(), 0, 0, 0);
     auto* title = panel->AddComponent<TitleGameGUI>();
     panel->AddComponent<eng::BoxCollider>()->set_size({100000.0f, 100000.0f, 0.2f});
-    panel->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, panel, "TouchDisplay");
+    panel->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, panel,
+                                                        "TouchDisplay");
     SpritePart("Logo", panel->transform(), 0, 110, -0.1f, kMenu, "title_logo_jp");
     title->mSubTitle = SpritePart("SubTitle", panel->transform(), 0, 20, -0.1f, kMenu, "title_subtitle_jp");
-    title->mTouchStartText = Label("TouchStart", panel->transform(), 0, -150, 32, Say("画面をタッチしてね", "Touch the screen"));
+    title->mTouchStartText =
+        Label("TouchStart", panel->transform(), 0, -150, 32, Say("画面をタッチしてね", "Touch the screen"));
 
-    eng::GameObject* privacy = SpritePart("PrivacyPolicy", root->transform(), 310, -200, -1, kMenu, "privacy_panel")->gameObject();
+    eng::GameObject* privacy =
+        SpritePart("PrivacyPolicy", root->transform(), 310, -200, -1, kMenu, "privacy_panel")->gameObject();
     Label("Text", privacy->transform(), 0, 25, 18, Say("プライバシーポリシー", "Privacy policy"));
     auto* policy = privacy->AddComponent<PrivacyPolicyGUI>();
-    Button("CloseButton", privacy->transform(), 0, -25, "button_close_jp", {120, 60, 1}, policy->gameObject(), "Close");
+    Button("CloseButton", privacy->transform(), 0, -25, "button_close_jp", {120, 60, 1}, policy->gameObject(),
+           "Close");
     title->m_PrivacyPolicy = privacy;
 
     eng::GameObject* prompt = Part("TitleTutorialGUI", root->transform(), 0, 0, -3);
     prompt->AddComponent<TitleTutorialGUI>();
     Filter("Filter", prompt->transform(), -0.5f, true)->SetActive(true);
-    eng::Transform* window = SpritePart("Window", prompt->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    eng::Transform* window =
+        SpritePart("Window", prompt->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
     Label("Title", window, 0, 100, 28, Say("チュートリアルをプレイしますか？", "Play the tutorial?"));
     Button("YesButton", window, -110, -80, "button_yes_jp", {160, 88, 1}, prompt, "ButtonTouchYes");
     Button("SkipButton", window, 110, -80, "button_skip_jp", {160, 88, 1}, prompt, "ButtonTouchSkip");
@@ -264,32 +285,38 @@ void BuildMainMenuScene(eng::Scene&) {
     // The mode title and the screens it leads to.
     eng::GameObject* direction = Part("DirectionGUI", t, 0, 0, -4);
     auto* title = direction->AddComponent<DirectionGUI>();
-    title->m_ModeSprite = SpritePart("ModeName", direction->transform(), 0, 0, -0.1f, kMenu, "pagetitile_free_jp");
+    title->m_ModeSprite =
+        SpritePart("ModeName", direction->transform(), 0, 0, -0.1f, kMenu, "pagetitile_free_jp");
     direction->SetActive(false);
     manager->mDirectionGUI = title;
 
     manager->m_MissionStageSelectGUI = MissionSelectGUI::Build(t, mgr, "TouchMissionReturn");
     eng::GameObject* free = StandInPanel("StageSelectGUI", t, Say("フリーフィッシング", "Free fishing"),
-                                         Say("ホームのコースで釣りをします", "Fishing on your home course"), mgr,
-                                         "TouchFreeFishingReturn");
+                                         Say("ホームのコースで釣りをします", "Fishing on your home course"),
+                                         mgr, "TouchFreeFishingReturn");
     auto* go = free->AddComponent<FreeFishingStandInGUI>();
-    Button("GoButton", free->transform(), 0, -120, "button_go_jp", {240, 88, 1}, go->gameObject(), "GoFishing");
+    Button("GoButton", free->transform(), 0, -120, "button_go_jp", {240, 88, 1}, go->gameObject(),
+           "GoFishing");
     manager->mStageSelectGUI = free;
-    eng::GameObject* conditions = StandInPanel("ConditionSelectGUI", t, Say("フリーフィッシング", "Free fishing"),
-                                               Say("もう一度釣りに行きますか？", "Go fishing again?"), mgr,
-                                               "TouchFreeFishingReturn");
+    eng::GameObject* conditions =
+        StandInPanel("ConditionSelectGUI", t, Say("フリーフィッシング", "Free fishing"),
+                     Say("もう一度釣りに行きますか？", "Go fishing again?"), mgr, "TouchFreeFishingReturn");
     auto* again = conditions->AddComponent<FreeFishingStandInGUI>();
-    Button("GoButton", conditions->transform(), 0, -120, "button_go_jp", {240, 88, 1}, again->gameObject(), "GoFishing");
+    Button("GoButton", conditions->transform(), 0, -120, "button_go_jp", {240, 88, 1}, again->gameObject(),
+           "GoFishing");
     manager->m_ConditionSelectGUI = conditions;
 
     eng::GameObject* lobbyGo = Part("TournamentGUI", t, 0, 0, 0);
     auto* lobby = lobbyGo->AddComponent<TournamentGUI>();
-    eng::GameObject* lobbyPanel = StandInPanel("Lobby", lobbyGo->transform(), Say("大会", "Tournament"),
-                                               Say("準備中です", "Coming soon"), lobbyGo, "closeTournamentGUI");
+    eng::GameObject* lobbyPanel =
+        StandInPanel("Lobby", lobbyGo->transform(), Say("大会", "Tournament"),
+                     Say("準備中です", "Coming soon"), lobbyGo, "closeTournamentGUI");
     lobby->mLobby = lobbyPanel;
     lobby->mMainMenu = menuGo;
     lobby->mTitleText = lobbyPanel->transform()->Find("Title")->gameObject()->GetComponent<eng::SpriteText>();
-    lobby->startDirection = [] { GameGUIManager::Instance()->startDirection(DirectionGUI::DirectionType::Tournament); };
+    lobby->startDirection = [] {
+        GameGUIManager::Instance()->startDirection(DirectionGUI::DirectionType::Tournament);
+    };
     manager->m_TournamentGUI = lobby;
     menu->m_TournamentGUI = lobby;
     manager->m_DescriptionInObject = {manager->m_MissionStageSelectGUI->gameObject(), free, lobbyPanel};
@@ -297,14 +324,16 @@ void BuildMainMenuScene(eng::Scene&) {
     eng::GameObject* past = StandInPanel("TournamentPastIndexGUI", t, Say("過去の大会", "Past tournaments"),
                                          Say("準備中です", "Coming soon"), mgr, "TouchPastTournamentReturn");
     manager->mTournamentPastIndexGUI = past->AddComponent<TournamentPastIndexGUI>();
-    manager->m_LeaderBoardIndexGUI = StandInPanel("LeaderBoardIndexGUI", t, Say("ランキング", "Rankings"),
-                                                  Say("準備中です", "Coming soon"), mgr, "TouchLeaderBoardIndexReturn");
+    manager->m_LeaderBoardIndexGUI =
+        StandInPanel("LeaderBoardIndexGUI", t, Say("ランキング", "Rankings"),
+                     Say("準備中です", "Coming soon"), mgr, "TouchLeaderBoardIndexReturn");
     menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);
     menu->m_EventGUI = StandIn("EventGUI", t, Say("イベント", "Event"), menuGo);
     eng::GameObject* options = StandIn("OptionGUI", t, Say("オプション", "Options"), menuGo);
     menu->m_OptionGUI = options;
     manager->mOptionGUI = options;
-    eng::GameObject* takeover = StandIn("DataTakeoverBase", t, Say("データ引き継ぎ", "Data takeover"), menuGo);
+    eng::GameObject* takeover =
+        StandIn("DataTakeoverBase", t, Say("データ引き継ぎ", "Data takeover"), menuGo);
     manager->mDataTakeoverBase = takeover;
     manager->mDataTakeoverSaveEnd = takeover;
 

@@ -76,7 +76,8 @@ bool CoinPresent::ReleasePresentDue(GameManager& gm, const Params& params, int r
 bool CoinPresent::GiveReleasePresent(GameManager& gm, const Params& params, int remainReleaseDays) {
     if (!ReleasePresentDue(gm, params, remainReleaseDays)) return false;
     SaveData::PlayerData& player = gm.PlayerData();
-    for (const PresentItemData& d : params.mPresentItemData) player.addItemPossessionNum(d.itemName, d.itemNum);
+    for (const PresentItemData& d : params.mPresentItemData)
+        player.addItemPossessionNum(d.itemName, d.itemNum);
     player.ReleaseMemorialFlag(true);
     gm.Save();
     return true;

@@ -31,8 +31,8 @@ class CoinPresent {
     };
     // Designer values of both windows.
     struct Params {
-        int mRewardDays = 30;      // days after the release within which a release-kind code pays
-        int mReceiptPeriod = 30;   // days after the release within which the release present is given
+        int mRewardDays = 30;     // days after the release within which a release-kind code pays
+        int mReceiptPeriod = 30;  // days after the release within which the release present is given
         std::vector<PresentItemData> mPresentItemData{{0, 3}, {2, 3}, {9, 1}};
     };
     static Params Load();

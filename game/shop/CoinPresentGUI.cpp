@@ -45,7 +45,8 @@ void CoinPresentGUI::CloseCoinPresentWindow() {
 
 void ReleaseMemorialGUI::openReleaseMemorialGUI() {
     GameManager* gm = GameManager::Instance();
-    const bool given = CoinPresent::GiveReleasePresent(*gm, mParams, NCMBEventManager::Instance()->RemainReleaseTime());
+    const bool given =
+        CoinPresent::GiveReleasePresent(*gm, mParams, NCMBEventManager::Instance()->RemainReleaseTime());
     if (mFilter) mFilter->SetActive(given);
     if (mParent) mParent->SetActive(given);
     if (!given) gm->DrawReleaseMemorialFlag = false;

@@ -5,8 +5,8 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
-#include "game/core/save/DateTime.h"
 #include "game/core/Utility.h"
+#include "game/core/save/DateTime.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugParams.h"
 #include "game/language/AutoTextSetter.h"
@@ -55,8 +55,10 @@ void DailyBonusGUI::Update() {
     backend->GetNiftyBonusTime();
     const bool network = backend->IsPreparedNetwork();
     const int days = network ? backend->BonusPassTime(gm->NowDayTime()) : 0;
-    const DebugParams* debug = DebugManager::IsCreateAlive() ? DebugManager::Instance()->DebugParams() : nullptr;
-    mPaid = DailyBonus::Decide(*gm, m_Params, m_ItemRowNum, network, days, debug && debug->IsDebugInfinityBonus());
+    const DebugParams* debug =
+        DebugManager::IsCreateAlive() ? DebugManager::Instance()->DebugParams() : nullptr;
+    mPaid = DailyBonus::Decide(*gm, m_Params, m_ItemRowNum, network, days,
+                               debug && debug->IsDebugInfinityBonus());
     if (!mPaid) {
         gm->DrawLogInBonusFlag = false;
         return;
@@ -75,7 +77,9 @@ void DailyBonusGUI::Update() {
                    .value_or("");
         ShowPrize(m_TodayItemIcon, false, mPaid->kind, CountLabel(mPaid->num));
     }
-    if (m_ItemText) m_ItemText->set_text(name + "       " + (mPaid->coin ? std::to_string(mPaid->num) : CountLabel(mPaid->num)));
+    if (m_ItemText)
+        m_ItemText->set_text(name + "       " +
+                             (mPaid->coin ? std::to_string(mPaid->num) : CountLabel(mPaid->num)));
     if (m_ItemLog) m_ItemLog->SetActive(true);
     if (m_Filter) m_Filter->SetActive(true);
 }

@@ -1,6 +1,6 @@
 // The missions reached as a returning player reaches them: a touch on the title, the main menu's
-// mission button and its mode title; the unlock pass has run and each tile shows its lock, its mark, its stars and the
-// first clear's coins. The back button returns to the main menu.
+// mission button and its mode title; the unlock pass has run and each tile shows its lock, its mark, its
+// stars and the first clear's coins. The back button returns to the main menu.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -145,7 +145,8 @@ TEST_F(TournamentEntryScenario, TheEndOfServiceBlocksTheEntryWithItsWindow) {
     const Case kCases[] = {{0, 364, false}, {0, 365, true}, {4, 10, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.day);
-        auto store = test::InstallMemoryBackend({test::SettingsRecord("2016-04-01 00:00", 100000, 100000, c.state)});
+        auto store =
+            test::InstallMemoryBackend({test::SettingsRecord("2016-04-01 00:00", 100000, 100000, c.state)});
         store->SetServerTime({test::ServerTimeOfDay(c.day)});
         ToMainMenu();
         if (backend()->ErrorLogCheckActive()) backend()->ErrorWindow()->closeDialog();

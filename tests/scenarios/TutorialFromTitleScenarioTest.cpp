@@ -1,7 +1,7 @@
 // A first launch played as a player does it, from the boot scene with no save files: a touch on the
-// title and the tutorial prompt's Yes start the lesson outing, and the whole lesson is played by taps on the screen alone (the
-// windows, the cast button, the enlarged buttons, the reel in the free fight) until the main menu.
-// The game's own angler, lure and fish give every signal the lesson waits for.
+// title and the tutorial prompt's Yes start the lesson outing, and the whole lesson is played by taps on the
+// screen alone (the windows, the cast button, the enlarged buttons, the reel in the free fight) until the
+// main menu. The game's own angler, lure and fish give every signal the lesson waits for.
 #include <gtest/gtest.h>
 
 #include <filesystem>

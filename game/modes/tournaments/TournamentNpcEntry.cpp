@@ -17,11 +17,13 @@ constexpr int64_t kCycleUnit = 1000000000000;
 constexpr int64_t kValueUnit = 10000000;
 }  // namespace
 
-int64_t TournamentNpcEntry::Score(GameManagerTypes::TournamentConditionType condition, int cycle, float keeper,
-                                  int target, const std::vector<TournamentSortData>& catches) {
+int64_t TournamentNpcEntry::Score(GameManagerTypes::TournamentConditionType condition, int cycle,
+                                  float keeper, int target, const std::vector<TournamentSortData>& catches) {
     using Condition = GameManagerTypes::TournamentConditionType;
     const int64_t base = int64_t(cycle) * kCycleUnit;
-    auto counts = [&](const TournamentSortData& f) { return target == int(FishType::Any) || f.sortFishKind == target; };
+    auto counts = [&](const TournamentSortData& f) {
+        return target == int(FishType::Any) || f.sortFishKind == target;
+    };
     switch (condition) {
         case Condition::FishNum: {
             int64_t count = 0, heaviest = 0;
@@ -60,7 +62,8 @@ bool TournamentNpcEntry::Regenerate(GameManager& gm, eng::net::Record& record, i
     const int npcNum = int(record.GetInteger("NPCNum").value_or(0));
     const ::tarn::TournamentNpcDataTbl* table = gm.GetTournamentNpcDataTbl(n);
     if (npcNum < 1 || npcNum > TournamentNpcDataTbl::NpcNum || !table) {
-        eng::Log::Error(eng::Format("TournamentData{0}: a computer entrant with number {1} cannot be made anew", n, npcNum));
+        eng::Log::Error(eng::Format(
+            "TournamentData{0}: a computer entrant with number {1} cannot be made anew", n, npcNum));
         return false;
     }
     const int k = npcNum - 1;
@@ -90,7 +93,8 @@ bool TournamentNpcEntry::Regenerate(GameManager& gm, eng::net::Record& record, i
     std::vector<int32_t> kinds, weights, lengths, rangeW, rangeL;
     std::vector<TournamentSortData> catches;
     for (int j = 0; j < ReplayDataNum; ++j) {
-        const float r1 = Utility::Random(0.0f, 1.0f), r2 = Utility::Random(0.0f, 1.0f), r3 = Utility::Random(0.0f, 1.0f);
+        const float r1 = Utility::Random(0.0f, 1.0f), r2 = Utility::Random(0.0f, 1.0f),
+                    r3 = Utility::Random(0.0f, 1.0f);
         const auto e = fishAt(order[size_t(j)]);
         int wn = 0, ln = 0, w = -1, l = -1;
         if (times[size_t(j)] >= 1) {

@@ -24,8 +24,8 @@ class TournamentNpcEntry {
     };
     // The score of a catch list: cycle x 10^12 + the rule's value; `keeper` in centimetres and
     // `target` the kind that counts (FishType::Any for every kind).
-    static int64_t Score(GameManagerTypes::TournamentConditionType condition, int cycle, float keeper, int target,
-                         const std::vector<TournamentSortData>& catches);
+    static int64_t Score(GameManagerTypes::TournamentConditionType condition, int cycle, float keeper,
+                         int target, const std::vector<TournamentSortData>& catches);
 
     // Regenerates `record` (NPCNum 1..10) of tournament n for `cycle`. False, with the record left
     // as it is, when its entrant number or the tables are unusable.

@@ -44,19 +44,19 @@ class DailyBonusRule : public test::GameSceneFixture {
 
 TEST_F(DailyBonusRule, EachBonusPaysTheNextSlotOfTheCycleAndSavesIt) {
     struct Case {
-        int count;     // bonuses taken before
-        int stock;     // of the slot's item before
-        int money;     // before
-        int slot;      // count mod 7
+        int count;  // bonuses taken before
+        int stock;  // of the slot's item before
+        int money;  // before
+        int slot;   // count mod 7
         bool coin;
         int stockAfter, moneyAfter;
     };
     const Case kCases[] = {
-        {0, 0, 50, 0, false, 2, 50},           // the first bonus ever: slot 0, item 4 x2
-        {7, 0, 50, 0, false, 2, 50},           // the eighth pays slot 0 again
-        {3, 8, 50, 3, false, 9, 50},           // 8 + 2 stops at 9
-        {2, 0, 999999, 2, true, 0, 1000199},   // coins pass the usual cap: 999999 + 200
-        {13, 0, 10, 6, false, 2, 10},          // 13 mod 7 = 6: item 9
+        {0, 0, 50, 0, false, 2, 50},          // the first bonus ever: slot 0, item 4 x2
+        {7, 0, 50, 0, false, 2, 50},          // the eighth pays slot 0 again
+        {3, 8, 50, 3, false, 9, 50},          // 8 + 2 stops at 9
+        {2, 0, 999999, 2, true, 0, 1000199},  // coins pass the usual cap: 999999 + 200
+        {13, 0, 10, 6, false, 2, 10},         // 13 mod 7 = 6: item 9
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.count);
@@ -91,8 +91,8 @@ TEST_F(DailyBonusRule, NothingIsPaidWithoutANetworkOrBeforeAWholeDay) {
         SCOPED_TRACE(c.hoursAfter);
         gm()->EventBonusNum(0);
         const DateTime last = At(10, 12);
-        const DateTime now =
-            *DateTime::FromDateData(uint64_t(last.Ticks() + int64_t(c.hoursAfter) * 3600 * DateTime::TicksPerSecond));
+        const DateTime now = *DateTime::FromDateData(
+            uint64_t(last.Ticks() + int64_t(c.hoursAfter) * 3600 * DateTime::TicksPerSecond));
         Clock(last, now);
         const int days = NCMBEventManager::Instance()->BonusPassTime(now);
         EXPECT_EQ(DailyBonus::Decide(*gm(), params, 10, c.network, days).has_value(), c.paid);
@@ -105,11 +105,11 @@ TEST_F(DailyBonusRule, PresentCodesDecodeIntoKindAndHundredsOfCoins) {
         int code, kind, coins;
     };
     const Case kCases[] = {
-        {2017005, 2, 500},      // an apology: 5 x 100
-        {1000300, 1, 30000},    // an operator present: 300 x 100
-        {3000001, 3, 100},      // a release present
-        {999, 0, 99900},        // kind 0: no description
-        {-5, 0, 0},             // a negative code takes nothing away
+        {2017005, 2, 500},    // an apology: 5 x 100
+        {1000300, 1, 30000},  // an operator present: 300 x 100
+        {3000001, 3, 100},    // a release present
+        {999, 0, 99900},      // kind 0: no description
+        {-5, 0, 0},           // a negative code takes nothing away
         {0, 0, 0},
     };
     for (const Case& c : kCases) {
@@ -165,7 +165,7 @@ TEST_F(DailyBonusRule, TheRewardTableAndTheRankTitles) {
     EXPECT_EQ(CoinPresent::RewardConfirmationTexts(),
               (std::vector<std::string>{"×2000", "×1500", "×1000", "×500", "×300"}));
     // Titles end at levels 5, 10, 15, 20, 30 and 100.
-    const std::pair<int, int> kTitles[] = {{1, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {16, 3},
+    const std::pair<int, int> kTitles[] = {{1, 0},  {5, 0},  {6, 1},  {10, 1}, {11, 2}, {16, 3},
                                            {20, 3}, {21, 4}, {30, 4}, {31, 5}, {99, 5}};
     for (const auto& [level, title] : kTitles) EXPECT_EQ(MainMenuGUI::RankTitleIndex(level), title) << level;
 }
