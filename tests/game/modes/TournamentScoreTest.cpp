@@ -18,7 +18,7 @@ using tarn::FishType;
 using tarn::TournamentScore;
 using TournamentRule = tarn::GameManager::TournamentConditionType;
 
-struct Catch {
+struct ScoredCatch {
     FishType kind;
     float grams, centimetres;
     bool keeper = true;
@@ -40,8 +40,8 @@ class TournamentScoring : public tarn::test::GameManagerFixture {
         gm->SetTournamentData(0, n == day % 10 ? day : day + 1);
         players->getFishList().clear();
     }
-    void Land(const std::vector<Catch>& catches) {
-        for (const Catch& c : catches) {
+    void Land(const std::vector<ScoredCatch>& catches) {
+        for (const ScoredCatch& c : catches) {
             tarn::PlayerManager::PlayerGetFishList e;
             e.fishType = c.kind;
             e.weight = c.grams;

@@ -75,7 +75,9 @@ TEST_F(DailyBonusRule, EachBonusPaysTheNextSlotOfTheCycleAndSavesIt) {
         EXPECT_EQ(saved->systemData->EventBonusNum(), c.count + 1);
         EXPECT_EQ(saved->systemData->BonusDayTime().Ticks(), At(2, 1).Ticks());
         EXPECT_EQ(saved->playerData->Money(), c.moneyAfter);
-        if (!c.coin) EXPECT_EQ(saved->playerData->getItemPossessionNum(kind), c.stockAfter);
+        if (!c.coin) {
+            EXPECT_EQ(saved->playerData->getItemPossessionNum(kind), c.stockAfter);
+        }
         EXPECT_TRUE(Sent(" bonus" + std::to_string(c.slot)));
     }
 }
