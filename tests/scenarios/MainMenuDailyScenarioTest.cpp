@@ -20,20 +20,18 @@
 #include "game/online/BackendSchema.h"
 #include "game/shop/CoinPresentGUI.h"
 #include "game/shop/DailyBonusGUI.h"
-#include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/BackendSupport.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/MenuFixture.h"
 
 namespace tarn {
 namespace {
 
 using Status = GameManager::GameStatusNum;
 
-class MainMenuDailyScenario : public test::GameSceneFixture {
+class MainMenuDailyScenario : public test::MenuFixture {
   protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        feed = std::make_unique<test::TouchFeed>(engine());
+        MenuFixture::SetUp();
         std::vector<eng::net::Record> seed;
         eng::net::Record settings = test::SettingsRecord();
         settings.Set("coinPresent", int32_t(2017005));  // an apology of 500 coins
@@ -42,24 +40,6 @@ class MainMenuDailyScenario : public test::GameSceneFixture {
             if (r.ClassName().rfind("TournamentData", 0) == 0) seed.push_back(r);
         store = test::InstallMemoryBackend(seed);
         store->SetServerTime({test::ServerTimeOfDay(5)});
-    }
-    void TearDown() override {
-        feed.reset();
-        eng::Input::Reset();
-        GameSceneFixture::TearDown();
-    }
-    // A tap on the middle of a shown button, as a player gives it.
-    void Tap(eng::GameObject* go) {
-        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(5, p.x, p.y);
-        Step();
-        feed->Up(5);
-        Step(2);
-    }
-    static eng::GameObject* Under(eng::GameObject* parent, const char* name) {
-        eng::Transform* t = parent ? parent->transform()->Find(name) : nullptr;
-        return t ? t->gameObject() : nullptr;
     }
     static eng::GameObject* Menu(const char* name) {
         return Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), name);
@@ -73,11 +53,7 @@ class MainMenuDailyScenario : public test::GameSceneFixture {
     void TitleToMenu() {
         ASSERT_TRUE(ArriveAt("Title", 2.0f));
         ASSERT_TRUE(test::SettleBackend());
-        const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
-        feed->Down(5, w * 0.5f, h * 0.5f);
-        Step();
-        feed->Up(5);
-        Step();
+        TapScreen();
     }
     // The two bonus windows answered with OK.
     void AnswerBonus(DailyBonusGUI* bonus) {
@@ -87,7 +63,6 @@ class MainMenuDailyScenario : public test::GameSceneFixture {
         EXPECT_FALSE(gm()->DrawLogInBonusFlag);
     }
 
-    std::unique_ptr<test::TouchFeed> feed;
     std::shared_ptr<eng::net::MemoryBackend> store;
 };
 

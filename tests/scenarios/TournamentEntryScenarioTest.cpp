@@ -20,40 +20,25 @@
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/BackendSchema.h"
 #include "game/shop/DailyBonusGUI.h"
-#include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/BackendSupport.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/MenuFixture.h"
 
 namespace tarn {
 namespace {
 
 constexpr int64_t kCycle = 1000000000000;
 
-class TournamentEntryScenario : public test::GameSceneFixture {
+class TournamentEntryScenario : public test::MenuFixture {
   protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        feed = std::make_unique<test::TouchFeed>(engine());
+        MenuFixture::SetUp();
         eng::net::SqliteBackend::Options o;
         o.path = data().File("backend.db");
         o.installation = eng::net::LoadOrCreateInstallationId(data().Path());
         o.seed = [] { return BackendSchema::SeedRecords(); };
         eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
     }
-    void TearDown() override {
-        feed.reset();
-        eng::Input::Reset();
-        GameSceneFixture::TearDown();
-    }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
-    void Tap(eng::GameObject* go) {
-        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(5, p.x, p.y);
-        Step();
-        feed->Up(5);
-        Step();
-    }
     // The scores of the ten computer entrants of tournament n, as the store holds them.
     std::vector<int64_t> EntrantSorts(int n) {
         std::vector<int64_t> sorts;
@@ -71,10 +56,7 @@ class TournamentEntryScenario : public test::GameSceneFixture {
         ASSERT_TRUE(ArriveAt("Title", 2.0f));
         gm()->PlayerData().FirstStart(true);
         ASSERT_TRUE(Settle());
-        const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
-        feed->Down(5, w * 0.5f, h * 0.5f);
-        Step();
-        feed->Up(5);
+        TapScreen();
         ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
         ASSERT_TRUE(Settle());
         if (auto* bonus = eng::FindObjectOfType<DailyBonusGUI>(); bonus && bonus->m_ItemLog->activeSelf()) {
@@ -86,8 +68,6 @@ class TournamentEntryScenario : public test::GameSceneFixture {
         eng::Transform* t = GameGUIManager::Instance()->mMainMenuGUI->transform()->Find(name);
         return t ? t->gameObject() : nullptr;
     }
-
-    std::unique_ptr<test::TouchFeed> feed;
 };
 
 TEST_F(TournamentEntryScenario, TheFirstTapRefreshesBothTournamentsEntrantsAndOpensTheLobby) {
