@@ -83,8 +83,12 @@ MissionSelectGUI* MissionSelectGUI::Build(eng::Transform* parent, eng::GameObjec
 
 void MissionSelectGUI::OnEnable() {
     if (!mTiles.empty()) return;
-    for (int m = 0; m < Tarn3Define::MissionMaxNum; ++m)
-        mTiles.push_back(Tile(transform(), m, kTileX[m % 5], kTileY[m / 5]));
+    for (int m = 0; m < Tarn3Define::MissionMaxNum; ++m) {
+        MissionInfoSetting* tile = Tile(transform(), m, kTileX[m % 5], kTileY[m / 5]);
+        // Made on a shown panel, a tile was enabled before it knew its mission: it draws now.
+        tile->MissionIconSetting();
+        mTiles.push_back(tile);
+    }
 }
 
 }  // namespace tarn

@@ -13,6 +13,7 @@
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MissionSelectGUI.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/window/WindowFixture.h"
 
@@ -44,6 +45,10 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
         // The main menu's mission button; the tiles show when the mode title has run.
         tarn::GameGUIManager::Instance()->TouchMission();
         Step(60);
+        // No store here: the menu's network window is answered before the picture.
+        tarn::NCMBEventManager* backend = tarn::NCMBEventManager::Instance();
+        if (backend->ErrorLogCheckActive()) backend->ErrorWindow()->closeDialog();
+        Step();
         ASSERT_TRUE(gui->IsOpen());
         EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3))
             << "opened by the pass: 2 is cleared";
