@@ -72,9 +72,8 @@ void DailyBonusGUI::Update() {
         ShowPrize(m_TodayItemIcon, true, 0, std::to_string(mPaid->num));
     } else {
         // A missing item name shows an empty name.
-        name = AutoTextSetter::GetText(std::string("Text/") + (jp ? "jp" : "en") + "/common/item_name_" +
-                                       Utility::TwoDigits(mPaid->kind))
-                   .value_or("");
+        const std::string file = "common/item_name_" + Utility::TwoDigits(mPaid->kind);
+        name = AutoTextSetter::GetLocalizationText(file, 0, 0, false, false).value_or("");
         ShowPrize(m_TodayItemIcon, false, mPaid->kind, CountLabel(mPaid->num));
     }
     if (m_ItemText)
