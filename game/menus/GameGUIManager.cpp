@@ -22,6 +22,8 @@
 #include "game/menus/MissionSelectGUI.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/modes/tournaments/TournamentGUI.h"
+#include "game/modes/tournaments/TournamentInformationWindowGUI.h"
+#include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/outing/StageParent.h"
 #include "game/rivals/NPCManager.h"

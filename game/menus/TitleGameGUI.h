@@ -38,11 +38,4 @@ class TitleGameGUI : public eng::Behaviour {
     TARN_METHODS(TitleGameGUI, TouchDisplay, TouchDisplayClose);
 };
 
-// The closable privacy-policy panel of the title.
-class PrivacyPolicyGUI : public eng::Behaviour {
-  public:
-    void Close() { gameObject()->SetActive(false); }
-    TARN_METHODS(PrivacyPolicyGUI, Close);
-};
-
 }  // namespace tarn

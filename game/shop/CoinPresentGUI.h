@@ -35,19 +35,4 @@ class CoinPresentGUI : public eng::Behaviour {
     std::optional<CoinPresent::Shown> mShown;
 };
 
-// The release present window: a one-time set of items for players who start soon after the
-// release. The main menu opens it; OK closes it.
-class ReleaseMemorialGUI : public eng::Behaviour {
-  public:
-    eng::Ref<eng::GameObject> mFilter, mParent;
-    CoinPresent::Params mParams = CoinPresent::Load();
-
-    const CoinPresent::Params& Params() const { return mParams; }
-    int ReceiptPeriod() const { return mParams.mReceiptPeriod; }
-    void openReleaseMemorialGUI();
-    void closeReleaseMemorialGUI();
-
-    TARN_METHODS(ReleaseMemorialGUI, closeReleaseMemorialGUI);
-};
-
 }  // namespace tarn

@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuGUI.h"
 #include "game/shop/CoinPresentGUI.h"
 #include "game/shop/DailyBonusGUI.h"
+#include "game/shop/ReleaseMemorialGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 

@@ -20,6 +20,7 @@
 #include "game/online/BackendSchema.h"
 #include "game/shop/CoinPresentGUI.h"
 #include "game/shop/DailyBonusGUI.h"
+#include "game/shop/ReleaseMemorialGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 

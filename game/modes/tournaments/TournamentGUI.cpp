@@ -37,16 +37,4 @@ void TournamentGUI::closeTournamentGUI() {
     GameManager::Instance()->GameStatus(GameManager::GameStatusNum::MainMenu);
 }
 
-void TournamentInformationWindowGUI::OpenWindow() {
-    gameObject()->SetActive(true);
-    if (mFilter) mFilter->SetActive(true);
-}
-
-void TournamentInformationWindowGUI::TouchYes() {
-    SoundManager::Instance()->PlaySE("seButton");
-    GameManager::Instance()->OpenTournamentRewardWindowFlag = false;
-    if (mFilter) mFilter->SetActive(false);
-    gameObject()->SetActive(false);
-}
-
 }  // namespace tarn

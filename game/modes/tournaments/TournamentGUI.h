@@ -36,21 +36,4 @@ class TournamentGUI : public eng::Behaviour {
     void Open(int index, bool direction);
 };
 
-// Stands in for the list of the last eight tournaments: its back button is the main menu's return.
-class TournamentPastIndexGUI : public eng::Behaviour {
-  public:
-    void OpenTournamentPastIndex() { gameObject()->SetActive(true); }
-    void CloseTournamentPastIndex() { gameObject()->SetActive(false); }
-};
-
-// The notice that a past tournament's reward waits. Until the tournament result screen is built its
-// Yes only closes the notice: the reward stays waiting (and the main menu's mark stays) for it.
-class TournamentInformationWindowGUI : public eng::Behaviour {
-  public:
-    eng::Ref<eng::GameObject> mFilter;
-    void OpenWindow();
-    void TouchYes();
-    TARN_METHODS(TournamentInformationWindowGUI, TouchYes);
-};
-
 }  // namespace tarn

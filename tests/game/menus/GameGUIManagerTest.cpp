@@ -8,6 +8,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/modes/tournaments/TournamentGUI.h"
+#include "game/modes/tournaments/TournamentInformationWindowGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "tests/support/GameSceneFixture.h"
 
