@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/shop/CoinPresentGUI.h"
