@@ -10,7 +10,8 @@ namespace eng::net {
 
 enum class ClassAccess {
     // Every installation reads; each record is updated and deleted only by the installation that
-    // made it.
+    // made it. The operator's seeded records of such a class (shared entrants everyone keeps
+    // current) may be updated by any installation while their sharedRecordKey stays empty.
     Owned,
     // The operator's settings: read by all, written only by seeding, except the one key that the
     // game writes back to learn the server clock.
@@ -29,6 +30,7 @@ struct ClassRule {
 struct Schema {
     std::vector<ClassRule> classes;
     std::string settingsWritableKey;  // Settings: the key a client may write back
+    std::string sharedRecordKey;      // Owned: empty in a seeded record any installation may update
     std::string takeoverIdKey;        // Takeover: the key holding the id that the fetch looks up
     std::string takeoverPasswordKey;  // Takeover: kept only as a salted hash, never answered
     std::string takeoverAnswerKey;    // Takeover: the key another installation may write

@@ -77,6 +77,10 @@ std::optional<Error> CheckSave(const Schema& schema, const ClassRule& rule, cons
                                const std::string& installation, const Record& record) {
     switch (rule.access) {
         case ClassAccess::Owned:
+            if (existingOwner && existingOwner->empty() && !schema.sharedRecordKey.empty()) {
+                const std::string* shared = record.GetAs<std::string>(schema.sharedRecordKey);
+                if (shared && shared->empty()) return std::nullopt;
+            }
             if (existingOwner && *existingOwner != installation)
                 return Refuse(Format("a record of {0} belongs to another installation", record.ClassName()));
             return std::nullopt;

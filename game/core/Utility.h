@@ -24,6 +24,8 @@ class Utility {
     // Another player's text as plain text: control characters and broken UTF-8 dropped, at most
     // maxChars characters.
     static std::string PlainText(const std::string& text, int maxChars);
+    // A number in at least two digits, as numbered assets name it: 7 -> "07", 12 -> "12".
+    static std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
     static float Random(float min, float max);
     static int Random(int min, int max);
     // num distinct values from 0 to max − 1 in random order; min is not used.

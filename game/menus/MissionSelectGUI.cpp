@@ -10,7 +10,7 @@
 #include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/types/Tarn3Define.h"
-#include "game/sound/SoundManager.h"
+#include "game/menus/MenuParts.h"
 
 namespace tarn {
 
@@ -19,25 +19,8 @@ namespace {
 constexpr float kTileX[5] = {-360, -180, 0, 180, 360};
 constexpr float kTileY[4] = {120, 22, -76, -174};
 
-eng::GameObject* Part(const char* name, eng::Transform* parent, float x, float y, float z) {
-    eng::GameObject* go = eng::GameObject::Create(name, parent);
-    go->transform()->set_localPosition({x, y, z});
-    return go;
-}
-
-eng::Sprite* SpritePart(const char* name, eng::Transform* parent, float x, float y, float z,
-                        const char* collection, const std::string& sprite) {
-    return Part(name, parent, x, y, z)->AddComponent<eng::Sprite>(collection, sprite);
-}
-
-eng::GameObject* Button(const char* name, eng::Transform* parent, float x, float y, const char* sprite,
-                        eng::Vector3 size, eng::GameObject* target, const char* method) {
-    eng::GameObject* go =
-        SpritePart(name, parent, x, y, -0.2f, MissionSelectGUI::SpriteCollectionName, sprite)->gameObject();
-    go->AddComponent<eng::BoxCollider>()->set_size(size);
-    go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
-    return go;
-}
+using MenuParts::Part;
+using MenuParts::SpritePart;
 
 // The weight picture of a mission whose goal is a weight the pictures name.
 std::string WeightSprite(const MissionInfoTbl::MissionInfo& row) {
@@ -85,45 +68,27 @@ MissionInfoSetting* Tile(eng::Transform* parent, int m, float x, float y) {
 }
 }  // namespace
 
-MissionSelectGUI* MissionSelectGUI::Build(eng::Transform* parent) {
-    eng::GameObject* root = eng::GameObject::Create("MissionSelectGUI", parent);
-    const eng::Vector2 s = Utility::GetResolutionScale();
-    root->transform()->set_localScale({s.x, s.y, 1});
-    root->transform()->set_localPosition({0, 0, -2});
-    auto* gui = root->AddComponent<MissionSelectGUI>();
-    gui->mOpenButton = Button("MissionButton", root->transform(), 340, -200, "button_mission_jp",
-                              {200, 88, 1}, root, "OpenMissionSelect");
-    eng::GameObject* panel = Part("MissionPanel", root->transform(), 0, 0, 0);
-    gui->mPanel = panel;
+MissionSelectGUI* MissionSelectGUI::Build(eng::Transform* parent, eng::GameObject* backTarget,
+                                          const char* backMethod) {
+    eng::GameObject* root = MenuParts::ScaledRoot("MissionSelectGUI", parent, -2);
     // The frame runs from just below the title and the back button to the bottom edge.
-    SpritePart("Frame", panel->transform(), 0, -45, 0, SpriteCollectionName, "mission_panel");
-    SpritePart("Title", panel->transform(), 0, 228, -0.1f, SpriteCollectionName, "mission_title_jp");
-    Button("BackButton", panel->transform(), -410, 226, "button_back_jp", {120, 88, 1}, root,
-           "CloseMissionSelect");
-    panel->SetActive(false);
+    SpritePart("Frame", root->transform(), 0, -45, 0, SpriteCollectionName, "mission_panel");
+    SpritePart("Title", root->transform(), 0, 228, -0.1f, SpriteCollectionName, "mission_title_jp");
+    MenuParts::Button("BackButton", root->transform(), -410, 226, "button_back_jp", {120, 88, 1}, backTarget,
+                      backMethod);
+    auto* gui = root->AddComponent<MissionSelectGUI>();
+    root->SetActive(false);
     return gui;
 }
 
-void MissionSelectGUI::OpenMissionSelect() {
-    SoundManager::Instance()->PlaySE("seButton");
-    GameManager* gm = GameManager::Instance();
-    // Missions opened by clears, levels and stars show as open before the tiles are drawn.
-    gm->checkReleaseCourse();
-    gm->GameStatus(GameManager::GameStatusNum::Mission);
-    gm->setCourseType(gm->PlayerData().CourseType());
-    if (mTiles.empty()) {
-        for (int m = 0; m < Tarn3Define::MissionMaxNum; ++m)
-            mTiles.push_back(Tile(mPanel->transform(), m, kTileX[m % 5], kTileY[m / 5]));
+void MissionSelectGUI::OnEnable() {
+    if (!mTiles.empty()) return;
+    for (int m = 0; m < Tarn3Define::MissionMaxNum; ++m) {
+        MissionInfoSetting* tile = Tile(transform(), m, kTileX[m % 5], kTileY[m / 5]);
+        // Made on a shown panel, a tile was enabled before it knew its mission: it draws now.
+        tile->MissionIconSetting();
+        mTiles.push_back(tile);
     }
-    if (mOpenButton) mOpenButton->SetActive(false);
-    mPanel->SetActive(true);
-}
-
-void MissionSelectGUI::CloseMissionSelect() {
-    SoundManager::Instance()->PlaySE("seCancel");
-    GameManager::Instance()->GameStatus(GameManager::GameStatusNum::MainMenu);
-    mPanel->SetActive(false);
-    if (mOpenButton) mOpenButton->SetActive(true);
 }
 
 }  // namespace tarn

@@ -1,6 +1,6 @@
-// Stands in for the mission screens of the main menu until they are built: entering the missions
-// runs the unlock pass and shows the twenty mission tiles of the current course; the back button
-// returns to the main menu.
+// Stands in for the mission course select and the mission screen of the main menu until they are
+// built: shown when the missions' title ends (or on the way back from a mission), it shows the twenty
+// mission tiles of the current course; its back button is the main menu's mission return.
 #pragma once
 
 #include <vector>
@@ -17,21 +17,16 @@ class MissionSelectGUI : public eng::Behaviour {
   public:
     static constexpr const char* SpriteCollectionName = "Menu";
 
-    // The panel with the tiles (hidden until opened) and the main menu's button that opens it.
-    eng::Ref<eng::GameObject> mPanel;
-    eng::Ref<eng::GameObject> mOpenButton;
     std::vector<eng::Ref<MissionInfoSetting>> mTiles;
 
-    // The main menu's mission button: the unlock pass, the mode, the tiles.
-    void OpenMissionSelect();
-    // The panel's back button.
-    void CloseMissionSelect();
-    bool IsOpen() const { return mPanel && mPanel->activeSelf(); }
+    // The tiles of the current course are made the first time the panel shows.
+    void OnEnable() override;
+    bool IsOpen() const { return gameObject()->activeInHierarchy(); }
 
-    // Builds the panel and its tiles under `parent`, at the design grid scaled to the screen.
-    static MissionSelectGUI* Build(eng::Transform* parent);
-
-    TARN_METHODS(MissionSelectGUI, OpenMissionSelect, CloseMissionSelect);
+    // Builds the hidden panel under `parent`, at the design grid scaled to the screen; its back
+    // button sends `backMethod` to `backTarget`.
+    static MissionSelectGUI* Build(eng::Transform* parent, eng::GameObject* backTarget,
+                                   const char* backMethod);
 };
 
 }  // namespace tarn

@@ -1,5 +1,6 @@
-// The title panel: a touch anywhere on the title starts the game. A returning player goes to the main
-// menu; a first launch goes on to the first-launch setup.
+// The title panel: the game's title over a course, with a pulsing text that asks for a touch. A
+// touch takes a returning player to the main menu and opens the first-launch setup on the very
+// first launch.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -7,18 +8,27 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 
-namespace tarn {
+namespace eng {
+class Sprite;
+class SpriteText;
+}  // namespace eng
 
-class TitleTutorialGUI;
+namespace tarn {
 
 class TitleGameGUI : public eng::Behaviour {
   public:
-    // The tutorial prompt the first launch ends at.
-    eng::Ref<TitleTutorialGUI> mTitleTutorialGUI;
+    eng::Ref<eng::GameObject> mGameGUI;  // the first-launch setup
+    eng::Ref<eng::GameObject> mShopMenuGUI, mFacePurchaseGUI;
+    eng::Ref<eng::Sprite> mSubTitle;  // shown only in Japanese
+    eng::Ref<eng::SpriteText> mTouchStartText;
+    eng::Ref<eng::GameObject> m_PrivacyPolicy;
+    // The pulse's phase in radians and its step per frame (a designer value).
+    float mTextAlpha = 1.0f;
+    float mAddTextAlpha = 0.1f;
 
     void Awake() override;
-    // The menu music at the saved volumes.
     void Start() override;
+    void Update() override;
 
     // Bound to the full-screen touch button.
     void TouchDisplay();

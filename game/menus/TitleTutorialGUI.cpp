@@ -1,6 +1,7 @@
 #include "game/menus/TitleTutorialGUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/host/Host.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/sound/SoundManager.h"
@@ -23,6 +24,19 @@ void TitleTutorialGUI::ButtonTouchYes() {
     player.FirstStart(true);
     gm->Save();
     gm->LoadNextScene("Game");
+    gm->SetCloudData_SaveConnect();
+}
+
+void TitleTutorialGUI::ButtonTouchSkip() {
+    SoundManager::Instance()->PlaySE("seButton");
+    gameObject()->SetActive(false);
+    GameManager* gm = GameManager::Instance();
+    SaveData::PlayerData& player = gm->PlayerData();
+    player.InitFastStartItemNum();
+    player.FirstStart(true);
+    gm->Save();
+    gm->LoadNextScene("MainMenu");
+    eng::Host::Analytics().LogEvent("First", "TutorialCancel", "Label", 0);
     gm->SetCloudData_SaveConnect();
 }
 

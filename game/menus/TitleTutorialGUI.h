@@ -1,4 +1,5 @@
-// The tutorial prompt at the end of the first-launch setup: Yes plays the lesson outing.
+// The tutorial prompt at the end of the first-launch setup: Yes plays the lesson outing, Skip goes
+// to the main menu. Either answer marks the first launch as done and saves before the scene changes.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -14,8 +15,10 @@ class TitleTutorialGUI : public eng::Behaviour {
 
     // Bound to the prompt's Yes button.
     void ButtonTouchYes();
+    // Bound to the prompt's Skip button.
+    void ButtonTouchSkip();
 
-    TARN_METHODS(TitleTutorialGUI, ButtonTouchYes);
+    TARN_METHODS(TitleTutorialGUI, ButtonTouchYes, ButtonTouchSkip);
 };
 
 }  // namespace tarn

@@ -24,6 +24,8 @@ eng::net::Schema BackendSchema::Schema() {
         {"TournamentData", true, ClassAccess::Owned},  // + the tournament number 0..9
     };
     s.settingsWritableKey = "checkName";
+    // The computer entrants of the tournaments: seeded, and kept current by every game.
+    s.sharedRecordKey = "ProfileId";
     s.takeoverIdKey = "DataMigrationID";
     s.takeoverPasswordKey = "Password";
     s.takeoverAnswerKey = "ReceiveParameter";

@@ -141,6 +141,13 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // into GameManager's replay holders, whose logs the outing's rivals replay. Raises the blocking
     // count until it answers; a failure sets the connection-error flag and leaves them cleared.
     void GetTournamentReplayDataNpc();
+    // The board of tournament day `day` (day mod 10, its cycle day / 10): at most 25 entries, best
+    // first, into GameManager.TournamentRanking, and their number into TournamentRank. Blocking; a
+    // failure opens window 15 and leaves the rows cleared.
+    void GetTournamentRankingData(int day);
+    // Brings the ten computer entrants of tournament day (server day + index) up to date for its
+    // cycle: a stale one is made anew, every one is saved back. Blocking requests.
+    void UpdateNPCEventData(int index);
 
     // --- request families recorded until their code lands ---
     // Sends the weekly fish record of one kind (0..11), once per outing per kind.

@@ -24,4 +24,13 @@ std::optional<int64_t> TournamentEntryLink::PackScore() {
     return H().packScore();
 }
 
+bool TournamentEntryLink::RegenerateNpc(eng::net::Record& record, int tournamentNum, int cycle) {
+    if (!H().regenerateNpc) {
+        eng::Log::Error(
+            "NCMBEventManager: no computer entrant maker is installed; the entrant stays as it is");
+        return false;
+    }
+    return H().regenerateNpc(record, tournamentNum, cycle);
+}
+
 }  // namespace tarn

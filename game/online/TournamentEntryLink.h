@@ -1,11 +1,13 @@
-// The one call the tournament entry makes above its own area: packing the score of the outing that
-// just ended (the tournament rules install it, through the scenes). Until installed it logs and
-// packs nothing.
+// The calls the tournament records make above their own area: packing the score of the outing that
+// just ended, and making a computer entrant anew for a new occurrence (the tournament rules install
+// them, through the scenes). Until installed each logs and does nothing.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "engine/net/Record.h"
 
 namespace tarn {
 
@@ -15,11 +17,14 @@ class TournamentEntryLink {
         // PlayerManager.SetSendTournamentData: packs the outing's score, keeps the cycle's best and
         // saves; answers the score.
         std::function<int64_t()> packScore;
+        // Regenerates a computer entrant's record of tournament n for a cycle; false when it cannot.
+        std::function<bool(eng::net::Record& record, int tournamentNum, int cycle)> regenerateNpc;
     };
     // Held by the running engine, so one test's hooks never reach the next.
     static void Install(Hooks hooks);
     // The outing's score, or nothing (with a log line) when no packer is installed.
     static std::optional<int64_t> PackScore();
+    static bool RegenerateNpc(eng::net::Record& record, int tournamentNum, int cycle);
 };
 
 }  // namespace tarn

@@ -10,13 +10,9 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/device/AppInfo.h"
 #include "game/language/SpriteLocalization.h"
-#include "game/menus/GameGUIManager.h"
-#include "game/menus/MissionSelectGUI.h"
-#include "game/menus/PreviewMenuManager.h"
 #include "game/menus/RevisionTextManager.h"
-#include "game/menus/TitleGameGUI.h"
-#include "game/menus/TitleTutorialGUI.h"
 #include "game/modes/CatchLedger.h"
+#include "game/modes/tournaments/TournamentNpcEntry.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/TournamentEntryLink.h"
 #include "game/outing/StageParent.h"
@@ -24,25 +20,23 @@
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameLinks.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/MenuScenes.h"
 #include "game/scenes/NetworkErrorDialogView.h"
 #include "game/screen/Fade.h"
+#include "game/screen/TouchBlocker.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
 
 namespace {
-// Stands in for a scene's screen manager until the scene's own screens exist: like each of them, it
-// fades the new scene in from black when it starts.
-class PlaceholderScreen : public eng::Behaviour {
-  public:
-    void Start() override { Fade::Instance()->FadeIn(); }
-};
-
-// The entry upload (online/) packs the outing's score with the catch ledger of the tournament
-// rules (modes/), which sit above it.
+// The tournament records (online/) pack the outing's score with the catch ledger and make computer
+// entrants anew with the tournament rules (modes/), which sit above them.
 void InstallTournamentEntryLink() {
     TournamentEntryLink::Hooks hooks;
     hooks.packScore = &CatchLedger::PackTournamentScore;
+    hooks.regenerateNpc = [](eng::net::Record& record, int tournamentNum, int cycle) {
+        return TournamentNpcEntry::Regenerate(*GameManager::Instance(), record, tournamentNum, cycle);
+    };
     TournamentEntryLink::Install(std::move(hooks));
 }
 
@@ -72,65 +66,16 @@ void AddPersistentManagers() {
     eng::GameObject::Create("RevisionTextManager")->AddComponent<RevisionTextManager>();
 }
 
-namespace {
-
-// Until a scene's own screens exist it holds what every scene has: the interface camera, the
-// persistent managers and the fade-in of its screen manager.
-void BuildPlaceholder(eng::Scene&) {
-    eng::GameObject* gui = eng::GameObject::Create("GUICamera");
-    gui->AddComponent<eng::SpriteCamera>();
-    AddPersistentManagers();
-    eng::GameObject::Create("ScreenManager")->AddComponent<PlaceholderScreen>();
-}
-
-// Stands in for the menu screens' own call: they show the player's course behind them once the
-// records are read; the main menu starts the menu music and, entered from a course preview, reopens
-// the course selection the preview came from.
-class MenuBackdropScreen : public eng::Behaviour {
-  public:
-    bool mainMenu = false;
-    void Start() override {
-        if (mainMenu) GameGUIManager::StartMenuMusic();
-        StageParent::Instance()->StageChange(GameManager::Instance()->PlayerData().CourseType());
-        if (mainMenu) GameGUIManager::EnterMainMenu();
-    }
-};
-
-void BuildMenuWithBackdrop(eng::Scene& scene) {
-    BuildPlaceholder(scene);
-    BuildDemoBackdrop();
-    auto* screen = eng::GameObject::Create("MenuBackdrop")->AddComponent<MenuBackdropScreen>();
-    if (scene.name() != "MainMenu") return;
-    screen->mainMenu = true;
-    // The course selections' preview buttons call it.
-    eng::GameObject::Create("PreviewMenuManager")->AddComponent<PreviewMenuManager>();
-    // The missions, behind the main menu's mission button.
-    MissionSelectGUI::Build(nullptr);
-}
-
-// The title over its backdrop, with a touch button as large as the screen. The tutorial prompt
-// waits hidden until a first launch answers it.
-void BuildTitle(eng::Scene& scene) {
-    BuildMenuWithBackdrop(scene);
-    eng::GameObject* panel = eng::GameObject::Create("TitleGameGUI");
-    auto* title = panel->AddComponent<TitleGameGUI>();
-    panel->AddComponent<eng::BoxCollider>()->set_size({100000.0f, 100000.0f, 0.2f});
-    panel->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, panel,
-                                                        "TouchDisplay");
-    eng::GameObject* prompt = eng::GameObject::Create("TitleTutorialGUI");
-    title->mTitleTutorialGUI = prompt->AddComponent<TitleTutorialGUI>();
-    prompt->SetActive(false);
-}
-}  // namespace
-
 void RegisterGameScenes() {
     // Every plain sprite made from here on shows the game language's variant.
     SpriteLocalization::Install();
     InstallGameLinks();
+    // A shown window's filter takes the presses meant for the screen behind it.
+    TouchBlocker::Install();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
-    eng::SceneManager::RegisterScene("Title", BuildTitle);
-    for (const char* name : {"MainMenu", "Shop"})
-        eng::SceneManager::RegisterScene(name, BuildMenuWithBackdrop);
+    eng::SceneManager::RegisterScene("Title", BuildTitleScene);
+    eng::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
+    eng::SceneManager::RegisterScene("Shop", BuildShopScene);
     eng::SceneManager::RegisterScene("Demo", BuildDemoScene);
     eng::SceneManager::RegisterScene("Game", GameScene::Build);
 }

@@ -69,11 +69,14 @@ run(2 --headless --start-scene StageSelect)
 
 # The same seed and script give the same run, line for line, from the same (new) data folder: the
 # first run's save makes the title of a later launch go to the main menu instead.
+# The title reads the embedded store's clock, which answers from its worker thread on the machine's
+# time: the backend manager's trace lines of that answer are left out of the comparison.
 run(0 --headless --seed 7 --frames 60 --data-dir "${WORK}/a" --script "${FIXTURES}/scripts/good.txt")
-set(first "${LAST_OUTPUT}")
+string(REGEX REPLACE "\n(EventManager|server |updatedAt|milli:)[^\n]*" "" first "${LAST_OUTPUT}")
 run(0 --headless --seed 7 --frames 60 --data-dir "${WORK}/b" --script "${FIXTURES}/scripts/good.txt")
-if(NOT first STREQUAL LAST_OUTPUT)
-  message(FATAL_ERROR "two runs with one seed and script differ:\n${first}\n---\n${LAST_OUTPUT}")
+string(REGEX REPLACE "\n(EventManager|server |updatedAt|milli:)[^\n]*" "" second "${LAST_OUTPUT}")
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two runs with one seed and script differ:\n${first}\n---\n${second}")
 endif()
 
 # A script that names a folder is refused like any unreadable script.

@@ -222,7 +222,8 @@ TEST_F(PreviewScenario, AWholePreviewFromTheCourseButtonBackToTheMissionCourseSe
     p->EndPreview();  // a late call changes nothing
     ASSERT_TRUE(ArriveAt("MainMenu", 6.0f)) << Dump();
     EXPECT_EQ(gm()->GameStatus(), Status::Mission);
-    EXPECT_EQ(tarn::GameGUIManager::OpenedCourseSelect(), tarn::GameGUIManager::CourseSelect::Mission);
+    EXPECT_EQ(tarn::GameGUIManager::Instance()->OpenedScreen(),
+              tarn::GameGUIManager::Screen::MissionCourseSelect);
     EXPECT_EQ(Warnings("ignored"), 0u) << Dump();
 }
 
@@ -264,7 +265,8 @@ TEST_F(PreviewScenario, EndPreviewTwiceFadesOutOnce) {
     ASSERT_TRUE(ArriveAt("MainMenu", 6.0f));
     EXPECT_EQ(Warnings("ignored"), 0u) << Dump();
     EXPECT_EQ(gm()->GameStatus(), Status::FreeFishing);
-    EXPECT_EQ(tarn::GameGUIManager::OpenedCourseSelect(), tarn::GameGUIManager::CourseSelect::FreeFishing);
+    EXPECT_EQ(tarn::GameGUIManager::Instance()->OpenedScreen(),
+              tarn::GameGUIManager::Screen::FreeCourseSelect);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The missions reached as a returning player reaches them: a touch on the title, the main menu's
-// mission button; the unlock pass has run and each tile shows its lock, its mark, its stars and the
-// first clear's coins. The back button returns to the main menu.
+// mission button and its mode title; the unlock pass has run and each tile shows its lock, its mark, its
+// stars and the first clear's coins. The back button returns to the main menu.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/menus/GameGUIManager.h"
 #include "game/menus/MissionSelectGUI.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/GameSceneFixture.h"
@@ -55,11 +56,14 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     Step();
     feed->Up(5);
     ASSERT_TRUE(ArriveAt("MainMenu", 6.0f));
-    auto* gui = eng::FindObjectOfType<MissionSelectGUI>();
+    ASSERT_TRUE(GameGUIManager::IsCreateAlive());
+    MissionSelectGUI* gui = GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
     ASSERT_NE(gui, nullptr);
-    ASSERT_TRUE(gui->mOpenButton->activeInHierarchy());
-    Tap(gui->mOpenButton.Get());
-    ASSERT_TRUE(gui->IsOpen());
+    eng::GameObject* button = eng::GameObject::Find("MissionButton");
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    Tap(button);
+    ASSERT_TRUE(RunUntil([&] { return gui->IsOpen(); }, 3.0f));
+    Step(2);  // the tiles made as the panel shows draw their state
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::Mission);
     ASSERT_EQ(gui->mTiles.size(), 20u);
     // The unlock pass opened mission 1 (mission 0 is cleared), not mission 2.
@@ -104,10 +108,10 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     TileOf(gui, 3)->MissionIconSetting();
     EXPECT_EQ(SpriteOf(TileOf(gui, 3)->m_StateIcon), "icon_new");
 
-    eng::GameObject* back = gui->mPanel->transform()->Find("BackButton")->gameObject();
+    eng::GameObject* back = gui->transform()->Find("BackButton")->gameObject();
     Tap(back);
     EXPECT_FALSE(gui->IsOpen());
-    EXPECT_TRUE(gui->mOpenButton->activeInHierarchy());
+    EXPECT_TRUE(button->activeInHierarchy());
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::MainMenu);
 }
 

@@ -56,6 +56,9 @@ class OutingPanelsScenario : public test::CatchFixture {
     // The outing has ended: the main menu is on screen.
     void ExpectMainMenu(const std::string& state) {
         EXPECT_TRUE(ArriveAt("MainMenu", 8.0f)) << state << " did not leave the outing";
+        // Without a store the main menu shows the network window once it is visible; the player
+        // answers it before the next outing.
+        if (backend()->ErrorLogCheckActive()) backend()->ErrorWindow()->closeDialog();
     }
     static void EndAt(int hour, int minute) {
         auto free = gm()->GetFreeFishingInfo();

@@ -150,6 +150,8 @@ TEST_F(SceneFlow, BackendCallsOfTheWayBackToTheMenu) {
     };
     Boot();
     auto store = tarn::test::InstallMemoryBackend();
+    // The title's launch read of the clock found no store yet.
+    backend()->IsConnectError(false);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         store->SetReachability(c.reachable ? eng::net::Reachability::ReachableViaLocalAreaNetwork
@@ -234,6 +236,7 @@ TEST_F(SceneFlow, AMissingSceneGoesToTheMainMenuByTheWayBack) {
     Boot();
     eng::LogCapture log;
     tarn::test::InstallMemoryBackend();
+    backend()->ClearRequests();  // the title's launch read of the clock
     gm()->LoadNextScene("StageSelect");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "StageSelect"));
     EXPECT_EQ(backend()->Requests(), std::vector<std::string>{"SetProfileData false"}) << "the way back ran";

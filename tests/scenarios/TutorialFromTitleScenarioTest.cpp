@@ -1,7 +1,7 @@
 // A first launch played as a player does it, from the boot scene with no save files: a touch on the
-// title starts the lesson outing, and the whole lesson is played by taps on the screen alone (the
-// windows, the cast button, the enlarged buttons, the reel in the free fight) until the main menu.
-// The game's own angler, lure and fish give every signal the lesson waits for.
+// title and the tutorial prompt's Yes start the lesson outing, and the whole lesson is played by taps on the
+// screen alone (the windows, the cast button, the enlarged buttons, the reel in the free fight) until the
+// main menu. The game's own angler, lure and fish give every signal the lesson waits for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -91,7 +91,13 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
     eng::LogCapture log;
     TapAt(w * 0.5f, h * 0.5f);
-    // The prompt's Yes is answered and saved before the scene changes.
+    EXPECT_TRUE(Sent("FirstTitle"));
+    // The first-launch setup ends at the tutorial prompt; its Yes is answered and saved before the
+    // scene changes.
+    eng::GameObject* yes = eng::GameObject::Find("YesButton");
+    ASSERT_TRUE(yes && yes->activeInHierarchy());
+    const eng::Vector2 at = ScreenOf(yes);
+    TapAt(at.x, at.y);
     EXPECT_TRUE(gm()->IsTutorialStartFlag);
     EXPECT_TRUE(gm()->StartPlaceTutorialFlag);
     EXPECT_TRUE(gm()->IsCheckNPCUpdataFlag);

@@ -11,7 +11,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
+#include "game/menus/GameGUIManager.h"
 #include "game/menus/MissionSelectGUI.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/window/WindowFixture.h"
 
@@ -38,10 +40,15 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
         gm->setStarNum(tarn::CourseType::CircleLake, 1, 2);
         gm->setStarNum(tarn::CourseType::CircleLake, 2, 1);
         gm->setOncePlay(tarn::CourseType::CircleLake, 3);
-        auto* gui = eng::FindObjectOfType<tarn::MissionSelectGUI>();
+        tarn::MissionSelectGUI* gui = tarn::GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
         ASSERT_NE(gui, nullptr);
-        gui->OpenMissionSelect();
-        Step(30);
+        // The main menu's mission button; the tiles show when the mode title has run.
+        tarn::GameGUIManager::Instance()->TouchMission();
+        Step(60);
+        // No store here: the menu's network window is answered before the picture.
+        tarn::NCMBEventManager* backend = tarn::NCMBEventManager::Instance();
+        if (backend->ErrorLogCheckActive()) backend->ErrorWindow()->closeDialog();
+        Step();
         ASSERT_TRUE(gui->IsOpen());
         EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3))
             << "opened by the pass: 2 is cleared";

@@ -99,25 +99,35 @@ TEST_F(PreviewMenuTest, TheSelectionRememberedDependsOnTheModeItCameFrom) {
     }
 }
 
-TEST_F(PreviewMenuTest, TheMainMenuEnteredFromAPreviewReopensThatSelectionAndMode) {
-    using Opened = GameGUIManager::CourseSelect;
+TEST_F(PreviewMenuTest, TheMainMenuOpensTheScreenOfTheModeThePlayerComesBackFrom) {
+    using Screen = GameGUIManager::Screen;
     struct Case {
         Status status;
         int select;
-        Opened opened;
+        bool takeover;
+        Screen screen;
         Status after;
     };
     const Case kCases[] = {
-        {Status::Preview, int(Select::Mission), Opened::Mission, Status::Mission},
-        {Status::Preview, int(Select::Freefishing), Opened::FreeFishing, Status::FreeFishing},
-        {Status::Preview, 7, Opened::None, Status::MainMenu},
-        {Status::FreeFishing, int(Select::Mission), Opened::None, Status::FreeFishing}};
+        {Status::Mission, 0, false, Screen::MissionScreen, Status::Mission},
+        {Status::FreeFishing, 0, false, Screen::Conditions, Status::FreeFishing},
+        {Status::Tournament, 0, false, Screen::TournamentLobby, Status::Tournament},
+        {Status::Preview, int(Select::Mission), false, Screen::MissionCourseSelect, Status::Mission},
+        {Status::Preview, int(Select::Freefishing), false, Screen::FreeCourseSelect, Status::FreeFishing},
+        {Status::Preview, 7, false, Screen::Nothing, Status::Preview},
+        // A pending takeover opens its screen from every other mode, and only from those.
+        {Status::MainMenu, 0, true, Screen::Takeover, Status::Option},
+        {Status::Tutorial, 0, true, Screen::Takeover, Status::Option},
+        {Status::FreeFishing, 0, true, Screen::Conditions, Status::FreeFishing},
+        {Status::MainMenu, 0, false, Screen::MainMenu, Status::MainMenu},
+        // Back from the lesson the mode stays, so the once-a-day windows wait for a menu action.
+        {Status::Tutorial, 0, false, Screen::MainMenu, Status::Tutorial},
+        {Status::Option, int(Select::Mission), false, Screen::MainMenu, Status::Option},
+    };
     for (const Case& c : kCases) {
-        gm()->GameStatus(c.status);
-        gm()->PreviewIsSelectMode = c.select;
-        EXPECT_EQ(GameGUIManager::EnterMainMenu(), c.opened);
-        EXPECT_EQ(GameGUIManager::OpenedCourseSelect(), c.opened);
-        EXPECT_EQ(gm()->GameStatus(), c.after);
+        const GameGUIManager::Opening open = GameGUIManager::ScreenForStatus(c.status, c.select, c.takeover);
+        EXPECT_EQ(open.screen, c.screen) << int(c.status) << " " << c.select << " " << c.takeover;
+        EXPECT_EQ(open.after, c.after) << int(c.status) << " " << c.select << " " << c.takeover;
     }
 }
 

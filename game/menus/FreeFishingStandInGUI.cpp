@@ -1,0 +1,25 @@
+#include "game/menus/FreeFishingStandInGUI.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/Utility.h"
+#include "game/core/save/SaveData_PlayerData.h"
+#include "game/sound/SoundManager.h"
+
+namespace tarn {
+
+void FreeFishingStandInGUI::GoFishing() {
+    SoundManager::Instance()->PlaySE("seButton");
+    GameManager* gm = GameManager::Instance();
+    const CourseType course = gm->PlayerData().CourseType();
+    gm->GameStatus(GameManager::GameStatusNum::FreeFishing);
+    gm->setCourseType(course);
+    GameManager::FreeFishingInfo info;
+    const int r = Utility::Random(0, FreeFishingInitTransTbl::PairsDrawn);
+    const auto& row = m_FreeFishingTransInfoTbl.getFreeFishingTransInfo(int(course));
+    if (size_t(r) < row.initPosition.size()) info.initPosition = row.initPosition[size_t(r)];
+    if (size_t(r) < row.initRotation.size()) info.initRotation = row.initRotation[size_t(r)];
+    gm->SetFreeFishingInfo(info);
+    gm->LoadDemoScene();
+}
+
+}  // namespace tarn

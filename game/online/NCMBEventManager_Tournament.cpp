@@ -1,0 +1,107 @@
+// The tournament boards the main menu reads before it opens a lobby, and the computer entrants it
+// keeps current for each new occurrence of a tournament.
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/net/Backend.h"
+#include "game/core/GameManager.h"
+#include "game/core/types/Tarn3Define.h"
+#include "game/core/Utility.h"
+#include "game/online/NCMBEventManager.h"
+#include "game/online/TournamentEntryLink.h"
+#include "game/online/TournamentReplayRecord.h"
+
+namespace tarn {
+
+namespace {
+constexpr int64_t kCycleUnit = 1000000000000;
+constexpr int kBoardWindow = 15;  // "connect/ranking_error"
+
+// A negative day cannot be right: tournament 0 of cycle 0 stands in.
+int NonNegativeDay(int day) {
+    if (day >= 0) return day;
+    eng::Log::Error(eng::Format("NCMBEventManager: tournament day {0} is negative; day 0 is used", day));
+    return 0;
+}
+}  // namespace
+
+void NCMBEventManager::GetTournamentRankingData(int day) {
+    GameManager* gm = GameManager::Instance();
+    if (!Reachable() || !gm) return;
+    day = NonNegativeDay(day);
+    for (auto& row : gm->TournamentRanking) row = TournamentRankingData{};
+    gm->TournamentRank = 0;
+    const int n = day % Tarn3Define::TournamentNum;
+    const eng::net::Query query = eng::net::Query("TournamentData" + std::to_string(n))
+                                      .WhereGreaterThanOrEqualTo("sort", int64_t(day / 10) * kCycleUnit)
+                                      .OrderByDescending("sort")
+                                      .Limit(int(GameManager::RankingRowNum));
+    AddSyncConnectingCount(1);
+    eng::Ref<NCMBEventManager> self = this;
+    eng::net::Net::Current().Find(query, [self](const eng::net::Answer& a) {
+        NCMBEventManager* m = self.Get();
+        if (!m) return;
+        GameManager* g = GameManager::Instance();
+        if (!a.ok()) {
+            m->isConnectError = true;
+            m->AddSyncConnectingCount(-1);
+            m->OpenErrorWindow(kBoardWindow);
+            return;
+        }
+        m->isConnectError = false;
+        for (const eng::net::Record& r : a.records) {
+            if (!g || g->TournamentRank >= int(g->TournamentRanking.size())) break;
+            // Names come from other players: drawn as plain text, cut to the rivals' length.
+            TournamentRankingData& row = g->TournamentRanking[size_t(g->TournamentRank)];
+            row.name = Utility::PlainText(r.GetString("PlayerName").value_or(""),
+                                          TournamentReplayRecord::NameMaxChars);
+            row.score = r.GetInteger("sort").value_or(0);
+            ++g->TournamentRank;
+        }
+        m->AddSyncConnectingCount(-1);
+    });
+}
+
+void NCMBEventManager::UpdateNPCEventData(int index) {
+    GameManager* gm = GameManager::Instance();
+    if (!Reachable() || !gm) return;
+    const int t = NonNegativeDay(EventCourseDay() + index);
+    const int n = t % Tarn3Define::TournamentNum;
+    const std::string className = "TournamentData" + std::to_string(n);
+    eng::Ref<NCMBEventManager> self = this;
+    for (int npc = 1; npc <= 10; ++npc) {
+        AddSyncConnectingCount(1);
+        eng::net::Net::Current().Find(
+            eng::net::Query(className).WhereEqualTo("NPCNum", int32_t(npc)),
+            [self, n](const eng::net::Answer& a) {
+                NCMBEventManager* m = self.Get();
+                if (!m) return;
+                if (!a.ok()) {
+                    m->isConnectError = true;
+                    m->AddSyncConnectingCount(-1);
+                    return;
+                }
+                GameManager* g = GameManager::Instance();
+                // The cycle of the tournament as the caller set it when the answer comes.
+                const int cycle = (EventCourseDay() + (g ? g->TournamentIndex : 0)) / 10;
+                for (const eng::net::Record& found : a.records) {
+                    // Only computer entrants: a player's record with the same number is never touched.
+                    if (!found.GetString("ProfileId").value_or("x").empty()) continue;
+                    eng::net::Record r = found;
+                    const int64_t sort = r.GetInteger("sort").value_or(0);
+                    if (sort / kCycleUnit != cycle) TournamentEntryLink::RegenerateNpc(r, n, cycle);
+                    m->AddSyncConnectingCount(1);
+                    eng::net::Net::Current().Save(r, [self](const eng::net::Answer& saved) {
+                        NCMBEventManager* w = self.Get();
+                        if (!w) return;
+                        if (!saved.ok()) w->isConnectError = true;
+                        w->AddSyncConnectingCount(-1);
+                    });
+                }
+                m->AddSyncConnectingCount(-1);
+            });
+    }
+}
+
+}  // namespace tarn

@@ -1,0 +1,48 @@
+// The menu scenes played by touch: the game's scenes with a touch feed, a tap on the middle of a
+// shown button as a player gives it, and the child of a screen by its path.
+#pragma once
+
+#include <memory>
+
+#include "engine/input/Input.h"
+#include "engine/sprite/SpriteCamera.h"
+#include "tests/engine/ui/TouchFeed.h"
+#include "tests/support/GameSceneFixture.h"
+
+namespace tarn::test {
+
+class MenuFixture : public GameSceneFixture {
+  protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        feed = std::make_unique<TouchFeed>(engine());
+    }
+    void TearDown() override {
+        feed.reset();
+        eng::Input::Reset();
+        GameSceneFixture::TearDown();
+    }
+    void Tap(eng::GameObject* go) {
+        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
+        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
+        feed->Down(5, p.x, p.y);
+        Step();
+        feed->Up(5);
+        Step(2);
+    }
+    // A touch on the middle of the screen.
+    void TapScreen() {
+        feed->Down(5, float(eng::Screen::width()) * 0.5f, float(eng::Screen::height()) * 0.5f);
+        Step();
+        feed->Up(5);
+        Step();
+    }
+    static eng::GameObject* Under(eng::GameObject* parent, const char* path) {
+        eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+
+    std::unique_ptr<TouchFeed> feed;
+};
+
+}  // namespace tarn::test
