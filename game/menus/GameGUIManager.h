@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
-#include "game/core/types/GameManagerTypes.h"
 #include "game/core/Singleton.h"
+#include "game/core/types/GameManagerTypes.h"
 #include "game/menus/DirectionGUI.h"
 
 namespace eng {

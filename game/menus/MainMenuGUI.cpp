@@ -4,8 +4,8 @@
 
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
-#include "game/core/types/Tarn3Define.h"
 #include "game/core/Utility.h"
+#include "game/core/types/Tarn3Define.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugParams.h"
 #include "game/language/AutoTextSetter.h"

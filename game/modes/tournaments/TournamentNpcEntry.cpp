@@ -5,10 +5,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/types/FishTypes.h"
 #include "game/core/GameManager.h"
-#include "game/core/types/Tarn3Define.h"
 #include "game/core/Utility.h"
+#include "game/core/types/FishTypes.h"
+#include "game/core/types/Tarn3Define.h"
 
 namespace tarn {
 

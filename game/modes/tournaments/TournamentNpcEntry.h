@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/net/Record.h"
-#include "game/core/types/GameManagerTypes.h"
 #include "game/core/tables/TournamentNpcDataTbl.h"
+#include "game/core/types/GameManagerTypes.h"
 
 namespace tarn {
 
