@@ -126,9 +126,12 @@ TEST_F(MenuPanelsScenario, TheNetworkErrorWindowKeepsTheTitleFromTakingTheTouch)
     Step(2);
     NCMBEventManager* backend = NCMBEventManager::Instance();
     ASSERT_TRUE(backend->ErrorLogCheckActive());
+    eng::GameObject* title = eng::GameObject::Find("TitleRoot/TitleGameGUI");
+    ASSERT_NE(title, nullptr);
     TapScreen();
     Step(30);
-    EXPECT_EQ(ActiveScene(), "Title") << "the title under the window took the touch";
+    EXPECT_TRUE(title->activeSelf()) << "the title under the window took the touch";
+    EXPECT_EQ(ActiveScene(), "Title");
     EXPECT_FALSE(gm()->IsSceneChanging());
     // The window's own OK still answers.
     ASSERT_NO_FATAL_FAILURE(Tap(backend->ErrorWindow()->okButton.Get()));
