@@ -59,7 +59,8 @@ void TitleGameGUI::Update() {
 }
 
 bool TitleGameGUI::PrivacyTakesTouch() const {
-    const PrivacyPolicyGUI* policy = m_PrivacyPolicy ? m_PrivacyPolicy->GetComponent<PrivacyPolicyGUI>() : nullptr;
+    const PrivacyPolicyGUI* policy =
+        m_PrivacyPolicy ? m_PrivacyPolicy->GetComponent<PrivacyPolicyGUI>() : nullptr;
     if (!policy) return false;
     for (int i = 0; i < eng::Input::touchCount(); ++i) {
         const eng::Touch t = eng::Input::GetTouch(i);

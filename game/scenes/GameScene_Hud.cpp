@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
@@ -246,9 +245,9 @@ TimeManage* BuildClock(const HudKit& kit, CommonGUI* common) {
 void BuildCoinShortage(const HudKit& kit, CommonGUI* common, TimeManage* clock) {
     eng::GameObject* go = eng::GameObject::Create("CoinShortage", common->transform());
     go->transform()->set_localPosition({0.0f, 0.0f, -20.0f});
-    eng::Sprite* filter = kit.ScreenSprite("Filter", go->transform(), {0, 0, 0.5f}, "tu_filter");
-    filter->set_scale({float(eng::Screen::width()) / 64.0f * 2.0f, float(eng::Screen::height()) / 64.0f * 2.0f, 1.0f});
-    filter->set_color(eng::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    eng::Sprite* filter = kit.ScreenSprite("Filter", go->transform(), {0, 0, 0.5f}, "window_filter");
+    filter->transform()->set_localScale(
+        {float(eng::Screen::width()) / 64.0f + 1.0f, float(eng::Screen::height()) / 64.0f + 1.0f, 1.0f});
     filter->gameObject()->AddComponent<TouchBlocker>();
     eng::GameObject* window = HudPlacement::Create("Window", go->transform(), {});
     kit.Sprite("Frame", window->transform(), {0, 0, 0}, "tu_window");
@@ -258,8 +257,8 @@ void BuildCoinShortage(const HudKit& kit, CommonGUI* common, TimeManage* clock) 
     label->set_fontSize(30.0f);
     auto* shortage = go->AddComponent<CoinShortage>();
     eng::Sprite* ok = kit.Button("OKButton", window->transform(), {0.0f, -35.0f, -0.2f}, "button_ok");
-    ok->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, shortage->gameObject(),
-                                                     "closeCoinShortageWindow");
+    ok->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
+                                                     shortage->gameObject(), "closeCoinShortageWindow");
     go->SetActive(false);
     clock->mCoinShortageWindow = go;
 }

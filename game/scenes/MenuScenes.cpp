@@ -30,9 +30,9 @@
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
-#include "game/shop/RewardConfirmationGUI.h"
 #include "game/shop/DailyBonusGUI.h"
 #include "game/shop/ReleaseMemorialGUI.h"
+#include "game/shop/RewardConfirmationGUI.h"
 
 namespace tarn {
 
@@ -100,16 +100,18 @@ eng::GameObject* StandIn(const char* name, eng::Transform* parent, const std::st
 eng::GameObject* BuildRewardConfirmation(eng::Transform* parent) {
     eng::GameObject* go = Part("RewardConfirmationGUI", parent, 0, 0, -2);
     Filter("Filter", go->transform(), -0.5f, true)->SetActive(true);
-    eng::Transform* window = SpritePart("Window", go->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    eng::Transform* window =
+        SpritePart("Window", go->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
     Label("Title", window, 0, 120, 30, Say("大会の報酬", "Tournament rewards"));
     auto* table = go->AddComponent<RewardConfirmationGUI>();
     for (int i = 0; i < int(table->m_CoinNum.size()); ++i) {
-        const float y = 72.0f - 34.0f * float(i);
+        const float y = 80.0f - 32.0f * float(i);
         Label("Band", window, -90, y, 22, std::to_string(i + 1));
         SpritePart("CoinIcon", window, -30, y, -0.1f, kMenu, "icon_coin_small");
-        table->m_CoinNum[i] = Label("CoinNum", window, 50, y, 24);
+        table->m_CoinNum[i] = Label("CoinNum", window, 0, y, 24);
+        table->m_CoinNum[i]->set_anchor(eng::TextAnchor::MiddleLeft);
     }
-    Button("CloseButton", window, 0, -110, "button_close_jp", {120, 60, 1}, go, "CloseRewardConfirmationGUI");
+    Button("CloseButton", window, 0, -115, "button_close_jp", {120, 60, 1}, go, "CloseRewardConfirmationGUI");
     go->SetActive(false);
     return go;
 }

@@ -48,7 +48,8 @@ class MenuPanelsScenario : public test::MenuFixture {
     }
     static bool Sounding(const std::string& clip) {
         for (eng::AudioSource* source : eng::FindObjectsOfType<eng::AudioSource>())
-            if (source->isPlaying() && source->clip() && source->clip()->name().find(clip) != std::string::npos)
+            if (source->isPlaying() && source->clip() &&
+                source->clip()->name().find(clip) != std::string::npos)
                 return true;
         return false;
     }
