@@ -12,6 +12,7 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MissionSelectGUI.h"
 #include "tests/engine/ui/TouchFeed.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace tarn {
@@ -45,6 +46,8 @@ class MissionTilesScenario : public test::GameSceneFixture {
 };
 
 TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
+    // A store to reach: the offline window would hold the menu's buttons behind its filter.
+    test::InstallMemoryBackend();
     Boot();
     gm()->PlayerData().FirstStart(true);  // a returning player
     gm()->PlayerData().CourseType(CourseType::ThunderLake);

@@ -19,6 +19,7 @@
 #include "game/outing/BoatManager.h"
 #include "game/screen/PauseManager.h"
 #include "tests/engine/ui/TouchFeed.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn::test {
@@ -29,6 +30,8 @@ class TutorialFixture : public OutingFixture {
 
     void SetUp() override {
         OutingFixture::SetUp();
+        // A store to reach: the offline window would hold every tap of the lesson behind its filter.
+        InstallMemoryBackend();
         feed = std::make_unique<TouchFeed>(engine());
     }
     void TearDown() override {
