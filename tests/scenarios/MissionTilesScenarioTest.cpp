@@ -11,8 +11,8 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MissionSelectGUI.h"
+#include "game/online/NCMBEventManager.h"
 #include "tests/engine/ui/TouchFeed.h"
-#include "tests/support/BackendSupport.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace tarn {
@@ -46,8 +46,6 @@ class MissionTilesScenario : public test::GameSceneFixture {
 };
 
 TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
-    // A store to reach: the offline window would hold the menu's buttons behind its filter.
-    test::InstallMemoryBackend();
     Boot();
     gm()->PlayerData().FirstStart(true);  // a returning player
     gm()->PlayerData().CourseType(CourseType::ThunderLake);
@@ -64,6 +62,9 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     ASSERT_NE(gui, nullptr);
     eng::GameObject* button = eng::GameObject::Find("MissionButton");
     ASSERT_TRUE(button && button->activeInHierarchy());
+    // No store in this run: its offline window is answered first, as a player would.
+    if (NCMBEventManager::Instance()->ErrorLogCheckActive())
+        NCMBEventManager::Instance()->ErrorWindow()->closeDialog();
     Tap(button);
     ASSERT_TRUE(RunUntil([&] { return gui->IsOpen(); }, 3.0f));
     Step(2);  // the tiles made as the panel shows draw their state

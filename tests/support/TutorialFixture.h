@@ -15,11 +15,11 @@
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/hud/TutorialInitTbl.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatManager.h"
 #include "game/screen/PauseManager.h"
 #include "tests/engine/ui/TouchFeed.h"
-#include "tests/support/BackendSupport.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn::test {
@@ -30,8 +30,6 @@ class TutorialFixture : public OutingFixture {
 
     void SetUp() override {
         OutingFixture::SetUp();
-        // A store to reach: the offline window would hold every tap of the lesson behind its filter.
-        InstallMemoryBackend();
         feed = std::make_unique<TouchFeed>(engine());
     }
     void TearDown() override {
@@ -82,6 +80,10 @@ class TutorialFixture : public OutingFixture {
 
     // A touch down and up at a screen point; the screen's middle hits the filter (and an enlarged button).
     void TapAt(float x, float y) {
+        // The storeless run's offline window is answered first, as a player would: its filter holds
+        // every tap behind it.
+        if (NCMBEventManager::IsCreateAlive() && NCMBEventManager::Instance()->ErrorLogCheckActive())
+            NCMBEventManager::Instance()->ErrorWindow()->closeDialog();
         feed->Down(7, x, y);
         Frame();
         feed->Up(7);
