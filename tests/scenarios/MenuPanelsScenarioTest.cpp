@@ -19,6 +19,7 @@
 #include "game/shop/RewardConfirmationGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -36,12 +37,8 @@ class MenuPanelsScenario : public test::MenuFixture {
         EXPECT_TRUE(ArriveAt("MainMenu", 8.0f));
         EXPECT_TRUE(test::SettleBackend());
         GameGUIManager* manager = GameGUIManager::Instance();
-        auto* bonus = eng::FindObjectOfType<DailyBonusGUI>();
         for (int i = 0; i < 10; ++i) {
-            if (bonus->m_ItemLog->activeSelf()) bonus->OKPush1();
-            if (bonus->m_LogInBonus->activeSelf()) bonus->OKPush2();
-            if (manager->mReleaseMemorialGUI->mParent->activeSelf())
-                manager->mReleaseMemorialGUI->closeReleaseMemorialGUI();
+            test::AnswerOnceADayWindow();
             Step();
         }
         return manager->mMainMenuGUI->gameObject();

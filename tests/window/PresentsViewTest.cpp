@@ -18,6 +18,7 @@
 #include "game/shop/DailyBonusGUI.h"
 #include "game/shop/ReleaseMemorialGUI.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/OnceADayWindows.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -47,12 +48,8 @@ class PresentsView : public tarn::test::WindowFixture {
         Step(30);
         tarn::GameGUIManager* manager = tarn::GameGUIManager::Instance();
         // The first visit's windows are answered.
-        auto* bonus = eng::FindObjectOfType<tarn::DailyBonusGUI>();
         for (int i = 0; i < 10; ++i) {
-            if (bonus->m_ItemLog->activeSelf()) bonus->OKPush1();
-            if (bonus->m_LogInBonus->activeSelf()) bonus->OKPush2();
-            if (manager->mReleaseMemorialGUI->mParent->activeSelf())
-                manager->mReleaseMemorialGUI->closeReleaseMemorialGUI();
+            tarn::test::AnswerOnceADayWindow();
             Step();
         }
         manager->m_TournamentGUI->openTournamentGUI(false);
