@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
+#include "game/menus/PrivacyPolicyGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/outing/StageParent.h"
 #include "game/screen/Fade.h"
@@ -56,7 +58,19 @@ void TitleGameGUI::Update() {
     }
 }
 
+bool TitleGameGUI::PrivacyTakesTouch() const {
+    const PrivacyPolicyGUI* policy =
+        m_PrivacyPolicy ? m_PrivacyPolicy->GetComponent<PrivacyPolicyGUI>() : nullptr;
+    if (!policy) return false;
+    for (int i = 0; i < eng::Input::touchCount(); ++i) {
+        const eng::Touch t = eng::Input::GetTouch(i);
+        if (t.phase == eng::TouchPhase::Ended && policy->TakesTouch(t.position)) return true;
+    }
+    return false;
+}
+
 void TitleGameGUI::TouchDisplay() {
+    if (PrivacyTakesTouch()) return;
     SoundManager::Instance()->PlaySE("seButton");
     GameManager* gm = GameManager::Instance();
     // Every touch asks the next tournament entry for fresh computer entries and renews their order.

@@ -34,6 +34,8 @@ class TitleGameGUI : public eng::Behaviour {
     void TouchDisplay();
     // The first-launch branch of the touch.
     void TouchDisplayClose();
+    // A touch of the privacy panel (its Close included) is not a touch of the title.
+    bool PrivacyTakesTouch() const;
 
     TARN_METHODS(TitleGameGUI, TouchDisplay, TouchDisplayClose);
 };

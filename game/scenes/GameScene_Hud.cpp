@@ -31,6 +31,7 @@
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/TensionGauge.h"
 #include "game/hud/TimeManage.h"
+#include "game/language/LanguageManager.h"
 #include "game/outing/CameraPad.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/FightCamera.h"
@@ -41,6 +42,8 @@
 #include "game/screen/NumberCounter.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
+#include "game/screen/TouchBlocker.h"
+#include "game/shop/CoinShortage.h"
 
 namespace tarn {
 
@@ -211,7 +214,7 @@ void BuildSecondViewFrame(const HudKit& kit, CommonGUI* common) {
 
 // The clock, top middle between the fight gauges and the course map: the time of day, and the end
 // in force beside it in smaller digits. The group is the one the catch result hides while sharing.
-void BuildClock(const HudKit& kit, CommonGUI* common) {
+TimeManage* BuildClock(const HudKit& kit, CommonGUI* common) {
     eng::GameObject* group = HudPlacement::Create("TimeParent", common->transform(), {});
     common->m_TimeParent = group;
     eng::GameObject* go = HudPlacement::Create("TimeManage", group->transform(), kClockAt);
@@ -234,6 +237,30 @@ void BuildClock(const HudKit& kit, CommonGUI* common) {
     auto* endTime = end->AddComponent<TimeEndManager>();
     std::tie(endTime->m_HourCounter, endTime->m_MinuteCounter) = row(end->transform(), "End");
     clock->m_TimeEndManager = endTime;
+    return clock;
+}
+
+// The not-enough-coins window, in the middle over everything, hidden until the item windows show
+// it; its filter keeps the HUD's buttons behind it from taking the taps.
+void BuildCoinShortage(const HudKit& kit, CommonGUI* common, TimeManage* clock) {
+    eng::GameObject* go = eng::GameObject::Create("CoinShortage", common->transform());
+    go->transform()->set_localPosition({0.0f, 0.0f, -20.0f});
+    eng::Sprite* filter = kit.ScreenSprite("Filter", go->transform(), {0, 0, 0.5f}, "window_filter");
+    filter->transform()->set_localScale(
+        {float(eng::Screen::width()) / 64.0f + 1.0f, float(eng::Screen::height()) / 64.0f + 1.0f, 1.0f});
+    filter->gameObject()->AddComponent<TouchBlocker>();
+    eng::GameObject* window = HudPlacement::Create("Window", go->transform(), {});
+    kit.Sprite("Frame", window->transform(), {0, 0, 0}, "tu_window");
+    eng::GameObject* text = HudPlacement::Create("Text", window->transform(), {0.0f, 30.0f, -0.2f});
+    auto* label = text->AddComponent<eng::SpriteText>();
+    label->set_text(LanguageManager::Instance().IsJapanese() ? "コインが足りません" : "Not enough coins");
+    label->set_fontSize(30.0f);
+    auto* shortage = go->AddComponent<CoinShortage>();
+    eng::Sprite* ok = kit.Button("OKButton", window->transform(), {0.0f, -35.0f, -0.2f}, "button_ok");
+    ok->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
+                                                     shortage->gameObject(), "closeCoinShortageWindow");
+    go->SetActive(false);
+    clock->mCoinShortageWindow = go;
 }
 
 // The camera pad's set, shown instead of the stick's once the lure is down: a small pad left of the
@@ -277,7 +304,7 @@ void BuildCommon(const HudKit& kit, InGameGUIManager* hud) {
     common->m_Unit = kit.Sprite("Unit", meter->transform(), {150.0f, 0, 0}, "num_a_m");
     meter->SetActive(false);
     BuildSecondViewFrame(kit, common);
-    BuildClock(kit, common);
+    BuildCoinShortage(kit, common, BuildClock(kit, common));
     BuildCameraPad(kit, common);
 }
 

@@ -32,6 +32,7 @@
 #include "game/shop/CoinPresentGUI.h"
 #include "game/shop/DailyBonusGUI.h"
 #include "game/shop/ReleaseMemorialGUI.h"
+#include "game/shop/RewardConfirmationGUI.h"
 
 namespace tarn {
 
@@ -93,6 +94,26 @@ eng::GameObject* StandIn(const char* name, eng::Transform* parent, const std::st
         StandInPanel(name, parent, title, Say("準備中です", "Coming soon"), nullptr, "TouchReturn");
     panel->AddComponent<MenuStandInGUI>()->mReturnTo = mainMenu;
     return panel;
+}
+
+// The tournament reward table over the lobby: a coin and its count per place band, best first.
+eng::GameObject* BuildRewardConfirmation(eng::Transform* parent) {
+    eng::GameObject* go = Part("RewardConfirmationGUI", parent, 0, 0, -2);
+    Filter("Filter", go->transform(), -0.5f, true)->SetActive(true);
+    eng::Transform* window =
+        SpritePart("Window", go->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
+    Label("Title", window, 0, 120, 30, Say("大会の報酬", "Tournament rewards"));
+    auto* table = go->AddComponent<RewardConfirmationGUI>();
+    for (int i = 0; i < int(table->m_CoinNum.size()); ++i) {
+        const float y = 80.0f - 32.0f * float(i);
+        Label("Band", window, -90, y, 22, std::to_string(i + 1));
+        SpritePart("CoinIcon", window, -30, y, -0.1f, kMenu, "icon_coin_small");
+        table->m_CoinNum[i] = Label("CoinNum", window, 0, y, 24);
+        table->m_CoinNum[i]->set_anchor(eng::TextAnchor::MiddleLeft);
+    }
+    Button("CloseButton", window, 0, -115, "button_close_jp", {120, 60, 1}, go, "CloseRewardConfirmationGUI");
+    go->SetActive(false);
+    return go;
 }
 
 // --- the main menu panel ---
@@ -252,6 +273,9 @@ void BuildTitleScene(eng::Scene&) {
     eng::GameObject* privacy =
         SpritePart("PrivacyPolicy", root->transform(), 310, -200, -1, kMenu, "privacy_panel")->gameObject();
     Label("Text", privacy->transform(), 0, 25, 18, Say("プライバシーポリシー", "Privacy policy"));
+    // Its own area, so a touch on the panel is told apart from a touch of the title behind it.
+    privacy->AddComponent<eng::BoxCollider>()->set_size({300.0f, 120.0f, 0.2f});
+    privacy->AddComponent<eng::SpriteButton>();
     auto* policy = privacy->AddComponent<PrivacyPolicyGUI>();
     Button("CloseButton", privacy->transform(), 0, -25, "button_close_jp", {120, 60, 1}, policy->gameObject(),
            "Close");
@@ -315,6 +339,9 @@ void BuildMainMenuScene(eng::Scene&) {
         StandInPanel("Lobby", lobbyGo->transform(), Say("大会", "Tournament"),
                      Say("準備中です", "Coming soon"), lobbyGo, "closeTournamentGUI");
     lobby->mLobby = lobbyPanel;
+    Button("RewardButton", lobbyPanel->transform(), 0, -120, "button_reward_jp", {200, 88, 1}, lobbyGo,
+           "openRewardConfirmationGUI");
+    lobby->m_RewardConfirmationGUI = BuildRewardConfirmation(lobbyGo->transform());
     lobby->mMainMenu = menuGo;
     lobby->mTitleText = lobbyPanel->transform()->Find("Title")->gameObject()->GetComponent<eng::SpriteText>();
     lobby->startDirection = [] {

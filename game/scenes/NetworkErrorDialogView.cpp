@@ -12,6 +12,7 @@
 #include "game/language/AutoTextSetter.h"
 #include "game/online/NetworkErrorDialog.h"
 #include "game/online/NetworkErrorDialogLink.h"
+#include "game/screen/TouchBlocker.h"
 
 namespace tarn {
 
@@ -47,6 +48,8 @@ void DressNetworkErrorDialog(NetworkErrorDialog& dialog) {
             {float(eng::Screen::width()) / 64.0f + 1.0f, float(eng::Screen::height()) / 64.0f + 1.0f, 1.0f});
         filter->AddComponent<eng::BoxCollider>()->set_size({64.0f, 64.0f, 0.2f});
         filter->AddComponent<eng::SpriteButton>();
+        // A button of its own does not stop the buttons behind from firing; the blocker does.
+        filter->AddComponent<TouchBlocker>();
     }
     if (eng::GameObject* frame = dialog.mWindow00.Get()) {
         auto* sprite = frame->AddComponent<eng::SlicedSprite>("Common", "window_frame");

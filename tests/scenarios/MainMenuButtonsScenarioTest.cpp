@@ -13,6 +13,7 @@
 #include "game/shop/ReleaseMemorialGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -30,12 +31,8 @@ TEST_F(MainMenuButtonsScenario, EachButtonOpensItsScreenAndItsBackButtonReturns)
     ASSERT_TRUE(test::SettleBackend());
     GameGUIManager* manager = GameGUIManager::Instance();
     // The once-a-day windows of this first visit are answered first.
-    auto* bonus = eng::FindObjectOfType<DailyBonusGUI>();
     for (int i = 0; i < 10; ++i) {
-        if (bonus->m_ItemLog->activeSelf()) bonus->OKPush1();
-        if (bonus->m_LogInBonus->activeSelf()) bonus->OKPush2();
-        if (manager->mReleaseMemorialGUI->mParent->activeSelf())
-            manager->mReleaseMemorialGUI->closeReleaseMemorialGUI();
+        test::AnswerOnceADayWindow();
         Step();
     }
     eng::GameObject* menu = manager->mMainMenuGUI->gameObject();

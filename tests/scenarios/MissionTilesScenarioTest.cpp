@@ -11,6 +11,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MissionSelectGUI.h"
+#include "game/online/NCMBEventManager.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/GameSceneFixture.h"
 
@@ -61,6 +62,9 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     ASSERT_NE(gui, nullptr);
     eng::GameObject* button = eng::GameObject::Find("MissionButton");
     ASSERT_TRUE(button && button->activeInHierarchy());
+    // No store in this run: its offline window is answered first, as a player would.
+    if (NCMBEventManager::Instance()->ErrorLogCheckActive())
+        NCMBEventManager::Instance()->ErrorWindow()->closeDialog();
     Tap(button);
     ASSERT_TRUE(RunUntil([&] { return gui->IsOpen(); }, 3.0f));
     Step(2);  // the tiles made as the panel shows draw their state

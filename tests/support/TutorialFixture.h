@@ -15,6 +15,7 @@
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/hud/TutorialInitTbl.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatManager.h"
 #include "game/screen/PauseManager.h"
@@ -79,6 +80,10 @@ class TutorialFixture : public OutingFixture {
 
     // A touch down and up at a screen point; the screen's middle hits the filter (and an enlarged button).
     void TapAt(float x, float y) {
+        // The storeless run's offline window is answered first, as a player would: its filter holds
+        // every tap behind it.
+        if (NCMBEventManager::IsCreateAlive() && NCMBEventManager::Instance()->ErrorLogCheckActive())
+            NCMBEventManager::Instance()->ErrorWindow()->closeDialog();
         feed->Down(7, x, y);
         Frame();
         feed->Up(7);

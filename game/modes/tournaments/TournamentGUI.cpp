@@ -33,8 +33,14 @@ void TournamentGUI::Open(int index, bool direction) {
 void TournamentGUI::closeTournamentGUI() {
     SoundManager::Instance()->PlaySE("seCancel");
     if (mLobby) mLobby->SetActive(false);
+    if (m_RewardConfirmationGUI) m_RewardConfirmationGUI->SetActive(false);
     if (mMainMenu) mMainMenu->SetActive(true);
     GameManager::Instance()->GameStatus(GameManager::GameStatusNum::MainMenu);
+}
+
+void TournamentGUI::openRewardConfirmationGUI() {
+    SoundManager::Instance()->PlaySE("seButton");
+    if (m_RewardConfirmationGUI) m_RewardConfirmationGUI->SetActive(true);
 }
 
 }  // namespace tarn

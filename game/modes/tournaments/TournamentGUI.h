@@ -21,6 +21,7 @@ class TournamentGUI : public eng::Behaviour {
     eng::Ref<eng::GameObject> mLobby;     // the lobby panel (shown by the mode title's end)
     eng::Ref<eng::GameObject> mMainMenu;  // hidden while the lobby is open
     eng::Ref<eng::SpriteText> mTitleText;
+    eng::Ref<eng::GameObject> m_RewardConfirmationGUI;  // the reward list panel
     // The mode title of the menu scene; the scene's builder installs it.
     std::function<void()> startDirection;
 
@@ -28,9 +29,11 @@ class TournamentGUI : public eng::Behaviour {
     void openTournamentUnderGUI(bool DirectionDisp) { Open(1, DirectionDisp); }
     // The back button.
     void closeTournamentGUI();
+    // The reward-list button.
+    void openRewardConfirmationGUI();
     bool IsOpen() const { return mLobby && mLobby->activeSelf(); }
 
-    TARN_METHODS(TournamentGUI, closeTournamentGUI);
+    TARN_METHODS(TournamentGUI, closeTournamentGUI, openRewardConfirmationGUI);
 
   private:
     void Open(int index, bool direction);
