@@ -21,6 +21,8 @@ int CastPointCamera::LureType() {
 
 void CastPointCamera::CreationStep() {
     PivotBasedCamera::CreationStep();
+    // The scene's one view: the angler's aim reads it from here.
+    CastPointView::Link().RegisterFirst(this, this);
     if (eng::Camera* camera = m_Camera.Get()) mDefaultViewRect = camera->rect();
 }
 
@@ -110,6 +112,10 @@ eng::Quaternion CastPointCamera::getTargetQuaternion() const {
     if (!from || !to) return eng::Quaternion::identity();
     const eng::Vector3 d = to->position() - from->position();
     return d.sqrMagnitude() > 1e-10f ? eng::Quaternion::LookRotation(d) : eng::Quaternion::identity();
+}
+
+eng::Vector3 CastPointCamera::ViewPosition() const {
+    return transform()->position();
 }
 
 eng::Vector3 CastPointCamera::GetFishRangeBoxPos() const {

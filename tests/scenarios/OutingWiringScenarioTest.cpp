@@ -179,16 +179,31 @@ TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
 // How many handlers hear each of the outing's signals.
 std::vector<size_t> Subscribers() {
     const OutingSignals& s = OutingSignals::Current();
-    return {s.AimStarted.SubscriberCount(),     s.CastHeld.SubscriberCount(),
-            s.FishTargetLost.SubscriberCount(), s.LureSplashedDown.SubscriberCount(),
-            s.RetrieveBegun.SubscriberCount(),  s.FishHooked.SubscriberCount(),
-            s.FightOpened.SubscriberCount(),    s.FishOn.SubscriberCount(),
-            s.FightWaiting.SubscriberCount(),   s.HookedOff.SubscriberCount(),
-            s.RetryOfferDue.SubscriberCount(),  s.FightEnded.SubscriberCount(),
-            s.Judged.SubscriberCount(),         s.LandingStarted.SubscriberCount(),
-            s.Landed.SubscriberCount(),         s.LandingShown.SubscriberCount(),
-            s.LandingClosed.SubscriberCount(),  s.FightButtonsActive.SubscriberCount(),
-            s.CameraWanted.SubscriberCount()};
+    return {s.AimStarted.SubscriberCount(),
+            s.CastHeld.SubscriberCount(),
+            s.FishTargetLost.SubscriberCount(),
+            s.LureSplashedDown.SubscriberCount(),
+            s.RetrieveBegun.SubscriberCount(),
+            s.FishHooked.SubscriberCount(),
+            s.FightOpened.SubscriberCount(),
+            s.FishOn.SubscriberCount(),
+            s.FightWaiting.SubscriberCount(),
+            s.HookedOff.SubscriberCount(),
+            s.RetryOfferDue.SubscriberCount(),
+            s.FightEnded.SubscriberCount(),
+            s.Judged.SubscriberCount(),
+            s.LandingStarted.SubscriberCount(),
+            s.Landed.SubscriberCount(),
+            s.LandingShown.SubscriberCount(),
+            s.LandingClosed.SubscriberCount(),
+            s.FightButtonsActive.SubscriberCount(),
+            s.CameraWanted.SubscriberCount(),
+            s.TargetViewLost.SubscriberCount(),
+            s.TargetLockSwung.SubscriberCount(),
+            s.TargetLockRegained.SubscriberCount(),
+            s.TargetDistanceMeasured.SubscriberCount(),
+            s.TargetDistancesReset.SubscriberCount(),
+            s.TargetMarkMoved.SubscriberCount()};
 }
 
 TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {
@@ -229,6 +244,15 @@ TEST_F(OutingWiring, TheOutingsSignalsReachTheScenesScreensOnceAndEndWithTheScen
     EXPECT_TRUE(hud()->IsFightGUI());
     OutingSignals::Current().CameraWanted.Raise(StageCameraType::FightCamera);
     EXPECT_EQ(cameras()->getCameraType(), StageCameraType::FightCamera);
+    CommonGUI* common = eng::FindObjectOfType<CommonGUI>();
+    ASSERT_NE(common, nullptr);
+    OutingSignals::Current().TargetLockSwung.Raise(4.0f);
+    OutingSignals::Current().TargetDistanceMeasured.Raise(8.0f);
+    EXPECT_EQ(common->TargetDistMax, 4.0f);
+    EXPECT_EQ(common->TargetDist, 8.0f);
+    OutingSignals::Current().TargetDistancesReset.Raise();
+    EXPECT_EQ(common->TargetDist, 1.0f);
+    EXPECT_EQ(common->TargetDistMax, 1.0f);
 
     // Away from the outing nothing hears them, and the widgets' records are gone with the widgets.
     eng::SceneManager::LoadSceneImmediate("MainMenu");
