@@ -1,5 +1,5 @@
-// What the angler's aim reads of the cast-point view: the view's camera above implements it and
-// registers as it is made, so the aim never names a camera class.
+// What the angler's aim reads of the cast-point view: the view's camera above implements it and the
+// scene set-up registers it beside the stage cameras' own, so the aim never names a camera class.
 #pragma once
 
 #include "engine/math/Quaternion.h"

@@ -21,8 +21,6 @@ int CastPointCamera::LureType() {
 
 void CastPointCamera::CreationStep() {
     PivotBasedCamera::CreationStep();
-    // The scene's one view: the angler's aim reads it from here.
-    CastPointView::Link().RegisterFirst(this, this);
     if (eng::Camera* camera = m_Camera.Get()) mDefaultViewRect = camera->rect();
 }
 

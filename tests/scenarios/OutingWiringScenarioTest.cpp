@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/angler/CastPointView.h"
 #include "game/angler/LureAnimController.h"
 #include "game/core/EventManager.h"
 #include "game/fish/AnimationKeyFrameEffect.h"
@@ -19,6 +20,7 @@
 #include "game/fish/FishManager.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/RodUpCollision.h"
+#include "game/fish/StageCameraView.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/VirtualPad.h"
@@ -213,6 +215,12 @@ TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(FightInputLinks::Stick(), &pad->Stick());
     EXPECT_EQ(FightInputLinks::LineMeter(), &common->LineMeter());
+    // The angler's aim and the fish read the scene's own cast-point view and stage cameras.
+    ASSERT_NE(cameras()->getCastPointCamera(), nullptr);
+    EXPECT_EQ(CastPointView::Scene(), static_cast<const CastPointView*>(cameras()->getCastPointCamera()));
+    EXPECT_EQ(StageCameraView::Scene(), static_cast<const StageCameraView*>(cameras()));
+    EXPECT_EQ(StageCameraView::Scene()->IsCameraActive(StageCameraType::PlayerCamera),
+              cameras()->IsCameraActive(StageCameraType::PlayerCamera));
     pad->SetAxes(0.5f, -0.25f);
     EXPECT_FLOAT_EQ(FightInputLinks::Stick()->axisX, 0.5f);
     EXPECT_FLOAT_EQ(FightInputLinks::Stick()->axisY, -0.25f);
