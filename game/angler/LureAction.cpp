@@ -18,12 +18,12 @@
 #include "game/fish/FishManager.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/outing/StageCameraManager.h"
+#include "game/fish/StageCameraView.h"
 
 namespace tarn {
 
 namespace {
-using CameraType = StageCameraManager::CameraType;
+using CameraType = StageCameraType;
 using Action = BassLure::ActionType;
 
 // The four lures that are reeled with their own reeling motion.
@@ -467,7 +467,7 @@ void LureAction::LureReset() {
 // ---------------------------------------------------------------- camera and ground
 
 void LureAction::CameraStep() {
-    StageCameraManager* cameras = StageCameraManager::Find();
+    const StageCameraView* cameras = StageCameraView::Scene();
     FishManager* fm = FishManager::Find();
     const bool biteWait = fm && fm->BiteDownWaitFlag();
     const int equipped = ValidLureType(mPlayer->CurrentEquipBassLure);

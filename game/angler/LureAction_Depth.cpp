@@ -13,13 +13,13 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SceneLookup.h"
-#include "game/outing/StageCameraManager.h"
+#include "game/fish/StageCameraView.h"
 
 namespace tarn {
 
 namespace {
 using Type = BassLure::LureType;
-using CameraType = StageCameraManager::CameraType;
+using CameraType = StageCameraType;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void LureAction::AddXAngle(float degrees) {
 }
 
 bool LureAction::UnderwaterDiving() const {
-    StageCameraManager* cameras = StageCameraManager::Find();
+    const StageCameraView* cameras = StageCameraView::Scene();
     const int equipped = mPlayer ? ValidLureType(mPlayer->CurrentEquipBassLure) : mBassLureType;
     return cameras && cameras->IsCameraActive(CameraType::UnderwaterFightCamera) &&
            Tarn3Define::IsActionDivingLure[equipped];
@@ -188,7 +188,7 @@ void LureAction::WaitingMotion() {
             case Type::ShallowCrank:
             case Type::SuspendMinnow:
             case Type::DeepCrank: {
-                StageCameraManager* cameras = StageCameraManager::Find();
+                const StageCameraView* cameras = StageCameraView::Scene();
                 if (cameras && cameras->IsCameraActive(CameraType::FightCamera)) {
                     Ripple(1.25f, 0.0f);
                     SurfaceBobbing();

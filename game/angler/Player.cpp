@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/angler/CastPoint.h"
+#include "game/angler/CastPointView.h"
 #include "game/angler/PlayerManager.h"
 #include "game/angler/PlayerModel.h"
 #include "game/angler/RayCast.h"
@@ -15,8 +16,6 @@
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/modes/MissionManager.h"
-#include "game/outing/CastPointCamera.h"
-#include "game/outing/StageCameraManager.h"
 
 namespace tarn {
 
@@ -207,12 +206,11 @@ void Player::CastPointUpdate() {
 
 void Player::SetCastPoint() {
     CastingInfo& info = PlayerManager::Instance()->CastingInfo();
-    StageCameraManager* cameras = StageCameraManager::Find();
-    const CastPointCamera* view = cameras ? cameras->getCastPointCamera() : nullptr;
+    const CastPointView* view = CastPointView::Scene();
     const ItemState* items = ItemState::Scene();
     if (items && items->IsActive(ItemType::TargetCamera) && view && view->FishFlag()) {
         // A locked view aims the cast where the view stands.
-        eng::Vector3 at = view->transform()->position();
+        eng::Vector3 at = view->ViewPosition();
         info.castPointDist = eng::Vector3::Distance(transform()->position(), at);
         at.y = 0.0f;
         info.castPoint = at;

@@ -1,7 +1,7 @@
 // The target camera's side of the aim: the fish that the casting range box holds is marked and its
-// place in the cast-point view handed to the HUD's icon; a locked view holds the aim on its fish,
-// the stick lets the lock go while it is pushed and locks again when it is let go; a locked fish
-// that swims within reach of the boat is let go.
+// place in the cast-point view kept for the HUD's icon (told by the outing's signals); a locked view holds
+// the aim on its fish, the stick lets the lock go while it is pushed and locks again when it is let go; a
+// locked fish that swims within reach of the boat is let go.
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -10,17 +10,15 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/sprite/SpriteCamera.h"
+#include "game/angler/CastPointView.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/types/ItemState.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishManager.h"
+#include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/CommonGUI.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/outing/CastPointCamera.h"
-#include "game/outing/StageCameraManager.h"
 
 namespace tarn {
 
@@ -29,29 +27,24 @@ bool TargetItemActive() {
     const ItemState* items = ItemState::Scene();
     return items && items->IsActive(ItemType::TargetCamera);
 }
-CastPointCamera* TargetView() {
-    StageCameraManager* cameras = StageCameraManager::Find();
-    return cameras ? cameras->getCastPointCamera() : nullptr;
-}
-CommonGUI* TargetHud() {
-    return CommonGUI::Find();
+const CastPointView* TargetView() {
+    return CastPointView::Scene();
 }
 eng::GameObject* TargetFishObject(int index) {
     FishManager* fm = FishManager::Find();
     return fm && index >= 0 ? fm->getFishGameObject(index) : nullptr;
 }
-float DistanceFromView(const CastPointCamera* view, const eng::GameObject* fish) {
-    return view && fish ? eng::Vector3::Distance(view->transform()->position(), fish->transform()->position())
-                        : 0.0f;
+float DistanceFromView(const CastPointView* view, const eng::GameObject* fish) {
+    return view && fish ? eng::Vector3::Distance(view->ViewPosition(), fish->transform()->position()) : 0.0f;
 }
 }  // namespace
 
 bool Player::FishLockUpdate(bool right, bool left, bool far, float stickX, float stickY) {
-    CastPointCamera* view = TargetView();
+    const CastPointView* view = TargetView();
     if (!TargetItemActive() || !view || !view->FishFlag()) return false;
-    CommonGUI* hud = TargetHud();
+    OutingSignals& signals = OutingSignals::Current();
     // Nothing of the water around the aim is seen any more: the lock has lost its ground.
-    if (!right && !left && !far && hud) hud->endTargetMode();
+    if (!right && !left && !far) signals.TargetViewLost.Raise();
     // The angler faces the locked fish, in the boat's frame.
     const eng::Transform* boat = transform()->parent();
     const float boatYaw = boat ? boat->eulerAngles().y : 0.0f;
@@ -65,30 +58,24 @@ bool Player::FishLockUpdate(bool right, bool left, bool far, float stickX, float
         mTargetFishIndex = view->FishArrayIndex();
         m_TargetFishIndex = mTargetFishIndex;
         m_Target3D = TargetFishObject(mTargetFishIndex);
-        if (hud) {
-            hud->TargetDistMax = DistanceFromView(view, m_Target3D.Get());
-            hud->subendTargetMode();
-        }
+        signals.TargetLockSwung.Raise(DistanceFromView(view, m_Target3D.Get()));
     }
     return true;
 }
 
 void Player::TargetStickReleased() {
     if (!mTargetCamera) return;
-    CommonGUI* hud = TargetHud();
+    OutingSignals& signals = OutingSignals::Current();
     if (TargetItemActive()) {
         m_TargetFishIndex = mTargetFishIndex;
         m_Target3D = TargetFishObject(mTargetFishIndex);
-        if (hud) {
-            hud->TargetItemButton();
-            hud->startTargetMode();
-        }
+        signals.TargetLockRegained.Raise();
     } else {
         m_Target3D = nullptr;
         m_TargetFishIndex = -1;
     }
     mTargetCamera = false;
-    if (hud) hud->TargetDist = hud->TargetDistMax = 1.0f;
+    signals.TargetDistancesReset.Raise();
 }
 
 void Player::MarkFish(int index) {
@@ -97,7 +84,7 @@ void Player::MarkFish(int index) {
 }
 
 void Player::RefreshViewportPosition() {
-    const CastPointCamera* view = TargetView();
+    const CastPointView* view = TargetView();
     const eng::Camera* lens = view ? view->getCastPointCamera() : nullptr;
     eng::GameObject* guiObject = GameManager::IsAlive() ? GameManager::Instance()->GUICamera() : nullptr;
     const eng::SpriteCamera* gui = guiObject ? guiObject->GetComponent<eng::SpriteCamera>() : nullptr;
@@ -112,7 +99,7 @@ void Player::RefreshViewportPosition() {
 void Player::targetItemUpdate() {
     if (mTargetCamera) return;
     if (TargetItemActive()) {
-        const CastPointCamera* view = TargetView();
+        const CastPointView* view = TargetView();
         const bool following = view && view->FishFlag();
         FishManager* fm = FishManager::Find();
         const int index = fm ? fm->checkFishBoxRange() : -1;
@@ -124,32 +111,31 @@ void Player::targetItemUpdate() {
             m_TargetFishIndex = -1;
         }
     }
-    if (CommonGUI* hud = TargetHud()) {
-        hud->TargetDist = hud->TargetDistMax = 1.0f;
-        hud->targetItemUpdate();
-    }
+    OutingSignals& signals = OutingSignals::Current();
+    signals.TargetDistancesReset.Raise();
+    signals.TargetMarkMoved.Raise();
 }
 
 void Player::targetSubItemUpdate() {
-    CommonGUI* hud = TargetHud();
-    const CastPointCamera* view = TargetView();
+    OutingSignals& signals = OutingSignals::Current();
+    const CastPointView* view = TargetView();
     if (TargetItemActive() && view && !view->FishFlag() && mTargetCamera) {
         MarkFish(mTargetFishIndex);
         RefreshViewportPosition();
-        if (hud) hud->TargetDist = DistanceFromView(view, m_Target3D.Get());
+        signals.TargetDistanceMeasured.Raise(DistanceFromView(view, m_Target3D.Get()));
     }
-    if (hud) hud->targetItemUpdate();
+    signals.TargetMarkMoved.Raise();
 }
 
 void Player::TargetReleaseUpdate() {
-    const CastPointCamera* view = TargetView();
+    const CastPointView* view = TargetView();
     if (!view || !view->FishFlag() || m_TargetFishIndex == -1) return;
     const eng::GameObject* fish = TargetFishObject(TargetFishNum);
     if (!fish) return;
     eng::Vector3 boat = _BoatTop ? _BoatTop->transform()->position() : GetBoatPos();
     boat.y = 0.0f;
     if (eng::Vector3::Distance(fish->transform()->position(), boat) >= Tarn3Define::MinTargetRange) return;
-    if (InGameGUIManager::IsCreateAlive()) InGameGUIManager::Instance()->TargetItemCancel();
+    OutingSignals::Current().FishTargetLost.Raise();
     mTargetCamera = false;
     m_Target3D = nullptr;
     m_TargetFishIndex = -1;

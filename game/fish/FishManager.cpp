@@ -19,7 +19,7 @@
 #include "game/fish/FishGameState.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
-#include "game/outing/StageCameraManager.h"
+#include "game/fish/StageCameraView.h"
 
 namespace tarn {
 
@@ -108,8 +108,8 @@ void FishManager::Update() {
         mFishActiveTimer = FishActiveCheckTime;
     }
     if (mSonarTimer <= 0.0f) {
-        if (StageCameraManager::Find() &&
-            StageCameraManager::Find()->IsCameraActive(StageCameraManager::CameraType::BoatCamera))
+        if (const StageCameraView* cameras = StageCameraView::Scene();
+            cameras && cameras->IsCameraActive(StageCameraType::BoatCamera))
             SonarIconUpdate();
         mSonarTimer = SonarUpdateTime;
     }

@@ -9,7 +9,7 @@
 #include "game/fish/SceneLookup.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/UnderwaterFightCamera.h"
-#include "game/rivals/NpcNameLabel.h"
+#include "game/screen/NpcNameLabel.h"
 
 namespace tarn {
 

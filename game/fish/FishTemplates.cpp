@@ -14,11 +14,11 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishAssetCache.h"
+#include "game/fish/FishAssetPaths.h"
 #include "game/fish/FishModel.h"
 #include "game/fish/SchoolChild.h"
-#include "game/outing/OutingAssetPaths.h"
-#include "game/outing/UnderWaterFish.h"
-#include "game/outing/UnderWaterTable.h"
+#include "game/fish/UnderWaterFish.h"
+#include "game/fish/UnderWaterTable.h"
 
 namespace tarn {
 
@@ -75,7 +75,7 @@ eng::GameObject* FishTemplates::Instantiate(const std::string& name) {
     // Without the model file the fish still works, unseen.
     eng::GameObject* model = nullptr;
     eng::Renderer* renderer = nullptr;
-    if (auto asset = eng::Resources::Load<eng::ModelAsset>(OutingAssetPaths::FishModel(name))) {
+    if (auto asset = eng::Resources::Load<eng::ModelAsset>(FishAssetPaths::FishModel(name))) {
         model = asset->Instantiate(go->transform());
         model->set_name("Model");
         if (eng::Transform* body = model->transform()->Find("Root/body"))

@@ -17,8 +17,22 @@ struct OutingSignals {
     Signal<> AimStarted;
     // The cast is held: the target mode ends.
     Signal<> CastHeld;
-    // The targeted fish left the lure's range box or the range: the target lock is released.
+    // The targeted fish left the lure's range box or the range, or swam within reach of the boat:
+    // the target lock is released.
     Signal<> FishTargetLost;
+    // The target camera's aim, for the HUD's target mode and icon. Nothing of the water around the
+    // locked view is seen any more:
+    Signal<> TargetViewLost;
+    // The stick swings the locked view away from its fish, which stands this far from the view:
+    Signal<float> TargetLockSwung;
+    // The stick is let go and the item still on: the view locks on its fish again.
+    Signal<> TargetLockRegained;
+    // The icon's distances: from the view to the fish now (TargetDist), and where the swing began
+    // (TargetDistMax); the icon shrinks by their ratio.
+    Signal<float> TargetDistanceMeasured;
+    Signal<> TargetDistancesReset;
+    // The marked fish or its place in the view may have changed: the icon follows.
+    Signal<> TargetMarkMoved;
     // The lure splashed down: the line meter shows.
     Signal<> LureSplashedDown;
     // The retrieve begins, shortly after the splash-down: its panel and the camera pad show.

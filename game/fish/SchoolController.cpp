@@ -8,10 +8,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "game/core/Utility.h"
+#include "game/core/tables/TutorialInitTbl.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishGameState.h"
 #include "game/fish/FishTemplates.h"
-#include "game/hud/TutorialInitTbl.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 

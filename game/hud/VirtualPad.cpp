@@ -8,10 +8,10 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/tables/TutorialInitTbl.h"
 #include "game/debug/DebugManager.h"
 #include "game/device/AppInfo.h"
 #include "game/hud/InGameGUIManager.h"
-#include "game/hud/TutorialInitTbl.h"
 
 namespace tarn {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/core/GameManager.h"
+#include "game/core/tables/TutorialInitTbl.h"
 #include "game/fish/SceneLookup.h"
-#include "game/hud/TutorialInitTbl.h"
 #include "game/outing/StageCameraManager.h"
 
 namespace tarn {

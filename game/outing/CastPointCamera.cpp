@@ -112,6 +112,10 @@ eng::Quaternion CastPointCamera::getTargetQuaternion() const {
     return d.sqrMagnitude() > 1e-10f ? eng::Quaternion::LookRotation(d) : eng::Quaternion::identity();
 }
 
+eng::Vector3 CastPointCamera::ViewPosition() const {
+    return transform()->position();
+}
+
 eng::Vector3 CastPointCamera::GetFishRangeBoxPos() const {
     const FishRangeBox* box = m_FishRangeBox.Get();
     return box ? box->transform()->position() : transform()->position();

@@ -9,13 +9,14 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "game/angler/CastPointView.h"
 #include "game/outing/PivotBasedCamera.h"
 
 namespace tarn {
 
 class FishRangeBox;
 
-class CastPointCamera : public PivotBasedCamera {
+class CastPointCamera : public PivotBasedCamera, public CastPointView {
   public:
     static constexpr int LureTypeNum = 10;
     static constexpr std::array<float, LureTypeNum> PivotHeight = {0.4f, 0.4f, 0.6f, 0.6f, 0.8f,
@@ -36,16 +37,17 @@ class CastPointCamera : public PivotBasedCamera {
     float m_FishRangeBoxLocalPosZ = 0.0f;
     int GroundMask = 256;
 
-    bool FishFlag() const { return m_FishFlag; }
+    bool FishFlag() const override { return m_FishFlag; }
     void FishFlag(bool on) { m_FishFlag = on; }
-    int FishArrayIndex() const { return m_FishArrayIndex; }
+    int FishArrayIndex() const override { return m_FishArrayIndex; }
     void FishArrayIndex(int index) { m_FishArrayIndex = index; }
     void startFishTarget();
     void endFishTarget();
     bool ScreenSwitching() const { return mIsFullScreen; }
     void ScreenSwitching(bool fullScreen);
-    eng::Camera* getCastPointCamera() const { return m_Camera.Get(); }
-    eng::Quaternion getTargetQuaternion() const;
+    eng::Camera* getCastPointCamera() const override { return m_Camera.Get(); }
+    eng::Quaternion getTargetQuaternion() const override;
+    eng::Vector3 ViewPosition() const override;
     eng::Vector3 GetFishRangeBoxPos() const;
     const eng::Rect& DefaultViewRect() const { return mDefaultViewRect; }
 

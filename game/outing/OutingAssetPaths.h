@@ -49,7 +49,6 @@ struct OutingAssetPaths {
     }
     static constexpr const char* RivalBoat = "NPC/NPCBoat";
     static constexpr const char* RivalCharacterChild = "NPCInformation/NonPlayerCharacter";
-    static constexpr const char* RivalNameLabel = "NPC/ItemEffectText";
     static constexpr const char* FightFishHead = "Model/Root/head";
     static constexpr const char* FightFishBodyHead = "Model/Root/body/head";
 
@@ -62,8 +61,6 @@ struct OutingAssetPaths {
     static constexpr const char* FaceController = "Anim/Angler/tarn3_pl_face";
     static constexpr const char* RodController = "Anim/Angler/rod";
     static std::string LureController(int lure) { return "Anim/Lure/bass_lure" + TwoDigits(lure); }
-    // A fish kind's model ("LargeMouthBass" .., "SmallFish"), authored at the kind's middle length.
-    static std::string FishModel(std::string_view kind) { return "Fish/" + std::string(kind); }
     // Five face models (hair, beard, glasses) shared by the twenty faces: the face table's
     // faceUseModel of face f.
     static constexpr int FaceModelNum = 5;

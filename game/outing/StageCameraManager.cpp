@@ -4,9 +4,9 @@
 #include "engine/render/RenderSettings.h"
 #include "game/core/GameManager.h"
 #include "game/debug/DebugManager.h"
+#include "game/fish/CameraSettingParamTbl.h"
 #include "game/fish/FishLightTbl.h"
 #include "game/fish/FishManager.h"
-#include "game/outing/CameraSettingParamTbl.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/FogOnCamera.h"
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/StageCameraType.h"
+#include "game/fish/StageCameraView.h"
 #include "game/outing/CameraBase.h"
 #include "game/outing/PlayerCamera.h"
 #include "game/outing/UnderwaterFightCamera.h"
@@ -18,7 +19,7 @@ namespace tarn {
 class CastPointCamera;
 class FogOnCamera;
 
-class StageCameraManager : public Singleton<StageCameraManager> {
+class StageCameraManager : public Singleton<StageCameraManager>, public StageCameraView {
   public:
     using CameraType = StageCameraType;
     static constexpr int CameraNum = int(CameraType::Num);
@@ -33,6 +34,9 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     eng::Ref<tarn::CastPointCamera> m_CastPointCamera;
     eng::Ref<tarn::UnderwaterFightCamera> mRewardsUnderwaterFightCamera;
     eng::Ref<FogOnCamera> mUnderFightCameraFog, mCastPointCameraFog;
+
+    // The fish and the angler read which camera shows through the scene's view of the cameras.
+    void Awake() override { StageCameraView::Link().RegisterFirst(this, this); }
 
     // The first registration of a slot wins; later ones and null are ignored. The player, fish-hit
     // and fight cameras hide themselves as they register.
@@ -62,7 +66,7 @@ class StageCameraManager : public Singleton<StageCameraManager> {
     // The registered camera component of a type, or null.
     CameraBase* GetCameraBase(CameraType type) const;
     // False when the camera is missing, else whether its object is active.
-    bool IsCameraActive(CameraType type) const;
+    bool IsCameraActive(CameraType type) const override;
     // The yaw of the last reset of the surface and underwater cameras.
     float ResetYaw() const { return mResetYaw; }
     // The hook-off and retry sequence's underwater camera: its phase and its move timer.

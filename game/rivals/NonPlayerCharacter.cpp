@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
@@ -16,6 +17,7 @@
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/modes/MissionMoveGUI.h"
+#include "game/outing/CameraBase.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/outing/StageFlow.h"
 #include "game/rivals/NPCBassLure.h"
@@ -23,8 +25,8 @@
 #include "game/rivals/NPCInformation.h"
 #include "game/rivals/NPCManager.h"
 #include "game/rivals/NPCMoveManager.h"
-#include "game/rivals/NpcNameLabel.h"
 #include "game/rivals/RivalEntryCheck.h"
+#include "game/screen/NpcNameLabel.h"
 
 namespace tarn {
 
@@ -572,7 +574,10 @@ void NonPlayerCharacter::UpdateNameLabel() {
     }
     if (show) {
         label->transform()->set_position(at + eng::Vector3(0, NameLabelHeight, 0));
-        NpcNameLabel::FaceCamera(label, cameras);
+        // The stage camera in use draws the label (the stage cameras carry no main-camera tag).
+        CameraBase* current = cameras ? cameras->getCurrentCamera() : nullptr;
+        NpcNameLabel::FaceCamera(
+            label, current ? current->gameObject()->GetComponent<eng::Camera>() : eng::Camera::main());
     }
     if (label->activeSelf() != show) label->SetActive(show);
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "game/angler/CastPointView.h"
 #include "game/angler/FishRangeBox.h"
 #include "game/fish/FishManager.h"
 #include "game/outing/AnotherWindowCamera.h"
@@ -120,6 +121,8 @@ CastPointCamera* BuildCastPointView(StageCameraManager* manager, eng::Transform*
     camera->m_FishRangeBoxLocalPosZ = 0.0f;
     camera->GroundMask = 1 << eng::LayerMask::NameToLayer("Ground");
     manager->m_CastPointCamera = camera;
+    // The angler's aim reads the same view through its own interface.
+    CastPointView::Link().Register(camera, camera);
     manager->RegisterCamera(CameraType::CastPointCamera, camera);
     return camera;
 }

@@ -33,6 +33,31 @@ void SubscribeHud(OutingSignals& signals, InGameGUIManager* manager) {
     keep->Keep(signals.FishTargetLost.Subscribe([hud] {
         if (hud) hud->TargetItemCancel();
     }));
+    // The target camera's mode and icon, on the common HUD.
+    keep->Keep(signals.TargetViewLost.Subscribe([] {
+        if (CommonGUI* common = CommonGUI::Find()) common->endTargetMode();
+    }));
+    keep->Keep(signals.TargetLockSwung.Subscribe([](float distMax) {
+        if (CommonGUI* common = CommonGUI::Find()) {
+            common->TargetDistMax = distMax;
+            common->subendTargetMode();
+        }
+    }));
+    keep->Keep(signals.TargetLockRegained.Subscribe([] {
+        if (CommonGUI* common = CommonGUI::Find()) {
+            common->TargetItemButton();
+            common->startTargetMode();
+        }
+    }));
+    keep->Keep(signals.TargetDistanceMeasured.Subscribe([](float dist) {
+        if (CommonGUI* common = CommonGUI::Find()) common->TargetDist = dist;
+    }));
+    keep->Keep(signals.TargetDistancesReset.Subscribe([] {
+        if (CommonGUI* common = CommonGUI::Find()) common->TargetDist = common->TargetDistMax = 1.0f;
+    }));
+    keep->Keep(signals.TargetMarkMoved.Subscribe([] {
+        if (CommonGUI* common = CommonGUI::Find()) common->targetItemUpdate();
+    }));
     keep->Keep(signals.LureSplashedDown.Subscribe([hud] {
         if (hud) hud->setActiveLineLengthGUI(true);
     }));

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/angler/CastPointView.h"
 #include "game/angler/LureAnimController.h"
 #include "game/core/EventManager.h"
 #include "game/fish/AnimationKeyFrameEffect.h"
@@ -19,6 +20,7 @@
 #include "game/fish/FishManager.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/RodUpCollision.h"
+#include "game/fish/StageCameraView.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/hud/VirtualPad.h"
@@ -179,16 +181,31 @@ TEST_F(OutingWiring, TheLureClipsPlaceTheirEffectsOnTheLure) {
 // How many handlers hear each of the outing's signals.
 std::vector<size_t> Subscribers() {
     const OutingSignals& s = OutingSignals::Current();
-    return {s.AimStarted.SubscriberCount(),     s.CastHeld.SubscriberCount(),
-            s.FishTargetLost.SubscriberCount(), s.LureSplashedDown.SubscriberCount(),
-            s.RetrieveBegun.SubscriberCount(),  s.FishHooked.SubscriberCount(),
-            s.FightOpened.SubscriberCount(),    s.FishOn.SubscriberCount(),
-            s.FightWaiting.SubscriberCount(),   s.HookedOff.SubscriberCount(),
-            s.RetryOfferDue.SubscriberCount(),  s.FightEnded.SubscriberCount(),
-            s.Judged.SubscriberCount(),         s.LandingStarted.SubscriberCount(),
-            s.Landed.SubscriberCount(),         s.LandingShown.SubscriberCount(),
-            s.LandingClosed.SubscriberCount(),  s.FightButtonsActive.SubscriberCount(),
-            s.CameraWanted.SubscriberCount()};
+    return {s.AimStarted.SubscriberCount(),
+            s.CastHeld.SubscriberCount(),
+            s.FishTargetLost.SubscriberCount(),
+            s.LureSplashedDown.SubscriberCount(),
+            s.RetrieveBegun.SubscriberCount(),
+            s.FishHooked.SubscriberCount(),
+            s.FightOpened.SubscriberCount(),
+            s.FishOn.SubscriberCount(),
+            s.FightWaiting.SubscriberCount(),
+            s.HookedOff.SubscriberCount(),
+            s.RetryOfferDue.SubscriberCount(),
+            s.FightEnded.SubscriberCount(),
+            s.Judged.SubscriberCount(),
+            s.LandingStarted.SubscriberCount(),
+            s.Landed.SubscriberCount(),
+            s.LandingShown.SubscriberCount(),
+            s.LandingClosed.SubscriberCount(),
+            s.FightButtonsActive.SubscriberCount(),
+            s.CameraWanted.SubscriberCount(),
+            s.TargetViewLost.SubscriberCount(),
+            s.TargetLockSwung.SubscriberCount(),
+            s.TargetLockRegained.SubscriberCount(),
+            s.TargetDistanceMeasured.SubscriberCount(),
+            s.TargetDistancesReset.SubscriberCount(),
+            s.TargetMarkMoved.SubscriberCount()};
 }
 
 TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {
@@ -198,6 +215,12 @@ TEST_F(OutingWiring, TheFishAndTheAnglerReadTheScenesOwnWidgets) {
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(FightInputLinks::Stick(), &pad->Stick());
     EXPECT_EQ(FightInputLinks::LineMeter(), &common->LineMeter());
+    // The angler's aim and the fish read the scene's own cast-point view and stage cameras.
+    ASSERT_NE(cameras()->getCastPointCamera(), nullptr);
+    EXPECT_EQ(CastPointView::Scene(), static_cast<const CastPointView*>(cameras()->getCastPointCamera()));
+    EXPECT_EQ(StageCameraView::Scene(), static_cast<const StageCameraView*>(cameras()));
+    EXPECT_EQ(StageCameraView::Scene()->IsCameraActive(StageCameraType::PlayerCamera),
+              cameras()->IsCameraActive(StageCameraType::PlayerCamera));
     pad->SetAxes(0.5f, -0.25f);
     EXPECT_FLOAT_EQ(FightInputLinks::Stick()->axisX, 0.5f);
     EXPECT_FLOAT_EQ(FightInputLinks::Stick()->axisY, -0.25f);
@@ -229,6 +252,15 @@ TEST_F(OutingWiring, TheOutingsSignalsReachTheScenesScreensOnceAndEndWithTheScen
     EXPECT_TRUE(hud()->IsFightGUI());
     OutingSignals::Current().CameraWanted.Raise(StageCameraType::FightCamera);
     EXPECT_EQ(cameras()->getCameraType(), StageCameraType::FightCamera);
+    CommonGUI* common = eng::FindObjectOfType<CommonGUI>();
+    ASSERT_NE(common, nullptr);
+    OutingSignals::Current().TargetLockSwung.Raise(4.0f);
+    OutingSignals::Current().TargetDistanceMeasured.Raise(8.0f);
+    EXPECT_EQ(common->TargetDistMax, 4.0f);
+    EXPECT_EQ(common->TargetDist, 8.0f);
+    OutingSignals::Current().TargetDistancesReset.Raise();
+    EXPECT_EQ(common->TargetDist, 1.0f);
+    EXPECT_EQ(common->TargetDistMax, 1.0f);
 
     // Away from the outing nothing hears them, and the widgets' records are gone with the widgets.
     eng::SceneManager::LoadSceneImmediate("MainMenu");

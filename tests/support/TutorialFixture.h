@@ -14,7 +14,7 @@
 #include "game/angler/LureAction.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
-#include "game/hud/TutorialInitTbl.h"
+#include "game/core/tables/TutorialInitTbl.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/outing/Boat.h"
 #include "game/outing/BoatManager.h"

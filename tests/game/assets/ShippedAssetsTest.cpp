@@ -20,7 +20,9 @@
 #include "game/core/types/FishTypes.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/FishAnimController.h"
+#include "game/fish/FishAssetPaths.h"
 #include "game/outing/OutingAssetPaths.h"
+#include "game/screen/NpcNameLabel.h"
 
 namespace {
 
@@ -211,12 +213,12 @@ TEST_F(ShippedAssets, EveryModelIsWholeAndHasTheNodesTheCodeLooksUp) {
     cases.push_back({OutingAssetPaths::BoatModel, {OutingAssetPaths::BoatMeshChild}});
     cases.push_back({OutingAssetPaths::RivalBoat,
                      {OutingAssetPaths::BoatMeshChild, OutingAssetPaths::RivalCharacterChild}});
-    cases.push_back({OutingAssetPaths::RivalNameLabel, {"Text"}});
+    cases.push_back({tarn::NpcNameLabel::AssetPath, {"Text"}});
     cases.push_back({OutingAssetPaths::RodModel, {}});
     cases.push_back({OutingAssetPaths::SkyDome, {}});
     for (std::string_view kind : tarn::Tarn3Define::InitPosFishName)
-        cases.push_back({OutingAssetPaths::FishModel(kind), {"Root/head", "Root/body/tail"}});
-    cases.push_back({OutingAssetPaths::FishModel("SmallFish"), {"Root/head"}});
+        cases.push_back({tarn::FishAssetPaths::FishModel(kind), {"Root/head", "Root/body/tail"}});
+    cases.push_back({tarn::FishAssetPaths::FishModel("SmallFish"), {"Root/head"}});
 
     for (const Case& c : cases) {
         const std::string file = FileOf(c.path, ".gltf");
@@ -249,7 +251,7 @@ TEST_F(ShippedAssets, FishModelsHaveTheHeadTheFightLooksUpAndEveryMotionClip) {
     // the file.
     const std::string head = std::string(OutingAssetPaths::FightFishHead).substr(std::strlen("Model/"));
     for (std::string_view kind : tarn::Tarn3Define::InitPosFishName) {
-        const Gltf g(FileOf(OutingAssetPaths::FishModel(kind), ".gltf"));
+        const Gltf g(FileOf(tarn::FishAssetPaths::FishModel(kind), ".gltf"));
         EXPECT_GE(g.Find(head, -1), 0) << kind;
         const std::set<std::string> clips = g.Clips();
         for (const std::string& motion : tarn::FishAnimController::MotionName)

@@ -7,6 +7,7 @@
 #include "game/core/DefineTable.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DesignerTable.h"
+#include "game/core/tables/TutorialInitTbl.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishPlacement.h"
@@ -15,7 +16,6 @@
 #include "game/fish/InitFishingPointExcelData.h"
 #include "game/fish/InitFishingPointFishSizeExcelData.h"
 #include "game/fish/SchoolController.h"
-#include "game/hud/TutorialInitTbl.h"
 #include "game/outing/StageFlow.h"
 #include "tests/game/fish/FishTestSupport.h"
 

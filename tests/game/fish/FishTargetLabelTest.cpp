@@ -2,7 +2,7 @@
 // fish chosen with the target camera only while the lure is retrieved with the item on.
 #include <gtest/gtest.h>
 
-#include "game/rivals/NpcNameLabel.h"
+#include "game/screen/NpcNameLabel.h"
 #include "tests/game/fish/FightTestSupport.h"
 
 namespace tarn {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/tables/DesignerTable.h"
+#include "game/fish/CameraSettingParamTbl.h"
 #include "game/outing/BoatInfoTbl.h"
-#include "game/outing/CameraSettingParamTbl.h"
 #include "game/outing/NpcPlaceTable.h"
 #include "tests/support/EngineFixture.h"
 

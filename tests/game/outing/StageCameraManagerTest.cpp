@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderSettings.h"
+#include "game/fish/CameraSettingParamTbl.h"
 #include "game/fish/FishLightTbl.h"
-#include "game/outing/CameraSettingParamTbl.h"
 #include "game/outing/StageCameraManager.h"
 #include "tests/support/GameSceneFixture.h"
 

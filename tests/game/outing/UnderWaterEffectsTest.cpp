@@ -6,11 +6,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
+#include "game/fish/CameraSettingParamTbl.h"
+#include "game/fish/UnderWater.h"
 #include "game/outing/AquaticCamera.h"
-#include "game/outing/CameraSettingParamTbl.h"
 #include "game/outing/PlayerCamera.h"
 #include "game/outing/StageCameraManager.h"
-#include "game/outing/UnderWater.h"
 #include "game/outing/UnderWaterEffectsManager.h"
 #include "tests/support/EngineFixture.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.h"
-#include "game/rivals/NpcNameLabel.h"
 #include "game/rivals/RivalEntryCheck.h"
+#include "game/screen/NpcNameLabel.h"
 #include "tests/support/RivalsFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "game/rivals/NPCInformation.h"
 #include "game/rivals/NPCLine.h"
 #include "game/rivals/NPCMoveManager.h"
-#include "game/rivals/NpcNameLabel.h"
+#include "game/screen/NpcNameLabel.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RivalsFixture.h"
 

@@ -14,8 +14,8 @@
 #include "game/fish/FishAssetCache.h"
 #include "game/fish/FishModel.h"
 #include "game/fish/FishTemplates.h"
-#include "game/outing/UnderWaterFish.h"
-#include "game/outing/UnderWaterTable.h"
+#include "game/fish/UnderWaterFish.h"
+#include "game/fish/UnderWaterTable.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OutingFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/outing/UnderWater.h"
+#include "game/fish/UnderWater.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "game/core/GameManager.h"
-#include "game/outing/CameraSettingParamTbl.h"
+#include "game/fish/CameraSettingParamTbl.h"
 
 namespace tarn {
 

@@ -1,4 +1,4 @@
-#include "game/outing/UnderWaterTable.h"
+#include "game/fish/UnderWaterTable.h"
 
 #include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/TableJsonReader.h"

@@ -1,4 +1,4 @@
-#include "game/rivals/NpcNameLabel.h"
+#include "game/screen/NpcNameLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,14 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/language/AutoTextSetter.h"
-#include "game/outing/CameraBase.h"
-#include "game/outing/OutingAssetPaths.h"
-#include "game/outing/StageCameraManager.h"
 
 namespace tarn {
 
 eng::GameObject* NpcNameLabel::Create(eng::Transform* canvas, const std::string& name, bool isTextFile) {
-    auto model = eng::Resources::Load<eng::ModelAsset>(OutingAssetPaths::RivalNameLabel);
+    auto model = eng::Resources::Load<eng::ModelAsset>(AssetPath);
     if (!model) return nullptr;
     eng::GameObject* label = model->Instantiate();
     label->transform()->set_position(canvas->position());
@@ -49,11 +46,8 @@ std::string NpcNameLabel::Text(eng::GameObject* label) {
     return text ? text->text() : std::string();
 }
 
-void NpcNameLabel::FaceCamera(eng::GameObject* label, StageCameraManager* cameras) {
-    // The stage camera in use draws the label (the stage cameras carry no main-camera tag).
-    CameraBase* current = cameras ? cameras->getCurrentCamera() : nullptr;
-    eng::Camera* camera = current ? current->gameObject()->GetComponent<eng::Camera>() : eng::Camera::main();
-    if (!camera) return;
+void NpcNameLabel::FaceCamera(eng::GameObject* label, eng::Camera* camera) {
+    if (!label || !camera) return;
     label->transform()->set_rotation(camera->transform()->rotation());
     if (eng::Transform* node = label->transform()->Find(TextChild))
         if (auto* canvas = node->gameObject()->GetComponent<eng::ui::Canvas>())

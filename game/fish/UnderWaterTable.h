@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "game/outing/CameraSettingParamTbl.h"
+#include "game/fish/CameraSettingParamTbl.h"
 
 namespace tarn {
 

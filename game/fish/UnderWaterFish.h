@@ -1,11 +1,10 @@
 // The underwater look of a fish model: besides the course's fog colour, its materials take the
-// course's fog band from the fish's UnderWaterTable. It sits beside its base here because the fish
-// headers may not include the camera area's.
+// course's fog band from the fish's UnderWaterTable.
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/outing/UnderWater.h"
-#include "game/outing/UnderWaterTable.h"
+#include "game/fish/UnderWater.h"
+#include "game/fish/UnderWaterTable.h"
 
 namespace tarn {
 

@@ -1,4 +1,4 @@
-#include "game/hud/TutorialInitTbl.h"
+#include "game/core/tables/TutorialInitTbl.h"
 
 #include <algorithm>
 

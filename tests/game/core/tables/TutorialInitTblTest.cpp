@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/TableJsonReader.h"
-#include "game/hud/TutorialInitTbl.h"
+#include "game/core/tables/TutorialInitTbl.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn {

@@ -1,4 +1,4 @@
-#include "game/outing/UnderWaterFish.h"
+#include "game/fish/UnderWaterFish.h"
 
 #include "engine/render/Material.h"
 

@@ -1,4 +1,4 @@
-#include "game/outing/CameraSettingParamTbl.h"
+#include "game/fish/CameraSettingParamTbl.h"
 
 #include "game/core/tables/TableJsonReader.h"
 
