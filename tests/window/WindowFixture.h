@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
+#include "game/scenes/GameLinks.h"
 #include "tests/support/TempDir.h"
 
 namespace tarn::test {
@@ -42,6 +43,8 @@ class WindowFixture : public ::testing::Test {
         config.height = m_Height;
         config.dataFolder = m_Data.Path();
         m_Engine = std::make_unique<eng::Engine>(config);
+        // As the game does at start-up: a manager made by hand gets its tables and hooks.
+        InstallGameLinks();
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
         if (!OpenHidden(*m_Window, m_Width, m_Height)) GTEST_SKIP() << kNoWindow;
     }
