@@ -11,6 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/net/Backend.h"
 #include "engine/sprite/SpriteText.h"
+#include "game/core/save/SaveData.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/online/NCMBEventManager.h"
