@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,12 @@ std::shared_ptr<Texture> Texture::FromEncoded(const std::string& name, std::vect
         !stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n) || w <= 0 || h <= 0) {
         Log::Error(Format("Texture {0} is not a picture ({1})", name,
                           bytes.empty() ? "no bytes" : stbi_failure_reason()));
+        return nullptr;
+    }
+    // A header may claim any size; decoding one that big would take gigabytes for a damaged file.
+    constexpr int64_t kMaxPixels = int64_t(8192) * 8192;
+    if (int64_t(w) * int64_t(h) > kMaxPixels) {
+        Log::Error(Format("Texture {0} is {1} x {2} pixels, larger than a picture may be", name, w, h));
         return nullptr;
     }
     std::shared_ptr<Texture> t(new Texture());

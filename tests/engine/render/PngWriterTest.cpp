@@ -159,4 +159,12 @@ TEST_F(ScreenshotTest, ADrawnFrameIsWrittenAtScreenSize) {
     EXPECT_EQ(eng::RenderSystem::ReadScreen().rgb[0], 200);
 }
 
+// A damaged picture's header may claim a size whose decoding would take gigabytes: a truecolour
+// picture header of 46706 x 9229 pixels over a few bytes is refused before anything is decoded.
+TEST(TextureLimits, APictureClaimingAHugeSizeIsRefused) {
+    const Bytes bytes = {0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72,
+                         0xb6, 0x0d, 0x24, 0x18, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0x60, 0x82};
+    EXPECT_EQ(eng::Texture::FromEncoded("huge", bytes), nullptr);
+}
+
 }  // namespace
