@@ -15,6 +15,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/net/StoreRules.h"
+#include "engine/net/StoreSql.h"
 
 namespace eng::net {
 
@@ -82,22 +83,6 @@ std::string ArrayJson(const Value& v) {
     return j.dump();
 }
 
-// A value read back; a damaged cell becomes the type's neutral value.
-template <typename T>
-std::vector<T> ArrayOf(const nlohmann::json& j) {
-    std::vector<T> out;
-    if (!j.is_array()) return out;
-    for (const auto& e : j) {
-        if constexpr (std::is_same_v<T, std::string>)
-            out.push_back(e.is_string() ? e.get<std::string>() : std::string());
-        else if constexpr (std::is_same_v<T, bool>)
-            out.push_back(e.is_boolean() && e.get<bool>());
-        else
-            out.push_back(e.is_number() ? e.get<T>() : T{});
-    }
-    return out;
-}
-
 std::optional<Value> ReadValue(sqlite3_stmt* st, int typeCol, int numCol, int dataCol) {
     const int type = sqlite3_column_int(st, typeCol);
     auto text = [&](int col) {
@@ -122,15 +107,15 @@ std::optional<Value> ReadValue(sqlite3_stmt* st, int typeCol, int numCol, int da
         case ValueType::Date:
             return Value(DateTime{sqlite3_column_int64(st, numCol)});
         case ValueType::Int32Array:
-            return Value(ArrayOf<int32_t>(json()));
+            return Value(ArrayFromJson<int32_t>(json()));
         case ValueType::Int64Array:
-            return Value(ArrayOf<int64_t>(json()));
+            return Value(ArrayFromJson<int64_t>(json()));
         case ValueType::BoolArray:
-            return Value(ArrayOf<bool>(json()));
+            return Value(ArrayFromJson<bool>(json()));
         case ValueType::DoubleArray:
-            return Value(ArrayOf<double>(json()));
+            return Value(ArrayFromJson<double>(json()));
         case ValueType::StringArray:
-            return Value(ArrayOf<std::string>(json()));
+            return Value(ArrayFromJson<std::string>(json()));
         default:
             return std::nullopt;
     }
@@ -157,24 +142,6 @@ std::optional<long double> NumberOf(const Value& v) {
     if (auto p = std::get_if<bool>(&v)) return (long double)(*p ? 1 : 0);
     if (auto p = std::get_if<DateTime>(&v)) return (long double)p->ms;
     return std::nullopt;
-}
-
-const char* OpSql(Condition::Op op) {
-    switch (op) {
-        case Condition::Op::Equal:
-            return "=";
-        case Condition::Op::NotEqual:
-            return "<>";
-        case Condition::Op::Greater:
-            return ">";
-        case Condition::Op::GreaterOrEqual:
-            return ">=";
-        case Condition::Op::Less:
-            return "<";
-        case Condition::Op::LessOrEqual:
-            return "<=";
-    }
-    return "=";
 }
 
 // Texts compare only with texts and numbers only with numbers, as in every store of the game. SQLite
@@ -435,13 +402,14 @@ std::string Executor::QuerySql(const Query& q, bool count, std::vector<Value>& b
                 sql += " AND 0";
                 continue;
             }
-            sql += Format(" AND d.object_id {0} ?", OpSql(c.op));
+            sql += Format(" AND d.object_id {0} ?", SqlOperator(c.op));
         } else if (c.key == drive) {
-            sql += " AND " + ReplaceHash(TypeCheck(c.value), "d") + Format(" AND d.num {0} ?", OpSql(c.op));
+            sql += " AND " + ReplaceHash(TypeCheck(c.value), "d") +
+                   Format(" AND d.num {0} ?", SqlOperator(c.op));
         } else {
             binds.push_back(c.key);
             sql += " AND EXISTS (SELECT 1 FROM fields f WHERE f.object_id=d.object_id AND f.key=? AND " +
-                   ReplaceHash(TypeCheck(c.value), "f") + Format(" AND f.num {0} ?)", OpSql(c.op));
+                   ReplaceHash(TypeCheck(c.value), "f") + Format(" AND f.num {0} ?)", SqlOperator(c.op));
         }
         binds.push_back(c.value);
     }

@@ -19,12 +19,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/net/StoreRules.h"
+#include "engine/net/StoreSql.h"
 
 namespace tarn::server {
 
 using eng::Format;
 using eng::Log;
 using eng::net::Answer;
+using eng::net::ArrayFromJson;
 using eng::net::CallKind;
 using eng::net::ClassAccess;
 using eng::net::ClassRule;
@@ -35,6 +37,7 @@ using eng::net::Query;
 using eng::net::Record;
 using eng::net::Request;
 using eng::net::Schema;
+using eng::net::SqlOperator;
 using eng::net::TakeoverResult;
 using eng::net::Value;
 using eng::net::ValueType;
@@ -176,21 +179,6 @@ std::string PgArrayJson(const Value& v) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-template <typename T>
-std::vector<T> PgArrayOf(const nlohmann::json& j) {
-    std::vector<T> out;
-    if (!j.is_array()) return out;
-    for (const auto& e : j) {
-        if constexpr (std::is_same_v<T, std::string>)
-            out.push_back(e.is_string() ? e.get<std::string>() : std::string());
-        else if constexpr (std::is_same_v<T, bool>)
-            out.push_back(e.is_boolean() && e.get<bool>());
-        else
-            out.push_back(e.is_number() ? e.get<T>() : T{});
-    }
-    return out;
-}
-
 int64_t PgInt(const char* text) {
     int64_t n = 0;
     if (text) std::from_chars(text, text + std::char_traits<char>::length(text), n);
@@ -218,36 +206,18 @@ std::optional<Value> PgReadValue(const pqxx::row& row, int typeCol) {
         case ValueType::Date:
             return Value(DateTime{PgInt(num.c_str())});
         case ValueType::Int32Array:
-            return Value(PgArrayOf<int32_t>(json()));
+            return Value(ArrayFromJson<int32_t>(json()));
         case ValueType::Int64Array:
-            return Value(PgArrayOf<int64_t>(json()));
+            return Value(ArrayFromJson<int64_t>(json()));
         case ValueType::BoolArray:
-            return Value(PgArrayOf<bool>(json()));
+            return Value(ArrayFromJson<bool>(json()));
         case ValueType::DoubleArray:
-            return Value(PgArrayOf<double>(json()));
+            return Value(ArrayFromJson<double>(json()));
         case ValueType::StringArray:
-            return Value(PgArrayOf<std::string>(json()));
+            return Value(ArrayFromJson<std::string>(json()));
         default:
             return std::nullopt;
     }
-}
-
-const char* PgOpSql(Condition::Op op) {
-    switch (op) {
-        case Condition::Op::Equal:
-            return "=";
-        case Condition::Op::NotEqual:
-            return "<>";
-        case Condition::Op::Greater:
-            return ">";
-        case Condition::Op::GreaterOrEqual:
-            return ">=";
-        case Condition::Op::Less:
-            return "<";
-        case Condition::Op::LessOrEqual:
-            return "<=";
-    }
-    return "=";
 }
 
 // The parameters of one statement, as texts or nulls; `$n` names the one just added.
@@ -438,12 +408,12 @@ class PgExecutor {
     // The condition on the field `alias` of one key; binds its value.
     std::string FieldCondition(const std::string& alias, const Condition& c, PgBinds& b) {
         if (eng::net::TypeOf(c.value) == ValueType::String)
-            return Format("{0}.txt {1} decode({2},'hex')", alias, PgOpSql(c.op),
+            return Format("{0}.txt {1} decode({2},'hex')", alias, SqlOperator(c.op),
                           b.Text(PgHex(std::get<std::string>(c.value))));
         // Texts meet only texts and numbers only numbers; an array or a NaN meets nothing.
         std::optional<std::string> n = NumberText(c.value);
         if (!n) return "false";
-        return Format("{0}.num {1} {2}::numeric", alias, PgOpSql(c.op), b.Text(*n));
+        return Format("{0}.num {1} {2}::numeric", alias, SqlOperator(c.op), b.Text(*n));
     }
     std::string QuerySql(const Query& q, bool count, PgBinds& b);
 
@@ -481,9 +451,9 @@ std::string PgExecutor::QuerySql(const Query& q, bool count, PgBinds& b) {
             }
             const std::string& id = std::get<std::string>(c.value);
             if (IsPlainText(id))
-                sql += Format(" AND d.object_id {0} {1}", PgOpSql(c.op), b.Text(id));
+                sql += Format(" AND d.object_id {0} {1}", SqlOperator(c.op), b.Text(id));
             else
-                sql += Format(" AND convert_to(d.object_id, 'UTF8') {0} decode({1},'hex')", PgOpSql(c.op),
+                sql += Format(" AND convert_to(d.object_id, 'UTF8') {0} decode({1},'hex')", SqlOperator(c.op),
                               b.Text(PgHex(id)));
         } else if (c.key == drive) {
             sql += " AND " + FieldCondition("d", c, b);
