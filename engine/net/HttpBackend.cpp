@@ -156,7 +156,9 @@ std::optional<std::string> HttpBackend::Token(Answer& failure) {
 
 Answer HttpBackend::Carry(const Request& request) {
     const std::string path = wire::PathOf(request.kind);
-    const std::string body = wire::RequestToJson(request).dump();
+    // JSON carries only UTF-8: a text with other bytes (a damaged save's name) goes with them replaced.
+    const std::string body =
+        wire::RequestToJson(request).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const int tries = IsRead(request.kind) ? 1 + std::max(0, m_Options.readRetries) : 1;
     bool registeredAgain = false;
     for (int attempt = 0; attempt < tries; ++attempt) {

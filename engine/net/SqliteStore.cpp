@@ -80,7 +80,8 @@ std::string ArrayJson(const Value& v) {
                 j = std::vector<bool>(x.begin(), x.end());
         },
         v);
-    return j.dump();
+    // A text that is not UTF-8 has no JSON form; its bad bytes are replaced rather than the save lost.
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::optional<Value> ReadValue(sqlite3_stmt* st, int typeCol, int numCol, int dataCol) {
@@ -347,12 +348,8 @@ class Executor {
             Text(old, 1, id);
             Text(old, 2, key);
             if (sqlite3_step(old) == SQLITE_ROW)
-                if (std::optional<long double> n = NumberCell(old, 0)) {
-                    auto at = std::lower_bound(values.begin(), values.end(), *n);
-                    if (at != values.end() && *at == *n) values.erase(at);
-                }
-            if (std::optional<long double> n = NumberOf(v))
-                values.insert(std::upper_bound(values.begin(), values.end(), *n), *n);
+                if (std::optional<long double> n = NumberCell(old, 0)) EraseSorted(values, *n);
+            if (std::optional<long double> n = NumberOf(v)) InsertSorted(values, *n);
         }
         sqlite3_stmt* st = Prepare("INSERT OR REPLACE INTO fields VALUES(?,?,?,?,?,?)");
         Text(st, 1, id);
@@ -450,27 +447,9 @@ std::optional<int64_t> Executor::CountFromSorted(const Query& q) {
         }
         std::sort(values.begin(), values.end());
     }
-    auto from = values.begin(), to = values.end();
-    for (const Condition& c : q.Conditions()) {
-        const long double b = *NumberOf(c.value);
-        switch (c.op) {
-            case Condition::Op::Greater:
-                from = std::max(from, std::upper_bound(values.begin(), values.end(), b));
-                break;
-            case Condition::Op::GreaterOrEqual:
-                from = std::max(from, std::lower_bound(values.begin(), values.end(), b));
-                break;
-            case Condition::Op::Less:
-                to = std::min(to, std::lower_bound(values.begin(), values.end(), b));
-                break;
-            case Condition::Op::LessOrEqual:
-                to = std::min(to, std::upper_bound(values.begin(), values.end(), b));
-                break;
-            default:
-                break;
-        }
-    }
-    return from < to ? int64_t(to - from) : 0;
+    std::vector<SortedBound> bounds;
+    for (const Condition& c : q.Conditions()) bounds.emplace_back(c.op, *NumberOf(c.value));
+    return CountInSorted(values, bounds);
 }
 
 Answer Executor::Execute(const Request& r) {

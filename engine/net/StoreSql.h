@@ -1,9 +1,13 @@
 // Pieces both SQL storages (the embedded store and tarn-server's PostgreSQL one) write alike: a
-// condition's operator and an array value read back from its JSON text.
+// condition's operator, an array value read back from its JSON text, and a count over a key's
+// values kept sorted.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +48,42 @@ std::vector<T> ArrayFromJson(const nlohmann::json& j) {
             out.push_back(e.is_number() ? e.get<T>() : T{});
     }
     return out;
+}
+
+// A board's own place counts the records above a score, which over an index is a walk of every entry
+// above it. Both stores keep the values of a counted key sorted in memory, so the count is binary
+// searches: the values of `sorted` within every bound (the bounds' operators are all ranges).
+using SortedBound = std::pair<Condition::Op, long double>;
+inline int64_t CountInSorted(const std::vector<long double>& sorted, const std::vector<SortedBound>& bounds) {
+    auto from = sorted.begin(), to = sorted.end();
+    for (const auto& [op, b] : bounds) {
+        switch (op) {
+            case Condition::Op::Greater:
+                from = std::max(from, std::upper_bound(sorted.begin(), sorted.end(), b));
+                break;
+            case Condition::Op::GreaterOrEqual:
+                from = std::max(from, std::lower_bound(sorted.begin(), sorted.end(), b));
+                break;
+            case Condition::Op::Less:
+                to = std::min(to, std::lower_bound(sorted.begin(), sorted.end(), b));
+                break;
+            case Condition::Op::LessOrEqual:
+                to = std::min(to, std::upper_bound(sorted.begin(), sorted.end(), b));
+                break;
+            default:
+                break;
+        }
+    }
+    return from < to ? int64_t(to - from) : 0;
+}
+
+// Takes `n` out of and into sorted values, as a write replaces one number with another.
+inline void EraseSorted(std::vector<long double>& sorted, long double n) {
+    auto at = std::lower_bound(sorted.begin(), sorted.end(), n);
+    if (at != sorted.end() && *at == n) sorted.erase(at);
+}
+inline void InsertSorted(std::vector<long double>& sorted, long double n) {
+    sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), n), n);
 }
 
 }  // namespace eng::net

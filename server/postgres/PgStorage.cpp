@@ -1,5 +1,6 @@
 #include "server/postgres/PgStorage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/StoreRules.h"
 #include "engine/net/StoreSql.h"
+#include "server/postgres/PgSortedCounts.h"
 
 namespace tarn::server {
 
@@ -49,6 +51,9 @@ constexpr const char* kPgFormat = "1";
 // Taken while the tables are made and a new store seeded, so two servers starting on one database
 // do not seed it twice.
 constexpr int64_t kPgSetupLock = 7410040;
+// Each connection holds one of these slots (a session lock) for the versions its writes raise.
+constexpr int kPgSlotLock = 7410041;
+constexpr int kPgSlots = 4096;
 
 // Texts are kept as bytes (bytea): they compare byte by byte as in every store of the game, and a
 // text with any bytes at all survives. Numbers are exact decimals (numeric), so an int64 and a
@@ -67,6 +72,8 @@ CREATE INDEX IF NOT EXISTS tarn_fields_by_num ON tarn_fields(class, key, num, ob
 CREATE INDEX IF NOT EXISTS tarn_fields_by_txt ON tarn_fields(class, key, txt);
 CREATE TABLE IF NOT EXISTS tarn_takeover_holds(
     id bytea PRIMARY KEY, failures integer NOT NULL, held_until bigint NOT NULL);
+CREATE TABLE IF NOT EXISTS tarn_class_versions(
+    class text COLLATE "C" NOT NULL, slot integer NOT NULL, version bigint NOT NULL, PRIMARY KEY(class, slot));
 CREATE TABLE IF NOT EXISTS tarn_installations(
     token_hash text PRIMARY KEY, installation text NOT NULL UNIQUE, created bigint NOT NULL);
 )sql";
@@ -274,6 +281,18 @@ class PgStorage::Conn {
   public:
     std::unique_ptr<pqxx::connection> db;
     std::unordered_map<std::string, std::string> statements;
+    int slot = -1;  // -1: every slot was taken; its writes share that one
+
+    // Connects and takes a free slot.
+    void Open(const std::string& address) {
+        statements.clear();
+        db = std::make_unique<pqxx::connection>(address);
+        pqxx::nontransaction tx(*db);
+        const pqxx::result r = tx.exec(
+            Format("SELECT s FROM generate_series(0, {0}) s WHERE pg_try_advisory_lock({1}, s) LIMIT 1",
+                   kPgSlots - 1, kPgSlotLock));
+        slot = r.empty() ? -1 : r[0][0].as<int>();
+    }
 
     pqxx::result Run(pqxx::work& tx, const std::string& sql, const PgBinds& binds) {
         auto it = statements.find(sql);
@@ -286,14 +305,22 @@ class PgStorage::Conn {
     }
 };
 
+// A write's slot version of its class and its numbers before and after, for the kept board values.
+struct PgStorage::SortedWrite {
+    std::string className;
+    int slot = -1;
+    int64_t version = 0;
+    std::vector<PgSortedCounts::KeyChange> changes;
+};
+
 namespace {
 
 // One call inside one transaction.
 class PgExecutor {
   public:
     PgExecutor(PgStorage::Conn& conn, pqxx::work& tx, const Schema& schema, const std::string& me,
-               int64_t now)
-        : m_Conn(conn), m_Tx(tx), m_Schema(schema), m_Me(me), m_Now(now) {}
+               int64_t now, PgSortedCounts& sorted, PgStorage::SortedWrite& write)
+        : m_Conn(conn), m_Tx(tx), m_Schema(schema), m_Me(me), m_Now(now), m_Sorted(sorted), m_Write(write) {}
 
     Answer Execute(const Request& r);
 
@@ -416,13 +443,114 @@ class PgExecutor {
         return Format("{0}.num {1} {2}::numeric", alias, SqlOperator(c.op), b.Text(*n));
     }
     std::string QuerySql(const Query& q, bool count, PgBinds& b);
+    // A count whose conditions are all number bounds on one key, from the kept values (read anew
+    // when the class was written since); nullopt for a count of any other form.
+    std::optional<int64_t> SortedCount(const Query& q);
+    // The numbers the record `id` holds now under `keys` (every key when empty), as a write finds them.
+    std::vector<PgSortedCounts::KeyChange> NumbersBefore(const std::string& id,
+                                                         const std::vector<std::string>& keys);
+    // Raises the class's version in this connection's slot, as the last step of a write.
+    void RaiseVersion(const std::string& className, std::vector<PgSortedCounts::KeyChange> changes);
 
     PgStorage::Conn& m_Conn;
     pqxx::work& m_Tx;
     const Schema& m_Schema;
     const std::string& m_Me;
     int64_t m_Now;
+    PgSortedCounts& m_Sorted;
+    PgStorage::SortedWrite& m_Write;
 };
+
+std::optional<long double> KeptNumber(const Value& v) {
+    const std::optional<std::string> text = NumberText(v);
+    return text ? PgSortedCounts::Parse(text->c_str()) : std::nullopt;
+}
+
+std::optional<int64_t> PgExecutor::SortedCount(const Query& q) {
+    if (q.Conditions().empty() || q.Conditions()[0].key == "objectId") return std::nullopt;
+    const std::string& key = q.Conditions()[0].key;
+    std::vector<eng::net::SortedBound> bounds;
+    for (const Condition& c : q.Conditions()) {
+        if (c.key != key || c.op == Condition::Op::Equal || c.op == Condition::Op::NotEqual)
+            return std::nullopt;
+        const std::optional<long double> n = KeptNumber(c.value);
+        if (!n) return std::nullopt;
+        bounds.emplace_back(c.op, *n);
+    }
+    PgBinds b;
+    const std::string cls = b.Text(q.ClassName());
+    const std::string versions =
+        "SELECT string_agg(slot || ':' || version, ' ') FROM tarn_class_versions WHERE class=" + cls;
+    auto split = [](const pqxx::field& f, auto&& each) {
+        if (f.is_null()) return;
+        const std::string all = f.c_str();
+        for (size_t at = 0; at < all.size();) {
+            size_t end = all.find(' ', at);
+            if (end == std::string::npos) end = all.size();
+            each(all.substr(at, end - at));
+            at = end + 1;
+        }
+    };
+    auto readVersions = [&](const pqxx::field& f) {
+        PgSortedCounts::Versions out;
+        split(f, [&](const std::string& item) {
+            const size_t colon = item.find(':');
+            if (colon != std::string::npos)
+                out[std::atoi(item.substr(0, colon).c_str())] = PgInt(item.c_str() + colon + 1);
+        });
+        return out;
+    };
+    const pqxx::result now = m_Conn.Run(m_Tx, versions, b);
+    if (std::optional<int64_t> n = m_Sorted.Count(q.ClassName(), key, readVersions(now[0][0]), bounds))
+        return n;
+    // The versions and the values in one statement, so they are of one moment.
+    m_Sorted.Reading(q.ClassName());
+    const std::string sql = Format(
+        "SELECT ({0}), (SELECT string_agg(num::text, ' ') FROM tarn_fields WHERE class={1} AND key={2} "
+        "AND num IS NOT NULL)",
+        versions, cls, b.Text(key));
+    pqxx::result read;
+    try {
+        read = m_Conn.Run(m_Tx, sql, b);
+    } catch (...) {
+        m_Sorted.Unread(q.ClassName());
+        throw;
+    }
+    std::vector<long double> values;
+    split(read[0][1], [&](const std::string& item) {
+        if (std::optional<long double> n = PgSortedCounts::Parse(item.c_str())) values.push_back(*n);
+    });
+    std::sort(values.begin(), values.end());
+    const int64_t count = eng::net::CountInSorted(values, bounds);
+    m_Sorted.Keep(q.ClassName(), key, readVersions(read[0][0]), std::move(values));
+    return count;
+}
+
+std::vector<PgSortedCounts::KeyChange> PgExecutor::NumbersBefore(const std::string& id,
+                                                                 const std::vector<std::string>& keys) {
+    PgBinds b;
+    std::string sql =
+        "SELECT key, num::text FROM tarn_fields WHERE num IS NOT NULL AND object_id=" + b.Text(id);
+    if (!keys.empty()) sql += " AND key = ANY(" + b.Text(PgIdArray(keys)) + "::text[])";
+    std::vector<PgSortedCounts::KeyChange> out;
+    for (const pqxx::row& row : m_Conn.Run(m_Tx, sql, b))
+        out.push_back({row[0].c_str(), PgSortedCounts::Parse(row[1].c_str()), std::nullopt});
+    return out;
+}
+
+void PgExecutor::RaiseVersion(const std::string& className, std::vector<PgSortedCounts::KeyChange> changes) {
+    PgBinds b;
+    const std::string sql = Format(
+        "INSERT INTO tarn_class_versions AS v VALUES({0}, {1}::integer, 1) ON CONFLICT(class, slot) DO "
+        "UPDATE "
+        "SET version = v.version + 1 RETURNING version",
+        b.Text(className), b.Text(std::to_string(m_Conn.slot)));
+    m_Write.className = className;
+    m_Write.slot = m_Conn.slot;
+    m_Write.version = m_Conn.Run(m_Tx, sql, b)[0][0].as<int64_t>();
+    m_Write.changes = std::move(changes);
+    m_Sorted.Raised(className, m_Write.slot, m_Write.version);
+}
 
 std::string PgExecutor::QuerySql(const Query& q, bool count, PgBinds& b) {
     // Driven from the value index of one key: the order key, else the first condition's. A board's
@@ -501,8 +629,11 @@ Answer PgExecutor::Execute(const Request& r) {
             rules::HashTakeoverPassword(m_Schema, rule, incoming);
             std::string id = incoming.ObjectId();
             int64_t created = m_Now;
+            std::vector<PgSortedCounts::KeyChange> changes;
             if (head) {
                 created = head->created;
+                changes = NumbersBefore(id, std::vector<std::string>(incoming.ChangedKeys().begin(),
+                                                                     incoming.ChangedKeys().end()));
                 PgBinds b;
                 const std::string sql =
                     Format("UPDATE tarn_records SET updated={0}::bigint WHERE object_id={1}",
@@ -512,9 +643,22 @@ Answer PgExecutor::Execute(const Request& r) {
                 for (const std::string& key : incoming.ChangedKeys())
                     rows.push_back({id, incoming.ClassName(), key, incoming.Find(key)});
                 WriteFields(rows);
+                for (const std::string& key : incoming.ChangedKeys()) {
+                    auto before =
+                        std::find_if(changes.begin(), changes.end(),
+                                     [&](const PgSortedCounts::KeyChange& c) { return c.key == key; });
+                    if (before == changes.end()) {
+                        changes.push_back({key, std::nullopt, std::nullopt});
+                        before = changes.end() - 1;
+                    }
+                    before->after = KeptNumber(*incoming.Find(key));
+                }
             } else {
                 id = Insert({incoming}, m_Me).front();
+                for (const auto& [key, v] : incoming.Values())
+                    changes.push_back({key, std::nullopt, KeptNumber(v)});
             }
+            RaiseVersion(incoming.ClassName(), std::move(changes));
             Record saved = r.record;
             saved.SetStoreState(id, {created}, {m_Now});
             rules::StripSecrets(m_Schema, rule, saved);
@@ -536,9 +680,11 @@ Answer PgExecutor::Execute(const Request& r) {
             std::optional<Head> head = ReadHead(r.objectId, true);
             if (!head || head->className != r.className) return notFound(r.objectId);
             if (auto e = rules::CheckDelete(rule, head->owner, m_Me)) return refused(*e);
+            std::vector<PgSortedCounts::KeyChange> changes = NumbersBefore(r.objectId, {});
             PgBinds b;
             const std::string sql = "DELETE FROM tarn_records WHERE object_id=" + b.Text(r.objectId);
             m_Conn.Run(m_Tx, sql, b);
+            RaiseVersion(r.className, std::move(changes));
             return a;
         }
         case CallKind::Find:
@@ -546,6 +692,11 @@ Answer PgExecutor::Execute(const Request& r) {
             const ClassRule& rule = *m_Schema.RuleOf(r.query.ClassName());
             if (auto e = rules::CheckRead(rule)) return refused(*e);
             const bool count = r.kind == CallKind::Count;
+            if (count)
+                if (std::optional<int64_t> n = SortedCount(r.query)) {
+                    a.count = *n;
+                    return a;
+                }
             PgBinds b;
             const std::string sql = QuerySql(r.query, count, b);
             const pqxx::result res = m_Conn.Run(m_Tx, sql, b);
@@ -629,12 +780,14 @@ Answer PgExecutor::Execute(const Request& r) {
 }  // namespace
 
 PgStorage::PgStorage(Schema schema, StorageOptions options, int64_t nowMs)
-    : m_Schema(std::move(schema)), m_Options(std::move(options)) {
+    : m_Schema(std::move(schema)),
+      m_Options(std::move(options)),
+      m_Sorted(std::make_unique<PgSortedCounts>()) {
     if (m_Options.connections < 1) m_Options.connections = 1;
     try {
         for (int i = 0; i < m_Options.connections; ++i) {
             auto conn = std::make_unique<Conn>();
-            conn->db = std::make_unique<pqxx::connection>(m_Options.address);
+            conn->Open(m_Options.address);
             m_Idle.push_back(std::move(conn));
         }
     } catch (const std::exception& e) {
@@ -667,7 +820,8 @@ bool PgStorage::Prepare(Conn& conn, int64_t nowMs) {
             return true;
         }
         std::vector<Record> seed = m_Options.seed ? m_Options.seed() : std::vector<Record>{};
-        PgExecutor ex(conn, tx, m_Schema, std::string(), nowMs);
+        SortedWrite none;
+        PgExecutor ex(conn, tx, m_Schema, std::string(), nowMs, *m_Sorted, none);
         std::vector<Record> batch;
         size_t seeded = 0;
         for (Record& r : seed) {
@@ -726,10 +880,7 @@ template <typename Work>
 bool PgTransaction(PgStorage::Conn& conn, const std::string& address, const char* what, Work&& work) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            if (!conn.db || !conn.db->is_open()) {
-                conn.statements.clear();
-                conn.db = std::make_unique<pqxx::connection>(address);
-            }
+            if (!conn.db || !conn.db->is_open()) conn.Open(address);
             pqxx::work tx(*conn.db);
             if (work(tx)) tx.commit();
             return true;
@@ -790,14 +941,21 @@ Answer PgStorage::Execute(const Request& request, const std::string& installatio
         return answer;
     }
     std::unique_ptr<Conn> conn = Take();
+    SortedWrite write;
     const bool ran =
         PgTransaction(*conn, m_Options.address, eng::net::CallKindName(request.kind), [&](pqxx::work& tx) {
-            PgExecutor ex(*conn, tx, m_Schema, installation, nowMs);
+            if (write.version > 0) m_Sorted->Drop(write.className, write.slot);  // an attempt that was lost
+            write = SortedWrite{};
+            PgExecutor ex(*conn, tx, m_Schema, installation, nowMs, *m_Sorted, write);
             answer = ex.Execute(request);
             // A refused call changes nothing; a wrong takeover password is
             // an answer, and its count stays.
             return answer.ok();
         });
+    if (ran && answer.ok() && write.version > 0)
+        m_Sorted->Applied(write.className, write.slot, write.version, write.changes);
+    else if (write.version > 0)
+        m_Sorted->Drop(write.className, write.slot);  // not committed, or not known to be
     Give(std::move(conn));
     if (!ran) {
         answer = Answer{};

@@ -17,6 +17,8 @@
 
 namespace tarn::server {
 
+class PgSortedCounts;
+
 class PgStorage final : public Storage {
   public:
     // `options.address` is a libpq connection string ("host=127.0.0.1 port=5432 dbname=tarn
@@ -33,7 +35,8 @@ class PgStorage final : public Storage {
     eng::net::Answer Execute(const eng::net::Request& request, const std::string& installation,
                              int64_t nowMs) override;
 
-    class Conn;  // one connection with its prepared statements
+    class Conn;          // one connection with its prepared statements
+    struct SortedWrite;  // what a write brings to the kept board values
 
   private:
     std::unique_ptr<Conn> Take();
@@ -46,6 +49,7 @@ class PgStorage final : public Storage {
     std::mutex m_PoolMutex;
     std::condition_variable m_PoolFree;
     std::vector<std::unique_ptr<Conn>> m_Idle;
+    std::unique_ptr<PgSortedCounts> m_Sorted;
 };
 
 }  // namespace tarn::server

@@ -63,6 +63,26 @@ TEST_P(BackendContract, ASaveCreatesARecordThatComesBackWithEveryType) {
     EXPECT_TRUE(back.ChangedKeys().empty());
 }
 
+// A name read from a damaged save can hold bytes that are not UTF-8; every store keeps the record,
+// the texts as they were or with the bad bytes replaced, and never fails or stops on them.
+TEST_P(BackendContract, TextsThatAreNotUtf8AreSavedNotRefused) {
+    const std::string bad("a\xff\xfe", 3);
+    Record r("Profile");
+    r.Set("s", bad);
+    r.Set("ss", std::vector<std::string>{bad, "b"});
+    Answer saved = Save(*a, r);
+    ASSERT_TRUE(saved.ok());
+    Answer got = Fetch(*b, "Profile", saved.records.at(0).ObjectId());
+    ASSERT_TRUE(got.ok());
+    const Record& back = got.records.at(0);
+    EXPECT_EQ(back.GetString("s").value_or("").substr(0, 1), "a");
+    const auto* list = back.GetAs<std::vector<std::string>>("ss");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ(list->at(0).substr(0, 1), "a");
+    EXPECT_EQ(list->at(1), "b");
+}
+
 TEST_P(BackendContract, AnUpdateWritesOnlyTheKeysSetAndStampsTheTime) {
     Record r("Profile");
     r.Set("Level", int32_t(3));

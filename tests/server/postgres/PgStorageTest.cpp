@@ -228,6 +228,74 @@ TEST_F(PgStorageTest, ABoardsTopAndOwnPlace) {
     EXPECT_EQ(Count(Query("Board1").WhereGreaterThan("sort", int64_t(50))), 147);
 }
 
+// The own place is counted from the board's numbers kept in memory; every write brings them along,
+// this server's and another's on the same database, whatever it does to the number.
+TEST_F(PgStorageTest, AnOwnPlaceFollowsEveryWriteOfEveryServer) {
+    std::vector<std::string> ids;
+    for (int64_t score : {10, 20, 30, 40, 50}) {
+        Record r("Board1");
+        r.Set("sort", score);
+        ids.push_back(Save(r));
+    }
+    auto above = [&](int64_t score) { return Count(Query("Board1").WhereGreaterThan("sort", score)); };
+    auto change = [&](const std::string& id, Value v, PgStorage& on) {
+        Request r;
+        r.kind = CallKind::Save;
+        r.record = Record("Board1");
+        r.record.SetObjectId(id);
+        r.record.Set("sort", std::move(v));
+        EXPECT_TRUE(on.Execute(r, "install-a", kPgNow).ok());
+    };
+    EXPECT_EQ(above(25), 3);
+    change(ids[2], int64_t(5), *store);  // 30 -> 5
+    EXPECT_EQ(above(25), 2);
+    EXPECT_EQ(Count(Query("Board1")
+                        .WhereGreaterThanOrEqualTo("sort", int64_t(5))
+                        .WhereLessThanOrEqualTo("sort", int64_t(20))),
+              3);
+    change(ids[3], std::string("forty"), *store);  // a text is no number on the board
+    EXPECT_EQ(above(25), 1);
+    Request del;
+    del.kind = CallKind::Delete;
+    del.className = "Board1";
+    del.objectId = ids[4];
+    ASSERT_TRUE(Run(del).ok());
+    EXPECT_EQ(above(25), 0);
+    EXPECT_EQ(above(0), 3);
+
+    std::unique_ptr<PgStorage> other = Open();
+    ASSERT_TRUE(other->IsOpen());
+    change(ids[0], int64_t(90), *other);
+    Request add;
+    add.kind = CallKind::Save;
+    add.record = Record("Board1");
+    add.record.Set("sort", 2.5);
+    ASSERT_TRUE(other->Execute(add, "install-b", kPgNow).ok());
+    EXPECT_EQ(above(25), 1) << "the other server's change is counted here";
+    EXPECT_EQ(above(0), 4);
+    EXPECT_EQ(Count(Query("Board1").WhereLessThan("sort", int64_t(5))), 1);
+
+    // Writes of one class from many threads at once leave the kept numbers right.
+    constexpr int kThreads = 8, kEach = 10;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            Request r;
+            r.kind = CallKind::Save;
+            r.record = Record("Board1");
+            r.record.Set("sort", int64_t(1000 + t));
+            Answer made = store->Execute(r, "install-a", kPgNow);
+            ASSERT_TRUE(made.ok());
+            for (int i = 1; i <= kEach; ++i) {
+                change(made.records.at(0).ObjectId(), int64_t(1000 + 100 * i + t), i % 2 ? *store : *other);
+                above(1000);
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(above(1999), kThreads) << "each thread's record ends on 2000 + t";
+    EXPECT_EQ(above(25), kThreads + 1);
+}
+
 TEST_F(PgStorageTest, CallsFromManyThreadsAllLand) {
     constexpr int kThreads = 8, kEach = 25;
     std::vector<std::thread> threads;
