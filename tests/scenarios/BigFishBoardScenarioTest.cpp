@@ -76,7 +76,7 @@ TEST_F(BigFishBoardScenario, ALandedPikeIsReadBackBetweenTheOtherAnglers) {
     EXPECT_FALSE(backend()->ErrorLogCheckActive());
 
     EnterMode(Status::FreeFishing);
-    Land(Landed(FishType::Pike, Size::Big, 2345.67f, 45.2f));
+    Land(Landed(FishType::Pike, Size::Middle, 2345.67f, 45.2f));  // no level-up window in the way
     EXPECT_TRUE(gm()->GetWeeklyFishDataUpdateFlag(kPike)) << "the catch is this week's best pike";
     const SaveData::FishData& fish = *gm()->GetSaveData().fishData;
     // The catch as stored, in hundredths: 2,345.67 g and 45.20 cm.

@@ -3,11 +3,14 @@
 // is in.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/save/SaveData_FishData.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/online/BackendSchema.h"
 #include "tests/game/online/OnlineFixture.h"
 
 namespace {
@@ -18,18 +21,39 @@ class Recovery : public tarn::test::OnlineFixture {
   protected:
     void SetUp() override {
         OnlineFixture::SetUp();
+        Fresh();
         gm->NiftyCloudData().ProfileId(std::string("Prof0001"));
     }
-    // The player's record as the store holds it: made by this installation, its values set by the
-    // operator.
+    // A new store holding the settings record, whose stored records the test can edit as the
+    // operator does, past the clients' rules.
+    void Fresh() {
+        operatorView = std::make_shared<eng::net::MemoryBackend::Store>();
+        store = std::make_shared<eng::net::MemoryBackend>(tarn::BackendSchema::Schema(), "this-installation",
+                                                          operatorView);
+        store->Seed({tarn::test::SettingsRecord()});
+        store->SetAutoDeliver(false);
+        eng::net::Net::Install(store);
+    }
+    // The player's record as the game made it, then the operator's values (a missing value: the
+    // key taken out).
     void Order(std::optional<int32_t> recoveryFlag, std::optional<int32_t> coinPresent) {
         eng::net::Record r("ProfileRecovery");
         r.Set("playerName", std::string("Kei"));
         r.Set("profileId", std::string("Prof0001"));
-        if (recoveryFlag) r.Set("recoveryFlag", *recoveryFlag);
-        if (coinPresent) r.Set("coinPresent", *coinPresent);
-        store->Save(r);
+        r.Set("recoveryFlag", int32_t(0));
+        r.Set("coinPresent", int32_t(0));
+        std::string id;
+        store->Save(r, [&](const eng::net::Answer& a) { id = a.records.at(0).ObjectId(); });
         ASSERT_TRUE(tarn::test::SettleBackend());
+        eng::net::Record& stored = operatorView->records.at(id).record;
+        for (const auto& [key, value] :
+             {std::pair{"recoveryFlag", recoveryFlag}, std::pair{"coinPresent", coinPresent}}) {
+            if (value)
+                stored.SetValueUnchanged(key, *value);
+            else
+                stored.Remove(key);
+        }
+        stored.ClearChanged();
     }
     void ServerProfile(eng::net::Record r) {
         r.SetObjectId("Prof0001");
@@ -42,6 +66,8 @@ class Recovery : public tarn::test::OnlineFixture {
         return out;
     }
     void Settle() { ASSERT_TRUE(tarn::test::SettleBackend()); }
+
+    std::shared_ptr<eng::net::MemoryBackend::Store> operatorView;
 };
 
 TEST_F(Recovery, WithoutAProfileIdNothingIsSent) {
@@ -87,7 +113,7 @@ TEST_F(Recovery, APersonalGiftIsMarkedOnceAndOnlyWhenPositive) {
         {-5, 0, false, 0},  // would take coins away
     };
     for (const Case& c : kCases) {
-        Store({tarn::test::SettingsRecord()});
+        Fresh();
         Order(0, c.code);
         gm->PlayerData().PersonCoinPresent(c.stored);
         gm->PersonCoinPresentFlag = false;
@@ -100,7 +126,7 @@ TEST_F(Recovery, APersonalGiftIsMarkedOnceAndOnlyWhenPositive) {
 
 TEST_F(Recovery, NoOrderNoRestore) {
     for (std::optional<int32_t> flag : {std::optional<int32_t>(0), std::optional<int32_t>()}) {
-        Store({tarn::test::SettingsRecord()});
+        Fresh();
         Order(flag, 0);
         eng::net::Record server("ProfileData");
         server.Set("Lv", int32_t(50));
@@ -171,7 +197,7 @@ TEST_F(Recovery, ARecordWithoutTrophiesOrFishClearsThemAndABadListKeepsThem) {
     EXPECT_EQ(gm->monsterSizeFishing(0), 0);
     EXPECT_EQ(gm->PlayerLV(), 1);
 
-    Store({tarn::test::SettingsRecord()});
+    Fresh();
     for (int t = 0; t < 10; ++t) gm->setGoldTrophyNum(t, 4);
     Order(1, 0);
     eng::net::Record damaged("ProfileData");

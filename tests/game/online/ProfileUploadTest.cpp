@@ -52,10 +52,10 @@ TEST_F(ProfileUpload, CreatesThenUpdatesOneRecord) {
     EXPECT_TRUE(backend->SendCheck(K::PROFILE));
     EXPECT_EQ(backend->GetAsyncConnectingCount(), 0);
 
-    // The cloud-id file holds the id at once: a new game manager reads it back.
-    gm->NiftyCloudData().ProfileId(std::nullopt);
-    gm->GetSaveData().LoadNiftyCloudData();
-    EXPECT_EQ(ProfileId(), first.ObjectId());
+    // The cloud-id file holds the id at once, as a new launch reads it.
+    tarn::SaveData reread;
+    reread.Load();
+    EXPECT_EQ(reread.m_NiftyCloud->ProfileId(), first.ObjectId());
 
     gm->PlayerEXP(4321);
     backend->SetProfileData(false);
