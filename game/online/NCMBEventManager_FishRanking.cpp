@@ -10,11 +10,17 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/types/FishTypes.h"
+#include "game/online/BackendAnswer.h"
 #include "game/online/FishRankingRecord.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/ProfileRecord.h"
 
 namespace tarn {
+
+using backend_answer::ById;
+using backend_answer::CountFor;
+using backend_answer::FindFor;
+using backend_answer::SaveFor;
 
 namespace {
 constexpr int kFishBoardErrorWindow = 15;  // "connect/ranking_error"
@@ -41,23 +47,19 @@ void NCMBEventManager::SendFishData(int kind) {
         return;
     }
     AddAsyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(FishRec::ClassName(kind)).WhereEqualTo("objectId", *id).Limit(1),
-        [self, kind](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            if (!a.ok()) {
-                // The weekly-update flag stays: the next outing's end tries again.
-                eng::Log::Warning(
-                    eng::Format("NCMBEventManager: the fish record of kind {0} could not be found: {1}", kind,
-                                a.error->message));
-                m->mIsSendFishDataFlag[size_t(kind)] = false;
-            } else {
-                m->SendFishDataSub(kind, a.records.empty());
-            }
-            m->AddAsyncConnectingCount(-1);
-        });
+    FindFor(this, ById(FishRec::ClassName(kind), *id),
+            [kind](NCMBEventManager* m, const eng::net::Answer& a) {
+                if (!a.ok()) {
+                    // The weekly-update flag stays: the next outing's end tries again.
+                    eng::Log::Warning(
+                        eng::Format("NCMBEventManager: the fish record of kind {0} could not be found: {1}",
+                                    kind, a.error->message));
+                    m->mIsSendFishDataFlag[size_t(kind)] = false;
+                } else {
+                    m->SendFishDataSub(kind, a.records.empty());
+                }
+                m->AddAsyncConnectingCount(-1);
+            });
 }
 
 void NCMBEventManager::SendFishDataSub(int kind, bool isNew) {
@@ -68,10 +70,7 @@ void NCMBEventManager::SendFishDataSub(int kind, bool isNew) {
               : std::optional<std::string>(gm->NiftyCloudData().WeeklyFishDataId()[size_t(kind)]);
     const eng::net::Record record = FishRec::Build(*gm, kind, id, isGetTime, EventCourseDay(), saveVersion);
     AddAsyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Save(record, [self, kind, isNew](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
+    SaveFor(this, record, [kind, isNew](NCMBEventManager* m, const eng::net::Answer& a) {
         m->mIsSendFishDataFlag[size_t(kind)] = false;
         GameManager* g = GameManager::Instance();
         if (!a.ok() || a.records.empty()) {
@@ -107,22 +106,18 @@ void NCMBEventManager::CheckFishDataProfileIdSame(int kind) {
         return;
     }
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(FishRec::ClassName(kind)).WhereEqualTo("ProfileId", *profileId).Limit(1),
-        [self, kind](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            if (a.ok()) {
-                GameManager* g = GameManager::Instance();
-                if (g && !a.records.empty() && a.records[0].Has("ProfileId")) {
-                    g->NiftyCloudData().WeeklyFishDataId()[size_t(kind)] = a.records[0].ObjectId();
-                    g->SaveNifty();
+    FindFor(this, eng::net::Query(FishRec::ClassName(kind)).WhereEqualTo("ProfileId", *profileId).Limit(1),
+            [kind](NCMBEventManager* m, const eng::net::Answer& a) {
+                if (a.ok()) {
+                    GameManager* g = GameManager::Instance();
+                    if (g && !a.records.empty() && a.records[0].Has("ProfileId")) {
+                        g->NiftyCloudData().WeeklyFishDataId()[size_t(kind)] = a.records[0].ObjectId();
+                        g->SaveNifty();
+                    }
+                    m->SendFishData(kind);
                 }
-                m->SendFishData(kind);
-            }
-            m->AddSyncConnectingCount(-1);
-        });
+                m->AddSyncConnectingCount(-1);
+            });
 }
 
 void NCMBEventManager::GetWeeklyFishData(int kind) {
@@ -152,10 +147,7 @@ void NCMBEventManager::GetFishBoardList(int kind, bool weekly) {
     }
     query.Limit(GameManager::RankingRowNum);
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(query, [self, weekly, week](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
+    FindFor(this, query, [weekly, week](NCMBEventManager* m, const eng::net::Answer& a) {
         m->isConnectError = false;
         GameManager* g = GameManager::Instance();
         if (g) (weekly ? g->WeeklyRankingCount : g->AllRankingCount) = 0;
@@ -195,17 +187,15 @@ void NCMBEventManager::GetWeeklyFishDataOwnRank(int kind) {
     const int64_t own =
         ProfileRecord::OwnWeeklyValue(day, FishRec::StoredWeekly(*gm, kind, day), FishRec::WEEKLYSORT);
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Count(eng::net::Query(FishRec::ClassName(kind))
-                                       .WhereGreaterThan(key, own)
-                                       .WhereLessThan(key, (week + 1) * FishRec::WEEKLYSORT),
-                                   [self](const eng::net::Answer& a) {
-                                       NCMBEventManager* m = self.Get();
-                                       if (!m) return;
-                                       if (GameManager* g = GameManager::Instance())
-                                           g->WeeklyPlayerRank = a.ok() ? int(a.count + 1) : -1;
-                                       m->AddSyncConnectingCount(-1);
-                                   });
+    CountFor(this,
+             eng::net::Query(FishRec::ClassName(kind))
+                 .WhereGreaterThan(key, own)
+                 .WhereLessThan(key, (week + 1) * FishRec::WEEKLYSORT),
+             [](NCMBEventManager* m, const eng::net::Answer& a) {
+                 if (GameManager* g = GameManager::Instance())
+                     g->WeeklyPlayerRank = a.ok() ? int(a.count + 1) : -1;
+                 m->AddSyncConnectingCount(-1);
+             });
 }
 
 void NCMBEventManager::GetAllFishDataOwnRank(int kind) {
@@ -213,12 +203,10 @@ void NCMBEventManager::GetAllFishDataOwnRank(int kind) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Count(
+    CountFor(
+        this,
         eng::net::Query(FishRec::ClassName(kind)).WhereGreaterThan("AllSort", FishRec::AllSort(*gm, kind)),
-        [self](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
+        [](NCMBEventManager* m, const eng::net::Answer& a) {
             if (GameManager* g = GameManager::Instance()) g->AllPlayerRank = a.ok() ? int(a.count + 1) : -1;
             m->AddSyncConnectingCount(-1);
         });

@@ -11,10 +11,15 @@
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/types/Tarn3Define.h"
+#include "game/online/BackendAnswer.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/ProfileRecord.h"
 
 namespace tarn {
+
+using backend_answer::ById;
+using backend_answer::FindFor;
+using backend_answer::SaveFor;
 
 void NCMBEventManager::SetProfileData(bool isNew) {
     if (mIsSendProfileDataFlag) return;
@@ -29,24 +34,18 @@ void NCMBEventManager::SetProfileData(bool isNew) {
         return;
     }
     AddAsyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(ProfileRecord::ClassName).WhereEqualTo("objectId", *id).Limit(1),
-        [self](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            if (!a.ok()) {
-                eng::Log::Warning("NCMBEventManager: the profile record could not be found: " +
-                                  a.error->message);
-                m->isConnectError = true;
-                m->SetSendCheck(SEND_CHECK_NUM::PROFILE, false);
-                m->mIsSendProfileDataFlag = false;
-            } else {
-                // A record gone from the store is made anew; its id replaces the kept one.
-                m->WriteProfileData(a.records.empty());
-            }
-            m->AddAsyncConnectingCount(-1);
-        });
+    FindFor(this, ById(ProfileRecord::ClassName, *id), [](NCMBEventManager* m, const eng::net::Answer& a) {
+        if (!a.ok()) {
+            eng::Log::Warning("NCMBEventManager: the profile record could not be found: " + a.error->message);
+            m->isConnectError = true;
+            m->SetSendCheck(SEND_CHECK_NUM::PROFILE, false);
+            m->mIsSendProfileDataFlag = false;
+        } else {
+            // A record gone from the store is made anew; its id replaces the kept one.
+            m->WriteProfileData(a.records.empty());
+        }
+        m->AddAsyncConnectingCount(-1);
+    });
 }
 
 void NCMBEventManager::WriteProfileData(bool asNew) {
@@ -59,10 +58,7 @@ void NCMBEventManager::WriteProfileData(bool asNew) {
         asNew ? std::nullopt : std::optional<std::string>(gm->NiftyCloudData().ProfileId());
     const eng::net::Record record = ProfileRecord::Build(*gm, id, isGetTime, EventCourseDay());
     AddAsyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Save(record, [self, asNew](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
+    SaveFor(this, record, [asNew](NCMBEventManager* m, const eng::net::Answer& a) {
         m->mIsSendProfileDataFlag = false;
         GameManager* g = GameManager::Instance();
         if (!a.ok() || a.records.empty()) {
@@ -98,36 +94,27 @@ void NCMBEventManager::CheckProfileIdSame() {
         return;
     }
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(ProfileRecord::ClassName).WhereEqualTo("objectId", *id).Limit(1),
-        [self](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            m->SetProfileData(a.ok() && a.records.empty());
-            m->AddSyncConnectingCount(-1);
-        });
+    FindFor(this, ById(ProfileRecord::ClassName, *id), [](NCMBEventManager* m, const eng::net::Answer& a) {
+        m->SetProfileData(a.ok() && a.records.empty());
+        m->AddSyncConnectingCount(-1);
+    });
 }
 
 void NCMBEventManager::GetOwnProfileData(const std::string& profileId) {
     if (!Reachable()) return;
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(ProfileRecord::ClassName).WhereEqualTo("objectId", profileId).Limit(1),
-        [self](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            if (!a.ok()) {
-                m->isConnectError = true;
-            } else {
-                m->isConnectError = false;
-                if (GameManager* g = GameManager::Instance())
-                    for (const eng::net::Record& r : a.records)
-                        ProfileRecord::Decode(r, ProfileRecord::Defaults::Card, g->WeeklySelectProfile);
-            }
-            m->AddSyncConnectingCount(-1);
-        });
+    FindFor(this, ById(ProfileRecord::ClassName, profileId),
+            [](NCMBEventManager* m, const eng::net::Answer& a) {
+                if (!a.ok()) {
+                    m->isConnectError = true;
+                } else {
+                    m->isConnectError = false;
+                    if (GameManager* g = GameManager::Instance())
+                        for (const eng::net::Record& r : a.records)
+                            ProfileRecord::Decode(r, ProfileRecord::Defaults::Card, g->WeeklySelectProfile);
+                }
+                m->AddSyncConnectingCount(-1);
+            });
 }
 
 void NCMBEventManager::SetProfileDummyData() {
@@ -163,10 +150,7 @@ void NCMBEventManager::SetProfileDummyData() {
         for (int s = 0; s < ProfileRecord::WeeklyNum; ++s)
             r.Set(ProfileRecord::WeeklySortKey(s), (*keys)[size_t(s)] + Random::Range(0, 1000));
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Save(r, [self](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
+    SaveFor(this, r, [](NCMBEventManager* m, const eng::net::Answer& a) {
         m->isConnectError = !a.ok();
         m->AddSyncConnectingCount(-1);
     });

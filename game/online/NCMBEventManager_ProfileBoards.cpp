@@ -9,10 +9,14 @@
 #include "engine/net/Backend.h"
 #include "game/core/GameManager.h"
 #include "game/core/types/Tarn3Define.h"
+#include "game/online/BackendAnswer.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/ProfileRecord.h"
 
 namespace tarn {
+
+using backend_answer::CountFor;
+using backend_answer::FindFor;
 
 namespace {
 
@@ -94,10 +98,7 @@ void NCMBEventManager::GetProfileBoardList(ProfileBoard board) {
     }
     query.OrderByDescending(key.key).Limit(GameManager::RankingRowNum);
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(query, [self, board](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
+    FindFor(this, query, [board](NCMBEventManager* m, const eng::net::Answer& a) {
         GameManager* g = GameManager::Instance();
         const bool weekly = board == ProfileBoard::ExpWeekly;
         if (g) (weekly ? g->WeeklyRankingCount : g->RankingCount) = 0;
@@ -172,10 +173,7 @@ void NCMBEventManager::GetProfileBoardOwnRank(ProfileBoard board) {
     query.WhereGreaterThan(key.key, own);
     if (weekly) query.WhereLessThan(key.key, int64_t(day / ProfileRecord::WeeklyNum + 1) * kBoardExpWeekUnit);
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Count(query, [self, weekly](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
+    CountFor(this, query, [weekly](NCMBEventManager* m, const eng::net::Answer& a) {
         if (GameManager* g = GameManager::Instance())
             (weekly ? g->WeeklyPlayerRank : g->EventPlayerRank) = a.ok() ? int(a.count + 1) : -1;
         m->AddSyncConnectingCount(-1);

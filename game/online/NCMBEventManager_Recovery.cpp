@@ -11,13 +11,23 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/online/BackendAnswer.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/ProfileRecord.h"
 
 namespace tarn {
 
+using backend_answer::ById;
+using backend_answer::FindFor;
+using backend_answer::SaveFor;
+
 namespace {
 constexpr const char* kRecoveryClass = "ProfileRecovery";
+
+// The player's recovery record, found by the profile id it names.
+eng::net::Query RecoveryOf(const std::string& profileId) {
+    return eng::net::Query(kRecoveryClass).WhereEqualTo("profileId", profileId);
+}
 
 std::optional<std::string> StoredProfileId() {
     GameManager* gm = GameManager::Instance();
@@ -32,37 +42,33 @@ void NCMBEventManager::GetProfileRecovery() {
     const std::optional<std::string> id = StoredProfileId();
     if (!id) return;
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(kRecoveryClass).WhereEqualTo("profileId", *id), [self](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            if (!a.ok()) {
-                m->isConnectError = true;
-            } else if (a.records.empty()) {
-                m->SetProfileRecovery();
-            } else {
-                const eng::net::Record& r = a.records[0];
-                GameManager* g = GameManager::Instance();
-                const std::optional<int64_t> coin = r.GetInteger("coinPresent");
-                // Only a positive code pays: a negative one would take coins away.
-                if (g && coin && *coin > 0 && *coin <= INT32_MAX &&
-                    *coin != g->PlayerData().PersonCoinPresent()) {
-                    g->PlayerData().PersonCoinPresent(int(*coin));
-                    g->PersonCoinPresentFlag = true;
-                } else if (coin && *coin < 0) {
-                    eng::Log::Error(eng::Format(
-                        "ProfileRecovery: coin present {0} is negative; nothing is given", *coin));
-                }
-                if (r.GetInteger("recoveryFlag").value_or(0) >= 1) {
-                    if (m->mRecoveryEndPending)
-                        m->EndRecovery();  // restored already in this run: only the order is left to clear
-                    else
-                        m->GetOwnProfileDataOverWrite();
-                }
+    FindFor(this, RecoveryOf(*id), [](NCMBEventManager* m, const eng::net::Answer& a) {
+        if (!a.ok()) {
+            m->isConnectError = true;
+        } else if (a.records.empty()) {
+            m->SetProfileRecovery();
+        } else {
+            const eng::net::Record& r = a.records[0];
+            GameManager* g = GameManager::Instance();
+            const std::optional<int64_t> coin = r.GetInteger("coinPresent");
+            // Only a positive code pays: a negative one would take coins away.
+            if (g && coin && *coin > 0 && *coin <= INT32_MAX &&
+                *coin != g->PlayerData().PersonCoinPresent()) {
+                g->PlayerData().PersonCoinPresent(int(*coin));
+                g->PersonCoinPresentFlag = true;
+            } else if (coin && *coin < 0) {
+                eng::Log::Error(
+                    eng::Format("ProfileRecovery: coin present {0} is negative; nothing is given", *coin));
             }
-            m->AddSyncConnectingCount(-1);
-        });
+            if (r.GetInteger("recoveryFlag").value_or(0) >= 1) {
+                if (m->mRecoveryEndPending)
+                    m->EndRecovery();  // restored already in this run: only the order is left to clear
+                else
+                    m->GetOwnProfileDataOverWrite();
+            }
+        }
+        m->AddSyncConnectingCount(-1);
+    });
 }
 
 void NCMBEventManager::SetProfileRecovery() {
@@ -75,10 +81,7 @@ void NCMBEventManager::SetProfileRecovery() {
     r.Set("recoveryFlag", int32_t(0));
     r.Set("coinPresent", int32_t(0));
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Save(r, [self](const eng::net::Answer& a) {
-        NCMBEventManager* m = self.Get();
-        if (!m) return;
+    SaveFor(this, r, [](NCMBEventManager* m, const eng::net::Answer& a) {
         m->isConnectError = !a.ok();
         m->AddSyncConnectingCount(-1);
     });
@@ -90,61 +93,53 @@ void NCMBEventManager::GetOwnProfileDataOverWrite() {
     const std::optional<std::string> id = StoredProfileId();
     if (!id) return;
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(ProfileRecord::ClassName).WhereEqualTo("objectId", *id).Limit(1),
-        [self](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            GameManager* g = GameManager::Instance();
-            bool restored = false;
-            if (!a.ok()) {
-                m->isConnectError = true;
+    FindFor(this, ById(ProfileRecord::ClassName, *id), [](NCMBEventManager* m, const eng::net::Answer& a) {
+        GameManager* g = GameManager::Instance();
+        bool restored = false;
+        if (!a.ok()) {
+            m->isConnectError = true;
+        } else {
+            m->isConnectError = false;
+            if (g && !a.records.empty()) {
+                ProfileRecord::Restore(*g, a.records[0]);
+                // On disk before the order goes: a kill after the clear must not lose the restore.
+                g->Save();
+                restored = true;
             } else {
-                m->isConnectError = false;
-                if (g && !a.records.empty()) {
-                    ProfileRecord::Restore(*g, a.records[0]);
-                    // On disk before the order goes: a kill after the clear must not lose the restore.
-                    g->Save();
-                    restored = true;
-                } else {
-                    eng::Log::Warning(
-                        "ProfileRecovery: the player's profile record is gone; nothing is restored");
-                }
+                eng::Log::Warning(
+                    "ProfileRecovery: the player's profile record is gone; nothing is restored");
             }
-            m->AddSyncConnectingCount(-1);
-            // A failed restore keeps the order: the next resume tries again.
-            if (restored) {
-                m->mRecoveryEndPending = true;
-                m->EndRecovery();
-            }
-        });
+        }
+        m->AddSyncConnectingCount(-1);
+        // A failed restore keeps the order: the next resume tries again.
+        if (restored) {
+            m->mRecoveryEndPending = true;
+            m->EndRecovery();
+        }
+    });
 }
 
 void NCMBEventManager::EndRecovery() {
     const std::optional<std::string> id = StoredProfileId();
     if (!id) return;
     AddSyncConnectingCount(1);
-    eng::Ref<NCMBEventManager> self = this;
-    eng::net::Net::Current().Find(
-        eng::net::Query(kRecoveryClass).WhereEqualTo("profileId", *id), [self](const eng::net::Answer& a) {
-            NCMBEventManager* m = self.Get();
-            if (!m) return;
-            if (!a.ok()) {
-                m->isConnectError = true;
-            } else if (!a.records.empty() && a.records[0].Has("recoveryFlag")) {
-                eng::net::Record cleared(kRecoveryClass);
-                cleared.SetObjectId(a.records[0].ObjectId());
-                cleared.Set("recoveryFlag", int32_t(0));
-                eng::net::Net::Current().Save(cleared, [self](const eng::net::Answer& saved) {
-                    // A save that did not go keeps the note, so the next look clears instead of restoring.
-                    if (NCMBEventManager* w = self.Get(); w && saved.ok()) w->mRecoveryEndPending = false;
-                });
-            } else {
-                m->mRecoveryEndPending = false;
-            }
-            m->AddSyncConnectingCount(-1);
-        });
+    FindFor(this, RecoveryOf(*id), [](NCMBEventManager* m, const eng::net::Answer& a) {
+        if (!a.ok()) {
+            m->isConnectError = true;
+        } else if (!a.records.empty() && a.records[0].Has("recoveryFlag")) {
+            eng::net::Record cleared(kRecoveryClass);
+            cleared.SetObjectId(a.records[0].ObjectId());
+            cleared.Set("recoveryFlag", int32_t(0));
+            SaveFor(m, cleared, [](NCMBEventManager* w, const eng::net::Answer& saved) {
+                // A save that did not go keeps the note, so the next look clears instead of
+                // restoring.
+                if (saved.ok()) w->mRecoveryEndPending = false;
+            });
+        } else {
+            m->mRecoveryEndPending = false;
+        }
+        m->AddSyncConnectingCount(-1);
+    });
 }
 
 }  // namespace tarn

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/save/SaveData_FishData.h"
+#include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/online/FishRankingRecord.h"
 #include "game/online/ProfileRecord.h"
