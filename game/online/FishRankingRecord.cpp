@@ -70,7 +70,8 @@ void FishRankingRecord::Decode(const eng::net::Record& r, int day, RankingParams
     row.WeeklyWeight(-1);
     row.WeeklyLength(-1);
     if (const std::optional<int64_t> k = r.GetInteger(weeklyKey)) {
-        const int64_t c = *k - int64_t(safeDay / ProfileRecord::WeeklyNum) * WEEKLYSORT;
+        // A negative key is no catch (and subtracting the week from it could overflow).
+        const int64_t c = *k < 0 ? -1 : *k - int64_t(safeDay / ProfileRecord::WeeklyNum) * WEEKLYSORT;
         if (const auto part = FishRankingPart(r, weeklyKey, c, WeeklyWeightPartMax)) {
             row.WeeklyWeight(float(*part / WEEKLYWEIGHTSORT) * 0.01f);
             row.WeeklyLength(float(*part % WEEKLYWEIGHTSORT) * 0.01f);

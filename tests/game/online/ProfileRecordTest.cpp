@@ -2,6 +2,7 @@
 // decoding of other players' records into cards and rows, with what a bad value becomes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,10 @@ TEST(ProfileRecordDecode, BigFishRowsDecodeTheirDaysKey) {
     EXPECT_FLOAT_EQ(row.AllLength(), 45.20f);
     EXPECT_TRUE(row.IsEnablePlayer());
 
+    // The smallest key another game could send: no catch, and no overflow reading it.
+    r.Set("WeeklySort03", std::numeric_limits<int64_t>::min());
+    FishRankingRecord::Decode(r, 10, row);
+    EXPECT_EQ(row.WeeklyWeight(), -1.0f);
     // Day 11 reads "WeeklySort04", which this record lacks; a bad id and avatar are dropped.
     r.Set("ProfileId", std::string("../x'; --"));
     r.Set("AvatarID", int32_t(99));
