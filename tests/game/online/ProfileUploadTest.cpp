@@ -7,6 +7,7 @@
 
 #include "game/core/save/SaveData_FishData.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/FishRankingRecord.h"
 #include "tests/game/online/OnlineFixture.h"
 
@@ -240,6 +241,22 @@ TEST_F(ProfileUpload, AFailedFishFindOnlyClearsTheInFlightFlag) {
     EXPECT_EQ(store->Calls(CallKind::Save), 0);
     backend->SendFishData(7);
     EXPECT_EQ(store->OpenCalls(), 1u) << "the in-flight flag is clear";
+}
+
+TEST_F(ProfileUpload, TheTournamentLobbyMakesAProfileForAnEmptyIdToo) {
+    // An empty id names no record: the lobby's opening makes the profile as for an absent one.
+    for (const std::optional<std::string>& stored :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        store = tarn::test::InstallMemoryBackend({tarn::test::SettingsRecord()});
+        store->SetAutoDeliver(false);
+        gm->NiftyCloudData().ProfileId(stored);
+        auto* lobby = eng::GameObject::Create("TournamentGUI")->AddComponent<tarn::TournamentGUI>();
+        lobby->openTournamentGUI(false);
+        Settle();
+        backend->IsSendFlagInit();
+        ASSERT_EQ(Records("ProfileData").size(), 1u) << stored.has_value();
+        EXPECT_EQ(ProfileId(), Records("ProfileData")[0].ObjectId());
+    }
 }
 
 }  // namespace
