@@ -23,6 +23,12 @@ const ClassRule* Schema::RuleOf(const std::string& className) const {
     return nullptr;
 }
 
+bool Schema::IsOperatorKey(const std::string& className, const std::string& key) const {
+    for (const OperatorKey& k : operatorKeys)
+        if (k.className == className && k.key == key) return true;
+    return false;
+}
+
 bool Schema::IsValidKeyName(const std::string& key) {
     if (key.empty() || key.size() > 64) return false;
     if (!((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'))) return false;

@@ -27,8 +27,16 @@ struct ClassRule {
     ClassAccess access = ClassAccess::Owned;
 };
 
+// A key of an Owned class that only the operator gives a value (a gift, an order): its owner may
+// write 0 to it, to make the record or to mark the order done, and nothing else.
+struct OperatorKey {
+    std::string className;
+    std::string key;
+};
+
 struct Schema {
     std::vector<ClassRule> classes;
+    std::vector<OperatorKey> operatorKeys;
     std::string settingsWritableKey;  // Settings: the key a client may write back
     std::string sharedRecordKey;      // Owned: empty in a seeded record any installation may update
     std::string takeoverIdKey;        // Takeover: the key holding the id that the fetch looks up
@@ -37,6 +45,7 @@ struct Schema {
     int takeoverMaxFailures = 5;      // wrong passwords in a row before an id is held
     int64_t takeoverHoldMs = 15 * 60 * 1000;
 
+    bool IsOperatorKey(const std::string& className, const std::string& key) const;
     // The rule of a class, or null when the class is not one of the game's.
     const ClassRule* RuleOf(const std::string& className) const;
     // Letters, digits and '_', starting with a letter, at most 64 characters.

@@ -83,6 +83,13 @@ std::optional<Error> CheckSave(const Schema& schema, const ClassRule& rule, cons
             }
             if (existingOwner && *existingOwner != installation)
                 return Refuse(Format("a record of {0} belongs to another installation", record.ClassName()));
+            for (const std::string& key : record.ChangedKeys()) {
+                if (!schema.IsOperatorKey(record.ClassName(), key)) continue;
+                const Value* v = record.Find(key);
+                if (!v || !IsNumber(*v) || Compare(*v, Value(int32_t(0))) != 0)
+                    return Refuse(Format("\"{0}\" of {1} is the operator's: a client writes only 0", key,
+                                         record.ClassName()));
+            }
             return std::nullopt;
         case ClassAccess::Settings:
             if (!existingOwner)

@@ -144,8 +144,7 @@ void GameManager::LoadGameToTitle() {
 
 void GameManager::SendWeeklyFishData() {
     NCMBEventManager* backend = NCMBEventManager::Instance();
-    const SaveData::NiftyCloudData::Id& profileId = _SaveData->m_NiftyCloud->ProfileId();
-    if (!profileId || profileId->empty()) {
+    if (NCMBEventManager::IsMissingId(_SaveData->m_NiftyCloud->ProfileId())) {
         // A fish record needs the profile it belongs to: the profile goes first.
         backend->SetProfileData(false);
         return;

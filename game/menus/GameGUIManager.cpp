@@ -394,7 +394,7 @@ void GameGUIManager::TouchLeaderBoardIcon() {
     ShowMainMenu(false);
     Show(m_LeaderBoardIndexGUI, true);
     backend->GetNiftyTime();
-    if (!gm->NiftyCloudData().ProfileId()) backend->SetProfileData(false);
+    if (NCMBEventManager::IsMissingId(gm->NiftyCloudData().ProfileId())) backend->SetProfileData(false);
 }
 
 void GameGUIManager::TouchLeaderBoardIndexReturn() {

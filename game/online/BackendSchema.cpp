@@ -23,6 +23,8 @@ eng::net::Schema BackendSchema::Schema() {
         {"Event", true, ClassAccess::Owned},           // "Event00_00" ... "Event06_01"
         {"TournamentData", true, ClassAccess::Owned},  // + the tournament number 0..9
     };
+    // The personal gift and the restore order are the operator's to give; the game writes only 0.
+    s.operatorKeys = {{"ProfileRecovery", "coinPresent"}, {"ProfileRecovery", "recoveryFlag"}};
     s.settingsWritableKey = "checkName";
     // The computer entrants of the tournaments: seeded, and kept current by every game.
     s.sharedRecordKey = "ProfileId";

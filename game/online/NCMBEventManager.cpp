@@ -176,8 +176,7 @@ void NCMBEventManager::OnApplicationPause(bool paused) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (IsMissingId(gm->NiftyCloudData().ProfileId())) SetProfileData(false);
-    mRequests.push_back("GetProfileRecovery");
-    Reachable();
+    GetProfileRecovery();
     const std::string& scene = eng::SceneManager::GetActiveScene().name();
     if (scene != "Game" && scene != "Demo" && !gm->OpenUpgradeOneDayFlag()) {
         WaitErrorCheck();
@@ -198,15 +197,14 @@ eng::Coroutine NCMBEventManager::UpdateOneMoreSendCheck() {
     }
     if (isConnectError) {
         auto failed = [this](SEND_CHECK_NUM kind) { return !mSendCheckFlag[size_t(kind)]; };
-        if (failed(SEND_CHECK_NUM::PROFILE)) mRequests.push_back("CheckProfileIdSame");
+        if (failed(SEND_CHECK_NUM::PROFILE)) CheckProfileIdSame();
         if (failed(SEND_CHECK_NUM::EVENT)) mRequests.push_back("CheckEventProfileIdSame");
         if (failed(SEND_CHECK_NUM::TOURNAMENT)) CheckTournamentProfileIdSame();
         if (failed(SEND_CHECK_NUM::FISH_DATA)) {
             if (GameManager* gm = GameManager::Instance()) {
                 const bool known = !IsMissingId(gm->NiftyCloudData().ProfileId());
                 for (int kind = 0; kind < FishKindNum; ++kind)
-                    if (known && gm->GetWeeklyFishDataUpdateFlag(kind))
-                        mRequests.push_back(eng::Format("CheckFishDataProfileIdSame {0}", kind));
+                    if (known && gm->GetWeeklyFishDataUpdateFlag(kind)) CheckFishDataProfileIdSame(kind);
             }
         }
     }
@@ -254,31 +252,8 @@ bool NCMBEventManager::Reachable() {
     return false;
 }
 
-void NCMBEventManager::SendFishData(int kind) {
-    if (kind < 0 || kind >= FishKindNum) {
-        eng::Log::Error(eng::Format("NCMBEventManager: fish kind {0} has no weekly leaderboard", kind));
-        return;
-    }
-    if (mIsSendFishDataFlag[size_t(kind)]) return;
-    mRequests.push_back(eng::Format("SendFishData {0}", kind));
-    if (!Reachable()) return;
-    mIsSendFishDataFlag[size_t(kind)] = true;
-}
-
-void NCMBEventManager::SetProfileData(bool isNew) {
-    if (mIsSendProfileDataFlag) return;
-    mRequests.push_back(isNew ? "SetProfileData true" : "SetProfileData false");
-    if (!Reachable()) return;
-    mIsSendProfileDataFlag = true;
-}
-
 void NCMBEventManager::SetTournamentDummyData() {
     mRequests.push_back("SetTournamentDummyData");
-    Reachable();
-}
-
-void NCMBEventManager::SetProfileDummyData() {
-    mRequests.push_back("SetProfileDummyData");
     Reachable();
 }
 

@@ -2,9 +2,9 @@
 // (eng::net::Net::Current(), the embedded store unless the command line names another). It keeps
 // the counts of open requests that screens poll, the connection-error flag, the server clock and
 // the game calendar read from the settings record, the version and maintenance checks that open
-// the network error dialog, the steps of a resume and the replay rivals' query. The other request
-// families of the profile, fish, event and tournament records are still recorded only (Requests),
-// with their reachability gate.
+// the network error dialog, the steps of a resume, the player's profile and big-fish records with
+// their boards, the recovery record and the replay rivals' query. The other request families of
+// the event and tournament records are still recorded only (Requests), with their reachability gate.
 #pragma once
 
 #include <array>
@@ -149,13 +149,57 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // cycle: a stale one is made anew, every one is saved back. Blocking requests.
     void UpdateNPCEventData(int index);
 
-    // --- request families recorded until their code lands ---
-    // Sends the weekly fish record of one kind (0..11), once per outing per kind.
-    void SendFishData(int kind);
-    // Sends the profile record, once per outing.
+    // --- the profile record, the profile and big-fish boards, the recovery record ---
+    // Uploads the player's "ProfileData" record: creates it when isNew or no profile id is stored,
+    // else finds the stored one and updates it (creating it anew when it is gone). Single-flight: a
+    // request while one runs is dropped. A background request.
     void SetProfileData(bool isNew);
-    void SetTournamentDummyData();
+    // After a failed profile upload: whether the stored id still names a record decides between an
+    // update and a new record.
+    void CheckProfileIdSame();
+    // Any player's card into GameManager.WeeklySelectProfile. Blocking.
+    void GetOwnProfileData(const std::string& profileId);
+    // Debug menu: one new record of random values.
     void SetProfileDummyData();
+    // The profile boards: the top 25 into GameManager.SelectProfile (the weekly experience board
+    // into SelectProfileWeekly) with RankingCount (WeeklyRankingCount), and the own place into
+    // EventPlayerRank (WeeklyPlayerRank), -1 when the count failed. Blocking; a failed list opens
+    // window 15.
+    void GetMissionClearProfileData();
+    void GetMissionClearOwnRank();
+    void GetLMBMonsterData();
+    void GetLMBMonsterOwnRank();
+    void GetSMBMonsterData();
+    void GetSMBMonsterOwnRank();
+    void GetTrophyData();
+    void GetTrophyOwnRank();
+    void GetExpRanking();
+    void GetExpOwnRank();
+    void GetExpRankingWeekly();
+    void GetExpOwnRankWeekly();
+    // Uploads the player's big-fish record of one kind (0..11; other kinds do nothing), once at a
+    // time per kind: found by its stored id and updated, or created. A background request.
+    void SendFishData(int kind);
+    // The write step of the upload.
+    void SendFishDataSub(int kind, bool isNew);
+    // After a failed fish upload: the player's record of the kind found by "ProfileId" (its id
+    // kept), then the upload again.
+    void CheckFishDataProfileIdSame(int kind);
+    // The big-fish boards of a kind: weekly and all-time top 25 into GameManager.WeeklyRanking and
+    // AllRanking with their counts, the own places into WeeklyPlayerRank and AllPlayerRank. Blocking.
+    void GetWeeklyFishData(int kind);
+    void GetWeeklyFishDataOwnRank(int kind);
+    void GetAllFishData(int kind);
+    void GetAllFishDataOwnRank(int kind);
+    // The resume's look at the player's "ProfileRecovery" record: made when missing, a new personal
+    // coin gift marked, an ordered restore carried out and the order cleared once it succeeded.
+    void GetProfileRecovery();
+    void SetProfileRecovery();
+    void GetOwnProfileDataOverWrite();
+    void EndRecovery();
+
+    // --- request families recorded until their code lands ---
+    void SetTournamentDummyData();
     void SetNpcTournamentData(int npc);
     void CheckTournamentProfileIdSame();
     // The entry of the tournament outing that just ended. The record itself is still only recorded;
@@ -176,6 +220,18 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void OnSettingsWritten(const eng::net::Record& saved);
     // Reads the settings record's values; false (and a log line) when its dates cannot be read.
     bool ReadSettings(const eng::net::Record& record);
+
+    // The profile record, the boards and the recovery record.
+    enum class ProfileBoard { Mission, LMBMonster, SMBMonster, Trophy, Exp, ExpWeekly };
+    void WriteProfileData(bool asNew);
+    void GetProfileBoardList(ProfileBoard board);
+    void GetProfileBoardOwnRank(ProfileBoard board);
+    void GetFishBoardList(int kind, bool weekly);
+    // Fish uploads and boards act only for kinds 0..11.
+    static bool IsFishBoardKind(int kind);
+    // A restore was carried out in this run but its order is not yet cleared on the server: the
+    // next look clears it instead of restoring again over what was earned since.
+    bool mRecoveryEndPending = false;
 
     eng::Ref<NetworkErrorDialog> errorWindow;
     eng::Ref<eng::GameObject> LoadObj;

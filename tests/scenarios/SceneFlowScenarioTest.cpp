@@ -100,7 +100,9 @@ TEST_F(SceneFlow, BootTitleMenuOutingAndBack) {
     ExpectTimeline(Change([] { gm()->LoadGameToTitle(); }, "MainMenu"), "Game", "MainMenu", true, false);
     EXPECT_EQ(backend()->Requests(), (std::vector<std::string>{"SendFishData 3", "SetProfileData false"}));
     EXPECT_EQ(gm()->m_MissionRanking(), (std::array<int, 3>{-1, -1, -1}));
-    EXPECT_TRUE(gm()->GetWeeklyFishDataUpdateFlag(3)) << "the flags are left as they are";
+    // Leaving clears no flag itself; the upload's success on the store clears the kind's.
+    EXPECT_FALSE(gm()->GetWeeklyFishDataUpdateFlag(3)) << "the catfish record went";
+    EXPECT_FALSE(tarn::NCMBEventManager::IsMissingId(gm()->NiftyCloudData().WeeklyFishDataId()[3]));
     EXPECT_EQ(eng::FindObjectsOfType<GameManager>().size(), 1u);
     EXPECT_EQ(eng::FindObjectsOfType<tarn::Fade>().size(), 1u);
     EXPECT_EQ(eng::FindObjectsOfType<tarn::NCMBEventManager>().size(), 1u);

@@ -9,6 +9,7 @@ eng::net::Schema ContractSchema() {
                  {"Board", true, ClassAccess::Owned},
                  {"Settings", false, ClassAccess::Settings},
                  {"Takeover", false, ClassAccess::Takeover}};
+    s.operatorKeys = {{"Profile", "gift"}};
     s.settingsWritableKey = "checkName";
     s.takeoverIdKey = "TakeoverID";
     s.takeoverPasswordKey = "Password";

@@ -15,7 +15,7 @@ void TournamentGUI::Open(int index, bool direction) {
     NCMBEventManager* backend = NCMBEventManager::Instance();
     gm->TournamentIndex = index;
     if (NCMBEventManager::EventCourseDay() <= 0) backend->GetNiftyTime();
-    if (!gm->NiftyCloudData().ProfileId()) backend->SetProfileData(false);
+    if (NCMBEventManager::IsMissingId(gm->NiftyCloudData().ProfileId())) backend->SetProfileData(false);
     if (mTitleText) {
         const bool jp = LanguageManager::Instance().IsJapanese();
         mTitleText->set_text(index == 0 ? (jp ? "今日の大会" : "Today's tournament")

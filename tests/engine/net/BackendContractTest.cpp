@@ -228,6 +228,34 @@ TEST_P(BackendContract, OnlyTheOwningInstallationChangesItsRecords) {
     EXPECT_EQ(Fetch(*b, "Profile", id).records.at(0).GetInteger("Level"), 99);
 }
 
+TEST_P(BackendContract, AnOperatorsKeyTakesOnlyZeroFromAClient) {
+    Record r("Profile");
+    r.Set("gift", int32_t(0));
+    r.Set("Level", int32_t(1));
+    const std::string id = Made(*a, r);
+    struct Case {
+        Value value;
+        bool allowed;
+    };
+    const Case kCases[] = {{int32_t(0), true},       {int64_t(0), true},   {0.0, true},
+                           {int32_t(5), false},      {int32_t(-5), false}, {0.5, false},
+                           {std::string("0"), false}};
+    for (const Case& c : kCases) {
+        Record change("Profile");
+        change.SetObjectId(id);
+        change.Set("gift", c.value);
+        EXPECT_EQ(Save(*a, change).ok(), c.allowed) << int(eng::net::TypeOf(c.value));
+    }
+    Record self("Profile");
+    self.Set("gift", int32_t(500));
+    EXPECT_EQ(CodeOf(Save(*a, self)), Error::Code::Forbidden) << "nor does a new record give itself one";
+    Record other("Profile");
+    other.SetObjectId(id);
+    other.Set("Level", int32_t(2));
+    EXPECT_TRUE(Save(*a, other).ok()) << "the record's other keys are the owner's";
+    EXPECT_EQ(Fetch(*b, "Profile", id).records.at(0).GetInteger("gift"), 0);
+}
+
 TEST_P(BackendContract, TheSettingsClassIsReadOnlyButItsWriteBack) {
     Record settings("Settings");
     settings.Set("version", int32_t(204));

@@ -191,6 +191,8 @@ TEST_F(ErrorRouting, TheResendRefindsOnlyTheFailedKinds) {
         Step(3);
         EXPECT_EQ(backend->Requests(), c.requests) << c.what;
         backend->AddSyncConnectingCount(-c.blocking);
+        // The re-finds are real queries that hold the blocking count until they answer.
+        ASSERT_TRUE(tarn::test::SettleBackend()) << c.what;
     }
 }
 

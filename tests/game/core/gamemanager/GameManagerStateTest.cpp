@@ -38,12 +38,12 @@ TEST_F(GameManagerState, TheRivalTimeShuffleIsAPermutation) {
 }
 
 TEST_F(GameManagerState, ResultHoldersReadBackFull) {
-    gm->SelectProfile()[3]->name = std::string("filled");
+    gm->SelectProfile()[3]->mName = std::string("filled");
     gm->SelectProfile()[7].reset();  // a row the backend left empty
     auto& rows = gm->SelectProfile();
     EXPECT_EQ(rows.size(), 25u);
     for (const auto& row : rows) EXPECT_NE(row, nullptr);
-    EXPECT_EQ(rows[3]->name, std::optional<std::string>("filled")) << "a filled row is kept";
+    EXPECT_EQ(rows[3]->mName, std::optional<std::string>("filled")) << "a filled row is kept";
     for (const auto& row : gm->TournamentReplayDataNpc()) {
         ASSERT_NE(row, nullptr);
         EXPECT_FALSE(row->profileId.has_value());
