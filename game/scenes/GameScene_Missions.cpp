@@ -1,0 +1,309 @@
+// The mission side of the fishing scene: the mission object with the course's map, the solo
+// mission's panel, the standings board of versus missions and tournaments, and the versus result
+// list, laid out on the HUD's 2D camera (the origin at the screen's centre) and wired to their
+// callers.
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteButton.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "engine/sprite/SpriteText.h"
+#include "game/core/GameManager.h"
+#include "game/core/Utility.h"
+#include "game/hud/BoatMoveGUI.h"
+#include "game/hud/CastingGUI.h"
+#include "game/hud/CommonGUI.h"
+#include "game/hud/InGameGUIManager.h"
+#include "game/hud/LandingGUI.h"
+#include "game/hud/NpcGetFishIconGUI.h"
+#include "game/language/AutoTextSetter.h"
+#include "game/modes/BattleMissionLogGUI.h"
+#include "game/modes/MissionClearAnime.h"
+#include "game/modes/MissionFailedGUIMove.h"
+#include "game/modes/MissionManager.h"
+#include "game/modes/MissionMoveGUI.h"
+#include "game/modes/SoloMissionGUI.h"
+#include "game/modes/missions/Mission.h"
+#include "game/outing/CastPointCamera.h"
+#include "game/outing/Map.h"
+#include "game/outing/OutingAssetPaths.h"
+#include "game/outing/StageCameraManager.h"
+#include "game/rivals/NPCManager.h"
+#include "game/scenes/GameScene.h"
+
+namespace tarn {
+
+namespace {
+// The board's first row, left of the rivals' catch icons (at x -400, place 1 at the icons' height).
+constexpr float kBoardX = -600.0f;
+constexpr float kBoardY = 182.0f;
+// The solo panel under the clock at the top left.
+constexpr float kSoloX = -400.0f;
+constexpr float kSoloY = 200.0f;
+// The versus list in front of the HUD, like the catch list.
+constexpr float kVersusLogZ = -3.0f;
+
+struct MissionKit {
+    std::shared_ptr<const eng::SpriteCollection> hud =
+        eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
+    std::shared_ptr<const eng::SpriteCollection> common = eng::SpriteCollection::Load("Common");
+    eng::Vector2 s = Utility::GetResolutionScale();
+
+    eng::GameObject* Node(const std::string& name, eng::Transform* parent, float x, float y,
+                          bool shown = true) const {
+        eng::GameObject* go = eng::GameObject::Create(name, parent);
+        go->transform()->set_localPosition({x * s.x, y * s.y, -0.1f});
+        go->SetActive(shown);
+        return go;
+    }
+    eng::SpriteText* Text(const std::string& name, eng::Transform* parent, float x, float y, float size,
+                          const std::string& text = {}) const {
+        auto* t = Node(name, parent, x, y)->AddComponent<eng::SpriteText>();
+        t->set_fontSize(size * s.y);
+        t->set_color(eng::Color::white());
+        if (!text.empty()) t->set_text(text);
+        return t;
+    }
+    // A picture of the HUD or the common set; none when neither has it, so a scene without that art
+    // shows its texts only.
+    eng::Sprite* Picture(const std::string& name, eng::Transform* parent, float x, float y,
+                         const std::string& sprite, bool shown = true) const {
+        const bool inHud = hud && hud->GetSpriteIdByName(sprite) >= 0;
+        const bool inCommon = common && common->GetSpriteIdByName(sprite) >= 0;
+        if (!inHud && !inCommon) return nullptr;
+        eng::GameObject* go = Node(name, parent, x, y, shown);
+        auto* picture = go->AddComponent<eng::Sprite>();
+        picture->SetSprite(inHud ? hud : common, sprite);
+        go->transform()->set_localScale({s.x, s.y, 1.0f});
+        return picture;
+    }
+    eng::GameObject* Button(const std::string& name, eng::Transform* parent, float x, float y,
+                            const std::string& sprite, eng::GameObject* target, const char* method) const {
+        eng::Sprite* picture = Picture(name, parent, x, y, sprite);
+        eng::GameObject* go = picture ? picture->gameObject() : Node(name, parent, x, y);
+        go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
+        return go;
+    }
+};
+
+void BuildMissionObject() {
+    auto* mission = eng::GameObject::Create("Mission")->AddComponent<Mission>();
+    if (Map* map = eng::FindObjectOfType<Map>()) {
+        mission->_MapName = map->gameObject()->name();
+        mission->RegisterMap(map);
+    }
+}
+
+void BuildSoloPanel(const MissionKit& kit, eng::Transform* root) {
+    auto* solo = eng::GameObject::Create("SoloMissionGUI", root)->AddComponent<SoloMissionGUI>();
+    eng::Transform* t = solo->transform();
+    t->set_localPosition({kSoloX * kit.s.x, kSoloY * kit.s.y, -0.5f});
+    // Each goal's panel: "now / goal", the kind's name or icon beside it.
+    auto panel = [&](const char* name) { return kit.Node(name, t, 0, 0, false); };
+    eng::GameObject* count = panel("FishNum");
+    solo->mFishNum = count;
+    solo->mFishNumNow = kit.Text("Now", count->transform(), 0, 0, 30, "0");
+    kit.Text("Slash", count->transform(), 40, 0, 30, "/");
+    solo->mFishNumNecessary = kit.Text("Necessary", count->transform(), 70, 0, 30);
+    solo->mFishNumKind =
+        kit.Text("Kind", count->transform(), 35, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
+    solo->mFishNumIcon = kit.Picture("Icon", count->transform(), -60, 0, "fish_icon_none", false);
+
+    eng::GameObject* kinds = panel("FishKindNum");
+    solo->mFishKindNum = kinds;
+    solo->mFishKindNumNow = kit.Text("Now", kinds->transform(), 0, 0, 30, "0");
+    kit.Text("Slash", kinds->transform(), 40, 0, 30, "/");
+    solo->mFishKindNumNecessary = kit.Text("Necessary", kinds->transform(), 70, 0, 30);
+    solo->mFishKindNumKind =
+        kit.Text("Kind", kinds->transform(), 35, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
+    solo->mFishKindIcon = kit.Picture("Icon", kinds->transform(), -60, 0, "fish_icon_none", false);
+
+    eng::GameObject* total = panel("TotalWeight");
+    solo->mTotalWeight = total;
+    solo->mTotalWeightNow = kit.Text("Now", total->transform(), 0, 0, 26);
+    kit.Text("Slash", total->transform(), 70, 0, 26, "/");
+    solo->mTotalWeightNecessary = kit.Text("Necessary", total->transform(), 140, 0, 26);
+    solo->mTotalWeightUnit = kit.Text("Unit", total->transform(), 210, 0, 22);
+    solo->mTotalWeightFishKind =
+        kit.Text("Kind", total->transform(), 70, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
+    solo->mTotalWeightFishIcon = kit.Picture("Icon", total->transform(), -70, 0, "fish_icon_none", false);
+
+    eng::GameObject* over = panel("OverWeight");
+    solo->mOverWeight = over;
+    solo->mOverWeightNecessary = kit.Text("Weight", over->transform(), 0, 0, 24);
+    solo->mOverWeightUnit = kit.Text("Unit", over->transform(), 60, 0, 20);
+    solo->mOverWeightFishNumNow = kit.Text("Now", over->transform(), 110, 0, 30, "0");
+    kit.Text("Slash", over->transform(), 145, 0, 30, "/");
+    solo->mOverWeightFishNumNecessary = kit.Text("Necessary", over->transform(), 175, 0, 30);
+    solo->mOverWeightFishKind =
+        kit.Text("Kind", over->transform(), 90, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
+    solo->mOverWeightFishIcon = kit.Picture("Icon", over->transform(), -70, 0, "fish_icon_none", false);
+
+    eng::GameObject* casts = kit.Node("CastingNum", t, 0, -70, false);
+    solo->mCastingNum = casts;
+    kit.Text("Label", casts->transform(), -20, 0, 20, "CAST");
+    solo->mCastingNumResidue = kit.Text("Residue", casts->transform(), 50, 0, 28);
+}
+
+void BuildStandingsBoard(const MissionKit& kit, eng::Transform* root) {
+    auto* board = eng::GameObject::Create("MissionMoveGUI", root)->AddComponent<MissionMoveGUI>();
+    board->transform()->set_localPosition({kBoardX * kit.s.x, kBoardY * kit.s.y, -0.5f});
+    auto hideText = [&](eng::SpriteText* text) {
+        board->m_HideText.push_back(text);
+        return text;
+    };
+    auto hidePicture = [&](eng::Sprite* picture) {
+        if (picture) board->m_HideTexture.push_back(picture);
+        return picture;
+    };
+    for (int id = 0; id < 3; ++id) {
+        const size_t i = size_t(id);
+        // Every row starts at the first place; the board moves each down to its own at its start.
+        eng::GameObject* row =
+            eng::GameObject::Create("MissionMove" + std::to_string(id), board->transform());
+        row->SetActive(false);
+        board->m_MissionMove[i] = row;
+        hidePicture(kit.Picture("Back", row->transform(), 90, 0, id == 0 ? "list_line_pl" : "list_line"));
+        board->m_MissionDisplayRank[i] = hidePicture(kit.Picture("Rank", row->transform(), 0, 0, "num_b_1"));
+        board->mFaceTexture[i] =
+            hidePicture(kit.Picture("Face", row->transform(), 34, 0, "icon_character000"));
+        board->mClothesTexture[i] =
+            hidePicture(kit.Picture("Clothes", row->transform(), 34, 0, "icon_character_body000"));
+        eng::GameObject* canvas = kit.Node("Canvas", row->transform(), 0, 0);
+        eng::SpriteText* name = hideText(kit.Text("missionRankerName", canvas->transform(), 100, 12, 18));
+        board->mNameText[i] = name;
+        board->mNameTextSetter[i] = name->gameObject()->AddComponent<AutoTextSetter>();
+        eng::GameObject* count = kit.Node("FishNum", canvas->transform(), 0, 0, false);
+        board->mFishNumPanel[i] = count;
+        hideText(kit.Text("missionRankerFish", count->transform(), 90, -12, 18, "x"));
+        board->m_MissionDisplayFishNum[i] =
+            hideText(kit.Text("missionRankerFishNum", count->transform(), 130, -12, 22));
+        eng::GameObject* weight = kit.Node("Weight", canvas->transform(), 0, 0, false);
+        board->mWeightPanel[i] = weight;
+        board->m_MissionDisplayWeight[i] =
+            hideText(kit.Text("missionRankerWeight", weight->transform(), 120, -12, 22));
+        board->m_MissionDisplayWeightUnit[i] =
+            hideText(kit.Text("missionRankerWeightUnit", weight->transform(), 185, -12, 16));
+        eng::GameObject* length = kit.Node("Length", canvas->transform(), 0, 0, false);
+        board->mLengthPanel[i] = length;
+        board->m_MissionDisplayLength[i] =
+            hideText(kit.Text("missionRankerLength", length->transform(), 120, -12, 22));
+        board->m_MissionDisplayLengthUnit[i] =
+            hideText(kit.Text("missionRankerLengthUnit", length->transform(), 185, -12, 16));
+        // The rows slide in the board's frame, so they start at its origin.
+        row->transform()->set_localPosition({0.0f, 0.0f, -0.1f});
+    }
+}
+
+void BuildVersusLog(const MissionKit& kit, InGameGUIManager* hud) {
+    eng::GameObject* root = eng::GameObject::Create("BattleMissionLogGUI", hud->transform());
+    root->transform()->set_localPosition({0.0f, 0.0f, kVersusLogZ});
+    root->SetActive(false);
+    auto* log = root->AddComponent<BattleMissionLogGUI>();
+    eng::Transform* t = root->transform();
+    kit.Picture("Back", t, 0, 0, "g_fishlog_back");
+    auto* description = kit.Text("Description", t, 0, 210, 20)->gameObject()->AddComponent<AutoTextSetter>();
+    log->m_DescriptionText = description;
+    log->m_CategoryText0 =
+        kit.Text("Category0", t, 60, 150, 20)->gameObject()->AddComponent<AutoTextSetter>();
+    log->m_CategoryText1 =
+        kit.Text("Category1", t, 240, 150, 20)->gameObject()->AddComponent<AutoTextSetter>();
+    for (int r = 0; r < BattleMissionLogGUI::MaxCharaNum; ++r) {
+        const size_t i = size_t(r);
+        eng::GameObject* row =
+            kit.Node("RankFrame" + std::to_string(r), t, 0, 90.0f - 80.0f * float(r), false);
+        log->m_RankFrame[i] = row;
+        eng::Transform* rt = row->transform();
+        log->m_RankingFrame[i] = kit.Picture("Frame", rt, 0, 0, r == 0 ? "list_line_pl" : "list_line");
+        log->m_Result[i] = kit.Text("Result", rt, -360, 0, 26, "WIN")->gameObject();
+        log->m_FaceTexture[i] = kit.Picture("Face", rt, -290, 0, "icon_character000");
+        log->m_ClothesTexture[i] = kit.Picture("Clothes", rt, -290, 0, "icon_character_body000");
+        log->m_NameText[i] = kit.Text("Name", rt, -150, 0, 24);
+        log->m_Index0_TypeA[i] = kit.Text("Index0A", rt, 40, 0, 26);
+        log->m_UnitIndex0_TypeA[i] = kit.Text("Unit0A", rt, 120, 0, 18);
+        log->m_Index0_TypeB[i] = kit.Text("Index0B", rt, 40, 0, 26);
+        log->m_UnitIndex0_TypeB[i] = kit.Text("Unit0B", rt, 120, 0, 18);
+        log->m_Index0_TypeC[i] = kit.Text("Index0C", rt, 40, 0, 26);
+        log->m_UnitIndex0_TypeC[i] = kit.Text("Unit0C", rt, 120, 0, 18);
+        log->m_Index1[i] = kit.Text("Index1", rt, 220, 0, 26);
+        log->m_UnitIndex1[i] = kit.Text("Unit1", rt, 300, 0, 18);
+    }
+    log->m_OkButton = kit.Button("OkButton", t, 0, -190, "button_ok", root, "LoadMainMenu");
+    log->m_QuitButton = kit.Button("QuitButton", t, 160, -190, "button_quit", root, "LoadMainMenu");
+    log->m_BackButton = kit.Button("BackButton", t, -160, -190, "button_back", root, "CloseBattleMissionLog");
+    log->mShareButton = kit.Button("ShareButton", t, 112, -190, "button_share", root, "TouchShareButton");
+    eng::GameObject* share = kit.Node("ShareMissionClear", t, 0, 240, false);
+    log->mShareMissionClear = share;
+    for (int star = 0; star < 3; ++star)
+        if (eng::Sprite* s = kit.Picture("Star" + std::to_string(star), share->transform(),
+                                         -60.0f + 60.0f * float(star), 0, "e_star_off"))
+            log->mShareMissionClearStar.push_back(s);
+
+    // The control panels and their companion views, as the catch list has them.
+    if (BoatMoveGUI* boat = eng::FindObjectOfType<BoatMoveGUI>()) log->m_BoatMoveGUI = boat->GUI;
+    if (CastingGUI* casting = eng::FindObjectOfType<CastingGUI>()) log->m_CastingGUI = casting->GUI;
+    if (StageCameraManager::IsCreateAlive())
+        if (CastPointCamera* view = StageCameraManager::Instance()->getCastPointCamera())
+            log->m_CastingCamera = view->gameObject();
+    using Hide = BattleMissionLogGUI::HideGUI;
+    log->m_HideGUI[size_t(Hide::EquipWindow)] = hud->m_EquipWindow;
+    if (MissionMoveGUI* board = MissionMoveGUI::Find())
+        log->m_HideGUI[size_t(Hide::MissionGUI)] = board->gameObject();
+    if (NpcGetFishIconGUI* icons = NpcGetFishIconGUI::Find())
+        log->m_HideGUI[size_t(Hide::NpcGetFishIconGUI)] = icons->gameObject();
+    if (CommonGUI::IsCreateAlive()) {
+        CommonGUI* common = CommonGUI::Instance();
+        common->m_BattleMissionLogGUI = log;
+        log->m_HideGUI[size_t(Hide::Button)] = hud->m_PauseButton;
+        log->m_HideGUI[size_t(Hide::VirtualPad)] = common->m_Button[int(CommonGUI::ButtonType::VirtualPad)];
+        log->m_HideGUI[size_t(Hide::TimeParent)] = common->m_TimeParent;
+        log->m_HideGUI[size_t(Hide::CameraFrame)] = common->m_CameraFrame;
+        if (!common->m_AnotherWindowCamera.empty())
+            log->m_AnotherWindowCamera = common->m_AnotherWindowCamera[0];
+    }
+    // At the mission's end the list covers the result and the fight's controls.
+    for (const auto& panel : hud->guiArray)
+        if (GUIBase* p = panel.Get(); p && !p->gameObject()->GetComponent<BoatMoveGUI>() &&
+                                      !p->gameObject()->GetComponent<CastingGUI>())
+            log->m_HideResultGUI.push_back(p->GUI);
+    log->m_HideResultGUI.push_back(hud->mFightGUI);
+
+    // The clear and failed signs end a versus mission on this list instead of the catch list.
+    const eng::Ref<BattleMissionLogGUI> ref = log;
+    auto redirect = [&ref](MissionResultSequence* sequence) {
+        if (!sequence) return;
+        sequence->OpenEndLog = [ref] {
+            if (BattleMissionLogGUI* l = ref.Get())
+                l->OpenBattleMissionLog(BattleMissionLogGUI::OpenType::LandingState);
+        };
+    };
+    if (LandingGUI* landing = eng::FindObjectOfType<LandingGUI>())
+        if (eng::GameObject* clear = landing->mMissionClearGUI.Get())
+            redirect(clear->GetComponent<MissionClearAnime>());
+    if (NPCManager* rivals = NPCManager::Find())
+        if (eng::GameObject* failed = rivals->mMissionFailed.Get())
+            redirect(failed->GetComponent<MissionFailedGUIMove>());
+}
+}  // namespace
+
+void GameScene::BuildMissions() {
+    BuildMissionObject();
+    GameManager* gm = GameManager::Instance();
+    const auto status = gm->GameStatus();
+    InGameGUIManager* hud = InGameGUIManager::Find();
+    if (!hud) return;
+    const MissionKit kit;
+    const bool mission = status == GameManager::GameStatusNum::Mission;
+    const bool versus =
+        mission && gm->GetMissionInformation().missionType == GameManagerTypes::MissionType::VS_Mission;
+    if (mission && !versus) BuildSoloPanel(kit, hud->transform());
+    if (versus || status == GameManager::GameStatusNum::Tournament)
+        BuildStandingsBoard(kit, hud->transform());
+    if (versus) BuildVersusLog(kit, hud);
+}
+
+}  // namespace tarn
