@@ -38,9 +38,12 @@
 namespace tarn {
 
 namespace {
-// The board's first row, left of the rivals' catch icons (at x -400, place 1 at the icons' height).
-constexpr float kBoardX = -600.0f;
+// The board's first row at the screen's top left, at the height of the rivals' catch icons' first
+// place; the rows are narrow enough to end left of the icons (at x -400 of the screen).
+constexpr float kBoardX = -462.0f;
 constexpr float kBoardY = 182.0f;
+// A row's plate is the list line drawn at this share of its width.
+constexpr float kBoardPlateWidth = 0.58f;
 // The solo panel under the clock at the top left.
 constexpr float kSoloX = -400.0f;
 constexpr float kSoloY = 200.0f;
@@ -167,14 +170,24 @@ void BuildStandingsBoard(const MissionKit& kit, eng::Transform* root) {
             eng::GameObject::Create("MissionMove" + std::to_string(id), board->transform());
         row->SetActive(false);
         board->m_MissionMove[i] = row;
-        hidePicture(kit.Picture("Back", row->transform(), 90, 0, id == 0 ? "list_line_pl" : "list_line"));
+        if (eng::Sprite* plate = hidePicture(
+                kit.Picture("Back", row->transform(), 58, 0, id == 0 ? "list_line_pl" : "list_line")))
+            plate->transform()->set_localScale({kBoardPlateWidth * kit.s.x, 0.9f * kit.s.y, 1.0f});
         board->m_MissionDisplayRank[i] = hidePicture(kit.Picture("Rank", row->transform(), 0, 0, "num_b_1"));
-        board->mFaceTexture[i] =
-            hidePicture(kit.Picture("Face", row->transform(), 34, 0, "icon_character000"));
         board->mClothesTexture[i] =
             hidePicture(kit.Picture("Clothes", row->transform(), 34, 0, "icon_character_body000"));
+        // The face in front of the clothes.
+        if (eng::Sprite* face =
+                hidePicture(kit.Picture("Face", row->transform(), 34, 5, "icon_character000"))) {
+            face->transform()->set_localPosition(face->transform()->localPosition() +
+                                                 eng::Vector3{0, 0, -0.05f});
+            board->mFaceTexture[i] = face;
+        }
+        for (eng::Sprite* small : {board->m_MissionDisplayRank[i].Get(), board->mClothesTexture[i].Get(),
+                                   board->mFaceTexture[i].Get()})
+            if (small) small->transform()->set_localScale({0.62f * kit.s.x, 0.62f * kit.s.y, 1.0f});
         eng::GameObject* canvas = kit.Node("Canvas", row->transform(), 0, 0);
-        eng::SpriteText* name = hideText(kit.Text("missionRankerName", canvas->transform(), 100, 12, 18));
+        eng::SpriteText* name = hideText(kit.Text("missionRankerName", canvas->transform(), 92, 11, 14));
         board->mNameText[i] = name;
         board->mNameTextSetter[i] = name->gameObject()->AddComponent<AutoTextSetter>();
         eng::GameObject* count = kit.Node("FishNum", canvas->transform(), 0, 0, false);
@@ -185,15 +198,15 @@ void BuildStandingsBoard(const MissionKit& kit, eng::Transform* root) {
         eng::GameObject* weight = kit.Node("Weight", canvas->transform(), 0, 0, false);
         board->mWeightPanel[i] = weight;
         board->m_MissionDisplayWeight[i] =
-            hideText(kit.Text("missionRankerWeight", weight->transform(), 120, -12, 22));
+            hideText(kit.Text("missionRankerWeight", weight->transform(), 86, -10, 16));
         board->m_MissionDisplayWeightUnit[i] =
-            hideText(kit.Text("missionRankerWeightUnit", weight->transform(), 185, -12, 16));
+            hideText(kit.Text("missionRankerWeightUnit", weight->transform(), 122, -10, 12));
         eng::GameObject* length = kit.Node("Length", canvas->transform(), 0, 0, false);
         board->mLengthPanel[i] = length;
         board->m_MissionDisplayLength[i] =
-            hideText(kit.Text("missionRankerLength", length->transform(), 120, -12, 22));
+            hideText(kit.Text("missionRankerLength", length->transform(), 86, -10, 16));
         board->m_MissionDisplayLengthUnit[i] =
-            hideText(kit.Text("missionRankerLengthUnit", length->transform(), 185, -12, 16));
+            hideText(kit.Text("missionRankerLengthUnit", length->transform(), 122, -10, 12));
         // The rows slide in the board's frame, so they start at its origin.
         row->transform()->set_localPosition({0.0f, 0.0f, -0.1f});
     }
@@ -219,6 +232,8 @@ void BuildVersusLog(const MissionKit& kit, InGameGUIManager* hud) {
         log->m_RankFrame[i] = row;
         eng::Transform* rt = row->transform();
         log->m_RankingFrame[i] = kit.Picture("Frame", rt, 0, 0, r == 0 ? "list_line_pl" : "list_line");
+        if (eng::Sprite* plate = log->m_RankingFrame[i].Get())
+            plate->transform()->set_localScale({3.2f * kit.s.x, 1.2f * kit.s.y, 1.0f});
         log->m_Result[i] = kit.Text("Result", rt, -360, 0, 26, "WIN")->gameObject();
         log->m_FaceTexture[i] = kit.Picture("Face", rt, -290, 0, "icon_character000");
         log->m_ClothesTexture[i] = kit.Picture("Clothes", rt, -290, 0, "icon_character_body000");
