@@ -105,46 +105,53 @@ void BuildSoloPanel(const MissionKit& kit, eng::Transform* root) {
     auto* solo = eng::GameObject::Create("SoloMissionGUI", root)->AddComponent<SoloMissionGUI>();
     eng::Transform* t = solo->transform();
     t->set_localPosition({kSoloX * kit.s.x, kSoloY * kit.s.y, -0.5f});
-    // Each goal's panel: "now / goal", the kind's name or icon beside it.
-    auto panel = [&](const char* name) { return kit.Node(name, t, 0, 0, false); };
-    eng::GameObject* count = panel("FishNum");
-    solo->mFishNum = count;
-    solo->mFishNumNow = kit.Text("Now", count->transform(), 0, 0, 30, "0");
-    kit.Text("Slash", count->transform(), 40, 0, 30, "/");
-    solo->mFishNumNecessary = kit.Text("Necessary", count->transform(), 70, 0, 30);
-    solo->mFishNumKind =
-        kit.Text("Kind", count->transform(), 35, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
-    solo->mFishNumIcon = kit.Picture("Icon", count->transform(), -60, 0, "fish_icon_none", false);
-
-    eng::GameObject* kinds = panel("FishKindNum");
-    solo->mFishKindNum = kinds;
-    solo->mFishKindNumNow = kit.Text("Now", kinds->transform(), 0, 0, 30, "0");
-    kit.Text("Slash", kinds->transform(), 40, 0, 30, "/");
-    solo->mFishKindNumNecessary = kit.Text("Necessary", kinds->transform(), 70, 0, 30);
-    solo->mFishKindNumKind =
-        kit.Text("Kind", kinds->transform(), 35, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
-    solo->mFishKindIcon = kit.Picture("Icon", kinds->transform(), -60, 0, "fish_icon_none", false);
-
-    eng::GameObject* total = panel("TotalWeight");
-    solo->mTotalWeight = total;
-    solo->mTotalWeightNow = kit.Text("Now", total->transform(), 0, 0, 26);
-    kit.Text("Slash", total->transform(), 70, 0, 26, "/");
-    solo->mTotalWeightNecessary = kit.Text("Necessary", total->transform(), 140, 0, 26);
-    solo->mTotalWeightUnit = kit.Text("Unit", total->transform(), 210, 0, 22);
-    solo->mTotalWeightFishKind =
-        kit.Text("Kind", total->transform(), 70, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
-    solo->mTotalWeightFishIcon = kit.Picture("Icon", total->transform(), -70, 0, "fish_icon_none", false);
-
-    eng::GameObject* over = panel("OverWeight");
-    solo->mOverWeight = over;
-    solo->mOverWeightNecessary = kit.Text("Weight", over->transform(), 0, 0, 24);
-    solo->mOverWeightUnit = kit.Text("Unit", over->transform(), 60, 0, 20);
-    solo->mOverWeightFishNumNow = kit.Text("Now", over->transform(), 110, 0, 30, "0");
-    kit.Text("Slash", over->transform(), 145, 0, 30, "/");
-    solo->mOverWeightFishNumNecessary = kit.Text("Necessary", over->transform(), 175, 0, 30);
-    solo->mOverWeightFishKind =
-        kit.Text("Kind", over->transform(), 90, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
-    solo->mOverWeightFishIcon = kit.Picture("Icon", over->transform(), -70, 0, "fish_icon_none", false);
+    // Each goal's panel: "now / goal" (x of each, and of the kind's name under them), the kind's
+    // icon to the left.
+    struct SoloParts {
+        eng::GameObject* panel;
+        eng::SpriteText *now, *goal;
+        AutoTextSetter* kind;
+        eng::Sprite* icon;
+    };
+    auto panel = [&](const char* name, float nowX, float goalX, float size, float iconX) {
+        eng::GameObject* go = kit.Node(name, t, 0, 0, false);
+        eng::Transform* p = go->transform();
+        SoloParts parts{go, kit.Text("Now", p, nowX, 0, size, "0"), nullptr, nullptr, nullptr};
+        kit.Text("Slash", p, (nowX + goalX) * 0.5f, 0, size, "/");
+        parts.goal = kit.Text("Necessary", p, goalX, 0, size);
+        parts.kind =
+            kit.Text("Kind", p, (nowX + goalX) * 0.5f, -32, 20)->gameObject()->AddComponent<AutoTextSetter>();
+        parts.icon = kit.Picture("Icon", p, iconX, 0, "fish_icon_none", false);
+        return parts;
+    };
+    const SoloParts count = panel("FishNum", 0, 70, 30, -60);
+    solo->mFishNum = count.panel;
+    solo->mFishNumNow = count.now;
+    solo->mFishNumNecessary = count.goal;
+    solo->mFishNumKind = count.kind;
+    solo->mFishNumIcon = count.icon;
+    const SoloParts kinds = panel("FishKindNum", 0, 70, 30, -60);
+    solo->mFishKindNum = kinds.panel;
+    solo->mFishKindNumNow = kinds.now;
+    solo->mFishKindNumNecessary = kinds.goal;
+    solo->mFishKindNumKind = kinds.kind;
+    solo->mFishKindIcon = kinds.icon;
+    const SoloParts total = panel("TotalWeight", 0, 140, 26, -70);
+    solo->mTotalWeight = total.panel;
+    solo->mTotalWeightNow = total.now;
+    solo->mTotalWeightNecessary = total.goal;
+    solo->mTotalWeightUnit = kit.Text("Unit", total.panel->transform(), 210, 0, 22);
+    solo->mTotalWeightFishKind = total.kind;
+    solo->mTotalWeightFishIcon = total.icon;
+    // The count over a weight: the weight and its unit first, then "now / goal".
+    const SoloParts over = panel("OverWeight", 110, 175, 30, -70);
+    solo->mOverWeight = over.panel;
+    solo->mOverWeightNecessary = kit.Text("Weight", over.panel->transform(), 0, 0, 24);
+    solo->mOverWeightUnit = kit.Text("Unit", over.panel->transform(), 60, 0, 20);
+    solo->mOverWeightFishNumNow = over.now;
+    solo->mOverWeightFishNumNecessary = over.goal;
+    solo->mOverWeightFishKind = over.kind;
+    solo->mOverWeightFishIcon = over.icon;
 
     eng::GameObject* casts = kit.Node("CastingNum", t, 0, -70, false);
     solo->mCastingNum = casts;

@@ -1,6 +1,6 @@
 // A versus mission's standings board drawn for real in the middle of a swap: the rival who has just
-// taken the lead slides past the player's row. The pictures (one per language) are written to
-// standings_swap_jp.png and standings_swap_en.png in the test build folder.
+// taken the lead slides past the player's row; then the versus list in its pause view. The pictures
+// (standings_swap_jp/en.png, versus_log_jp/en.png) are written to the test build folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
+#include "game/hud/CommonGUI.h"
 #include "game/language/LanguageManager.h"
+#include "game/modes/BattleMissionLogGUI.h"
 #include "game/modes/MissionMoveGUI.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/window/WindowFixture.h"
@@ -18,11 +20,11 @@ namespace {
 
 class StandingsBoardView : public tarn::test::WindowFixture {};
 
-TEST_F(StandingsBoardView, ARivalSlidesPastThePlayerInBothLanguages) {
+TEST_F(StandingsBoardView, ARivalSlidesPastThePlayerAndTheListShowsTheStandingsInBothLanguages) {
     if (IsSkipped()) return;
     tarn::RegisterGameScenes();
-    for (const auto& [language, file] : {std::pair{tarn::SystemLanguage::Japanese, "standings_swap_jp.png"},
-                                         std::pair{tarn::SystemLanguage::English, "standings_swap_en.png"}}) {
+    for (const auto& [language, file] :
+         {std::pair{tarn::SystemLanguage::Japanese, "jp"}, std::pair{tarn::SystemLanguage::English, "en"}}) {
         tarn::LanguageManager::Instance().SetLanguage(language);
         tarn::GameManager* gm = tarn::GameManager::Instance();
         gm->GameStatus(tarn::GameManager::GameStatusNum::Mission);
@@ -47,8 +49,20 @@ TEST_F(StandingsBoardView, ARivalSlidesPastThePlayerInBothLanguages) {
         ASSERT_TRUE(board->IsAnimetion());
         EXPECT_GT(board->m_MissionMove[2]->transform()->localPosition().x, 1.0f)
             << "the climber is out right";
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
+        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/standings_swap_" + file +
+                                             ".png");
         Step();
+        // The catch-log button opens the versus list in its pause view.
+        Step(60);
+        tarn::CommonGUI::Instance()->OpenFishLog();
+        Step(2);
+        auto* log = tarn::CommonGUI::Instance()->m_BattleMissionLogGUI.Get();
+        ASSERT_NE(log, nullptr);
+        EXPECT_TRUE(log->IsOpened());
+        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/versus_log_" + file +
+                                             ".png");
+        Step();
+        log->CloseBattleMissionLog();
     }
     tarn::LanguageManager::Instance().SetLanguage(tarn::SystemLanguage::Japanese);
 }

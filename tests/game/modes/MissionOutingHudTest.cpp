@@ -210,10 +210,14 @@ TEST_F(MissionOutingHud, TheSoloPanelShowsProgressInTheLanguagesUnits) {
         EXPECT_TRUE(panel->activeSelf());
         EXPECT_EQ(now, c.now);
         EXPECT_EQ(goal, c.goal);
-        if (!c.unit.empty()) EXPECT_EQ(unit, c.unit);
+        if (!c.unit.empty()) {
+            EXPECT_EQ(unit, c.unit);
+        }
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->gameObject()->activeSelf(), !c.kind.empty());
-        if (!c.kind.empty()) EXPECT_EQ(kind->textFileName, c.kind);
+        if (!c.kind.empty()) {
+            EXPECT_EQ(kind->textFileName, c.kind);
+        }
         EXPECT_TRUE(solo->mCastingNum->activeSelf());
         EXPECT_EQ(Text(solo->mCastingNumResidue), "5") << "no cast made yet";
         // A bite hides the panel and the casts; the landing shows them again.
