@@ -242,8 +242,13 @@ void BuildVersusLog(const MissionKit& kit, InGameGUIManager* hud) {
         if (eng::Sprite* plate = log->m_RankingFrame[i].Get())
             plate->transform()->set_localScale({3.2f * kit.s.x, 1.2f * kit.s.y, 1.0f});
         log->m_Result[i] = kit.Text("Result", rt, -360, 0, 26, "WIN")->gameObject();
-        log->m_FaceTexture[i] = kit.Picture("Face", rt, -290, 0, "icon_character000");
         log->m_ClothesTexture[i] = kit.Picture("Clothes", rt, -290, 0, "icon_character_body000");
+        // The face in front of the clothes.
+        if (eng::Sprite* face = kit.Picture("Face", rt, -290, 6, "icon_character000")) {
+            face->transform()->set_localPosition(face->transform()->localPosition() +
+                                                 eng::Vector3{0, 0, -0.05f});
+            log->m_FaceTexture[i] = face;
+        }
         log->m_NameText[i] = kit.Text("Name", rt, -150, 0, 24);
         log->m_Index0_TypeA[i] = kit.Text("Index0A", rt, 40, 0, 26);
         log->m_UnitIndex0_TypeA[i] = kit.Text("Unit0A", rt, 120, 0, 18);
