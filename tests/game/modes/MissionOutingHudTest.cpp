@@ -14,6 +14,7 @@
 #include "game/core/Utility.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/NpcGetFishIconGUI.h"
+#include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "game/modes/BattleMissionLogGUI.h"
 #include "game/modes/MissionManager.h"
