@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -109,6 +111,24 @@ std::string Utility::PlainText(const std::string& name, int maxChars) {
         i += len;
     }
     return out;
+}
+
+std::string Utility::TruncatedText(float value) {
+    // In single precision, as the fish's numbers are: 42.3 shows as 42.30, not 42.29.
+    const float cut = std::trunc(value * 100.0f) / 100.0f;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", double(cut));
+    return text;
+}
+
+std::string Utility::ShortestText(float value) {
+    // The shortest form that reads back as the same single-precision number.
+    char text[32];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, double(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 }  // namespace tarn

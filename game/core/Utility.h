@@ -26,6 +26,10 @@ class Utility {
     static std::string PlainText(const std::string& text, int maxChars);
     // A number in at least two digits, as numbered assets name it: 7 -> "07", 12 -> "12".
     static std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+    // A shown weight or length cut toward zero to hundredths, with two decimals: 2.2046 -> "2.20".
+    static std::string TruncatedText(float value);
+    // The shortest text that reads back as the same number: 2 -> "2", 907.5 -> "907.5".
+    static std::string ShortestText(float value);
     static float Random(float min, float max);
     static int Random(int min, int max);
     // num distinct values from 0 to max − 1 in random order; min is not used.

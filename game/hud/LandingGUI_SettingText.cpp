@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/Utility.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishInfoTbl.h"
@@ -32,21 +33,11 @@ CatchRecord LandedCatch(Fish* fish) {
 }  // namespace
 
 std::string LandingGUI::TruncatedText(float value) {
-    // In single precision, as the fish's numbers are: 42.3 shows as 42.30, not 42.29.
-    const float cut = std::trunc(value * 100.0f) / 100.0f;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", double(cut));
-    return text;
+    return Utility::TruncatedText(value);
 }
 
 std::string LandingGUI::ShortestText(float value) {
-    // The shortest form that reads back as the same single-precision number.
-    char text[32];
-    for (int decimals = 0; decimals <= 9; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, double(value));
-        if (std::strtof(text, nullptr) == value) break;
-    }
-    return text;
+    return Utility::ShortestText(value);
 }
 
 const char* LandingGUI::SizeSpriteName(int sizeType) {

@@ -35,6 +35,9 @@ struct GameScene {
     static void BuildBoat();
     // The rivals of missions and tournaments: their manager, spots, tables, icons and name labels.
     static void BuildRivals();
+    // The mission object with the course's map, the solo panel, the standings board and the versus
+    // result list (GameScene_Missions.cpp).
+    static void BuildMissions();
     // The catch result, the clock with its time-up banners, the catch list and its quit dialog, the
     // mission's result signs, the tournament's standings window, the pause and catch-log buttons with
     // the in-game menu, the outing's result panel and the row of item icons (GameScene_Result.cpp).

@@ -1,5 +1,5 @@
 // The outing's rivals: the manager that creates their boats, the relocation spots, the rival tables,
-// the catch icons and the standings board's stand-in, and the object their name labels hang under.
+// the catch icons, and the object their name labels hang under.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sprite/Sprite.h"
@@ -8,7 +8,6 @@
 #include "game/fish/FishInfoTbl.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/NpcGetFishIconGUI.h"
-#include "game/modes/MissionMoveGUI.h"
 #include "game/outing/CameraBillboard.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/rivals/NPCInfoTblManager.h"
@@ -42,9 +41,7 @@ void GameScene::BuildRivals() {
     }
 
     if (!versus) return;
-    // The standings rows and their rival icons.
-    if (!MissionMoveGUI::IsCreateAlive())
-        eng::GameObject::Create("MissionMoveGUI")->AddComponent<MissionMoveGUI>();
+    // The rival icons beside the standings rows (the board is built with the mission's HUD).
     auto* icons = eng::GameObject::Create("NpcGetFishIconGUI")->AddComponent<NpcGetFishIconGUI>();
     // Beside the standings rows at the screen's left; the rows' heights are the icons' own.
     icons->transform()->set_position({-400.0f, 0.0f, 0.0f});

@@ -6,6 +6,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/hud/LevelUpGUI.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/modes/MissionClearAnime.h"
@@ -173,12 +174,14 @@ TEST_F(CatchResultScenario, SoloMissionCatchUpdatesTheCounterAndClosingShowsIt) 
     EXPECT_TRUE(Shown(panel->m_ReleaseFrame[1]));
     EXPECT_FALSE(Shown(panel->m_ReleaseFrame[0]));
     EXPECT_FALSE(panel->mOpenMissionClear);
-    EXPECT_EQ(tarn::SoloMissionGUI::Instance()->UpdateScoreCount(), 1);
+    // The landing refreshed the panel: a crappie is not the mission's kind.
+    EXPECT_EQ(tarn::SoloMissionGUI::Instance()->mFishNumNow->text(), "0");
     panel->CastingReturn();
     EXPECT_TRUE(tarn::SoloMissionGUI::Instance()->IsShown());
     EXPECT_EQ(tarn::MissionMoveGUI::Instance()->ForcingRankingCount(), 0);
     Land(Landed(FishType::LargeMouthBass, Size::Middle, 400.0f, 20.0f));
     EXPECT_TRUE(panel->mOpenMissionClear);
+    EXPECT_EQ(tarn::SoloMissionGUI::Instance()->mFishNumNow->text(), "1");
 }
 
 TEST_F(CatchResultScenario, TournamentCatchesFillTheReplayAndItsLevel) {

@@ -46,6 +46,9 @@ class RivalsFixture : public OutingFixture {
         int necessaryFishNum = 0, necessaryFishWeight = 0, fishGrossWeight = 0, necessaryFishLength = 0;
         float keeperCm = 0;
         CourseType course = CourseType::ThunderLake;
+        // The English twins and the cast limit.
+        float drawLbs = 0, necessaryFishWeightLbs = 0;
+        int castingRestriction = -1;
     };
     // Sets a mission up and enters its outing; the course's rival rows are then `rows`.
     void EnterMission(const MissionSetUp& m, std::vector<NPCInfoTbl::NPCInfo> rows) {
@@ -61,6 +64,9 @@ class RivalsFixture : public OutingFixture {
             row.necessaryFishLength = m.necessaryFishLength;
             row.KeeperSize_cm = m.keeperCm;
             row.npcDataNum = m.entries;
+            row.drawLbs = m.drawLbs;
+            row.necessaryFishWeightLbs = m.necessaryFishWeightLbs;
+            row.castingRestriction = m.castingRestriction;
         }
         gm()->SetmissionInfo();
         Enter();

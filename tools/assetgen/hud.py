@@ -6,7 +6,7 @@ import json
 import math
 import os
 
-from . import core, courses
+from . import anglers, core, courses
 from . import fish as fishgen
 from .core import hexcol
 
@@ -82,6 +82,23 @@ def hud_sprites():
     for k, kind in enumerate(fishgen.KINDS + ["SmallFish"]):
         body = fishgen.SHAPES[kind]["side"] if kind in fishgen.SHAPES else "#9aa0a6"
         add("fish_icon_%02d" % k, (96, 64), fill="#00000000", body=body)
+    # The mission HUD: the standings board's place badges and row plates (the player's in orange), the
+    # participants' face and clothes icons, and the solo panel's kind icons.
+    for place, col in ((0, GREY), (1, "#e8b820"), (2, "#b8c0c8"), (3, "#c07a3a")):
+        add("num_b_%d" % place, (44, 44), fill=col, border=WHITE, borderWidth=3, corner=22,
+            label=str(place) if place else "-", labelColor=INK)
+    add("list_line", (250, 52), fill="#0e2440c8", border=WHITE, borderWidth=2, corner=16)
+    add("list_line_pl", (250, 52), fill="#c86a10d8", border=WHITE, borderWidth=3, corner=16)
+    for n in range(21):
+        cap = anglers.CLOTHES[n % len(anglers.CLOTHES)][0]
+        vest = anglers.CLOTHES[n % len(anglers.CLOTHES)][1]
+        add("icon_character%03d" % n, (34, 34), fill=anglers.SKINS[n % len(anglers.SKINS)], border=INK,
+            borderWidth=2, corner=17)
+        add("icon_character_body%03d" % n, (48, 48), fill=vest, border=cap, borderWidth=4, corner=12)
+    for k, kind in enumerate(fishgen.KINDS + ["SmallFish"]):
+        body = fishgen.SHAPES[kind]["side"] if kind in fishgen.SHAPES else "#9aa0a6"
+        add("fish_icon_lb_%02d" % k, (64, 44), fill="#00000060", corner=16, body=body)
+    add("fish_icon_none", (64, 44), fill="#00000060", corner=16, body="#9aa0a6")
     for name in ("tu_title_01", "tu_title_02", "tu_title_03"):
         for lang, label in (("jp", {"tu_title_01": "キャスティング", "tu_title_02": "ルアーアクション",
                                     "tu_title_03": "ファイト"}[name]),

@@ -244,6 +244,7 @@ TEST_F(GaugeScene, CatchLogButtonOpensAWindowInEveryMode) {
         auto* list = eng::GameObject::Create("FishLogGUI")->AddComponent<FishLogGUI>();
         list->gameObject()->SetActive(false);  // the list window starts closed
         auto* battle = eng::GameObject::Create("BattleMissionLogGUI")->AddComponent<BattleMissionLogGUI>();
+        battle->gameObject()->SetActive(false);  // the versus list starts closed too
         common->m_FishiLogGUI = list;
         common->m_BattleMissionLogGUI = battle;
         MissionInfoTbl::MissionInfo m;

@@ -5,6 +5,8 @@
 
 #include "engine/render/Material.h"
 #include "game/modes/MissionManager.h"
+#include "game/modes/missions/Mission.h"
+#include "game/outing/Map.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "tests/support/OutingFixture.h"
 
@@ -174,8 +176,11 @@ TEST_F(StageFlowTest, ReadinessPollsUntilTheAnglerAndEveryCameraAreThere) {
         log.reset();  // the old capture gives the sink back first
         log = std::make_unique<eng::LogCapture>();
         auto* players = eng::GameObject::Create("PlayerManager")->AddComponent<tarn::PlayerManager>();
-        auto* mission = eng::GameObject::Create("MissionManager")->AddComponent<tarn::MissionManager>();
-        mission->CompletePreparation(c.missionReady);
+        eng::GameObject::Create("MissionManager")->AddComponent<tarn::MissionManager>();
+        // The course's map, switched off until the mission may begin.
+        auto* map = eng::GameObject::Create("Map")->AddComponent<tarn::Map>();
+        map->gameObject()->SetActive(c.missionReady);
+        eng::GameObject::Create("Mission")->AddComponent<tarn::Mission>()->RegisterMap(map);
         auto* manager =
             eng::GameObject::Create("StageCameraManager")->AddComponent<tarn::StageCameraManager>();
         auto* stage = eng::GameObject::Create("StageFlow")->AddComponent<StageFlow>();
@@ -186,7 +191,7 @@ TEST_F(StageFlowTest, ReadinessPollsUntilTheAnglerAndEveryCameraAreThere) {
         EXPECT_EQ(log->Count("MapManager NoPreparation"), c.mapLine ? 3u : 0u);
         EXPECT_EQ(log->Count("StageFlow NoPreparation"), 3u);
         players->m_Player = eng::GameObject::Create("Player")->AddComponent<tarn::Player>();
-        mission->CompletePreparation(true);
+        map->gameObject()->SetActive(true);
         // Thirteen cameras are not enough.
         for (int i = 0; i < 13; ++i)
             manager->RegisterCamera(CameraType(i),

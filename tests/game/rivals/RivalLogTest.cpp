@@ -129,8 +129,10 @@ TEST_F(RivalLog, IconQueueReplaysOnePerCallInSlotOrder) {
     for (float w : {501.0f, 502.0f, 503.0f}) icons()->startAnimation(1, 1, 0, {F::LargeMouthBass, 1, w, 30});
     EXPECT_EQ(icons()->QueuedCount(), 3);
     EXPECT_EQ(manager()->getFishNum(0), 1) << "a queued catch reaches the log when it is replayed";
+    // Each replay plays its notice (2 s); the first one also moves the rival past the player, and the
+    // next notice waits for that swap (1.5 s).
     for (int logged = 2; logged <= 4; ++logged) {
-        ASSERT_TRUE(RunUntil([&] { return manager()->getFishNum(0) == logged; }, 3.0f)) << logged;
+        ASSERT_TRUE(RunUntil([&] { return manager()->getFishNum(0) == logged; }, 4.0f)) << logged;
         EXPECT_FLOAT_EQ(manager()->GetFishList(0).back().weight, 499.0f + float(logged));
     }
     EXPECT_EQ(icons()->QueuedCount(), 0);
