@@ -26,6 +26,7 @@
 #include "game/outing/StartPoint.h"
 #include "game/scenes/GameLinks.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/scenes/OutingSubscriptions.h"
 
 namespace tarn {
@@ -151,6 +152,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildResult(scene);
     BuildPreview();
     BuildTutorial();
+    BuildBackKeyWindow();
     // The cameras and the screens hear the fish and the angler once everything they show is built.
     SubscribeOutingCameras(cameras);
     SubscribeOutingScreens(hud, hud->gameObject()->GetComponentInChildren<RodButtonGUI>(true));
