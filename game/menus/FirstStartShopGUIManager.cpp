@@ -18,6 +18,12 @@ SettingMenuTransTbl::SettingMenuTrans FirstStartShopGUIManager::Row() const {
     return table ? table->getSettingMenuTransTbl(PoseRow) : SettingMenuTransTbl::SettingMenuTrans{};
 }
 
+void FirstStartShopGUIManager::OnEnable() {
+    if (m_Boat) m_Boat->SetActive(true);
+    // Dressed as saved: a relaunched setup shows what the player had chosen before.
+    if (PlayerManager* players = m_PlayerManager.Get()) players->ChangeDressTexture(false);
+}
+
 void FirstStartShopGUIManager::MainCameraMoveUpdate() {
     eng::Transform* camera = m_MainCamera ? m_MainCamera->transform() : nullptr;
     switch (m_CameraMovePhase) {

@@ -59,9 +59,7 @@ class FirstStartShopGUIManager : public Singleton<FirstStartShopGUIManager> {
     void ClosePurchaseWarningGUI();
 
     // The boat and its angler come with the setup and stay through the walk-through.
-    void OnEnable() override {
-        if (m_Boat) m_Boat->SetActive(true);
-    }
+    void OnEnable() override;
     void Update() override { MainCameraMoveUpdate(); }
     void MainCameraMoveUpdate();
 
