@@ -1,5 +1,7 @@
 #include "game/menus/BackKeyWindowGUI.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -36,10 +38,11 @@ bool BackKeyWindowGUI::HasBackKey() {
 }
 
 bool BackKeyWindowGUI::InGameScene() {
-    GameManager* gm = GameManager::Instance();
-    // The title counts as a menu: its back key quits, as the main menu's does, even though the
-    // scene flow's in-game flag stays raised there after the boot scene.
-    return gm->IsInGameFlag() && gm->getCurrentScene() != "Title";
+    // Read from the scene shown, which the scene flow's in-game flag follows only once a change has
+    // gone through it (not in the title after the boot scene, nor in a scene the command line starts).
+    // The title counts as a menu: its back key quits, as the main menu's does.
+    const std::string scene = GameManager::Instance()->getCurrentScene();
+    return !GameManager::IsMenuScene(scene) && scene != "Title" && scene != "Boot";
 }
 
 eng::GameObject* BackKeyWindowGUI::OpenFirstWindow() const {

@@ -123,20 +123,20 @@ FirstStartDressListGUI* BuildDressList(eng::Transform* parent, FirstStartDressLi
     eng::GameObject* content = Part("Content", panel->transform(), 0, 0, -0.1f);
     list->mContent = content->transform();
     for (int i = 0; i < FirstStartDressListGUI::ItemNum; ++i) {
-        const float x = -138.0f + 92.0f * float(i % 4);
-        const float y = 150.0f - 88.0f * float(i / 4);
+        const float x = -129.0f + 86.0f * float(i % 4);
+        const float y = 140.0f - 80.0f * float(i / 4);
         char sprite[32];
         std::snprintf(sprite, sizeof sprite, face ? "face_icon%02d" : "clothes_icon%02d", i);
         eng::GameObject* item =
             SpritePart("Item", content->transform(), x, y, -0.1f, kAccount, sprite)->gameObject();
-        item->AddComponent<eng::BoxCollider>()->set_size({88, 84, 1});
+        item->AddComponent<eng::BoxCollider>()->set_size({80, 76, 1});
         auto* use = item->AddComponent<FirstStartDressItem>();
         use->mList = list;
         use->mIndex = i;
         item->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, item,
                                                            "TouchUse");
         eng::GameObject* mark =
-            SpritePart("Equipped", item->transform(), 30, 30, -0.1f, kAccount, "icon_equipped")->gameObject();
+            SpritePart("Equipped", item->transform(), 26, 26, -0.1f, kAccount, "icon_equipped")->gameObject();
         mark->SetActive(false);
         list->mEquipMark[size_t(i)] = mark;
     }
