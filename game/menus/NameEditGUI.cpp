@@ -1,6 +1,7 @@
 #include "game/menus/NameEditGUI.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "game/language/AutoTextSetter.h"

@@ -1,6 +1,8 @@
 #include "game/menus/TextInput.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/TouchScreenKeyboard.h"
