@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -123,6 +124,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     // Puts the chosen face model, face texture and clothes texture on the angler: the shop's try-on
     // numbers when isTryonButton, else the saved ones. Numbers out of range wear dress 0.
     void ChangeDressTexture(bool isTryonButton);
+    // Plays a state of the angler's motions (face and body together), as the menu scenes do.
+    void PlayMotion(const std::string& state);
     // The numbers the shop is trying on.
     int TryonFace = 0, TryonClothes = 0;
     // The face models' controller.

@@ -66,8 +66,12 @@ void PlayerManager::ChangeDressTexture(bool isTryonButton) {
 
     const GameManager::GameStatusNum status = gm->GameStatus();
     if (status == GameManager::GameStatusNum::Shop || status == GameManager::GameStatusNum::Title)
-        for (eng::Animator* a : {m_FaceAnimator.Get(), m_BodyAnimator.Get()})
-            if (a) a->Play("DemoWaiting");
+        PlayMotion("DemoWaiting");
+}
+
+void PlayerManager::PlayMotion(const std::string& state) {
+    for (eng::Animator* a : {m_FaceAnimator.Get(), m_BodyAnimator.Get()})
+        if (a) a->Play(state);
 }
 
 }  // namespace tarn

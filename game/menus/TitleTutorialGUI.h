@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
+#include "game/core/save/SaveData.h"
 #include "game/core/types/SaveEnums.h"
 
 namespace tarn {
@@ -17,6 +18,9 @@ class TitleTutorialGUI : public eng::Behaviour {
     void ButtonTouchYes();
     // Bound to the prompt's Skip button.
     void ButtonTouchSkip();
+
+    // Writes the first-launch setup's gifts into the record before the prompt's save.
+    static void CommitFirstStartGifts(SaveData::PlayerData& player);
 
     TARN_METHODS(TitleTutorialGUI, ButtonTouchYes, ButtonTouchSkip);
 };

@@ -31,6 +31,7 @@
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageParent.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_FirstStart.h"
 
 namespace tarn {
 
@@ -135,6 +136,7 @@ void BuildDemoScene(eng::Scene&) {
     auto* menu = menuObject->AddComponent<DemoMenu>();
     menu->m_SkipText = skip;
     menu->m_EndButton = end;
+    BuildBackKeyWindow();
 }
 
 }  // namespace tarn

@@ -26,6 +26,7 @@
 #include "game/outing/StartPoint.h"
 #include "game/scenes/GameLinks.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/scenes/OutingSubscriptions.h"
 
 namespace tarn {
@@ -152,6 +153,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildMissions();
     BuildPreview();
     BuildTutorial();
+    BuildBackKeyWindow();
     // The cameras and the screens hear the fish and the angler once everything they show is built.
     SubscribeOutingCameras(cameras);
     SubscribeOutingScreens(hud, hud->gameObject()->GetComponentInChildren<RodButtonGUI>(true));

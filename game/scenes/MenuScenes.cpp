@@ -11,7 +11,6 @@
 #include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/DirectionGUI.h"
-#include "game/menus/FirstStartShopGUIManager.h"
 #include "game/menus/FreeFishingStandInGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
@@ -27,6 +26,7 @@
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -291,10 +291,8 @@ void BuildTitleScene(eng::Scene&) {
     Button("SkipButton", window, 110, -80, "button_skip_jp", {160, 88, 1}, prompt, "ButtonTouchSkip");
     prompt->SetActive(false);
 
-    eng::GameObject* setup = Part("FirstStartShopGUIManager", root->transform(), 0, 0, -2);
-    setup->AddComponent<FirstStartShopGUIManager>()->mTutorialPrompt = prompt;
-    setup->SetActive(false);
-    title->mGameGUI = setup;
+    BuildFirstStartSetup(root->transform(), prompt, title);
+    BuildBackKeyWindow();
 }
 
 void BuildMainMenuScene(eng::Scene&) {
@@ -369,6 +367,7 @@ void BuildMainMenuScene(eng::Scene&) {
 
     BuildDailyBonus(t);
     BuildPresents(t, manager);
+    BuildBackKeyWindow();
 }
 
 void BuildShopScene(eng::Scene&) {
@@ -376,6 +375,7 @@ void BuildShopScene(eng::Scene&) {
     eng::GameObject* root = MenuParts::ScaledRoot("ShopRoot", nullptr, -2);
     eng::GameObject* shop = StandIn("ShopGUI", root->transform(), Say("ショップ", "Shop"), nullptr);
     shop->SetActive(true);
+    BuildBackKeyWindow();
 }
 
 }  // namespace tarn

@@ -22,6 +22,7 @@
 #include "game/shop/DailyBonusGUI.h"
 #include "game/shop/ReleaseMemorialGUI.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/FirstLaunchSteps.h"
 #include "tests/support/MenuFixture.h"
 
 namespace tarn {
@@ -70,7 +71,10 @@ class MainMenuDailyScenario : public test::MenuFixture {
 TEST_F(MainMenuDailyScenario, FirstLaunchBonusNextDayBonusAndFreeFishingBack) {
     eng::SceneManager::LoadSceneImmediate("Boot");
     TitleToMenu();
-    // The first launch: the setup's end, the tutorial prompt; Yes starts the lesson, whose skip ends it.
+    // The first launch: the setup, then the tutorial prompt; Yes starts the lesson, whose skip ends it.
+    ASSERT_TRUE(test::PassFirstLaunchSetup(
+        [this](eng::GameObject* go) { Tap(go); },
+        [this](const std::function<bool()>& p, float s) { return RunUntil(p, s); }));
     ASSERT_NO_FATAL_FAILURE(Tap(eng::GameObject::Find("YesButton")));
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
     InGameGUIManager::Instance()->SkipTutorial();

@@ -20,6 +20,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/hud/InGameGUIManager.h"
 #include "tests/engine/ui/TouchFeed.h"
+#include "tests/support/FirstLaunchSteps.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace tarn {
@@ -92,8 +93,15 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     eng::LogCapture log;
     TapAt(w * 0.5f, h * 0.5f);
     EXPECT_TRUE(Sent("FirstTitle"));
-    // The first-launch setup ends at the tutorial prompt; its Yes is answered and saved before the
-    // scene changes.
+    // The first-launch setup, walked by taps, ends at the tutorial prompt; its Yes is answered and
+    // saved before the scene changes.
+    ASSERT_TRUE(test::PassFirstLaunchSetup(
+        [this](eng::GameObject* go) {
+            ASSERT_TRUE(go && go->activeInHierarchy());
+            const eng::Vector2 p = ScreenOf(go);
+            TapAt(p.x, p.y);
+        },
+        [this](const std::function<bool()>& p, float s) { return RunUntil(p, s); }));
     eng::GameObject* yes = eng::GameObject::Find("YesButton");
     ASSERT_TRUE(yes && yes->activeInHierarchy());
     const eng::Vector2 at = ScreenOf(yes);

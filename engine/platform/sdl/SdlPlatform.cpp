@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/platform/sdl/DebugGui.h"
 #include "engine/platform/sdl/GlApi.h"
 #include "engine/platform/sdl/GlRenderer.h"
@@ -75,6 +76,7 @@ bool HasDisplay() {
 }
 
 bool AnyFieldFocused() {
+    if (TouchScreenKeyboard::visible()) return true;
     for (ui::InputField* f : FindObjectsOfType<ui::InputField>())
         if (f->isFocused()) return true;
     return false;
