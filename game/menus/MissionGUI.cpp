@@ -67,6 +67,8 @@ void MissionGUI::ReturnStageSelect() {
 }
 
 void MissionGUI::OpenSettingGUI() {
+    // The lock lies over the Go button: a locked mission is not started through it.
+    if (IsGoLocked()) return;
     SoundManager::Instance()->PlaySE("seButton");
     if (!m_SettingGUI) {
         // No setup screen in this scene: the player goes fishing as its Go would send them.

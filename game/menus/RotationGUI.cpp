@@ -101,8 +101,15 @@ void RotationGUI::PlaceCards() {
     for (RotationInfo& card : m_RotationInfo) {
         eng::GameObject* go = card.RotationGUI.Get();
         if (!go) continue;
-        go->transform()->set_position(
-            CardPosition(centre, yaw, card.Rotation + mAddRotation, m_Range, m_CardHeight));
+        const eng::Vector3 at =
+            CardPosition(centre, yaw, card.Rotation + mAddRotation, m_Range, m_CardHeight);
+        go->transform()->set_position(at);
+        if (m_PerspectiveDistance > 1.0f && m_Range > 0.0f) {
+            // 1 at the front of the ring, smaller behind it.
+            const float d = m_PerspectiveDistance;
+            const float f = (d - 1.0f) / (d + (at.z - centre.z) / m_Range);
+            go->transform()->set_localScale({f, f, 1});
+        }
         go->SetActive(true);
     }
 }

@@ -59,6 +59,9 @@ class RotationGUI : public eng::Behaviour {
     float m_Range = 250.0f;
     // The world height the cards stand at; the ring's own scene sets where that is on screen.
     float m_CardHeight = CardHeight;
+    // How far the eye stands from the ring's centre, in ring radii, when the cards are drawn flat: the
+    // cards shrink with their distance as a perspective view would show them. 0 leaves them as they are.
+    float m_PerspectiveDistance = 0.0f;
     float m_ScreenYMin = 0.0f;
     float m_ScreenYMax = 1.0f;
     eng::Ref<eng::BoxCollider> m_GoFishingButton;

@@ -23,7 +23,6 @@
 #include "game/menus/StageSelectIcon.h"
 #include "game/menus/TouchManager.h"
 #include "game/modes/missions/MissionInfoSetting.h"
-#include "game/screen/TouchBlocker.h"
 
 namespace tarn {
 
@@ -120,8 +119,9 @@ RotationGUI::RotationInfo MissionCard(RotationGUI* ring, CourseType course, int 
     coinText->set_anchor(eng::TextAnchor::MiddleLeft);
     tile->m_CoinIcon = coin;
     tile->m_CoinNum = coinText;
-    const std::string weight =
-        CardWeightSprite(GameManager::Instance()->m_MissionInfo[size_t(course)].getFishInfo(m));
+    // The tables are read by the game manager's creation; a scene started on its own builds first.
+    const auto& rows = GameManager::Instance()->m_MissionInfo[size_t(course)].getFishInfo();
+    const std::string weight = size_t(m) < rows.size() ? CardWeightSprite(rows[size_t(m)]) : std::string();
     if (!weight.empty()) tile->m_MissionWeight = SpritePart("Weight", t, 10, 2, -0.1f, kCourseMenu, weight);
     tile->m_LockIcon = SpritePart("Lock", t, 42, 22, -0.1f, kCourseMenu, "icon_lock");
     eng::GameObject* filter =
@@ -149,6 +149,7 @@ RotationGUI* BuildRing(eng::Transform* parent, CourseType course, MissionGUI* sc
     ring->m_CardHeight = kRingY * s.y;
     // The ring stands behind every panel, so a window over the screen covers its cards.
     ringGo->transform()->set_position({0, ring->m_CardHeight, ring->m_Range + 5.0f});
+    ring->m_PerspectiveDistance = 2.5f;
     ring->m_ScreenYMin = kRingBandMin;
     ring->m_ScreenYMax = kRingBandMax;
     ring->m_GoFishingButton = go;
@@ -170,7 +171,7 @@ MissionGUI* BuildMissionScreen(eng::Transform* root, StageSelctGUI* courseSelect
     gui->m_StageSelectGUI = courseSelect->gameObject();
     gui->mSelectStageName = SpritePart("CourseName", t, 0, 226, -0.1f, kCourseMenu, "menu_field_thunder_jp");
     Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, panel, "ReturnStageSelect");
-    SpritePart("InfoPanel", t, -90, -190, 0, kCourseMenu, "mission_info_panel");
+    SpritePart("InfoPanel", t, -130, -190, 0, kCourseMenu, "mission_info_panel");
     gui->m_MissionNumText = Label("MissionNum", t, -330, -160, 30);
     gui->m_TimeText = Label("Time", t, -110, -160, 24);
     gui->m_SeasonText = Label("Season", t, -260, -215, 24)->gameObject()->AddComponent<AutoTextSetter>();
@@ -179,7 +180,6 @@ MissionGUI* BuildMissionScreen(eng::Transform* root, StageSelctGUI* courseSelect
         Button("GoButton", t, 330, -190, "button_go_jp", {240, 88, 1}, panel, "OpenSettingGUI");
     eng::GameObject* lock =
         SpritePart("LockGoFishing", t, 330, -190, -0.5f, kCourseMenu, "button_go_lock_jp")->gameObject();
-    lock->AddComponent<TouchBlocker>();
     gui->m_LockGoFishingGUI = lock;
     for (int c = 0; c < int(CourseType::Num); ++c) {
         RotationGUI* ring = BuildRing(root, CourseType(c), gui, go->GetComponent<eng::BoxCollider>());
@@ -205,7 +205,7 @@ ConditionSelectGUI* BuildConditions(eng::Transform* root, StageSelctGUI* courseS
     eng::GameObject* panel = Part("ConditionSelectGUI", root, 0, 0, -1.0f);
     eng::Transform* t = panel->transform();
     SpritePart("Frame", t, 0, -45, 0, kCourseMenu, "menu_panel");
-    Label("Title", t, 60, 226, 34, CourseSay("釣りの条件", "Conditions"));
+    Label("Title", t, 0, 226, 34, CourseSay("釣りの条件", "Conditions"));
     auto* gui = panel->AddComponent<ConditionSelectGUI>();
     Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, panel, "ClosseConditionSelectGUI");
     gui->mSelectStageName = SpritePart("CourseName", t, 0, 140, -0.1f, kCourseMenu, "menu_field_thunder_jp");
