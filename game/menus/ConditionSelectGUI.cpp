@@ -84,14 +84,8 @@ void ConditionSelectGUI::RandomButtonPress() {
 
 void ConditionSelectGUI::OpenSettingGUI() {
     SoundManager::Instance()->PlaySE("seButton");
-    if (!m_SettingGUI) {
-        // No setup screen in this scene: the player goes fishing as its Go would send them.
-        FishingDeparture::Depart();
-        return;
-    }
-    m_SettingGUI->SetActive(true);
-    if (m_ItemPurchaseGUI) m_ItemPurchaseGUI->SetActive(true);
-    gameObject()->SetActive(false);
+    if (FishingDeparture::OpenSetting(m_SettingGUI.Get(), m_ItemPurchaseGUI.Get()))
+        gameObject()->SetActive(false);
 }
 
 void ConditionSelectGUI::GoFishingPress() {

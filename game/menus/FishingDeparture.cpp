@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "game/core/GameManager.h"
@@ -13,6 +14,16 @@ namespace {
 // The course codes the mission reports carry.
 constexpr std::array<const char*, 6> kCourseCode = {"TL", "CL", "NW", "LA", "SW", "RR"};
 }  // namespace
+
+bool OpenSetting(eng::GameObject* setting, eng::GameObject* itemPurchase) {
+    if (!setting) {
+        Depart();
+        return false;
+    }
+    setting->SetActive(true);
+    if (itemPurchase) itemPurchase->SetActive(true);
+    return true;
+}
 
 void Depart() {
     GameManager* gm = GameManager::Instance();

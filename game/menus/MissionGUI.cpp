@@ -70,13 +70,7 @@ void MissionGUI::OpenSettingGUI() {
     // The lock lies over the Go button: a locked mission is not started through it.
     if (IsGoLocked()) return;
     SoundManager::Instance()->PlaySE("seButton");
-    if (!m_SettingGUI) {
-        // No setup screen in this scene: the player goes fishing as its Go would send them.
-        FishingDeparture::Depart();
-        return;
-    }
-    m_SettingGUI->SetActive(true);
-    if (m_ItemPurchaseGUI) m_ItemPurchaseGUI->SetActive(true);
+    if (!FishingDeparture::OpenSetting(m_SettingGUI.Get(), m_ItemPurchaseGUI.Get())) return;
     gameObject()->SetActive(false);
     if (m_CurrentRotationGUI) m_CurrentRotationGUI->SetActive(false);
 }

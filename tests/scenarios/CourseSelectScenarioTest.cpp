@@ -11,9 +11,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
-#include "engine/net/Backend.h"
-#include "engine/net/Installation.h"
-#include "engine/net/SqliteBackend.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -23,7 +20,6 @@
 #include "game/menus/MissionGUI.h"
 #include "game/menus/RotationGUI.h"
 #include "game/menus/TouchManager.h"
-#include "game/online/BackendSchema.h"
 #include "game/outing/StageFlow.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
@@ -38,11 +34,7 @@ class CourseSelectScenario : public test::MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        eng::net::SqliteBackend::Options o;
-        o.path = data().File("backend.db");
-        o.installation = eng::net::LoadOrCreateInstallationId(data().Path());
-        o.seed = [] { return BackendSchema::SeedRecords(); };
-        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+        test::InstallEmbeddedBackend(data().Path());
     }
     void TearDown() override {
         if (mHook >= 0) engine().RemoveHook(mHook);

@@ -4,35 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "game/core/GameManager.h"
 #include "game/menus/RotationGUI.h"
 #include "game/menus/RotationPressIcon.h"
 #include "game/menus/TouchManager.h"
-#include "tests/engine/ui/TouchFeed.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/TouchReaderFixture.h"
 
 namespace tarn {
 namespace {
 
-class RotationGUITest : public test::EngineFixture {
+class RotationGUITest : public test::TouchReaderFixture {
   protected:
-    void Configure(eng::EngineConfig& config) override {
-        config.width = width;
-        config.height = height;
-    }
-    void SetUp() override {
-        EngineFixture::SetUp();
-        feed = std::make_unique<test::TouchFeed>(engine());
-    }
-    void TearDown() override {
-        feed.reset();
-        eng::Input::Reset();
-        EngineFixture::TearDown();
+    RotationGUITest() {
+        width = 960;
+        height = 540;
     }
     // The touch reader first, then a ring of twenty cards with card 0 in front and the rest in order.
     void MakeRing() {
@@ -71,9 +60,7 @@ class RotationGUITest : public test::EngineFixture {
         Step();
     }
 
-    int width = 960, height = 540;
     float bandY = 0.6f * 540;
-    std::unique_ptr<test::TouchFeed> feed;
     RotationGUI* ring = nullptr;
     std::vector<RotationPressIcon*> taps;
 };

@@ -3,30 +3,26 @@
 // inside and outside the band.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "game/menus/SlideSelectionGUI.h"
 #include "game/menus/SliderIconPress.h"
 #include "game/menus/TouchManager.h"
-#include "tests/engine/ui/TouchFeed.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/TouchReaderFixture.h"
 
 namespace tarn {
 namespace {
 
-class SlideSelectionGUITest : public test::EngineFixture {
+class SlideSelectionGUITest : public test::TouchReaderFixture {
   protected:
-    void Configure(eng::EngineConfig& config) override {
-        config.width = 960;
-        config.height = 540;
+    SlideSelectionGUITest() {
+        width = 960;
+        height = 540;
     }
     void SetUp() override {
-        EngineFixture::SetUp();
-        feed = std::make_unique<test::TouchFeed>(engine());
+        TouchReaderFixture::SetUp();
         eng::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
         eng::GameObject* go = eng::GameObject::Create("Strip");
         strip = go->AddComponent<SlideSelectionGUI>();
@@ -45,11 +41,6 @@ class SlideSelectionGUITest : public test::EngineFixture {
         }
         Step();
     }
-    void TearDown() override {
-        feed.reset();
-        eng::Input::Reset();
-        EngineFixture::TearDown();
-    }
     eng::GameObject* Item(int k) const { return strip->m_SliderInfo[size_t(k)].m_SliderGUI.Get(); }
     int Place(int k) const { return strip->m_SliderInfo[size_t(k)].mCurrentIndex; }
     float X(int k) const { return Item(k)->transform()->position().x; }
@@ -64,7 +55,6 @@ class SlideSelectionGUITest : public test::EngineFixture {
         Step();
     }
 
-    std::unique_ptr<test::TouchFeed> feed;
     SlideSelectionGUI* strip = nullptr;
     std::vector<SliderIconPress*> taps;
 };

@@ -3,34 +3,20 @@
 // window of each press, the move lock and a release hidden by the mission-open window.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "game/core/GameManager.h"
 #include "game/menus/TouchManager.h"
-#include "tests/engine/ui/TouchFeed.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/TouchReaderFixture.h"
 
 namespace tarn {
 namespace {
 
-class TouchManagerTest : public test::EngineFixture {
+class TouchManagerTest : public test::TouchReaderFixture {
   protected:
-    void Configure(eng::EngineConfig& config) override {
-        config.width = width;
-        config.height = height;
-    }
     void SetUp() override {
-        EngineFixture::SetUp();
-        feed = std::make_unique<test::TouchFeed>(engine());
+        TouchReaderFixture::SetUp();
         touch = eng::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
         Step();
-    }
-    void TearDown() override {
-        feed.reset();
-        eng::Input::Reset();
-        EngineFixture::TearDown();
     }
     // A press at (x, y), a move by (dx, dy) after `moveFrames` frames, and the release a frame later.
     void Stroke(float x, float y, float dx, float dy, int moveFrames) {
@@ -42,8 +28,6 @@ class TouchManagerTest : public test::EngineFixture {
         Step();
     }
 
-    int width = 1280, height = 720;
-    std::unique_ptr<test::TouchFeed> feed;
     TouchManager* touch = nullptr;
 };
 
