@@ -19,7 +19,7 @@
 #include "game/menus/EventBingoCardGUI.h"
 #include "game/menus/FishIcon.h"
 #include "game/menus/MainMenuGUI.h"
-#include "game/menus/MissionSelectGUI.h"
+#include "game/menus/MissionGUI.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/modes/tournaments/TournamentInformationWindowGUI.h"
@@ -133,10 +133,22 @@ void GameGUIManager::OpenModeScreen() {
     mOpenedScreen = open.screen;
     gm->GameStatus(open.after);
     switch (open.screen) {
-        case Screen::MissionScreen:
+        case Screen::MissionScreen: {
+            ShowMainMenu(false);
+            const int course = int(gm->getCourseType());
+            eng::GameObject* ring = course >= 0 && course < int(m_RotationGUI.size())
+                                        ? m_RotationGUI[size_t(course)].Get()
+                                        : nullptr;
+            if (m_MissionGUI) {
+                m_MissionGUI->CurrentRotationGUI(ring);
+                m_MissionGUI->gameObject()->SetActive(true);
+            }
+            if (ring) ring->SetActive(true);
+            break;
+        }
         case Screen::MissionCourseSelect:
             ShowMainMenu(false);
-            if (m_MissionStageSelectGUI) m_MissionStageSelectGUI->gameObject()->SetActive(true);
+            Show(m_MissionStageSelectGUI, true);
             break;
         case Screen::Conditions:
             ShowMainMenu(false);
@@ -361,8 +373,6 @@ eng::Coroutine GameGUIManager::CheckConnectNifty_Mission() {
     ShowMainMenu(false);
     GameManager* gm = GameManager::Instance();
     gm->checkReleaseCourse();
-    // The course select comes with its own screen; until then the missions of the home course.
-    gm->setCourseType(gm->PlayerData().CourseType());
     startDirection(DirectionGUI::DirectionType::Mission);
     gm->GameStatus(Status::Mission);
 }
@@ -378,7 +388,7 @@ void GameGUIManager::TouchFreeFishingReturn() {
 void GameGUIManager::TouchMissionReturn() {
     SoundManager::Instance()->PlaySE("seCancel");
     ShowMainMenu(true);
-    if (m_MissionStageSelectGUI) m_MissionStageSelectGUI->gameObject()->SetActive(false);
+    Show(m_MissionStageSelectGUI, false);
     GameManager::Instance()->GameStatus(Status::MainMenu);
 }
 

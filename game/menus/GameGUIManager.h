@@ -21,7 +21,7 @@ class Sprite;
 namespace tarn {
 
 class MainMenuGUI;
-class MissionSelectGUI;
+class MissionGUI;
 class TournamentGUI;
 class TournamentPastIndexGUI;
 class TournamentInformationWindowGUI;
@@ -55,8 +55,10 @@ class GameGUIManager : public Singleton<GameGUIManager> {
 
     // --- the screens of the scene (set by the scene's builder) ---
     eng::Ref<MainMenuGUI> mMainMenuGUI;
-    eng::Ref<eng::GameObject> mStageSelectGUI;  // the free-fishing course select
-    eng::Ref<MissionSelectGUI> m_MissionStageSelectGUI;
+    eng::Ref<eng::GameObject> mStageSelectGUI;          // the free-fishing course select
+    eng::Ref<eng::GameObject> m_MissionStageSelectGUI;  // the mission course select
+    eng::Ref<MissionGUI> m_MissionGUI;
+    std::array<eng::Ref<eng::GameObject>, 6> m_RotationGUI;  // the mission card ring of each course
     eng::Ref<eng::GameObject> m_ConditionSelectGUI;
     eng::Ref<eng::GameObject> m_LeaderBoardIndexGUI;
     eng::Ref<TournamentGUI> m_TournamentGUI;

@@ -11,12 +11,10 @@
 #include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/DirectionGUI.h"
-#include "game/menus/FreeFishingStandInGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuStandInGUI.h"
-#include "game/menus/MissionSelectGUI.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/menus/PrivacyPolicyGUI.h"
 #include "game/menus/TitleGameGUI.h"
@@ -26,6 +24,7 @@
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_Course.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
@@ -315,21 +314,7 @@ void BuildMainMenuScene(eng::Scene&) {
     direction->SetActive(false);
     manager->mDirectionGUI = title;
 
-    manager->m_MissionStageSelectGUI = MissionSelectGUI::Build(t, mgr, "TouchMissionReturn");
-    eng::GameObject* free = StandInPanel("StageSelectGUI", t, Say("フリーフィッシング", "Free fishing"),
-                                         Say("ホームのコースで釣りをします", "Fishing on your home course"),
-                                         mgr, "TouchFreeFishingReturn");
-    auto* go = free->AddComponent<FreeFishingStandInGUI>();
-    Button("GoButton", free->transform(), 0, -120, "button_go_jp", {240, 88, 1}, go->gameObject(),
-           "GoFishing");
-    manager->mStageSelectGUI = free;
-    eng::GameObject* conditions =
-        StandInPanel("ConditionSelectGUI", t, Say("フリーフィッシング", "Free fishing"),
-                     Say("もう一度釣りに行きますか？", "Go fishing again?"), mgr, "TouchFreeFishingReturn");
-    auto* again = conditions->AddComponent<FreeFishingStandInGUI>();
-    Button("GoButton", conditions->transform(), 0, -120, "button_go_jp", {240, 88, 1}, again->gameObject(),
-           "GoFishing");
-    manager->m_ConditionSelectGUI = conditions;
+    BuildCourseScreens(t, manager);
 
     eng::GameObject* lobbyGo = Part("TournamentGUI", t, 0, 0, 0);
     auto* lobby = lobbyGo->AddComponent<TournamentGUI>();
@@ -347,7 +332,8 @@ void BuildMainMenuScene(eng::Scene&) {
     };
     manager->m_TournamentGUI = lobby;
     menu->m_TournamentGUI = lobby;
-    manager->m_DescriptionInObject = {manager->m_MissionStageSelectGUI->gameObject(), free, lobbyPanel};
+    manager->m_DescriptionInObject = {manager->m_MissionStageSelectGUI.Get(), manager->mStageSelectGUI.Get(),
+                                      lobbyPanel};
 
     eng::GameObject* past = StandInPanel("TournamentPastIndexGUI", t, Say("過去の大会", "Past tournaments"),
                                          Say("準備中です", "Coming soon"), mgr, "TouchPastTournamentReturn");

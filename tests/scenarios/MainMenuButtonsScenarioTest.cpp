@@ -46,7 +46,7 @@ TEST_F(MainMenuButtonsScenario, EachButtonOpensItsScreenAndItsBackButtonReturns)
     using S = GameManager::GameStatusNum;
     const Case kCases[] = {
         {"FreeFishingButton", "StageSelectGUI/BackButton", S::FreeFishing},
-        {"MissionButton", "MissionSelectGUI/BackButton", S::Mission},
+        {"MissionButton", "MissionStageSelectGUI/BackButton", S::Mission},
         {"TournamentButton", "TournamentGUI/Lobby/BackButton", S::Tournament},
         {"TournamentUnderButton", "TournamentGUI/Lobby/BackButton", S::Tournament},
         {"EventButton", "EventGUI/BackButton", S::Event},

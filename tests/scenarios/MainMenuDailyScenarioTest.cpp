@@ -171,11 +171,13 @@ TEST_F(MainMenuDailyScenario, FirstLaunchBonusNextDayBonusAndFreeFishingBack) {
     Step(5);
     EXPECT_FALSE(manager->mReleaseMemorialGUI->mParent->activeSelf()) << "received once per save";
 
-    // Free fishing: its title, the stand-in of its screens, the outing, and back to its own screen.
+    // Free fishing: its title, the course select, the conditions, the outing, and back to its own screen.
     ASSERT_NO_FATAL_FAILURE(Tap(Menu("FreeFishingButton")));
     EXPECT_EQ(gm()->GameStatus(), Status::FreeFishing);
     ASSERT_TRUE(RunUntil([&] { return manager->mStageSelectGUI->activeSelf(); }, 3.0f));
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mStageSelectGUI.Get(), "GoButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mStageSelectGUI.Get(), "CourseIcon0")));
+    ASSERT_TRUE(manager->m_ConditionSelectGUI->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
     gm()->LoadGameToTitle();
@@ -186,8 +188,10 @@ TEST_F(MainMenuDailyScenario, FirstLaunchBonusNextDayBonusAndFreeFishingBack) {
     EXPECT_TRUE(manager->m_ConditionSelectGUI->activeSelf());
     EXPECT_FALSE(manager->IsMainMenuShown());
     EXPECT_FALSE(eng::FindObjectOfType<DailyBonusGUI>()->m_ItemLog->activeSelf());
-    // Its back button returns to the main menu.
+    // Its back button returns to the course select, and that one's to the main menu.
     ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "BackButton")));
+    EXPECT_TRUE(manager->mStageSelectGUI->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mStageSelectGUI.Get(), "BackButton")));
     EXPECT_TRUE(manager->IsMainMenuShown());
     EXPECT_EQ(gm()->GameStatus(), Status::MainMenu);
 }

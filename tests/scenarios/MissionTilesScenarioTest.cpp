@@ -10,7 +10,9 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
-#include "game/menus/MissionSelectGUI.h"
+#include "game/menus/MissionGUI.h"
+#include "game/menus/RotationGUI.h"
+#include "game/modes/missions/MissionInfoSetting.h"
 #include "game/online/NCMBEventManager.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/GameSceneFixture.h"
@@ -36,7 +38,9 @@ class MissionTilesScenario : public test::GameSceneFixture {
         feed->Up(5);
         Step(2);
     }
-    static MissionInfoSetting* TileOf(MissionSelectGUI* gui, int m) { return gui->mTiles[size_t(m)].Get(); }
+    static MissionInfoSetting* TileOf(RotationGUI* ring, int m) {
+        return ring->m_RotationInfo[size_t(m)].RotationGUI->GetComponent<MissionInfoSetting>();
+    }
     static std::string SpriteOf(const eng::Ref<eng::Sprite>& s) {
         return s ? s->CurrentSpriteName().value_or("") : "";
     }
@@ -58,18 +62,26 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     feed->Up(5);
     ASSERT_TRUE(ArriveAt("MainMenu", 6.0f));
     ASSERT_TRUE(GameGUIManager::IsCreateAlive());
-    MissionSelectGUI* gui = GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
-    ASSERT_NE(gui, nullptr);
+    GameGUIManager* manager = GameGUIManager::Instance();
+    eng::GameObject* courses = manager->m_MissionStageSelectGUI.Get();
+    ASSERT_NE(courses, nullptr);
     eng::GameObject* button = eng::GameObject::Find("MissionButton");
     ASSERT_TRUE(button && button->activeInHierarchy());
     // No store in this run: its offline window is answered first, as a player would.
     if (NCMBEventManager::Instance()->ErrorLogCheckActive())
         NCMBEventManager::Instance()->ErrorWindow()->closeDialog();
     Tap(button);
-    ASSERT_TRUE(RunUntil([&] { return gui->IsOpen(); }, 3.0f));
-    Step(2);  // the tiles made as the panel shows draw their state
+    ASSERT_TRUE(RunUntil([&] { return courses->activeInHierarchy(); }, 3.0f));
+    // Thunder Lake stands in the second slot.
+    Tap(courses->transform()->Find("CourseIcon0")->gameObject());
+    MissionGUI* screen = manager->m_MissionGUI.Get();
+    ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
+    RotationGUI* gui = screen->m_RotationGUI[0].Get();
+    ASSERT_TRUE(gui->gameObject()->activeInHierarchy());
+    EXPECT_EQ(screen->CurrentRotationGUI(), gui->gameObject());
+    Step(2);  // the cards made as the ring shows draw their state
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::Mission);
-    ASSERT_EQ(gui->mTiles.size(), 20u);
+    ASSERT_EQ(gui->m_RotationInfo.size(), 20u);
     // The unlock pass opened mission 1 (mission 0 is cleared), not mission 2.
     EXPECT_TRUE(gm()->isCourseRelease(CourseType::ThunderLake, 1));
     EXPECT_FALSE(gm()->isCourseRelease(CourseType::ThunderLake, 2));
@@ -112,9 +124,12 @@ TEST_F(MissionTilesScenario, FromTheTitleToTheTilesAndBack) {
     TileOf(gui, 3)->MissionIconSetting();
     EXPECT_EQ(SpriteOf(TileOf(gui, 3)->m_StateIcon), "icon_new");
 
-    eng::GameObject* back = gui->transform()->Find("BackButton")->gameObject();
-    Tap(back);
-    EXPECT_FALSE(gui->IsOpen());
+    // Back to the course select, and from there to the main menu.
+    Tap(screen->transform()->Find("BackButton")->gameObject());
+    EXPECT_FALSE(gui->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(courses->activeInHierarchy());
+    Tap(courses->transform()->Find("BackButton")->gameObject());
+    EXPECT_FALSE(courses->activeInHierarchy());
     EXPECT_TRUE(button->activeInHierarchy());
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::MainMenu);
 }

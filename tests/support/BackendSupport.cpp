@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 
 #include "engine/net/Backend.h"
+#include "engine/net/Installation.h"
+#include "engine/net/SqliteBackend.h"
 #include "game/online/BackendSchema.h"
 #include "game/online/NCMBEventManager.h"
 
@@ -31,6 +33,14 @@ std::shared_ptr<eng::net::MemoryBackend> InstallMemoryBackend(const std::vector<
     store->SetServerTime({ServerTimeOfDay(0)});
     eng::net::Net::Install(store);
     return store;
+}
+
+void InstallEmbeddedBackend(const std::string& folder) {
+    eng::net::SqliteBackend::Options o;
+    o.path = folder + "/backend.db";
+    o.installation = eng::net::LoadOrCreateInstallationId(folder);
+    o.seed = [] { return BackendSchema::SeedRecords(); };
+    eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
 }
 
 int64_t ServerTimeOfDay(int day, int minutes) {

@@ -24,6 +24,9 @@ eng::net::Record SettingsRecord(const std::string& startDate = "2016-04-01 00:00
 // Installs the store (seeded with `seed`) as the running engine's backend.
 std::shared_ptr<eng::net::MemoryBackend> InstallMemoryBackend(const std::vector<eng::net::Record>& seed = {
                                                                   SettingsRecord()});
+// Installs the embedded store in `folder` ("backend.db" with the installation's id beside it), seeded
+// as its first open seeds it, as the running engine's backend.
+void InstallEmbeddedBackend(const std::string& folder);
 // The server time at which a calendar started at 2016-04-01 00:00 is at `day`, plus `minutes`
 // (the calendar runs nine hours ahead of the server clock).
 int64_t ServerTimeOfDay(int day, int minutes = 60);

@@ -12,7 +12,8 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
-#include "game/menus/MissionSelectGUI.h"
+#include "game/menus/MissionGUI.h"
+#include "game/menus/StageSelectIcon.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/window/WindowFixture.h"
@@ -40,8 +41,7 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
         gm->setStarNum(tarn::CourseType::CircleLake, 1, 2);
         gm->setStarNum(tarn::CourseType::CircleLake, 2, 1);
         gm->setOncePlay(tarn::CourseType::CircleLake, 3);
-        tarn::MissionSelectGUI* gui = tarn::GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
-        ASSERT_NE(gui, nullptr);
+        tarn::GameGUIManager* manager = tarn::GameGUIManager::Instance();
         // The main menu's mission button; the tiles show when the mode title has run.
         tarn::GameGUIManager::Instance()->TouchMission();
         Step(60);
@@ -49,7 +49,15 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
         tarn::NCMBEventManager* backend = tarn::NCMBEventManager::Instance();
         if (backend->ErrorLogCheckActive()) backend->ErrorWindow()->closeDialog();
         Step();
-        ASSERT_TRUE(gui->IsOpen());
+        // Circle Lake's icon on the mission course select: its ring of cards.
+        ASSERT_TRUE(manager->m_MissionStageSelectGUI->activeInHierarchy());
+        manager->m_MissionStageSelectGUI->transform()
+            ->Find("CourseIcon1")
+            ->gameObject()
+            ->GetComponent<tarn::StageSelectIcon>()
+            ->PressedStageSelectIcon();
+        Step(3);
+        ASSERT_TRUE(manager->m_MissionGUI->gameObject()->activeInHierarchy());
         EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3))
             << "opened by the pass: 2 is cleared";
         EXPECT_FALSE(gm->isCourseRelease(tarn::CourseType::CircleLake, 4)) << "3 was tried, not cleared";

@@ -98,7 +98,9 @@ def hud_sprites():
     for k, kind in enumerate(fishgen.KINDS + ["SmallFish"]):
         body = fishgen.SHAPES[kind]["side"] if kind in fishgen.SHAPES else "#9aa0a6"
         add("fish_icon_lb_%02d" % k, (64, 44), fill="#00000060", corner=16, body=body)
-    add("fish_icon_none", (64, 44), fill="#00000060", corner=16, body="#9aa0a6")
+    # A caught-kind slot of a course that has not yet seen its kind.
+    add("fish_icon_none", (96, 64), fill="#3a4a5a", border="#c8ccd0", borderWidth=3, corner=16, glyph="?",
+        labelColor="#c8ccd0")
     for name in ("tu_title_01", "tu_title_02", "tu_title_03"):
         for lang, label in (("jp", {"tu_title_01": "キャスティング", "tu_title_02": "ルアーアクション",
                                     "tu_title_03": "ファイト"}[name]),
@@ -291,7 +293,7 @@ def picture(name, size, look, minimaps):
             fish_shape(img, int(4 * math.sin(k * 1.2)), 0, w, h, col)
         else:
             fish_shape(img, w // 8, h // 8, w * 3 // 4, h * 3 // 4, col)
-    elif name.startswith("fish_icon_"):
+    elif name.startswith("fish_icon_") and "body" in look:
         fish_shape(img, w // 8, h // 8, w * 3 // 4, h * 3 // 4, hexcol(look["body"]))
     elif name.startswith("g_fishsize_"):
         fish_shape(img, 6, 4, h, h - 8, white)
