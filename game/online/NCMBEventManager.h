@@ -145,9 +145,25 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // first, into GameManager.TournamentRanking, and their number into TournamentRank. Blocking; a
     // failure opens window 15 and leaves the rows cleared.
     void GetTournamentRankingData(int day);
+    // The own place on that board: entrants above the saved score of the day's cycle, + 1, into
+    // TournamentPlayerRank (-1 on failure). `place` names the caller: 0 the lobby, which alone gets
+    // the receive-error window, 1 the end window, 2 the boards. Blocking.
+    void GetTournamentRankingDataOwnRank(int day, int place);
     // Brings the ten computer entrants of tournament day (server day + index) up to date for its
     // cycle: a stale one is made anew, every one is saved back. Blocking requests.
     void UpdateNPCEventData(int index);
+
+    // --- the mission board and the boards' profile cards ---
+    // The 25 profile records with the most mission points (then clears) into SelectProfile and
+    // RankingCount. Blocking; a failure opens window 15 and leaves RankingCount 0.
+    void GetMissionClearProfileData();
+    // The own place by mission points and clears into EventPlayerRank (-1 on failure). Blocking.
+    void GetMissionClearOwnRank();
+    // The profile record of one listed player into WeeklySelectProfile; nothing found keeps what
+    // it held. Blocking; a failure only sets the connection-error flag.
+    void GetOwnProfileData(const std::optional<std::string>& profileId);
+    // The profile key of the mission board: points x 10000 + clears.
+    static int64_t MissionRankingKey(int points, int clears);
 
     // --- request families recorded until their code lands ---
     // Sends the weekly fish record of one kind (0..11), once per outing per kind.
