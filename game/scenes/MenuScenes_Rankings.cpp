@@ -79,7 +79,9 @@ void BuildBoardParts(LeaderBoardGUI* board, const BoardLabels& labels, const cha
                 ->set_anchor(eng::TextAnchor::MiddleRight);
 
     // The rows stand at the original's places scaled to the screen; the content takes the scale back.
-    eng::GameObject* content = Part("Content", p, 0, kListTop, -0.1f);
+    // The list's top; the content rests at its local y 0 and scrolls up from there.
+    eng::GameObject* list = Part("List", p, 0, kListTop, -0.1f);
+    eng::GameObject* content = Part("Content", list->transform(), 0, 0, 0);
     board->mContent = content;
     eng::GameObject* rows =
         Part("ScrollViewContent", content->transform(), -LeaderBoardRules::ReferenceWidth, 0, 0);
