@@ -164,6 +164,9 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void GetOwnProfileData(const std::optional<std::string>& profileId);
     // The profile key of the mission board: points x 10000 + clears.
     static int64_t MissionRankingKey(int points, int clears);
+    // A picture id (face, clothes, boat) of another installation's record: outside 0..count-1 it
+    // is picture 0, with a log line.
+    static int PictureIdOf(const eng::net::Record& record, const char* key, int count);
 
     // --- request families recorded until their code lands ---
     // Sends the weekly fish record of one kind (0..11), once per outing per kind.

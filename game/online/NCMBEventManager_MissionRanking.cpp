@@ -22,21 +22,13 @@ constexpr int kMissionBoardWindow = 15;  // "connect/ranking_error"
 constexpr const char* kProfileClass = "ProfileData";
 constexpr const char* kMissionKey = "MissionRankingData";
 
-// A picture id of another installation's profile; outside the pictures it is picture 0.
-int ProfileAvatarId(const eng::net::Record& r, const char* key, int count) {
-    const int64_t id = r.GetInteger(key).value_or(0);
-    if (id >= 0 && id < count) return int(id);
-    eng::Log::Warning(eng::Format("NCMBEventManager: profile {0} = {1} is no picture; 0 is used", key, id));
-    return 0;
-}
-
 // The fields of a profile record the boards and the card stand-in show. The name comes from
 // another player: plain text, cut to the length the boards give names.
 void ReadProfileRow(const eng::net::Record& r, cTournamentParams& row) {
     row.name =
         Utility::PlainText(r.GetString("PlayerName").value_or(""), TournamentReplayRecord::NameMaxChars);
-    row.face = ProfileAvatarId(r, "AvatarID", Tarn3Define::FaceTypeNum);
-    row.clothes = ProfileAvatarId(r, "AvatarClothesID", Tarn3Define::ClothesTypeNum);
+    row.face = NCMBEventManager::PictureIdOf(r, "AvatarID", Tarn3Define::FaceTypeNum);
+    row.clothes = NCMBEventManager::PictureIdOf(r, "AvatarClothesID", Tarn3Define::ClothesTypeNum);
     row.profileId = r.ObjectId();
     const int64_t key = std::max<int64_t>(0, r.GetInteger(kMissionKey).value_or(0));
     row.missionTotalPoint = int(std::min<int64_t>(key / Tarn3Define::MissionRankingSortNum, INT32_MAX));
@@ -44,6 +36,14 @@ void ReadProfileRow(const eng::net::Record& r, cTournamentParams& row) {
     row.level = int(std::clamp<int64_t>(r.GetInteger("Lv").value_or(1), 0, INT32_MAX));
 }
 }  // namespace
+
+int NCMBEventManager::PictureIdOf(const eng::net::Record& record, const char* key, int count) {
+    const int64_t id = record.GetInteger(key).value_or(0);
+    if (id >= 0 && id < count) return int(id);
+    eng::Log::Warning(
+        eng::Format("NCMBEventManager: {0} = {1} of another installation is no picture; 0 is used", key, id));
+    return 0;
+}
 
 int64_t NCMBEventManager::MissionRankingKey(int points, int clears) {
     return int64_t(std::max(0, points)) * Tarn3Define::MissionRankingSortNum + std::max(0, clears);

@@ -27,23 +27,14 @@ int NonNegativeDay(int day) {
     eng::Log::Error(eng::Format("NCMBEventManager: tournament day {0} is negative; day 0 is used", day));
     return 0;
 }
-// An avatar id of another installation's record: outside the pictures it is picture 0.
-int BoardAvatarId(const eng::net::Record& r, const char* key, int count) {
-    const int64_t id = r.GetInteger(key).value_or(0);
-    if (id >= 0 && id < count) return int(id);
-    eng::Log::Warning(
-        eng::Format("NCMBEventManager: board entry {0} = {1} is no picture; 0 is used", key, id));
-    return 0;
-}
-
 // One entrant of a board as the store gave it. Names and ids come from other players: names are
 // drawn as plain text, cut to the rivals' length, and ids outside their pictures become 0.
 void ReadBoardEntry(const eng::net::Record& r, TournamentRankingData& row) {
     row.mPlayerName =
         Utility::PlainText(r.GetString("PlayerName").value_or(""), TournamentReplayRecord::NameMaxChars);
-    row.mAvatarFace = BoardAvatarId(r, "avatarFace", Tarn3Define::FaceTypeNum);
-    row.mAvatarBody = BoardAvatarId(r, "avatarBody", Tarn3Define::ClothesTypeNum);
-    row.mAvatarBoat = BoardAvatarId(r, "avatarBoat", kBoatNum);
+    row.mAvatarFace = NCMBEventManager::PictureIdOf(r, "avatarFace", Tarn3Define::FaceTypeNum);
+    row.mAvatarBody = NCMBEventManager::PictureIdOf(r, "avatarBody", Tarn3Define::ClothesTypeNum);
+    row.mAvatarBoat = NCMBEventManager::PictureIdOf(r, "avatarBoat", kBoatNum);
     if (std::optional<std::string> id = r.GetString("ProfileId")) row.mProfileId = *id;
     row.mRankingData = r.GetInteger("sort").value_or(-1);
 }
