@@ -57,8 +57,10 @@ struct BoardLabels {
 void BuildBoardParts(LeaderBoardGUI* board, const BoardLabels& labels, const char* closeMethod) {
     eng::GameObject* go = board->gameObject();
     eng::Transform* t = go->transform();
-    eng::GameObject* back =
-        SpritePart("BackRectangle", t, 0, 0, 0.5f, kRankMenu, "screen_filter_clear")->gameObject();
+    // It only keeps taps off the opener behind; a clear screen-sized sprite is not worth drawing.
+    eng::Sprite* backSprite = SpritePart("BackRectangle", t, 0, 0, 0.5f, kRankMenu, "screen_filter_clear");
+    backSprite->set_rendererEnabled(false);
+    eng::GameObject* back = backSprite->gameObject();
     back->AddComponent<TouchBlocker>();
     board->mBackRectangle = back;
 
