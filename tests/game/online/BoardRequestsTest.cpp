@@ -55,8 +55,7 @@ TEST_F(BoardRequestsTest, TournamentEntriesAreCheckedWhereTheyComeIn) {
     Record sora = BoardEntry("Sora", 5 * kRequestCycle + 10);
     Record computer = BoardEntry("Mori", 5 * kRequestCycle + 50);
     computer.Set("ProfileId", std::string());
-    auto store =
-        tarn::test::InstallMemoryBackend({tarn::test::SettingsRecord(), hostile, computer, sora});
+    auto store = tarn::test::InstallMemoryBackend({tarn::test::SettingsRecord(), hostile, computer, sora});
     // Day 53: tournament 3 of cycle 5.
     Backend()->GetTournamentRankingData(53);
     EXPECT_EQ(Backend()->GetSyncConnectingCount(), 1);
