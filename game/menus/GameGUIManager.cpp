@@ -414,6 +414,17 @@ void GameGUIManager::TouchLeaderBoardIndexReturn() {
     Show(m_LeaderBoardIndexGUI, false);
 }
 
+void GameGUIManager::OpenMissionRankingToMissionSelect() {
+    SoundManager::Instance()->PlaySE("seButton");
+    if (!openMissionRanking) {
+        eng::Log::Error("GameGUIManager: no mission leaderboard is set up");
+        return;
+    }
+    mMissionToSelectMissionRanking = true;
+    if (m_MissionStageSelectGUI) m_MissionStageSelectGUI->gameObject()->SetActive(false);
+    openMissionRanking();
+}
+
 void GameGUIManager::TouchPastTournament() {
     SoundManager::Instance()->PlaySE("seButton");
     NCMBEventManager* backend = NCMBEventManager::Instance();

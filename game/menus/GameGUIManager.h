@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -75,6 +76,8 @@ class GameGUIManager : public Singleton<GameGUIManager> {
     std::array<eng::Ref<eng::GameObject>, 3> m_DescriptionInObject;
     std::vector<eng::Ref<FishIcon>> mFishIcon;  // one row per course, where a course panel has one
     float mMaxGetNiftyTimeWaitTime = 5.0f;
+    // Opens the mission board; the scene's builder installs it.
+    std::function<void()> openMissionRanking;
 
     void Awake() override;
     void Start() override;
@@ -92,6 +95,9 @@ class GameGUIManager : public Singleton<GameGUIManager> {
     void TouchLeaderBoardIndexReturn();
     void TouchPastTournament();
     void TouchPastTournamentReturn();
+    // The mission screen's leaderboard button: the mission board, which comes back to the mission
+    // screen.
+    void OpenMissionRankingToMissionSelect();
     void ClosePurchaseWarningGUI();
     void CloseCoinShortageGUI();
 
@@ -124,7 +130,8 @@ class GameGUIManager : public Singleton<GameGUIManager> {
 
     TARN_METHODS(GameGUIManager, FadeOutCallback, TouchFreeFishing, TouchFreeFishingReturn, TouchMission,
                  TouchMissionReturn, TouchLeaderBoardIcon, TouchLeaderBoardIndexReturn, TouchPastTournament,
-                 TouchPastTournamentReturn, ClosePurchaseWarningGUI, CloseCoinShortageGUI, endDirection);
+                 TouchPastTournamentReturn, OpenMissionRankingToMissionSelect, ClosePurchaseWarningGUI,
+                 CloseCoinShortageGUI, endDirection);
 
   private:
     void OpenModeScreen();

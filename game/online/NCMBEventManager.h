@@ -145,9 +145,17 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // first, into GameManager.TournamentRanking, and their number into TournamentRank. Blocking; a
     // failure opens window 15 and leaves the rows cleared.
     void GetTournamentRankingData(int day);
+    // The own place on that board: entrants above the saved score of the day's cycle, + 1, into
+    // TournamentPlayerRank (-1 on failure). `place` names the caller: 0 the lobby, which alone gets
+    // the receive-error window, 1 the end window, 2 the boards. Blocking.
+    void GetTournamentRankingDataOwnRank(int day, int place);
     // Brings the ten computer entrants of tournament day (server day + index) up to date for its
     // cycle: a stale one is made anew, every one is saved back. Blocking requests.
     void UpdateNPCEventData(int index);
+
+    // A picture id (face, clothes, boat) of another installation's record: outside 0..count-1 it
+    // is picture 0, with a log line.
+    static int PictureIdOf(const eng::net::Record& record, const char* key, int count);
 
     // --- the profile record, the profile and big-fish boards, the recovery record ---
     // Uploads the player's "ProfileData" record: creates it when isNew or no profile id is stored,

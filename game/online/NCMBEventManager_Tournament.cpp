@@ -1,5 +1,7 @@
 // The tournament boards the main menu reads before it opens a lobby, and the computer entrants it
 // keeps current for each new occurrence of a tournament.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Format.h"
@@ -17,6 +19,7 @@ namespace tarn {
 namespace {
 constexpr int64_t kCycleUnit = 1000000000000;
 constexpr int kBoardWindow = 15;  // "connect/ranking_error"
+constexpr int kBoatNum = 6;       // the boats an entry may name
 
 // A negative day cannot be right: tournament 0 of cycle 0 stands in.
 int NonNegativeDay(int day) {
@@ -24,13 +27,56 @@ int NonNegativeDay(int day) {
     eng::Log::Error(eng::Format("NCMBEventManager: tournament day {0} is negative; day 0 is used", day));
     return 0;
 }
+// One entrant of a board as the store gave it. Names and ids come from other players: names are
+// drawn as plain text, cut to the rivals' length, and ids outside their pictures become 0.
+void ReadBoardEntry(const eng::net::Record& r, TournamentRankingData& row) {
+    row.mPlayerName =
+        Utility::PlainText(r.GetString("PlayerName").value_or(""), TournamentReplayRecord::NameMaxChars);
+    row.mAvatarFace = NCMBEventManager::PictureIdOf(r, "avatarFace", Tarn3Define::FaceTypeNum);
+    row.mAvatarBody = NCMBEventManager::PictureIdOf(r, "avatarBody", Tarn3Define::ClothesTypeNum);
+    row.mAvatarBoat = NCMBEventManager::PictureIdOf(r, "avatarBoat", kBoatNum);
+    if (std::optional<std::string> id = r.GetString("ProfileId")) row.mProfileId = *id;
+    row.mRankingData = r.GetInteger("sort").value_or(-1);
+}
 }  // namespace
+
+int NCMBEventManager::PictureIdOf(const eng::net::Record& record, const char* key, int count) {
+    const int64_t id = record.GetInteger(key).value_or(0);
+    if (id >= 0 && id < count) return int(id);
+    eng::Log::Warning(
+        eng::Format("NCMBEventManager: {0} = {1} of another installation is no picture; 0 is used", key, id));
+    return 0;
+}
+
+void NCMBEventManager::GetTournamentRankingDataOwnRank(int day, int place) {
+    GameManager* gm = GameManager::Instance();
+    if (!Reachable() || !gm) return;
+    day = NonNegativeDay(day);
+    const int64_t own = gm->getTournamentRankingScore(day);
+    const eng::net::Query query =
+        eng::net::Query("TournamentData" + std::to_string(day % Tarn3Define::TournamentNum))
+            .WhereGreaterThan("sort", own)
+            .WhereGreaterThanOrEqualTo("sort", int64_t(day / 10) * kCycleUnit)
+            .OrderByDescending("sort")
+            .Limit(1);
+    AddSyncConnectingCount(1);
+    eng::Ref<NCMBEventManager> self = this;
+    eng::net::Net::Current().Count(query, [self, place](const eng::net::Answer& a) {
+        NCMBEventManager* m = self.Get();
+        if (!m) return;
+        GameManager* g = GameManager::Instance();
+        if (g) g->TournamentPlayerRank = a.ok() ? int(std::min<int64_t>(a.count, 99999998)) + 1 : -1;
+        m->AddSyncConnectingCount(-1);
+        // Only the lobby asks again; the end window and the boards show no place.
+        if (!a.ok() && place == 0) m->OpenErrorWindow(RECEIVE_ERROR_TOURNAMENT);
+    });
+}
 
 void NCMBEventManager::GetTournamentRankingData(int day) {
     GameManager* gm = GameManager::Instance();
     if (!Reachable() || !gm) return;
     day = NonNegativeDay(day);
-    for (auto& row : gm->TournamentRanking) row = TournamentRankingData{};
+    for (auto& row : gm->TournamentRanking) row.Initialize();
     gm->TournamentRank = 0;
     const int n = day % Tarn3Define::TournamentNum;
     const eng::net::Query query = eng::net::Query("TournamentData" + std::to_string(n))
@@ -52,11 +98,7 @@ void NCMBEventManager::GetTournamentRankingData(int day) {
         m->isConnectError = false;
         for (const eng::net::Record& r : a.records) {
             if (!g || g->TournamentRank >= int(g->TournamentRanking.size())) break;
-            // Names come from other players: drawn as plain text, cut to the rivals' length.
-            TournamentRankingData& row = g->TournamentRanking[size_t(g->TournamentRank)];
-            row.name = Utility::PlainText(r.GetString("PlayerName").value_or(""),
-                                          TournamentReplayRecord::NameMaxChars);
-            row.score = r.GetInteger("sort").value_or(0);
+            ReadBoardEntry(r, g->TournamentRanking[size_t(g->TournamentRank)]);
             ++g->TournamentRank;
         }
         m->AddSyncConnectingCount(-1);

@@ -26,6 +26,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_Course.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
+#include "game/scenes/MenuScenes_Rankings.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -338,9 +339,7 @@ void BuildMainMenuScene(eng::Scene&) {
     eng::GameObject* past = StandInPanel("TournamentPastIndexGUI", t, Say("過去の大会", "Past tournaments"),
                                          Say("準備中です", "Coming soon"), mgr, "TouchPastTournamentReturn");
     manager->mTournamentPastIndexGUI = past->AddComponent<TournamentPastIndexGUI>();
-    manager->m_LeaderBoardIndexGUI =
-        StandInPanel("LeaderBoardIndexGUI", t, Say("ランキング", "Rankings"),
-                     Say("準備中です", "Coming soon"), mgr, "TouchLeaderBoardIndexReturn");
+    BuildRankingScreens(t, manager, lobby);
     menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);
     menu->m_EventGUI = StandIn("EventGUI", t, Say("イベント", "Event"), menuGo);
     eng::GameObject* options = StandIn("OptionGUI", t, Say("オプション", "Options"), menuGo);

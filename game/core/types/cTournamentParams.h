@@ -75,10 +75,23 @@ class RankingParams {
     float mAllWeight = 0;
     float mAllLength = 0;
 };
-
+// One entrant of a tournament board, from a "TournamentData" record. A new record has no name and
+// no profile id; computer entrants have an empty profile id.
 struct TournamentRankingData {
-    std::string name;
-    int64_t score = 0;
+    std::optional<std::string> mPlayerName;
+    int mAvatarFace = 0;
+    int mAvatarBody = 0;
+    int mAvatarBoat = 0;
+    std::optional<std::string> mProfileId;
+    int64_t mRankingData = 0;  // the packed score, key "sort"; -1 when the record lacks it
+
+    void Initialize() {
+        mPlayerName = std::string();
+        mAvatarFace = mAvatarBody = mAvatarBoat = 0;
+        mProfileId.reset();
+        mRankingData = 0;
+    }
+    bool IsEnablePlayer() const { return mPlayerName && !mPlayerName->empty(); }
 };
 struct EventRankingData {
     std::string name;

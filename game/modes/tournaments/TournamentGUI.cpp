@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/language/LanguageManager.h"
+#include "game/modes/tournaments/TournamentCalendar.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/sound/SoundManager.h"
 
@@ -41,6 +42,25 @@ void TournamentGUI::closeTournamentGUI() {
 void TournamentGUI::openRewardConfirmationGUI() {
     SoundManager::Instance()->PlaySE("seButton");
     if (m_RewardConfirmationGUI) m_RewardConfirmationGUI->SetActive(true);
+}
+
+void TournamentGUI::openRanking() {
+    SoundManager::Instance()->PlaySE("seButton");
+    NCMBEventManager* backend = NCMBEventManager::Instance();
+    if (!backend->IsPreparedNetwork()) {
+        backend->ErrorCheck();
+        return;
+    }
+    GameManager* gm = GameManager::Instance();
+    const int serverDay = NCMBEventManager::EventCourseDay();
+    // The lobby's tournament gives the board its number, title and condition.
+    if (!TournamentCalendar::LoadLobby(*gm, serverDay, gm->TournamentIndex)) return;
+    if (!openRankingBoard) {
+        eng::Log::Error("TournamentGUI: no leaderboard is set up for the lobby");
+        return;
+    }
+    openRankingBoard(int(gm->GetTournamentData().condition),
+                     TournamentCalendar::TournamentDay(serverDay, gm->TournamentIndex));
 }
 
 }  // namespace tarn

@@ -24,6 +24,9 @@ class TournamentGUI : public eng::Behaviour {
     eng::Ref<eng::GameObject> m_RewardConfirmationGUI;  // the reward list panel
     // The mode title of the menu scene; the scene's builder installs it.
     std::function<void()> startDirection;
+    // Opens the leaderboard of a tournament condition on a tournament day, to come back to the
+    // lobby; the scene's builder installs it.
+    std::function<void(int condition, int day)> openRankingBoard;
 
     void openTournamentGUI(bool DirectionDisp) { Open(0, DirectionDisp); }
     void openTournamentUnderGUI(bool DirectionDisp) { Open(1, DirectionDisp); }
@@ -31,9 +34,11 @@ class TournamentGUI : public eng::Behaviour {
     void closeTournamentGUI();
     // The reward-list button.
     void openRewardConfirmationGUI();
+    // The leaderboard button: the board of the shown tournament's condition, on its day.
+    void openRanking();
     bool IsOpen() const { return mLobby && mLobby->activeSelf(); }
 
-    TARN_METHODS(TournamentGUI, closeTournamentGUI, openRewardConfirmationGUI);
+    TARN_METHODS(TournamentGUI, closeTournamentGUI, openRewardConfirmationGUI, openRanking);
 
   private:
     void Open(int index, bool direction);

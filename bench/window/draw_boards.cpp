@@ -1,0 +1,61 @@
+// A leaderboard of 25 records (20 rows drawn, the own row, the title) over the main menu, in a
+// window at 1280 x 720, against the main menu alone: what the board adds to a frame, which must
+// stay within the 33 ms of a frame at 30 per second.
+// Run it under a display: xvfb-run -a -s "-screen 0 1280x720x24" build/bench/draw_boards
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/window/FrameBench.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Utility.h"
+#include "game/menus/GameGUIManager.h"
+#include "game/rankings/LeaderBoardIndexGUI.h"
+#include "game/rankings/TournamentRankingMaxLengthGUI.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+constexpr int kBoardWarmFrames = 90;  // the menu's opening fade
+constexpr int kBoardDay = 25;         // tournament 5 of cycle 2
+
+void RunBoard(benchmark::State& state, bool board) {
+    tarn::Utility::SetClock([] { return 36000000; });  // 10:00
+    tarn::bench::MeasureFrames(
+        state, true,
+        [&] {
+            tarn::RegisterGameScenes();
+            eng::SceneManager::LoadSceneImmediate("MainMenu");
+            if (!board) return;
+            tarn::GameManager* gm = tarn::GameManager::Instance();
+            // 25 entrants of the day's cycle, 50.00 cm down to 26.00 cm; the first 20 are drawn.
+            for (int i = 0; i < 25; ++i) {
+                tarn::TournamentRankingData& row = gm->TournamentRanking[size_t(i)];
+                row.mPlayerName = "Angler" + std::to_string(i + 1);
+                row.mAvatarFace = i % 20;
+                row.mAvatarBody = (i * 7) % 20;
+                row.mProfileId = "profile-" + std::to_string(i);
+                row.mRankingData = 2000000000000LL + int64_t(5000 - 100 * i) * 10000000LL + 100000;
+            }
+            gm->TournamentRank = 25;
+            auto* index = tarn::GameGUIManager::Instance()
+                              ->m_LeaderBoardIndexGUI->GetComponent<tarn::LeaderBoardIndexGUI>();
+            index->mTournamentBoards.maxLength->OpenTournamentRankingMaxLength(
+                tarn::LeaderBoardGUI::OpenType::PauseState, kBoardDay);
+        },
+        kBoardWarmFrames);
+    tarn::Utility::SetClock(nullptr);
+}
+
+void BM_MainMenuAloneWindow(benchmark::State& state) {
+    RunBoard(state, false);
+}
+void BM_LeaderBoard25Window(benchmark::State& state) {
+    RunBoard(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_MainMenuAloneWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LeaderBoard25Window)->Unit(benchmark::kMillisecond)->UseRealTime();

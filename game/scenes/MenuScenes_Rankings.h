@@ -1,0 +1,19 @@
+// The main menu's leaderboards: the index, the three tournament boards shared with the lobby, the
+// mission board and the profile card they open, with the hooks that join them to the menu manager,
+// the lobby and the mission screen.
+#pragma once
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace tarn {
+
+class GameGUIManager;
+class TournamentGUI;
+
+// Builds them under the menu's scaled root; the index becomes the manager's leaderboard index.
+void BuildRankingScreens(eng::Transform* root, GameGUIManager* manager, TournamentGUI* lobby);
+
+}  // namespace tarn
