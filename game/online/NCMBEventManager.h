@@ -20,6 +20,8 @@
 
 namespace tarn {
 
+class GameManager;
+
 class NCMBEventManager : public Singleton<NCMBEventManager> {
   public:
     static constexpr int FishKindNum = 12;  // kinds with a weekly leaderboard (SmallFish has none)
@@ -149,6 +151,24 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // cycle: a stale one is made anew, every one is saved back. Blocking requests.
     void UpdateNPCEventData(int index);
 
+    // --- online events ---
+    // Uploads the player's record of the running event: guarded (no network, one in flight,
+    // counters of another week), then looked up by its kept id and written.
+    void SendEventData();
+    void SendEventDataSub(bool isNew);
+    // Finds the player's record of the running event by profile id and keeps its object id.
+    void CheckEventProfileIdSame();
+    // The player's rank in the running and in last week's event, into GameManager.EventMyRank and
+    // EventMyOldRank; blocking; -1 after a failed count.
+    void RecieveMyEventRank();
+    void RecieveMyOldEventRank();
+    // The best 25 of the board of `CurrentEvent` (a kind), `mCheckNowEvent` weeks back (0 or 1),
+    // into GameManager.EventRanking and EventRank. Blocking; a failure opens window 15.
+    void GetEventRankingData(int CurrentEvent, int mCheckNowEvent);
+    // Whether last week's event owes the player a reward (GameManager.CheckEventReward).
+    static bool CheckEventReward(GameManager& gm);
+    bool IsSendEventDataFlag() const { return mIsSendEventDataFlag; }
+
     // --- request families recorded until their code lands ---
     // Sends the weekly fish record of one kind (0..11), once per outing per kind.
     void SendFishData(int kind);
@@ -176,6 +196,9 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void OnSettingsWritten(const eng::net::Record& saved);
     // Reads the settings record's values; false (and a log line) when its dates cannot be read.
     bool ReadSettings(const eng::net::Record& record);
+    // The own-rank count of an event kind: the records above `own` within its cycle, into
+    // EventMyOldRank when `old`, else EventMyRank.
+    void CountEventRank(int kind, double own, int64_t cycle, bool old);
 
     eng::Ref<NetworkErrorDialog> errorWindow;
     eng::Ref<eng::GameObject> LoadObj;
@@ -186,6 +209,7 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     bool invalidResumeFlag = false;
     NetworkErrorNum isNetworkErrorNum = NetworkErrorNum::Success;
     bool mIsSendEventDataFlag = false;
+    int mSendEventKind = 0;  // the kind whose counters the upload in flight carries
     bool mIsSendErrorEventDataFlag = false;
     bool mIsSendProfileDataFlag = false;
     std::array<bool, FishKindNum> mIsSendFishDataFlag{};

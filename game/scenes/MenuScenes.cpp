@@ -27,6 +27,7 @@
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_Event.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -358,7 +359,7 @@ void BuildMainMenuScene(eng::Scene&) {
         StandInPanel("LeaderBoardIndexGUI", t, Say("ランキング", "Rankings"),
                      Say("準備中です", "Coming soon"), mgr, "TouchLeaderBoardIndexReturn");
     menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);
-    menu->m_EventGUI = StandIn("EventGUI", t, Say("イベント", "Event"), menuGo);
+    BuildEventScreens(t, manager, menu);
     eng::GameObject* options = StandIn("OptionGUI", t, Say("オプション", "Options"), menuGo);
     menu->m_OptionGUI = options;
     manager->mOptionGUI = options;

@@ -29,9 +29,14 @@ struct TournamentRankingData {
     std::string name;
     int64_t score = 0;
 };
+// A row of an online event's board: the entrant and the packed ranking value.
 struct EventRankingData {
-    std::string name;
-    double score = 0;
+    std::string PlayerName;
+    int AvatarFace = 0;
+    int AvatarClothes = 0;
+    std::optional<std::string> ProfileId;
+    double RankingData = 0;
+    void Initialize() { *this = EventRankingData{}; }
 };
 
 }  // namespace tarn
