@@ -122,9 +122,6 @@ void SpriteButton::Update() {
         if (t.phase != TouchPhase::Began || ui::EventSystem::IsTouchClaimed(t.fingerId) ||
             !HitTest(t.position))
             continue;
-        // A touch that starts on a button behind a shown blocker is not the button's, even when the
-        // window in front closes on that same touch.
-        if (Check() && !Check()(this)) continue;
         m_Finger = t.fingerId;
         m_Over = true;
         m_RepeatTimer = 0;

@@ -25,9 +25,8 @@ class SpriteButton : public Behaviour {
     enum class Event { Down, Up, AutoFire, Pressed, Count };
     using Handler = std::function<void(SpriteButton*)>;
     // Asked before a completed press calls its target; false keeps the call from being made (the
-    // button's own listeners, sprites and other events run either way). Also asked when a touch
-    // begins on the button: false then leaves the touch to others. One for the running engine's
-    // run; the next run has none.
+    // button's own listeners, sprites and other events run either way). One for the running
+    // engine's run; the next run has none.
     using PressCheck = std::function<bool(SpriteButton*)>;
     static void SetPressCheck(PressCheck check);
 
