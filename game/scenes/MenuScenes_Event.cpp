@@ -129,27 +129,31 @@ EventBingoCardGUI* BuildBingoCard(eng::Transform* parent) {
         card->m_FishAndSizeDesignationSizeOverIcon[size_t(i)] =
             SpritePart("Size", sized->transform(), 26, -12, -0.1f, kEventSprites, "bingo_size_big_jp");
         card->m_FishAndSizeDesignationAutoText[size_t(i)] =
-            TextFile("Name", sized->transform(), 0, -38, 14, false);
+            TextFile("Name", sized->transform(), 0, -38, 12, false);
         eng::GameObject* plain = Part("Fish", cell, 0, 0, -0.1f);
         card->m_FishDesignation[size_t(i)] = plain;
         eng::Sprite* plainIcon = SpritePart("Icon", plain->transform(), 0, 12, 0, "Hud", "fish_icon_00");
         plainIcon->transform()->set_localScale({0.8f, 0.8f, 1});
         card->m_FishDesignationIcon[size_t(i)] = plainIcon;
-        card->m_FishDesignationAutoText[size_t(i)] = TextFile("Name", plain->transform(), 0, -38, 14, false);
+        card->m_FishDesignationAutoText[size_t(i)] = TextFile("Name", plain->transform(), 0, -38, 12, false);
     }
-    // Rows, columns, the two diagonals.
-    struct LinePlace {
-        float x, y, angle, length;
-    };
-    const LinePlace kLines[EventBingoCardGUI::LineNum] = {
-        {0, 118, 0, 1},    {0, 8, 0, 1},        {0, -102, 0, 1},   {-140, 8, 90, 0.85f},
-        {0, 8, 90, 0.85f}, {140, 8, 90, 0.85f}, {0, 8, -38, 1.2f}, {0, 8, 38, 1.2f}};
+    // Rows and columns are bars; interface sprites are never turned, so a diagonal is a row of dots.
+    constexpr float kX[3] = {-140, 0, 140}, kY[3] = {118, 8, -102};
     for (int l = 0; l < EventBingoCardGUI::LineNum; ++l) {
-        eng::Sprite* line =
-            SpritePart("Line", panel, kLines[l].x, kLines[l].y, -0.4f, kEventSprites, "bingo_line");
-        line->transform()->set_localEulerAngles({0, 0, kLines[l].angle});
-        line->transform()->set_localScale({kLines[l].length, 1, 1});
-        card->m_BingoLine[size_t(l)] = line->gameObject();
+        eng::GameObject* line = Part("Line", panel, 0, 0, -0.4f);
+        if (l < 3) {
+            SpritePart("Bar", line->transform(), 0, kY[l], 0, kEventSprites, "bingo_line");
+        } else if (l < 6) {
+            SpritePart("Bar", line->transform(), kX[l - 3], kY[1], 0, kEventSprites, "bingo_line_v");
+        } else {
+            for (int d = 0; d <= 12; ++d) {
+                const float t = float(d) / 12.0f;
+                const float x = kX[0] + (kX[2] - kX[0]) * t;
+                const float y = l == 6 ? kY[0] + (kY[2] - kY[0]) * t : kY[2] + (kY[0] - kY[2]) * t;
+                SpritePart("Dot", line->transform(), x, y, 0, kEventSprites, "bingo_line_dot");
+            }
+        }
+        card->m_BingoLine[size_t(l)] = line;
     }
     Button("CloseButton", panel, 0, -200, "button_close_jp", {120, 60, 1}, go, "CloseBingoGUI");
     go->SetActive(false);

@@ -59,7 +59,15 @@ class EventScreensView : public tarn::test::WindowFixture {
         }
         tarn::GameManager* gm = tarn::GameManager::Instance();
         tarn::NCMBEventManager* backend = tarn::NCMBEventManager::Instance();
+        // The server clock, as the title would have read it; the menu rolls the record over.
+        backend->GetNiftyTime();
+        Settle(5);
+        for (int i = 0; i < 10; ++i) {
+            tarn::test::AnswerOnceADayWindow();
+            Step();
+        }
         ASSERT_EQ(gm->CurrentEvent(), 14);
+        ASSERT_EQ(gm->getEventType(), 14);
         // Two lines of the card so far, uploaded.
         for (int cell : {0, 1, 2, 4, 8}) gm->setTempIsBingoHole(cell, true);
         gm->setEventData00(2);
