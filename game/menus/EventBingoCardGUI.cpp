@@ -13,15 +13,10 @@
 #include "game/core/types/Tarn3Define.h"
 #include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
+#include "game/menus/MenuParts.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
-
-namespace {
-void ShowObject(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
-}
-}  // namespace
 
 std::array<BingoType, EventBingoCardGUI::CellNum> EventBingoCardGUI::DealCodes() {
     // The largemouth bass takes the cell A; the other eight cells get eight different kinds of 1 to
@@ -121,10 +116,10 @@ void EventBingoCardGUI::DrawBingoCard() {
     const SaveData::EventData& record = *store->eventData;
     const std::string lang = LanguageManager::Instance().IsJapanese() ? "jp" : "en";
     for (int i = 0; i < CellNum; ++i) {
-        ShowObject(m_FishAndSizeDesignation[size_t(i)], false);
-        ShowObject(m_FishDesignation[size_t(i)], false);
+        MenuParts::SetShown(m_FishAndSizeDesignation[size_t(i)], false);
+        MenuParts::SetShown(m_FishDesignation[size_t(i)], false);
     }
-    for (const auto& line : m_BingoLine) ShowObject(line, false);
+    for (const auto& line : m_BingoLine) MenuParts::SetShown(line, false);
     std::array<bool, CellNum> marks{};
     for (int i = 0; i < CellNum; ++i) {
         const auto cell = size_t(i);
@@ -133,13 +128,13 @@ void EventBingoCardGUI::DrawBingoCard() {
         const std::string icon = "fish_icon_" + Utility::TwoDigits(kind);
         const std::string name = "common/fish_name_" + Utility::TwoDigits(kind);
         if (size != 0) {
-            ShowObject(m_FishAndSizeDesignation[cell], true);
+            MenuParts::SetShown(m_FishAndSizeDesignation[cell], true);
             if (eng::Sprite* s = m_FishAndSizeDesignationIcon[cell].Get()) s->SetSprite(icon);
             if (eng::Sprite* s = m_FishAndSizeDesignationSizeOverIcon[cell].Get())
                 s->SetSprite((size == 1 ? "bingo_size_middle_" : "bingo_size_big_") + lang);
             if (AutoTextSetter* t = m_FishAndSizeDesignationAutoText[cell].Get()) t->LoadText(0, name);
         } else {
-            ShowObject(m_FishDesignation[cell], true);
+            MenuParts::SetShown(m_FishDesignation[cell], true);
             if (eng::Sprite* s = m_FishDesignationIcon[cell].Get()) s->SetSprite(icon);
             if (AutoTextSetter* t = m_FishDesignationAutoText[cell].Get()) t->LoadText(0, name);
         }
@@ -151,7 +146,7 @@ void EventBingoCardGUI::DrawBingoCard() {
     for (int l = 0; l < LineNum; ++l) {
         const auto& line = Tarn3Define::BingoLineIndex[l];
         if (marks[size_t(line[0])] && marks[size_t(line[1])] && marks[size_t(line[2])]) {
-            ShowObject(m_BingoLine[size_t(l)], true);
+            MenuParts::SetShown(m_BingoLine[size_t(l)], true);
             ++count;
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/core/types/Tarn3Define.h"
+#include "game/menus/MenuParts.h"
 #include "game/menus/OldEventGUI.h"
 #include "game/online/EventRules.h"
 #include "game/online/NCMBEventManager.h"
@@ -16,9 +17,6 @@ namespace tarn {
 
 namespace {
 using Status = GameManagerTypes::GameStatusNum;
-void Toggle(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
-}
 }  // namespace
 
 void EventGUI::openEventGUI() {
@@ -32,7 +30,7 @@ void EventGUI::openEventGUI() {
     NCMBEventManager* backend = NCMBEventManager::Instance();
     backend->RecieveMyEventRank();
     backend->RecieveMyOldEventRank();
-    Toggle(m_EventGUI, false);
+    MenuParts::SetShown(m_EventGUI, false);
     if (gameObject()->activeSelf())
         OnEnableGUI();
     else
@@ -60,12 +58,12 @@ void EventGUI::OnEnableGUI() {
             break;
     }
     const bool pastWeek = d / Tarn3Define::EventHoldingPeriod != 0;
-    Toggle(mOldEventButton, pastWeek);
+    MenuParts::SetShown(mOldEventButton, pastWeek);
     if (!pastWeek) ShowBadge(false);
 }
 
 void EventGUI::ShowBadge(bool shown) {
-    Toggle(mCoinIcon, shown);
+    MenuParts::SetShown(mCoinIcon, shown);
 }
 
 void EventGUI::Update() {
@@ -85,8 +83,8 @@ void EventGUI::Update() {
     const int d = NCMBEventManager::EventCourseDay();
     if (mIsLoading && backend->GetSyncConnectingCount() == 0) {
         mIsLoading = false;
-        Toggle(m_EventGUI, true);
-        Toggle(m_MainMenuGUI, false);
+        MenuParts::SetShown(m_EventGUI, true);
+        MenuParts::SetShown(m_MainMenuGUI, false);
         gm->GameStatus(Status::Event);
         const int k = gm->CurrentEvent();
         ShowRank(gm->EventMyRank, gm->getEventIndexData(k));
@@ -109,8 +107,8 @@ void EventGUI::Update() {
 }
 
 void EventGUI::closeEventGUI() {
-    Toggle(m_MainMenuGUI, true);
-    Toggle(m_EventGUI, false);
+    MenuParts::SetShown(m_MainMenuGUI, true);
+    MenuParts::SetShown(m_EventGUI, false);
     gameObject()->SetActive(false);
     SoundManager::Instance()->PlaySE("seCancel");
     // Back on the main menu its once-a-day windows may open again.
@@ -121,8 +119,8 @@ void EventGUI::openRanking() {
     SoundManager::Instance()->PlaySE("seButton");
     GameManager* gm = GameManager::Instance();
     NCMBEventManager::Instance()->GetEventRankingData(gm->CurrentEvent(), 0);
-    Toggle(mEventRankingGUI, true);
-    Toggle(m_EventGUI, false);
+    MenuParts::SetShown(mEventRankingGUI, true);
+    MenuParts::SetShown(m_EventGUI, false);
 }
 
 void EventGUI::openOldEventGUI() {
@@ -131,7 +129,7 @@ void EventGUI::openOldEventGUI() {
         NCMBEventManager::Instance()->OpenErrorWindow(NCMBEventManager::RECEIVE_ERROR_EVENT);
         return;
     }
-    Toggle(m_EventGUI, false);
+    MenuParts::SetShown(m_EventGUI, false);
     if (OldEventGUI* old = m_OldEventGUI.Get()) old->openEventGUI();
 }
 

@@ -2,17 +2,12 @@
 
 #include "game/core/GameManager.h"
 #include "game/menus/EventWindowFilter.h"
+#include "game/menus/MenuParts.h"
 #include "game/menus/OldEventGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
-
-namespace {
-void Shown(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
-}
-}  // namespace
 
 void EventInformationGUI::OpenFilter() {
     EventWindowFilter::Open(gameObject(), mFilter.Get());
@@ -25,7 +20,7 @@ void EventInformationGUI::UpdateFade(float alpha) {
 void EventInformationGUI::OpenWindow() {
     gameObject()->SetActive(true);
     OpenFilter();
-    Shown(mParent, true);
+    MenuParts::SetShown(mParent, true);
     GameManager::Instance()->DrawEventRewardFlag = false;
     NCMBEventManager::Instance()->RecieveMyOldEventRank();
 }
@@ -35,15 +30,15 @@ void EventInformationGUI::TouchYesButton() {
     // The main menu's once-a-day windows wait while the previous event screen is up.
     GameManager::Instance()->GameStatus(GameManager::GameStatusNum::Event);
     if (OldEventGUI* old = mOldEventGUI.Get()) old->openEventRewardWindow();
-    Shown(m_MainMenuGUI, false);
-    Shown(mFilter, false);
-    Shown(mParent, false);
+    MenuParts::SetShown(m_MainMenuGUI, false);
+    MenuParts::SetShown(mFilter, false);
+    MenuParts::SetShown(mParent, false);
 }
 
 void EventInformationGUI::TouchNoButton() {
     SoundManager::Instance()->PlaySE("seCancel");
-    Shown(mFilter, false);
-    Shown(mParent, false);
+    MenuParts::SetShown(mFilter, false);
+    MenuParts::SetShown(mParent, false);
 }
 
 }  // namespace tarn

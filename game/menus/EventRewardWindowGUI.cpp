@@ -7,16 +7,14 @@
 #include "game/core/GameManager.h"
 #include "game/menus/EventScreenTexts.h"
 #include "game/menus/EventWindowFilter.h"
+#include "game/menus/MenuParts.h"
 #include "game/online/EventRules.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
 
 namespace {
-void ShowIt(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
-}
-void Say(const eng::Ref<eng::SpriteText>& text, const std::string& words) {
+void SayText(const eng::Ref<eng::SpriteText>& text, const std::string& words) {
     if (eng::SpriteText* t = text.Get()) t->set_text(words);
 }
 }  // namespace
@@ -33,33 +31,35 @@ void EventRewardWindowGUI::openRewardWindow(int rank, int /*fishingData*/, int e
                                             int oneReward, int oneRewardCount) {
     gameObject()->SetActive(true);
     OpenFilter();
-    ShowIt(mParent, true);
+    MenuParts::SetShown(mParent, true);
     GameManager* gm = GameManager::Instance();
     const bool english = gm->CheckLanguage();
-    Say(mRank, EventScreenTexts::RankText(rank, english, rank > 0));
-    Say(mReward, rankReward != 0 ? "×" + std::to_string(rankReward) : "  -  ");
+    SayText(mRank, EventScreenTexts::RankText(rank, english, rank > 0));
+    SayText(mReward, rankReward != 0 ? "×" + std::to_string(rankReward) : "  -  ");
     const EventInfoTable::EventInfo row = EventRules::Row(*gm, eventNum);
     const int goal = oneRewardCount >= 0 && oneRewardCount < int(row.personalGoalNum.size())
                          ? row.personalGoalNum[size_t(oneRewardCount)]
                          : 0;
     using Screen = EventScreenTexts::Screen;
     if (oneReward != 0) {
-        Say(mOneReward, "×" + std::to_string(oneReward));
-        Say(m_PersonalGoalText, EventScreenTexts::GoalText(eventNum, goal, english, Screen::RewardWindow));
+        SayText(mOneReward, "×" + std::to_string(oneReward));
+        SayText(m_PersonalGoalText,
+                EventScreenTexts::GoalText(eventNum, goal, english, Screen::RewardWindow));
     } else {
-        Say(mOneReward, "  -  ");
-        Say(m_PersonalGoalText, english ? "Didn't accomplished the goal." : "目標を達成できませんでした。");
+        SayText(mOneReward, "  -  ");
+        SayText(m_PersonalGoalText,
+                english ? "Didn't accomplished the goal." : "目標を達成できませんでした。");
     }
-    ShowIt(mOkButton, true);
-    ShowIt(mShareButton, true);
-    ShowIt(mShareLogo, false);
+    MenuParts::SetShown(mOkButton, true);
+    MenuParts::SetShown(mShareButton, true);
+    MenuParts::SetShown(mShareLogo, false);
     eng::Host::Analytics().LogEvent(
         "EventReward", EventScreenTexts::GoalText(eventNum, goal, true, Screen::RewardWindow), "Label", 0);
 }
 
 void EventRewardWindowGUI::closeRewardWindow() {
-    ShowIt(mFilter, false);
-    ShowIt(mParent, false);
+    MenuParts::SetShown(mFilter, false);
+    MenuParts::SetShown(mParent, false);
     gameObject()->SetActive(false);
 }
 
@@ -71,14 +71,14 @@ void EventRewardWindowGUI::TouchShareButton() {
 eng::Coroutine EventRewardWindowGUI::ShareSequence() {
     mSharing = true;
     SoundManager::Instance()->PlaySE("seButton");
-    ShowIt(mShareButton, false);
-    ShowIt(mShareLogo, true);
-    ShowIt(mOkButton, false);
+    MenuParts::SetShown(mShareButton, false);
+    MenuParts::SetShown(mShareLogo, true);
+    MenuParts::SetShown(mOkButton, false);
     GameManager::Instance()->ShareAction();
     co_await eng::WaitForSeconds{2.0f};
-    ShowIt(mShareButton, false);
-    ShowIt(mShareLogo, false);
-    ShowIt(mOkButton, true);
+    MenuParts::SetShown(mShareButton, false);
+    MenuParts::SetShown(mShareLogo, false);
+    MenuParts::SetShown(mOkButton, true);
     mSharing = false;
     closeRewardWindow();
 }

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_EventData.h"
 #include "game/menus/EventRewardWindowGUI.h"
+#include "game/menus/MenuParts.h"
 #include "game/online/EventRules.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/sound/SoundManager.h"
@@ -13,16 +14,13 @@ namespace tarn {
 
 namespace {
 using Status = GameManagerTypes::GameStatusNum;
-void Put(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
-}
 }  // namespace
 
 void OldEventGUI::Open(const char* backMethod) {
     mIsLoading = true;
     if (eng::SpriteButton* back = mBackButton.Get())
         back->SetTarget(eng::SpriteButton::Event::Pressed, gameObject(), backMethod);
-    Put(m_OldGUI, false);
+    MenuParts::SetShown(m_OldGUI, false);
     if (gameObject()->activeSelf())
         OnEnableGUI();
     else
@@ -48,7 +46,7 @@ void OldEventGUI::OnEnableGUI() {
 void OldEventGUI::Update() {
     if (!mIsLoading || NCMBEventManager::Instance()->GetSyncConnectingCount() != 0) return;
     mIsLoading = false;
-    Put(m_OldGUI, true);
+    MenuParts::SetShown(m_OldGUI, true);
     GameManager* gm = GameManager::Instance();
     const int p = gm->CurrentEventOld();
     ShowRank(gm->EventMyOldRank, gm->getEventIndexOldData(p));
@@ -61,15 +59,15 @@ void OldEventGUI::Update() {
 }
 
 void OldEventGUI::closeOldEventGUI() {
-    Put(m_OldGUI, false);
-    Put(m_NowEventGUI, true);
+    MenuParts::SetShown(m_OldGUI, false);
+    MenuParts::SetShown(m_NowEventGUI, true);
     gameObject()->SetActive(false);
     SoundManager::Instance()->PlaySE("seCancel");
 }
 
 void OldEventGUI::returnMainMenu() {
-    Put(m_MainMenuGUI, true);
-    Put(m_OldGUI, false);
+    MenuParts::SetShown(m_MainMenuGUI, true);
+    MenuParts::SetShown(m_OldGUI, false);
     gameObject()->SetActive(false);
     SoundManager::Instance()->PlaySE("seCancel");
     GameManager::Instance()->GameStatus(Status::MainMenu);
@@ -78,8 +76,8 @@ void OldEventGUI::returnMainMenu() {
 void OldEventGUI::openRanking() {
     GameManager* gm = GameManager::Instance();
     NCMBEventManager::Instance()->GetEventRankingData(gm->CurrentEventOld(), 1);
-    Put(mEventRankingGUI, true);
-    Put(m_OldGUI, false);
+    MenuParts::SetShown(mEventRankingGUI, true);
+    MenuParts::SetShown(m_OldGUI, false);
     SoundManager::Instance()->PlaySE("seButton");
 }
 

@@ -23,7 +23,7 @@ bool KnownKind(int kind, const char* what) {
     return false;
 }
 
-int Digit(int flag) {
+int RewardDigit(int flag) {
     return flag % 10;
 }
 
@@ -116,7 +116,7 @@ bool EventRules::CheckEventReward(GameManager& gm, int day) {
     const int p = SaveData::EventData::PreviousEventKind(day);
     const int flag = OldFlagOf(gm, p);
     const double value = gm.getEventIndexData(p);
-    const int digit = Digit(flag);
+    const int digit = RewardDigit(flag);
     if (digit == 2) return true;
     if (digit != 1) return false;
     const EventInfoTable::EventInfo row = Row(gm, p);
@@ -132,7 +132,7 @@ EventRules::Badge EventRules::EvaluatePreviousEvent(GameManager& gm, int day) {
     const double value = gm.getEventIndexData(p);
     const int cycle = SaveData::EventData::OldDay(day) / Tarn3Define::EventsMaxNumDays;
     const EventInfoTable::EventInfo row = Row(gm, p);
-    if (Digit(flag) == 1 && std::fmod(value, double(CycleUnit)) != 0 && flag / 10 == cycle) {
+    if (RewardDigit(flag) == 1 && std::fmod(value, double(CycleUnit)) != 0 && flag / 10 == cycle) {
         Badge badge = Badge::Hide;
         const bool byRank = RankReward(row, gm.EventMyOldRank) > 0;
         const bool byGoal = row.personalGoalNum.size() > 1 && MainScore(p, value) >= row.personalGoalNum[1];
@@ -142,7 +142,7 @@ EventRules::Badge EventRules::EvaluatePreviousEvent(GameManager& gm, int day) {
         }
         return badge;
     }
-    switch (Digit(flag)) {
+    switch (RewardDigit(flag)) {
         case 0:
         case 3:
             return Badge::Hide;
@@ -159,7 +159,7 @@ std::optional<EventRules::Payment> EventRules::PayPreviousEvent(GameManager& gm,
     if (day / Tarn3Define::EventHoldingPeriod == 0) return std::nullopt;
     const int p = SaveData::EventData::PreviousEventKind(day);
     const int flag = OldFlagOf(gm, p);
-    if (Digit(flag) != 1 && Digit(flag) != 2) return std::nullopt;
+    if (RewardDigit(flag) != 1 && RewardDigit(flag) != 2) return std::nullopt;
     const EventInfoTable::EventInfo row = Row(gm, p);
     Payment pay;
     pay.kind = p;

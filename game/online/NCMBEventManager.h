@@ -18,6 +18,10 @@
 #include "game/core/Singleton.h"
 #include "game/online/NetworkErrorDialog.h"
 
+namespace eng::net {
+struct Answer;
+}
+
 namespace tarn {
 
 class GameManager;
@@ -199,6 +203,9 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // The own-rank count of an event kind: the records above `own` within its cycle, into
     // EventMyOldRank when `old`, else EventMyRank.
     void CountEventRank(int kind, double own, int64_t cycle, bool old);
+    // The first step of a board's answer: after an error the connection-error flag, the blocking
+    // count lowered and the ranking error window, and false; otherwise the flag cleared, and true.
+    bool BoardAnswered(const eng::net::Answer& answer);
 
     eng::Ref<NetworkErrorDialog> errorWindow;
     eng::Ref<eng::GameObject> LoadObj;

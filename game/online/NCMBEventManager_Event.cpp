@@ -17,8 +17,6 @@
 namespace tarn {
 
 namespace {
-constexpr int kEventBoardWindow = 15;  // "connect/ranking_error"
-
 int CycleOfDay(int day) {
     return SaveData::EventData::EventRun(day);
 }
@@ -230,13 +228,7 @@ void NCMBEventManager::GetEventRankingData(int CurrentEvent, int mCheckNowEvent)
         if (!m) return;
         GameManager* g = GameManager::Instance();
         if (g) g->EventRank = 0;
-        if (!a.ok()) {
-            m->isConnectError = true;
-            m->AddSyncConnectingCount(-1);
-            m->OpenErrorWindow(kEventBoardWindow);
-            return;
-        }
-        m->isConnectError = false;
+        if (!m->BoardAnswered(a)) return;
         for (const eng::net::Record& r : a.records) {
             if (!g || g->EventRank >= int(g->EventRanking.size())) break;
             EventRules::FillBoardRow(g->EventRanking[size_t(g->EventRank)], r);

@@ -94,6 +94,14 @@ void EventParts(EventScreenBase& screen, eng::Transform* content) {
     screen.mAllClearText->SetActive(false);
 }
 
+// The dimmed blocker over the screens behind and the panel of a card or list opened over them.
+eng::Transform* ModalPanel(eng::GameObject* go, const char* sprite) {
+    SpritePart("Blocker", go->transform(), 0, 0, -0.5f, kEventSprites, "screen_filter")
+        ->gameObject()
+        ->AddComponent<TouchBlocker>();
+    return SpritePart("Panel", go->transform(), 0, 0, -1, kEventSprites, sprite)->transform();
+}
+
 eng::GameObject* EventBoardStandIn(eng::Transform* parent, eng::GameObject* returnTo) {
     eng::GameObject* panel = Part("EventRankingGUI", parent, 0, 0, -1.5f);
     SpritePart("Frame", panel->transform(), 0, -45, 0, kEventSprites, "menu_panel");
@@ -110,11 +118,7 @@ eng::GameObject* EventBoardStandIn(eng::Transform* parent, eng::GameObject* retu
 EventBingoCardGUI* BuildBingoCard(eng::Transform* parent) {
     eng::GameObject* go = Part("EventBingoCardGUI", parent, 0, 0, -3);
     auto* card = go->AddComponent<EventBingoCardGUI>();
-    SpritePart("Blocker", go->transform(), 0, 0, -0.5f, kEventSprites, "screen_filter")
-        ->gameObject()
-        ->AddComponent<TouchBlocker>();
-    eng::Transform* panel =
-        SpritePart("Panel", go->transform(), 0, 0, -1, kEventSprites, "bingo_panel")->transform();
+    eng::Transform* panel = ModalPanel(go, "bingo_panel");
     Label("Title", panel, 40, 205, 28, Words("ビンゴカード", "Bingo card"));
     card->m_BingoLineNum = SpritePart("LineNum", panel, -200, 205, -0.1f, kEventSprites, "num_b_0");
     for (int i = 0; i < EventBingoCardGUI::CellNum; ++i) {
@@ -163,11 +167,7 @@ EventBingoCardGUI* BuildBingoCard(eng::Transform* parent) {
 EventRewardConfirmation* BuildRewardList(eng::Transform* parent) {
     eng::GameObject* go = Part("EventRewardConfirmation", parent, 0, 0, -3);
     auto* list = go->AddComponent<EventRewardConfirmation>();
-    SpritePart("Blocker", go->transform(), 0, 0, -0.5f, kEventSprites, "screen_filter")
-        ->gameObject()
-        ->AddComponent<TouchBlocker>();
-    eng::Transform* panel =
-        SpritePart("Panel", go->transform(), 0, 0, -1, kEventSprites, "event_reward_panel")->transform();
+    eng::Transform* panel = ModalPanel(go, "event_reward_panel");
     list->m_RankPersonalReward =
         SpritePart("Header", panel, 0, 200, -0.1f, kEventSprites, "moji_rankreward_jp");
     list->m_RankButton =
