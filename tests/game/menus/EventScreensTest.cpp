@@ -22,6 +22,7 @@
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/OldEventGUI.h"
 #include "game/online/EventInfoTable.h"
+#include "game/online/NetworkErrorDialog.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
@@ -183,6 +184,45 @@ TEST_F(EventScreens, LastWeeksRewardIsPaidOnceThroughTheNoticeAndTheRewardWindow
     EXPECT_EQ(gm()->PlayerMoney(), money + 3200);
     ASSERT_NO_FATAL_FAILURE(Tap(Under(old->m_OldGUI.Get(), "BackButton")));
     EXPECT_TRUE(screen->m_EventGUI->activeSelf()) << "from the event screen it leads back there";
+}
+
+TEST_F(EventScreens, AFailedPreviousRankIsAskedAgainFromTheErrorWindowsYes) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu(3));
+    gm()->AddEventData00(12);
+    backend()->SendEventData();
+    ASSERT_TRUE(test::SettleBackend());
+    store->SetServerTime({test::ServerTimeOfDay(10)});
+    backend()->GetNiftyTime();
+    ASSERT_TRUE(test::SettleBackend());
+    gm()->OpenEventOneDayFlag(false);  // no notice today: the player comes by the event screen
+    gm()->OldDay = 10;
+    Step(3);
+    // The previous rank's count fails (this week has no record yet, so only that one is asked).
+    store->FailNext(eng::net::CallKind::Count);
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(menu->gameObject(), "EventButton")));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            test::SettleBackend();
+            return screen->m_EventGUI->activeSelf();
+        },
+        5.0f));
+    ASSERT_EQ(gm()->EventMyOldRank, -1);
+    EXPECT_EQ(TextOf(screen->m_EventGUI.Get(), "RankNum"), "  -  位");
+    ASSERT_NO_FATAL_FAILURE(Tap(screen->mOldEventButton.Get()));
+    NetworkErrorDialog* dialog = backend()->ErrorWindow();
+    ASSERT_TRUE(backend()->ErrorLogCheckActive()) << "window 24";
+    OldEventGUI* old = screen->m_OldEventGUI.Get();
+    EXPECT_FALSE(old->gameObject()->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(Tap(dialog->yesButton.Get()));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            test::SettleBackend();
+            return old->m_OldGUI->activeSelf();
+        },
+        5.0f));
+    EXPECT_EQ(gm()->EventMyOldRank, 1);
+    EXPECT_FALSE(gm()->IsReReceiveEventDataFlag);
+    EXPECT_TRUE(old->mEventRewardWindowGUI->gameObject()->activeSelf()) << "rank 1 and a goal are paid now";
 }
 
 TEST_F(EventScreens, TheRewardListsTabsShowRanksAndGoals) {
