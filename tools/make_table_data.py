@@ -86,19 +86,25 @@ def tournament_npcs(t):
 
 # Per event kind: the goals' unit and message type. Kinds count fish, add up weight or length, or
 # fill the bingo card (kind 14).
-EVENT_UNITS = {"num": (["匹", "fish"], "Num"), "weight": (["g", "g"], "Weight"),
-               "length": (["cm", "cm"], "Length"), "bingo": (["個", "lines"], "Bingo")}
-EVENT_KINDS = ["num", "weight", "length", "num", "weight", "num", "length", "weight", "num", "length",
-               "num", "weight", "length", "num", "bingo", "weight", "num"]
+# Each event kind's goals in the unit of its main score (what its counter 00 counts), with the unit
+# shown after a goal in the reward list and the goal message the event screens show.
+EVENT_UNITS = {"mission": (["回", " missions"], "Mission"), "point": (["pt", " pts"], "Point"),
+               "num": (["匹", " fish"], "Num"), "coin": (["枚", " coins"], "Coin"),
+               "bingo": (["ライン", " lines"], "Bingo")}
+EVENT_GOALS = {"mission": [0, 3, 10, 20, 35, 50], "point": [0, 100, 300, 600, 1000, 1500],
+               "num": [0, 5, 15, 30, 50, 80], "rare": [0, 1, 3, 5, 10, 20],
+               "coin": [0, 500, 1500, 3000, 5000, 8000], "bingo": [0, 1, 2, 3, 5, 8]}
+EVENT_KINDS = [("mission", "mission"), ("point", "point"), ("point", "point"), ("num", "rare"),
+               ("num", "num"), ("num", "num"), ("num", "num"), ("num", "num"), ("num", "rare"),
+               ("coin", "coin"), ("num", "num"), ("num", "num"), ("num", "num"), ("num", "num"),
+               ("bingo", "bingo"), ("num", "num"), ("num", "num")]
 
 
 def event_info():
     rows = []
-    for kind, what in enumerate(EVENT_KINDS):
-        unit, message = EVENT_UNITS[what]
-        step = {"num": 10, "weight": 5000, "length": 300, "bingo": 1}[what]
-        goals = [0] + [step * g for g in (1, 3, 6, 10, 15)] if what != "bingo" else [0, 1, 3, 5, 7, 9]
-        rows.append({"rankReward": [3000, 1500, 800, 400, 100], "personalGoalNum": goals,
+    for unit_kind, goal_kind in EVENT_KINDS:
+        unit, message = EVENT_UNITS[unit_kind]
+        rows.append({"rankReward": [3000, 1500, 800, 400, 100], "personalGoalNum": EVENT_GOALS[goal_kind],
                      "personalReward": [100, 200, 300, 500, 1000], "unitText": unit,
                      "goalMessageType": message})
     return {"m_EventInfo": rows}

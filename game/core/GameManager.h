@@ -345,8 +345,12 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     void setStartEventDay(int day);
     int getEventType() const;
     void setEventType(int type);
-    // The event kind running on the game's current day.
-    int CurrentEvent() const;
+    // The event kind running on the game's current day; the first read of a run records it in
+    // CheckEventNow. CurrentEventOld: last week's kind (the running one in the calendar's first week).
+    int CurrentEvent();
+    int CurrentEventOld();
+    // Last week's event has a reward to claim (the rules are the backend manager's).
+    bool CheckEventReward();
 
     SaveData::NiftyCloudData& NiftyCloudData();
     void SaveNifty();
@@ -491,6 +495,7 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     eng::Vector3 TournamentInitPos, TournamentInitRotation;
     int GetTournamentNum = 0, GetStartTournamentDayNum = 0, TournamentIndex = 0;
     int TournamentInformationDay = 0, OldDay = 0, CheckEventNow = -1;
+    int mCurrentEvent = 0, mCurrentEventOld = 0;
     int FishNumber = 0;
 
     // Flags and values by which one screen tells a later one what to show.

@@ -473,8 +473,19 @@ void GameManager::SaveNifty() {
 
 namespace tarn {
 
-int GameManager::CurrentEvent() const {
-    return SaveData::EventData::CurrentEventKind(NCMBEventManager::EventCourseDay());
+int GameManager::CurrentEvent() {
+    mCurrentEvent = SaveData::EventData::CurrentEventKind(NCMBEventManager::EventCourseDay());
+    if (CheckEventNow == -1) CheckEventNow = mCurrentEvent;
+    return mCurrentEvent;
+}
+
+int GameManager::CurrentEventOld() {
+    mCurrentEventOld = SaveData::EventData::PreviousEventKind(NCMBEventManager::EventCourseDay());
+    return mCurrentEventOld;
+}
+
+bool GameManager::CheckEventReward() {
+    return NCMBEventManager::CheckEventReward(*this);
 }
 
 }  // namespace tarn

@@ -17,6 +17,7 @@
 #include "game/core/types/Tarn3Define.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/EventBingoCardGUI.h"
+#include "game/menus/EventInformationGUI.h"
 #include "game/menus/FishIcon.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/MissionGUI.h"
@@ -286,14 +287,40 @@ void GameGUIManager::DrawTournamentInformation() {
         if (mCoinIcon) mCoinIcon->gameObject()->SetActive(true);
         break;
     }
-    // The previous event's notice comes with the events' own screens; until then no previous
-    // event has a reward waiting, so nothing is held for it.
+
+    // Last week's event: its notice, at most once a server day, held while the tournament's is up.
+    if (!firstRunToday) {
+        if (!gm->OpenTournamentRewardWindowFlag && gm->DrawEventRewardFlag && gm->OpenEventOneDayFlag())
+            OpenEventNotice();
+        return;
+    }
+    if (!gm->CheckEventReward()) return;
+    if (gm->OpenTournamentRewardWindowFlag || !gm->OpenEventOneDayFlag()) {
+        gm->DrawEventRewardFlag = true;
+        return;
+    }
+    OpenEventNotice();
+}
+
+void GameGUIManager::OpenEventNotice() {
+    GameManager* gm = GameManager::Instance();
+    gm->OpenEventOneDayFlag(false);
+    gm->Save();
+    NCMBEventManager::Instance()->RecieveMyOldEventRank();
+    if (EventInformationGUI* notice = m_EventInformationGUI.Get())
+        notice->OpenWindow();
+    else
+        eng::Log::Error("GameGUIManager: the previous event's notice is not in the scene");
 }
 
 void GameGUIManager::ReturnMainMenuSendEventData() {
     GameManager* gm = GameManager::Instance();
     if (!gm->IsEventDataUpdate) return;
-    // Sending the event record comes with the events' backend; the counters stay saved for it.
+    // The mission kinds 1 and 2 are sent by the mission's own clear sequence.
+    NCMBEventManager* backend = NCMBEventManager::Instance();
+    const int current = gm->CurrentEvent();
+    if (gm->GameStatus() == Status::Mission && current == 0) backend->SendEventData();
+    if (current >= 3 && current <= 16) backend->SendEventData();
     gm->Save();
     gm->IsEventDataUpdate = false;
 }

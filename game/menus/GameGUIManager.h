@@ -29,6 +29,8 @@ class TournamentInformationWindowGUI;
 class CoinPresentGUI;
 class ReleaseMemorialGUI;
 class FishIcon;
+class EventInformationGUI;
+class EventBingoCardGUI;
 
 class GameGUIManager : public Singleton<GameGUIManager> {
   public:
@@ -69,6 +71,8 @@ class GameGUIManager : public Singleton<GameGUIManager> {
     eng::Ref<TournamentInformationWindowGUI> mTournamentInformationWindowGUI;
     eng::Ref<CoinPresentGUI> mCoinPresentGUI;
     eng::Ref<ReleaseMemorialGUI> mReleaseMemorialGUI;
+    eng::Ref<EventInformationGUI> m_EventInformationGUI;  // last week's event has a reward
+    eng::Ref<EventBingoCardGUI> m_EventBingoCardGUI;
     eng::Ref<eng::GameObject> mDataTakeoverBase, mDataTakeoverSaveEnd;
     eng::Ref<eng::GameObject> mBoatObject;
     eng::Ref<DirectionGUI> mDirectionGUI;
@@ -136,6 +140,7 @@ class GameGUIManager : public Singleton<GameGUIManager> {
   private:
     void OpenModeScreen();
     void OnceADayWindows();
+    void OpenEventNotice();
     eng::Coroutine CheckConnectNifty_Free();
     eng::Coroutine CheckConnectNifty_Mission();
 

@@ -9,6 +9,7 @@
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugParams.h"
 #include "game/language/AutoTextSetter.h"
+#include "game/menus/EventGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/NCMBEventManager.h"
@@ -223,7 +224,10 @@ void MainMenuGUI::openEventGUI() {
     NCMBEventManager* backend = NCMBEventManager::Instance();
     backend->CheckConnectNifty();
     backend->GetNiftyTime();
-    // A failed event upload is sent again by the events' backend; its flag stays set for it.
+    if (backend->IsSendErrorEventDataFlag()) {
+        backend->IsSendErrorEventDataFlag(false);
+        backend->SendEventData();
+    }
     if (EndOfService()) {
         backend->OpenErrorWindow(NCMBEventManager::END_GAME);
         return;
@@ -245,9 +249,8 @@ void MainMenuGUI::openEventGUI() {
     GameManager* gm = GameManager::Instance();
     const int d = NCMBEventManager::EventCourseDay();
     if (gm->OldDay == d) {
-        gameObject()->SetActive(false);
-        if (m_EventGUI) m_EventGUI->SetActive(true);
-        gm->GameStatus(Status::Event);
+        // The screen hides the menu once its requests have answered.
+        if (EventGUI* screen = m_EventGUI.Get()) screen->openEventGUI();
     } else {
         gm->OldDay = d;
         backend->OpenErrorWindow(NCMBEventManager::DAYS_UPDATE);

@@ -16,6 +16,7 @@ class SpriteText;
 namespace tarn {
 
 class AutoTextSetter;
+class EventGUI;
 class TournamentGUI;
 
 class MainMenuGUI : public eng::Behaviour {
@@ -24,7 +25,7 @@ class MainMenuGUI : public eng::Behaviour {
     eng::Ref<eng::SpriteText> m_PlayerLvText, m_CoinText, mPlayerName;
     eng::Ref<eng::GameObject> m_ProfileGUI;  // the profile screen
     eng::Ref<TournamentGUI> m_TournamentGUI;
-    eng::Ref<eng::GameObject> m_EventGUI;   // the current event screen
+    eng::Ref<EventGUI> m_EventGUI;          // the current event screen
     eng::Ref<eng::GameObject> m_OptionGUI;  // the options screen
     eng::Ref<eng::GameObject> m_ButtonFilter;
 

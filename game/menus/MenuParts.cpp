@@ -35,6 +35,10 @@ eng::SpriteText* Label(const char* name, eng::Transform* parent, float x, float 
     return label;
 }
 
+void SetShown(const eng::Ref<eng::GameObject>& part, bool shown) {
+    if (eng::GameObject* go = part.Get()) go->SetActive(shown);
+}
+
 eng::GameObject* ScaledRoot(const char* name, eng::Transform* parent, float z) {
     eng::GameObject* root = eng::GameObject::Create(name, parent);
     const eng::Vector2 s = Utility::GetResolutionScale();

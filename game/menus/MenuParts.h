@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace eng {
@@ -26,6 +27,8 @@ eng::GameObject* Button(const char* name, eng::Transform* parent, float x, float
                         eng::Vector3 size, eng::GameObject* target, const char* method);
 eng::SpriteText* Label(const char* name, eng::Transform* parent, float x, float y, float fontSize,
                        const std::string& text = {});
+// Shows or hides a part that may be missing (a null reference is left alone).
+void SetShown(const eng::Ref<eng::GameObject>& part, bool shown);
 // A panel root scaled from the design grid to the screen, at depth z.
 eng::GameObject* ScaledRoot(const char* name, eng::Transform* parent, float z);
 

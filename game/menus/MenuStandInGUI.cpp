@@ -23,7 +23,7 @@ void MenuStandInGUI::TouchReturn() {
     }
     gameObject()->SetActive(false);
     mReturnTo->SetActive(true);
-    gm->GameStatus(GameManager::GameStatusNum::MainMenu);
+    if (!mKeepStatus) gm->GameStatus(GameManager::GameStatusNum::MainMenu);
 }
 
 }  // namespace tarn

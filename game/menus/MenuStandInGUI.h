@@ -15,6 +15,8 @@ class MenuStandInGUI : public eng::Behaviour {
   public:
     // The main menu's object shown again on the way back; null in a scene of its own.
     eng::Ref<eng::GameObject> mReturnTo;
+    // Opened from a screen other than the main menu: the mode is left as that screen set it.
+    bool mKeepStatus = false;
 
     // In a scene of its own it is the scene's screen: it fades the scene in over the home course.
     void Start() override;

@@ -198,7 +198,7 @@ eng::Coroutine NCMBEventManager::UpdateOneMoreSendCheck() {
     if (isConnectError) {
         auto failed = [this](SEND_CHECK_NUM kind) { return !mSendCheckFlag[size_t(kind)]; };
         if (failed(SEND_CHECK_NUM::PROFILE)) CheckProfileIdSame();
-        if (failed(SEND_CHECK_NUM::EVENT)) mRequests.push_back("CheckEventProfileIdSame");
+        if (failed(SEND_CHECK_NUM::EVENT)) CheckEventProfileIdSame();
         if (failed(SEND_CHECK_NUM::TOURNAMENT)) CheckTournamentProfileIdSame();
         if (failed(SEND_CHECK_NUM::FISH_DATA)) {
             if (GameManager* gm = GameManager::Instance()) {

@@ -18,7 +18,13 @@
 #include "game/core/Singleton.h"
 #include "game/online/NetworkErrorDialog.h"
 
+namespace eng::net {
+struct Answer;
+}
+
 namespace tarn {
+
+class GameManager;
 
 class NCMBEventManager : public Singleton<NCMBEventManager> {
   public:
@@ -153,6 +159,24 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // cycle: a stale one is made anew, every one is saved back. Blocking requests.
     void UpdateNPCEventData(int index);
 
+    // --- online events ---
+    // Uploads the player's record of the running event: guarded (no network, one in flight,
+    // counters of another week), then looked up by its kept id and written.
+    void SendEventData();
+    void SendEventDataSub(bool isNew);
+    // Finds the player's record of the running event by profile id and keeps its object id.
+    void CheckEventProfileIdSame();
+    // The player's rank in the running and in last week's event, into GameManager.EventMyRank and
+    // EventMyOldRank; blocking; -1 after a failed count.
+    void RecieveMyEventRank();
+    void RecieveMyOldEventRank();
+    // The best 25 of the board of `CurrentEvent` (a kind), `mCheckNowEvent` weeks back (0 or 1),
+    // into GameManager.EventRanking and EventRank. Blocking; a failure opens window 15.
+    void GetEventRankingData(int CurrentEvent, int mCheckNowEvent);
+    // Whether last week's event owes the player a reward (GameManager.CheckEventReward).
+    static bool CheckEventReward(GameManager& gm);
+    bool IsSendEventDataFlag() const { return mIsSendEventDataFlag; }
+
     // A picture id (face, clothes, boat) of another installation's record: outside 0..count-1 it
     // is picture 0, with a log line.
     static int PictureIdOf(const eng::net::Record& record, const char* key, int count);
@@ -228,6 +252,12 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void OnSettingsWritten(const eng::net::Record& saved);
     // Reads the settings record's values; false (and a log line) when its dates cannot be read.
     bool ReadSettings(const eng::net::Record& record);
+    // The own-rank count of an event kind: the records above `own` within its cycle, into
+    // EventMyOldRank when `old`, else EventMyRank.
+    void CountEventRank(int kind, double own, int64_t cycle, bool old);
+    // The first step of a board's answer: after an error the connection-error flag, the blocking
+    // count lowered and the ranking error window, and false; otherwise the flag cleared, and true.
+    bool BoardAnswered(const eng::net::Answer& answer);
 
     // The profile record, the boards and the recovery record.
     enum class ProfileBoard { Mission, LMBMonster, SMBMonster, Trophy, Exp, ExpWeekly };
@@ -250,6 +280,7 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     bool invalidResumeFlag = false;
     NetworkErrorNum isNetworkErrorNum = NetworkErrorNum::Success;
     bool mIsSendEventDataFlag = false;
+    int mSendEventKind = 0;  // the kind whose counters the upload in flight carries
     bool mIsSendErrorEventDataFlag = false;
     bool mIsSendProfileDataFlag = false;
     std::array<bool, FishKindNum> mIsSendFishDataFlag{};

@@ -89,13 +89,7 @@ void NCMBEventManager::GetTournamentRankingData(int day) {
         NCMBEventManager* m = self.Get();
         if (!m) return;
         GameManager* g = GameManager::Instance();
-        if (!a.ok()) {
-            m->isConnectError = true;
-            m->AddSyncConnectingCount(-1);
-            m->OpenErrorWindow(kBoardWindow);
-            return;
-        }
-        m->isConnectError = false;
+        if (!m->BoardAnswered(a)) return;
         for (const eng::net::Record& r : a.records) {
             if (!g || g->TournamentRank >= int(g->TournamentRanking.size())) break;
             ReadBoardEntry(r, g->TournamentRanking[size_t(g->TournamentRank)]);
@@ -103,6 +97,17 @@ void NCMBEventManager::GetTournamentRankingData(int day) {
         }
         m->AddSyncConnectingCount(-1);
     });
+}
+
+bool NCMBEventManager::BoardAnswered(const eng::net::Answer& answer) {
+    if (answer.ok()) {
+        isConnectError = false;
+        return true;
+    }
+    isConnectError = true;
+    AddSyncConnectingCount(-1);
+    OpenErrorWindow(kBoardWindow);
+    return false;
 }
 
 void NCMBEventManager::UpdateNPCEventData(int index) {

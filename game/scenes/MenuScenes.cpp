@@ -25,6 +25,7 @@
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_Course.h"
+#include "game/scenes/MenuScenes_Event.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/scenes/MenuScenes_Rankings.h"
 #include "game/screen/Fade.h"
@@ -341,7 +342,7 @@ void BuildMainMenuScene(eng::Scene&) {
     manager->mTournamentPastIndexGUI = past->AddComponent<TournamentPastIndexGUI>();
     BuildRankingScreens(t, manager, lobby);
     menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);
-    menu->m_EventGUI = StandIn("EventGUI", t, Say("イベント", "Event"), menuGo);
+    BuildEventScreens(t, manager, menu);
     eng::GameObject* options = StandIn("OptionGUI", t, Say("オプション", "Options"), menuGo);
     menu->m_OptionGUI = options;
     manager->mOptionGUI = options;

@@ -10,6 +10,7 @@
 #include "game/core/Utility.h"
 #include "game/hud/FishLogGUI.h"
 #include "game/language/AutoTextSetter.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/online/NetworkErrorDialog.h"
 #include "game/online/NetworkErrorDialogLink.h"
 #include "game/screen/TouchBlocker.h"
@@ -80,6 +81,8 @@ void InstallNetworkErrorDialogLink() {
     hooks.hideLogPanel = [] {
         if (FishLogGUI* log = eng::FindObjectOfType<FishLogGUI>()) log->gameObject()->SetActive(false);
     };
+    // The Yes of "the previous event's rank could not be read" asks for it again.
+    hooks.recieveMyOldEventRank = [] { NCMBEventManager::Instance()->RecieveMyOldEventRank(); };
     NetworkErrorDialogLink::Install(std::move(hooks));
 }
 

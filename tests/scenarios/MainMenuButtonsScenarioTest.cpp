@@ -49,7 +49,7 @@ TEST_F(MainMenuButtonsScenario, EachButtonOpensItsScreenAndItsBackButtonReturns)
         {"MissionButton", "MissionStageSelectGUI/BackButton", S::Mission},
         {"TournamentButton", "TournamentGUI/Lobby/BackButton", S::Tournament},
         {"TournamentUnderButton", "TournamentGUI/Lobby/BackButton", S::Tournament},
-        {"EventButton", "EventGUI/BackButton", S::Event},
+        {"EventButton", "EventGUI/Content/BackButton", S::Event},
         {"ProfileButton", "ProfileGUI/BackButton", S::MainMenu},
         {"RankingButton", "LeaderBoardIndexGUI/BackButton", S::Ranking},
         {"PastTournamentButton", "TournamentPastIndexGUI/BackButton", S::Tournament},

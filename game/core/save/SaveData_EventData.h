@@ -92,8 +92,12 @@ class SaveData::EventData {
 
     bool operator==(const EventData&) const = default;
 
+    // The day from which last week's event is seen: a week back, or the day itself in the first
+    // week of the calendar (never below 0).
+    static int OldDay(int day) { return day >= 7 ? day - 7 : (day < 0 ? 0 : day); }
+    static int PreviousEventKind(int day) { return CurrentEventKind(OldDay(day)); }
+
   private:
-    static int OldDay(int day) { return day >= 7 ? day - 7 : day; }
     double IndexDataForDay(int eventType, int day, bool old);
     int RewardFlagForDay(int eventType, int day);
 };

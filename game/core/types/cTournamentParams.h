@@ -93,9 +93,14 @@ struct TournamentRankingData {
     }
     bool IsEnablePlayer() const { return mPlayerName && !mPlayerName->empty(); }
 };
+// A row of an online event's board: the entrant and the packed ranking value.
 struct EventRankingData {
-    std::string name;
-    double score = 0;
+    std::string PlayerName;
+    int AvatarFace = 0;
+    int AvatarClothes = 0;
+    std::optional<std::string> ProfileId;
+    double RankingData = 0;
+    void Initialize() { *this = EventRankingData{}; }
 };
 
 }  // namespace tarn

@@ -88,6 +88,22 @@ TEST_F(BingoCard, ScriptedDealsPlaceTheBassAndBalanceTheSizes) {
     }
 }
 
+TEST_F(BingoCard, DrawsThatNeverFindNineKindsStillMakeAWholeCard) {
+    // A = 1 and every kind draw 1: the list holds 1 and the bass after the 99,999 draws, and the
+    // unused kinds 2..8 complete it in ascending order. Sizes all drawn small: the first three stay
+    // small, the next two become big, the last three middle.
+    auto& script = Script();
+    script.PushInt(1);
+    for (int i = 0; i < EventBingoCardGUI::DrawLimit; ++i) script.PushInt(1);
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8}) script.PushInt(3 * k);
+    eng::LogCapture log;
+    GameGUIManager::CreateRandomBingoCard();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fewer than nine kinds"));
+    EXPECT_EQ(Codes(), (std::array<int, 9>{3, 2, 6, 9, 14, 17, 19, 22, 25}));
+    EXPECT_EQ(script.PendingInts(), 0u);
+    EXPECT_EQ(link.saves, 1);
+}
+
 TEST_F(BingoCard, NoEventRecordMeansNoCard) {
     SaveDataLink::Reset();
     eng::LogCapture log;
