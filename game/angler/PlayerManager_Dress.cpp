@@ -70,4 +70,9 @@ void PlayerManager::ChangeDressTexture(bool isTryonButton) {
             if (a) a->Play("DemoWaiting");
 }
 
+void PlayerManager::PlayMotion(const std::string& motionName) {
+    for (eng::Animator* a : {m_FaceAnimator.Get(), m_BodyAnimator.Get()})
+        if (a) a->Play(motionName, -1, 0.0f);
+}
+
 }  // namespace tarn

@@ -20,6 +20,7 @@
 #include "game/menus/MissionSelectGUI.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/menus/PrivacyPolicyGUI.h"
+#include "game/menus/SettingGUI.h"
 #include "game/menus/TitleGameGUI.h"
 #include "game/menus/TitleTutorialGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
@@ -27,6 +28,7 @@
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_Setting.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -349,6 +351,12 @@ void BuildMainMenuScene(eng::Scene&) {
     };
     manager->m_TournamentGUI = lobby;
     menu->m_TournamentGUI = lobby;
+    eng::GameObject* lurePanel = nullptr;
+    SettingGUI* setting = BuildSettingGUI(t, manager, conditions, &lurePanel);
+    for (FreeFishingStandInGUI* opener : {go, again}) {
+        opener->m_SettingGUI = setting->gameObject();
+        opener->m_ItemPurchaseGUI = lurePanel;
+    }
     manager->m_DescriptionInObject = {manager->m_MissionStageSelectGUI->gameObject(), free, lobbyPanel};
 
     eng::GameObject* past = StandInPanel("TournamentPastIndexGUI", t, Say("過去の大会", "Past tournaments"),
@@ -369,13 +377,6 @@ void BuildMainMenuScene(eng::Scene&) {
 
     BuildDailyBonus(t);
     BuildPresents(t, manager);
-}
-
-void BuildShopScene(eng::Scene&) {
-    BuildMenuBase();
-    eng::GameObject* root = MenuParts::ScaledRoot("ShopRoot", nullptr, -2);
-    eng::GameObject* shop = StandIn("ShopGUI", root->transform(), Say("ショップ", "Shop"), nullptr);
-    shop->SetActive(true);
 }
 
 }  // namespace tarn
