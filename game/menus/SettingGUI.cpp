@@ -66,7 +66,11 @@ void SettingGUI::OnEnable() {
     for (int c = 0; c < CategoryNum; ++c) gm->SetSettingScrollBarPosY(SettingViewKind(c), -1.0f);
     ShowIf(m_Boat, true);
     if (NPCManager::IsAlive()) NPCManager::Instance()->setNpcVisibleObject(false);
-    if (PlayerManager* players = PlayerManager::Find()) players->PlayMotion("DemoWaiting");
+    if (PlayerManager* players = PlayerManager::Find()) {
+        // The angler in the boat wears the equipped face and clothes.
+        players->ChangeDressTexture(false);
+        players->PlayMotion("DemoWaiting");
+    }
     SettingGUIUpdate();
     CategoryIconUpdate();
     HideTitleSprite();

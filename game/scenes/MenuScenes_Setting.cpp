@@ -36,7 +36,6 @@ SettingGUI* BuildSettingGUI(eng::Transform* root, GameGUIManager* manager, eng::
     eng::GameObject* go = Part("SettingGUI", root, 0, 0, -1.5f);
     auto* setting = go->AddComponent<SettingGUI>();
     eng::Transform* t = go->transform();
-    setting->m_SettingMenuTransTbl = go->AddComponent<SettingMenuTransTbl>();
     setting->m_Boat = show.boat;
     setting->m_Player = show.angler;
     if (StageParent* stage = StageParent::Find()) {
@@ -54,6 +53,7 @@ SettingGUI* BuildSettingGUI(eng::Transform* root, GameGUIManager* manager, eng::
     setting->tournamentGoFishing = [] { GameManager::Instance()->LoadGameTournamentScene(); };
 
     ShopScenes::ListHosts hosts = ShopScenes::BuildTables();
+    setting->m_SettingMenuTransTbl = hosts.poses;
     hosts.dialogs = Part("Dialogs", t, 0, 0, -3)->transform();
     hosts.coinShortage = ShopScenes::BuildNotice(t, "CoinShortageGUI", "コインが足りません",
                                                  "Not enough coins", mgr, "CloseCoinShortageGUI");
@@ -80,13 +80,13 @@ SettingGUI* BuildSettingGUI(eng::Transform* root, GameGUIManager* manager, eng::
         SpritePart("MissionTitle", t, -230, 226, 0, MenuParts::Collection, "pagetitile_missions_jp")
             ->gameObject();
     setting->m_FreeTitleSprite =
-        SpritePart("FreeTitle", t, -230, 226, 0, MenuParts::Collection, "pagetitile_free_jp")->gameObject();
+        SpritePart("FreeTitle", t, -190, 226, 0, MenuParts::Collection, "pagetitile_free_jp")->gameObject();
     setting->m_TournamentTitleSprite =
-        SpritePart("TournamentTitle", t, -230, 226, 0, MenuParts::Collection, "pagetitile_tournaments_jp")
+        SpritePart("TournamentTitle", t, -190, 226, 0, MenuParts::Collection, "pagetitile_tournaments_jp")
             ->gameObject();
     for (eng::GameObject* title : {setting->m_MissionTitleSprite.Get(), setting->m_FreeTitleSprite.Get(),
                                    setting->m_TournamentTitleSprite.Get()})
-        title->transform()->set_localScale({0.7f, 0.7f, 1});
+        title->transform()->set_localScale({0.6f, 0.6f, 1});
     static constexpr const char* kSettingCategoryMethods[SettingGUI::CategoryNum] = {
         "OpenShopCategory0", "OpenShopCategory1", "OpenShopCategory2"};
     for (int i = 0; i < SettingGUI::CategoryNum; ++i) {

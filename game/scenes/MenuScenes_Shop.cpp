@@ -79,6 +79,15 @@ eng::SpriteText* LeftLabel(const char* name, eng::Transform* parent, float x, fl
     return label;
 }
 
+// Texts on the light rows are dark.
+const eng::Color kShopInk{0.13f, 0.16f, 0.2f, 1.0f};
+eng::SpriteText* RowText(const char* name, eng::Transform* parent, float x, float y, float size,
+                         const std::string& text = {}) {
+    eng::SpriteText* label = LeftLabel(name, parent, x, y, size, text);
+    label->set_color(kShopInk);
+    return label;
+}
+
 // A localised text label.
 AutoTextSetter* TextLabel(const char* name, eng::Transform* parent, float x, float y, float size) {
     eng::SpriteText* label = Label(name, parent, x, y, size);
@@ -135,6 +144,22 @@ void CoinLine(eng::Transform* parent, float x, float y, eng::SpriteText** price)
     *price = LeftLabel("Price", parent, x + 18, y, 22);
 }
 
+// A row's price: a tag with a coin and the number on it.
+eng::SpriteText* RowPrice(eng::Transform* row, float x, float y, eng::GameObject** tag,
+                          eng::GameObject** coin) {
+    eng::GameObject* back =
+        SpritePart("WhiteBack", row, x, y, -0.05f, Collection, "shop_price_tag")->gameObject();
+    eng::GameObject* icon =
+        SpritePart("CoinIcon", back->transform(), -42, 0, -0.05f, kShopMenu, "icon_coin_small")->gameObject();
+    if (tag) *tag = back;
+    if (coin) *coin = icon;
+    return RowText("Price", back->transform(), -26, 0, 20);
+}
+
+// The lure and item rows: picture, two lines of text, the price above the button.
+constexpr float kShopRowGap = 106.0f, kShopRowTop = 160.0f, kShopTextX = -128.0f, kShopPriceX = 45.0f,
+                kShopButtonX = 162.0f;
+
 }  // namespace
 
 ShowBoat BuildShowBoat() {
@@ -161,6 +186,7 @@ ListHosts BuildTables() {
     ListHosts hosts;
     hosts.shop = tables->AddComponent<ShopInfoTbl>();
     hosts.items = tables->AddComponent<ItemInfoTbl>();
+    hosts.poses = tables->AddComponent<SettingMenuTransTbl>();
     tables->AddComponent<LureInfoTbl>();  // the lure dialog's appeal bars
     return hosts;
 }
@@ -179,28 +205,26 @@ ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
     auto* list = go->AddComponent<ItemPurchaseGUI>();
     list->m_ItemInfoTbl = hosts.items;
     ListPanel out = ListFrame(parent, "ItemPurchaseGUI", list);
-    constexpr float kRowGap = 120.0f, kTop = 150.0f;
     for (int n = 0; n < ItemPurchaseGUI::ItemNum; ++n) {
         eng::GameObject* row =
-            SpritePart("Row", out.content, 0, kTop - kRowGap * float(n), 0, Collection, "shop_row")
+            SpritePart("Row", out.content, 0, kShopRowTop - kShopRowGap * float(n), 0, Collection, "shop_row")
                 ->gameObject();
         eng::Transform* r = row->transform();
         RowComponent(row, n, list);
-        SpritePart("Icon", r, -170, 0, -0.1f, kShopMenu, "item_icon" + ShopListRules::Padded(n, 2));
-        AutoTextSetter* name = TextLabel("Name", r, -120, 22, 22);
+        SpritePart("Icon", r, -175, 0, -0.1f, kShopMenu, "item_icon" + ShopListRules::Padded(n, 2));
+        AutoTextSetter* name = TextLabel("Name", r, kShopTextX, 20, 20);
         name->gameObject()->GetComponent<eng::SpriteText>()->set_anchor(eng::TextAnchor::MiddleLeft);
+        name->gameObject()->GetComponent<eng::SpriteText>()->set_color(kShopInk);
         name->textFileName = "common/item_name_" + ShopListRules::Padded(n, 2);
-        list->m_PurchaseNumText[size_t(n)] = LeftLabel("Pack", r, -120, -18, 22);
-        LeftLabel("StockLabel", r, -50, -18, 20, ShopSay("所持", "Own"));
-        list->m_PossessionNumText[size_t(n)] = LeftLabel("Stock", r, 0, -18, 22);
-        eng::SpriteText* price = nullptr;
-        CoinLine(r, 55, 30, &price);
-        list->m_CoinNumText[size_t(n)] = price;
-        RowButton("BuyButton", row, 140, -12, "button_purchase_jp", {120, 88, 1}, "OpenDialog");
+        list->m_PurchaseNumText[size_t(n)] = RowText("Pack", r, kShopTextX, -20, 20);
+        RowText("StockLabel", r, kShopTextX + 60, -20, 18, ShopSay("所持", "Own"));
+        list->m_PossessionNumText[size_t(n)] = RowText("Stock", r, kShopTextX + 110, -20, 20);
+        list->m_CoinNumText[size_t(n)] = RowPrice(r, kShopPriceX, -20, nullptr, nullptr);
+        RowButton("BuyButton", row, kShopButtonX, 0, "button_purchase_jp", {110, 88, 1}, "OpenDialog");
         list->m_Rows.push_back(row);
     }
-    list->m_RowHalfHeight = 56.0f;
-    list->m_ContentMax = ContentMax(*list, kTop - kRowGap * 9, 0);
+    list->m_RowHalfHeight = 50.0f;
+    list->m_ContentMax = ContentMax(*list, kShopRowTop - kShopRowGap * 9, 0);
 
     // The dialog and its end window.
     eng::GameObject* dialogRoot = ShopWindow(hosts.dialogs, "ItemPurchaseDialogGUI", -2.0f);
@@ -214,10 +238,10 @@ ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
     eng::SpriteText* price = nullptr;
     CoinLine(w, -20, -30, &price);
     dialog->m_ItemPrice = price;
-    MenuParts::Button("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
-                      "OpenItemPurchaseEndDialogGUI");
-    MenuParts::Button("CancelButton", w, 100, -110, "button_no_jp", {160, 88, 1}, dialogRoot,
-                      "CloseItemPurchaseDialogGUI");
+    ShopButton("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
+               "OpenItemPurchaseEndDialogGUI");
+    ShopButton("CancelButton", w, 100, -110, "button_no_jp", {160, 88, 1}, dialogRoot,
+               "CloseItemPurchaseDialogGUI");
     dialog->m_CoinShortageGUI = hosts.coinShortage;
     dialog->m_PurchaseWarningGUI = hosts.purchaseWarning;
     list->m_ItemPurchaseDialog = dialog;
@@ -264,10 +288,10 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
                 ->gameObject();
         RowComponent(row, i, list);
         DressPurchaseGUI::RowParts& parts = list->m_RowParts[size_t(i)];
-        const float iconX = boats ? -110.0f : -55.0f, buttonX = boats ? 110.0f : 50.0f;
+        const float iconX = boats ? -110.0f : -52.0f, buttonX = boats ? 110.0f : 50.0f;
         SpritePart("Icon", row->transform(), iconX, 0, -0.1f, Collection,
                    DressPurchaseDialogGUI::IconSprite(goods, i));
-        const eng::Vector3 size = boats ? eng::Vector3{170, 88, 1} : eng::Vector3{110, 88, 1};
+        const eng::Vector3 size = boats ? eng::Vector3{170, 88, 1} : eng::Vector3{100, 88, 1};
         parts.tryButton =
             RowButton("TryButton", row, buttonX, -14, boats ? "button_test_drive_jp" : "button_try_jp", size,
                       "PressedTryButton");
@@ -278,11 +302,9 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
         parts.inUse = SpritePart("InUse", row->transform(), buttonX, -14, -0.2f, Collection,
                                  boats ? "label_equipped_jp" : "label_using_jp")
                           ->gameObject();
-        eng::SpriteText* price = nullptr;
-        SpritePart("CoinIcon", row->transform(), buttonX - 40, 42, -0.1f, kShopMenu, "icon_coin_small");
-        parts.coinIcon = row->transform()->Find("CoinIcon")->gameObject();
-        price = LeftLabel("Price", row->transform(), buttonX - 22, 42, 22);
-        parts.price = price;
+        eng::GameObject* tag = nullptr;
+        parts.price = RowPrice(row->transform(), buttonX, boats ? 52.0f : 42.0f, &tag, nullptr);
+        parts.coinIcon = tag;
         list->m_Rows.push_back(row);
     }
     list->m_RowHalfHeight = boats ? 82.0f : 62.0f;
@@ -302,9 +324,9 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
     eng::SpriteText* price = nullptr;
     CoinLine(w, 20, -20, &price);
     dialog->m_Price = price;
-    MenuParts::Button("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
-                      "PurchaseButtonPressed");
-    MenuParts::Button("CancelButton", w, 100, -110, "button_no_jp", {160, 88, 1}, dialogRoot, "CloseDialog");
+    ShopButton("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
+               "PurchaseButtonPressed");
+    ShopButton("CancelButton", w, 100, -110, "button_no_jp", {160, 88, 1}, dialogRoot, "CloseDialog");
     dialog->m_CoinShortageGUI = hosts.coinShortage;
     list->m_Dialog = dialog;
 
@@ -324,36 +346,34 @@ ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
     auto* list = go->AddComponent<LureStrengtheningGUI>();
     list->m_ShopInfotbl = hosts.shop;
     ListPanel out = ListFrame(parent, "LureStrengtheningGUI", list);
-    constexpr float kRowGap = 120.0f, kTop = 150.0f;
     for (int i = 0; i < LureStrengtheningGUI::LureNum; ++i) {
         const size_t k = size_t(i);
         eng::GameObject* row =
-            SpritePart("Row", out.content, 0, kTop - kRowGap * float(i), 0, Collection, "shop_row")
+            SpritePart("Row", out.content, 0, kShopRowTop - kShopRowGap * float(i), 0, Collection, "shop_row")
                 ->gameObject();
         eng::Transform* r = row->transform();
         RowComponent(row, i, list);
-        SpritePart("Icon", r, -170, 0, -0.1f, Collection, "lure_icon" + ShopListRules::Padded(i, 2));
-        AutoTextSetter* name = TextLabel("Name", r, -120, 22, 22);
+        SpritePart("Icon", r, -175, 0, -0.1f, Collection, "lure_icon" + ShopListRules::Padded(i, 2));
+        AutoTextSetter* name = TextLabel("Name", r, kShopTextX, 20, 20);
         name->gameObject()->GetComponent<eng::SpriteText>()->set_anchor(eng::TextAnchor::MiddleLeft);
+        name->gameObject()->GetComponent<eng::SpriteText>()->set_color(kShopInk);
         name->textFileName = "common/lure_name_" + ShopListRules::Padded(i, 2);
-        list->m_WhiteBack[k] =
-            SpritePart("WhiteBack", r, 70, 30, -0.05f, Collection, "shop_price_tag")->gameObject();
-        list->m_LureLevelText[k] = LeftLabel("Level", r, -120, -20, 22);
-        eng::SpriteText* price = nullptr;
-        SpritePart("CoinIcon", r, 40, 30, -0.1f, kShopMenu, "icon_coin_small");
-        list->m_CoinIcon[k] = r->Find("CoinIcon")->gameObject();
-        price = LeftLabel("Price", r, 58, 30, 22);
-        list->m_CoinNum[k] = price;
-        eng::GameObject* button =
-            RowButton("StrengthButton", row, 140, -14, "button_lure_buy_jp", {130, 88, 1}, "OpenDialog");
+        list->m_LureLevelText[k] = RowText("Level", r, kShopTextX, -20, 20);
+        eng::GameObject* tag = nullptr;
+        eng::GameObject* coin = nullptr;
+        list->m_CoinNum[k] = RowPrice(r, kShopPriceX, -20, &tag, &coin);
+        list->m_WhiteBack[k] = tag;
+        list->m_CoinIcon[k] = coin;
+        eng::GameObject* button = RowButton("StrengthButton", row, kShopButtonX, 0, "button_lure_buy_jp",
+                                            {110, 88, 1}, "OpenDialog");
         list->m_StrengthButton[k] = button;
         list->m_StrengthRawImage[k] = button->GetComponent<eng::Sprite>();
-        list->m_StrengthCompButton[k] =
-            RowButton("CompButton", row, 140, -14, "button_lure_max_jp", {130, 88, 1}, "OpenDialogMax");
+        list->m_StrengthCompButton[k] = RowButton("CompButton", row, kShopButtonX, 0, "button_lure_max_jp",
+                                                  {110, 88, 1}, "OpenDialogMax");
         list->m_Rows.push_back(row);
     }
-    list->m_RowHalfHeight = 56.0f;
-    list->m_ContentMax = ContentMax(*list, kTop - kRowGap * 9, 0);
+    list->m_RowHalfHeight = 50.0f;
+    list->m_ContentMax = ContentMax(*list, kShopRowTop - kShopRowGap * 9, 0);
 
     eng::GameObject* dialogRoot = ShopWindow(hosts.dialogs, "LureStrengtheningDialogGUI", -2.0f);
     auto* dialog = dialogRoot->AddComponent<LureStrengtheningDialogGUI>();
@@ -388,11 +408,11 @@ ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
             ->gameObject();
     dialog->m_PurchaseText =
         Label("PurchaseText", w, 60, -62, 20, ShopSay("購入しますか？", "Buy this lure?"))->gameObject();
-    dialog->m_StrengthButton = MenuParts::Button("StrengthButton", w, -100, -120, "button_yes_jp",
-                                                 {160, 88, 1}, dialogRoot, "PressedLureStrengtheningButton")
+    dialog->m_StrengthButton = ShopButton("StrengthButton", w, -100, -120, "button_yes_jp", {160, 88, 1},
+                                          dialogRoot, "PressedLureStrengtheningButton")
                                    ->GetComponent<eng::Sprite>();
-    dialog->m_CancelButton = MenuParts::Button("CancelButton", w, 100, -120, "button_no_jp", {160, 88, 1},
-                                               dialogRoot, "CloseStrengtheningDialogGUI")
+    dialog->m_CancelButton = ShopButton("CancelButton", w, 100, -120, "button_no_jp", {160, 88, 1},
+                                        dialogRoot, "CloseStrengtheningDialogGUI")
                                  ->GetComponent<eng::Sprite>();
     dialog->m_CoinShortageGUI = hosts.coinShortage;
     list->m_Dialog = dialog;
@@ -427,7 +447,6 @@ void BuildShopScene(eng::Scene&) {
 
     eng::GameObject* managerGo = eng::GameObject::Create("ShopGUIManager");
     auto* manager = managerGo->AddComponent<ShopGUIManager>();
-    manager->m_SettingMenuTransTbl = managerGo->AddComponent<SettingMenuTransTbl>();
     manager->m_MainCamera = stage ? stage->mCamera.Get() : nullptr;
     manager->m_SkyTexture = stage ? stage->m_SkyTexture.Get() : nullptr;
     eng::GameObject* boatCamera = eng::GameObject::Create("BoatCamera");

@@ -13,6 +13,7 @@ class Transform;
 namespace tarn {
 
 class ItemInfoTbl;
+class SettingMenuTransTbl;
 class ShopInfoTbl;
 
 namespace ShopScenes {
@@ -34,9 +35,11 @@ struct ListHosts {
     eng::GameObject* purchaseWarning = nullptr;
     ShopInfoTbl* shop = nullptr;
     ItemInfoTbl* items = nullptr;
+    SettingMenuTransTbl* poses = nullptr;
     eng::Transform* dialogs = nullptr;  // where the dialogs go, in front of the lists
 };
-// The screen's tables, on one object.
+// The screen's tables, on one object that stays active (the screens read them from their first
+// enable on).
 ListHosts BuildTables();
 // The coin-shortage or stock-full window: a note and an OK that sends `method` to `target`.
 eng::GameObject* BuildNotice(eng::Transform* parent, const char* name, const char* jp, const char* en,

@@ -16,19 +16,20 @@ ATLAS = "Texture/Shop/shop_atlas"
 
 # Buttons and labels that carry words: (name, size, fill, Japanese, English).
 WORDED = [
-    ("button_try", (110, 88), BLUE, "試着", "TRY ON"),
-    ("button_use", (110, 88), GREEN, "使う", "USE"),
-    ("button_purchase", (120, 88), ORANGE, "購入", "BUY"),
-    ("label_using", (110, 88), BLUE_N, "使用中", "IN USE"),
+    ("button_try", (100, 88), BLUE, "試着", "TRY ON"),
+    ("button_use", (100, 88), GREEN, "使う", "USE"),
+    ("button_purchase", (110, 88), ORANGE, "購入", "BUY"),
+    ("label_using", (100, 88), BLUE_N, "使用中", "IN USE"),
     ("button_test_drive", (170, 88), BLUE, "試乗", "TEST DRIVE"),
     ("button_equip", (170, 88), GREEN, "装備", "EQUIP"),
     ("label_equipped", (170, 88), BLUE_N, "装備中", "EQUIPPED"),
-    ("button_lure_buy", (130, 88), ORANGE, "購入", "BUY"),
-    ("button_lure_strength", (130, 88), GREEN, "強化", "UPGRADE"),
-    ("button_lure_max", (130, 88), BLUE_N, "最大", "MAX"),
+    ("button_lure_buy", (110, 88), ORANGE, "購入", "BUY"),
+    ("button_lure_strength", (110, 88), GREEN, "強化", "UPGRADE"),
+    ("button_lure_max", (110, 88), BLUE_N, "最大", "MAX"),
     ("button_upgrade", (160, 88), GREEN, "強化する", "UPGRADE"),
     ("button_cancel", (160, 88), BLUE_N, "やめる", "CANCEL"),
     ("button_no", (160, 88), BLUE_N, "いいえ", "NO"),
+    ("button_yes", (160, 88), BLUE, "はい", "YES"),
 ]
 CATEGORIES = ["item", "boat", "lure", "k_face", "k_body"]
 
@@ -72,10 +73,10 @@ def shop_sprites():
         add("button_shop_%s_on" % cat, (96, 88), fill=ORANGE, border=WHITE, borderWidth=4, corner=20)
         add("button_shop_%s_off" % cat, (96, 88), fill=BLUE_N, border=GREY, borderWidth=3, corner=20)
     add("shop_list_panel", (480, 440), fill="#0e2236d8", border=WHITE, borderWidth=4, corner=24)
-    add("shop_row", (440, 112), fill="#f4f1e8", border="#c8c0a8", borderWidth=2, corner=14)
+    add("shop_row", (440, 100), fill="#f4f1e8", border="#c8c0a8", borderWidth=2, corner=14)
     add("shop_row_half", (214, 124), fill="#f4f1e8", border="#c8c0a8", borderWidth=2, corner=14)
     add("shop_row_boat", (440, 164), fill="#f4f1e8", border="#c8c0a8", borderWidth=2, corner=14)
-    add("shop_price_tag", (130, 32), fill="#fff8d8", border="#d8b848", borderWidth=2, corner=10)
+    add("shop_price_tag", (118, 30), fill="#fff8d8", border="#d8b848", borderWidth=2, corner=10)
     add("shop_bar_main", (10, 14), fill="#e8a020")
     add("shop_bar_next", (10, 14), fill="#7ad07a")
     add("shop_bar_end", (6, 14), fill="#ffffff", border="#a87810", borderWidth=1, corner=3)
