@@ -43,7 +43,10 @@ void InGameGUIManager::castingCoroutine() {
         if (player) player->CastPointSetUp();
         // The lure choice is offered once a scene, at the first stand-up; never in the tutorial.
         if (status == Status::Tutorial) TutorialStandUp();
-        if (status != Status::Tutorial && !mIsOpenLureEquipWindow) mIsOpenLureEquipWindow = true;
+        if (status != Status::Tutorial && !mIsOpenLureEquipWindow) {
+            mIsOpenLureEquipWindow = true;
+            if (openLureEquipWindow) openLureEquipWindow();
+        }
         StartCoroutine("changeCastingCamera");
         if (common) common->startTargetMode();
     } else {

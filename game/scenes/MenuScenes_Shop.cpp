@@ -341,40 +341,8 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
     return out;
 }
 
-ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
-    eng::GameObject* go = Part("LureStrengtheningGUI", parent, kListX, kListY, 0);
-    auto* list = go->AddComponent<LureStrengtheningGUI>();
-    list->m_ShopInfotbl = hosts.shop;
-    ListPanel out = ListFrame(parent, "LureStrengtheningGUI", list);
-    for (int i = 0; i < LureStrengtheningGUI::LureNum; ++i) {
-        const size_t k = size_t(i);
-        eng::GameObject* row =
-            SpritePart("Row", out.content, 0, kShopRowTop - kShopRowGap * float(i), 0, Collection, "shop_row")
-                ->gameObject();
-        eng::Transform* r = row->transform();
-        RowComponent(row, i, list);
-        SpritePart("Icon", r, -175, 0, -0.1f, Collection, "lure_icon" + ShopListRules::Padded(i, 2));
-        AutoTextSetter* name = TextLabel("Name", r, kShopTextX, 20, 20);
-        name->gameObject()->GetComponent<eng::SpriteText>()->set_anchor(eng::TextAnchor::MiddleLeft);
-        name->gameObject()->GetComponent<eng::SpriteText>()->set_color(kShopInk);
-        name->textFileName = "common/lure_name_" + ShopListRules::Padded(i, 2);
-        list->m_LureLevelText[k] = RowText("Level", r, kShopTextX, -20, 20);
-        eng::GameObject* tag = nullptr;
-        eng::GameObject* coin = nullptr;
-        list->m_CoinNum[k] = RowPrice(r, kShopPriceX, -20, &tag, &coin);
-        list->m_WhiteBack[k] = tag;
-        list->m_CoinIcon[k] = coin;
-        eng::GameObject* button = RowButton("StrengthButton", row, kShopButtonX, 0, "button_lure_buy_jp",
-                                            {110, 88, 1}, "OpenDialog");
-        list->m_StrengthButton[k] = button;
-        list->m_StrengthRawImage[k] = button->GetComponent<eng::Sprite>();
-        list->m_StrengthCompButton[k] = RowButton("CompButton", row, kShopButtonX, 0, "button_lure_max_jp",
-                                                  {110, 88, 1}, "OpenDialogMax");
-        list->m_Rows.push_back(row);
-    }
-    list->m_RowHalfHeight = 50.0f;
-    list->m_ContentMax = ContentMax(*list, kShopRowTop - kShopRowGap * 9, 0);
-
+LureStrengtheningDialogGUI* BuildLureDialog(const ListHosts& hosts, eng::GameObject* endTarget,
+                                            const char* endMethod) {
     eng::GameObject* dialogRoot = ShopWindow(hosts.dialogs, "LureStrengtheningDialogGUI", -2.0f);
     auto* dialog = dialogRoot->AddComponent<LureStrengtheningDialogGUI>();
     eng::Transform* w = dialogRoot->transform()->Find("Window");
@@ -415,7 +383,6 @@ ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
                                         dialogRoot, "CloseStrengtheningDialogGUI")
                                  ->GetComponent<eng::Sprite>();
     dialog->m_CoinShortageGUI = hosts.coinShortage;
-    list->m_Dialog = dialog;
 
     eng::GameObject* done = ShopWindow(hosts.dialogs, "LureStrengtheningEndDialogGUI", -2.5f);
     eng::Transform* d = done->transform()->Find("Window");
@@ -424,10 +391,48 @@ ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
     dialog->m_EndDialogLureIcon = SpritePart("Icon", d, -120, 20, -0.1f, Collection, "lure_icon00");
     dialog->m_LureNameText = TextLabel("Name", d, 60, 45, 24);
     dialog->m_StrengthText = Label("Message", d, 60, 0, 24);
-    MenuParts::Button("OKButton", d, 0, -110, "button_ok_jp", {160, 88, 1}, go,
-                      "CloseLureStrengtheningEndDialogGUI");
+    MenuParts::Button("OKButton", d, 0, -110, "button_ok_jp", {160, 88, 1}, endTarget, endMethod);
     dialog->m_LureStrengtheningEndDialogGUI = done;
-    list->m_LureStrengtheningEndDialogGUI = done;
+    return dialog;
+}
+
+ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
+    eng::GameObject* go = Part("LureStrengtheningGUI", parent, kListX, kListY, 0);
+    auto* list = go->AddComponent<LureStrengtheningGUI>();
+    list->m_ShopInfotbl = hosts.shop;
+    ListPanel out = ListFrame(parent, "LureStrengtheningGUI", list);
+    for (int i = 0; i < LureStrengtheningGUI::LureNum; ++i) {
+        const size_t k = size_t(i);
+        eng::GameObject* row =
+            SpritePart("Row", out.content, 0, kShopRowTop - kShopRowGap * float(i), 0, Collection, "shop_row")
+                ->gameObject();
+        eng::Transform* r = row->transform();
+        RowComponent(row, i, list);
+        SpritePart("Icon", r, -175, 0, -0.1f, Collection, "lure_icon" + ShopListRules::Padded(i, 2));
+        AutoTextSetter* name = TextLabel("Name", r, kShopTextX, 20, 20);
+        name->gameObject()->GetComponent<eng::SpriteText>()->set_anchor(eng::TextAnchor::MiddleLeft);
+        name->gameObject()->GetComponent<eng::SpriteText>()->set_color(kShopInk);
+        name->textFileName = "common/lure_name_" + ShopListRules::Padded(i, 2);
+        list->m_LureLevelText[k] = RowText("Level", r, kShopTextX, -20, 20);
+        eng::GameObject* tag = nullptr;
+        eng::GameObject* coin = nullptr;
+        list->m_CoinNum[k] = RowPrice(r, kShopPriceX, -20, &tag, &coin);
+        list->m_WhiteBack[k] = tag;
+        list->m_CoinIcon[k] = coin;
+        eng::GameObject* button = RowButton("StrengthButton", row, kShopButtonX, 0, "button_lure_buy_jp",
+                                            {110, 88, 1}, "OpenDialog");
+        list->m_StrengthButton[k] = button;
+        list->m_StrengthRawImage[k] = button->GetComponent<eng::Sprite>();
+        list->m_StrengthCompButton[k] = RowButton("CompButton", row, kShopButtonX, 0, "button_lure_max_jp",
+                                                  {110, 88, 1}, "OpenDialogMax");
+        list->m_Rows.push_back(row);
+    }
+    list->m_RowHalfHeight = 50.0f;
+    list->m_ContentMax = ContentMax(*list, kShopRowTop - kShopRowGap * 9, 0);
+
+    LureStrengtheningDialogGUI* dialog = BuildLureDialog(hosts, go, "CloseLureStrengtheningEndDialogGUI");
+    list->m_Dialog = dialog;
+    list->m_LureStrengtheningEndDialogGUI = dialog->m_LureStrengtheningEndDialogGUI.Get();
     return out;
 }
 

@@ -13,6 +13,7 @@ class Transform;
 namespace tarn {
 
 class ItemInfoTbl;
+class LureStrengtheningDialogGUI;
 class SettingMenuTransTbl;
 class ShopInfoTbl;
 
@@ -52,6 +53,10 @@ struct ListPanel {
 ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts);
 ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, const ListHosts& hosts);
 ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts);
+// The lure buy and strengthen dialog with its done window, whose OK sends `endMethod` to `endTarget`;
+// the outing's equip window opens it too.
+LureStrengtheningDialogGUI* BuildLureDialog(const ListHosts& hosts, eng::GameObject* endTarget,
+                                            const char* endMethod);
 
 }  // namespace ShopScenes
 }  // namespace tarn

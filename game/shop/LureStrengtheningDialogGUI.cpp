@@ -112,7 +112,6 @@ void LureStrengtheningDialogGUI::PressedLureStrengtheningButton() {
         LureDialogShow(m_LevelUpSprite, before != 0);
         SoundManager::Instance()->PlaySE("seButton");
         LureDialogShow(m_LureStrengtheningEndDialogGUI, true);
-        if (onBought) onBought(mCurrentIndex);
     } else {
         if (result == ShopPurchase::Result::CoinShortage) LureDialogShow(m_CoinShortageGUI, true);
         SoundManager::Instance()->PlaySE("seCancel");

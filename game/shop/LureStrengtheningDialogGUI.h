@@ -4,8 +4,6 @@
 // its buy view too, and its cancel lets the outing clock run again.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -44,8 +42,6 @@ class LureStrengtheningDialogGUI : public eng::Behaviour {
     eng::Ref<eng::SpriteText> m_NowCoinText;
     int mCurrentIndex = 0, mCurrentLevel = 0;
     bool isMaxlv = false;
-    // Told when a purchase went through (the equip window re-sets itself and equips the lure).
-    std::function<void(int lure)> onBought;
 
     void OpenLureBuyDialogGUI(int index) { Open(index, View::Buy); }
     void OpenLureStrengtheningDialogGUI(int index) { Open(index, View::Strengthen); }

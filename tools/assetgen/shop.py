@@ -94,6 +94,7 @@ def shop_sprites():
         add("icon_l_character%03d" % k, (80, 80), fill="#bfe0f0", border=WHITE, borderWidth=3, corner=16)
         add("icon_l_character_shop_body%03d" % k, (80, 80), fill="#bfe0f0", border=WHITE, borderWidth=3, corner=16)
     # The outing's lure equip window.
+    add("lure_equip_lock", (80, 80), fill="#00000000", border=GREY, borderWidth=4, corner=16)
     add("lure_equip_buy", (80, 80), fill="#00000000", border=ORANGE, borderWidth=4, corner=16)
     for r in range(5):
         add("lure_equip_%02d" % r, (184, 96), fill="#1e3a6ad0", border=WHITE, borderWidth=3, corner=18)
