@@ -3,7 +3,6 @@
 // owed until the fish placement has arrived.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,9 +161,6 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     virtual void setActiveLineLengthGUI(bool active);
     bool IsLineLengthGUI() const { return mLineLengthGUI; }
     bool IsOpenLureEquipWindow() const { return mIsOpenLureEquipWindow; }
-    // The first stand-up of an outing lets the lure equip window pick a lure and open; the game
-    // scene's builder installs the window's.
-    std::function<void()> openLureEquipWindow;
 
     // --- the pause menu (InGameGUIManager_Pause.cpp) ---
     // The pause button: the clock and the rivals stop and the in-game menu takes the place of the

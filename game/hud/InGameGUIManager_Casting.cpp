@@ -43,10 +43,7 @@ void InGameGUIManager::castingCoroutine() {
         if (player) player->CastPointSetUp();
         // The lure choice is offered once a scene, at the first stand-up; never in the tutorial.
         if (status == Status::Tutorial) TutorialStandUp();
-        if (status != Status::Tutorial && !mIsOpenLureEquipWindow) {
-            mIsOpenLureEquipWindow = true;
-            if (openLureEquipWindow) openLureEquipWindow();
-        }
+        if (status != Status::Tutorial && !mIsOpenLureEquipWindow) mIsOpenLureEquipWindow = true;
         StartCoroutine("changeCastingCamera");
         if (common) common->startTargetMode();
     } else {

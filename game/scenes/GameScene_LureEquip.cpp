@@ -12,11 +12,8 @@
 #include "game/angler/LureAction.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/tables/ShopInfoTbl.h"
-#include "game/hud/CastingGUI.h"
 #include "game/hud/CommonGUI.h"
-#include "game/hud/GUIBase.h"
 #include "game/hud/InGameGUIManager.h"
-#include "game/hud/Panels.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/MenuParts.h"
 #include "game/scenes/MenuScenes_Shop.h"
@@ -27,8 +24,9 @@
 namespace tarn {
 
 namespace {
-// The panel stands at the right edge; hidden, only its tab shows.
-constexpr float kEquipShownX = 270.0f, kEquipHiddenX = 690.0f;
+// The panel stands left of the casting panel's right-hand column (the cast and sit-down buttons),
+// so no lure lies over a control; hidden, only its tab shows at the right edge.
+constexpr float kEquipShownX = 170.0f, kEquipHiddenX = 615.0f, kEquipHalfWidth = 125.0f;
 
 eng::GameObject* EquipPress(eng::GameObject* go, eng::Vector3 size, eng::GameObject* target,
                             const char* method) {
@@ -49,12 +47,16 @@ EquipWindow* BuildLureEquipWindow() {
     eng::GameObject* root = MenuParts::ScaledRoot("LureEquipRoot", host->transform(), -1.0f);
     eng::Transform* r = root->transform();
 
-    // A tap beside the open window closes it; the cover stops at the panel's edge, so a tap on the
-    // panel is the panel's alone.
-    eng::GameObject* cover = Part("TouchCover", r, kEquipShownX - 210.0f - 1000.0f, 0, 0.5f);
-    EquipPress(cover, {2000, 2000, 0.2f}, host, "startButtonAnimation")
-        ->GetComponent<eng::BoxCollider>()
-        ->set_enabled(false);
+    // A tap beside the open window closes it (and still reaches the control it lands on); the two
+    // covers stop at the panel's edges, so a tap on the panel is the panel's alone.
+    eng::GameObject* cover = Part("TouchCover", r, 0, 0, 0.5f);
+    for (float side : {-1.0f, 1.0f}) {
+        eng::GameObject* part = Part(side < 0 ? "Left" : "Right", cover->transform(),
+                                     kEquipShownX + side * (kEquipHalfWidth + 1000.0f), 0, 0);
+        EquipPress(part, {2000, 2000, 0.2f}, host, "startButtonAnimation")
+            ->GetComponent<eng::BoxCollider>()
+            ->set_enabled(false);
+    }
     cover->SetActive(false);
     window->m_TouchCover = cover;
 
@@ -64,7 +66,8 @@ EquipWindow* BuildLureEquipWindow() {
     window->m_ShownX = kEquipShownX;
     window->m_HiddenX = kEquipHiddenX;
     eng::Transform* p = panel->transform();
-    eng::Sprite* tab = SpritePart("Tab", p, -242, 0, -0.1f, shop, "frame_lure_equip_push");
+    eng::Sprite* tab =
+        SpritePart("Tab", p, -kEquipHalfWidth - 32.0f, 0, -0.1f, shop, "frame_lure_equip_push");
     EquipPress(tab->gameObject(), {64, 120, 1}, host, "startButtonAnimation");
     window->m_PushBackIcon = tab;
 
@@ -106,37 +109,19 @@ EquipWindow* BuildLureEquipWindow() {
         EquipPress(lock, {80, 80, 1}, lock, "PushButton");
         window->m_LureLockIcon[size_t(j)] = release;
 
-        eng::SpriteText* level = MenuParts::Label("Level", icons->transform(), x, y - 34, 16);
+        eng::SpriteText* level = MenuParts::Label("Level", icons->transform(), x, y - 30, 16);
+        level->set_color({0.13f, 0.16f, 0.2f, 1.0f});
         window->m_LureLvText[size_t(j)] = level;
     }
     window->m_SelectCursor =
         SpritePart("Cursor", icons->transform(), -46, 200, -0.2f, shop, "lure_equip_cursor")->gameObject();
-    // The casting panel's buttons go while the window is out: the cast button lies under the lower
-    // lures, and a cast from inside the window would leave it open over the flight.
-    window->m_HideEquipButtonPress = {hud->m_PauseButton};
-    for (const auto& ref : hud->guiArray)
-        if (GUIBase* gui = ref.Get())
-            if (auto* casting = gui->GetComponent<CastingGUI>()) {
-                window->m_HideEquipButtonPress.push_back(casting->m_CastingGUI);
-                for (const auto& button : {casting->m_LeftMoveButton, casting->m_RightMoveButton})
-                    if (eng::SpriteButton* b = button.Get())
-                        window->m_HideEquipButtonPress.push_back(b->gameObject());
-                if (eng::GameObject* root = casting->GUI.Get())
-                    if (eng::Transform* sit = root->transform()->Find("SitDownButton"))
-                        window->m_HideEquipButtonPress.push_back(sit->gameObject());
-            }
+    // Every HUD control stays while the window is out: a tap on one closes the window and acts.
     window->mCommonGUI = CommonGUI::Find();
     if (PlayerManager* players = PlayerManager::Find())
         if (eng::GameObject* holder = players->SummaryLure()) {
             window->m_BassLure = holder->GetComponent<BassLure>();
             window->m_LureAction = holder->GetComponent<LureAction>();
         }
-    hud->openLureEquipWindow = [window = eng::Ref<EquipWindow>(window)] {
-        if (EquipWindow* w = window.Get()) {
-            w->RandomSelectEquipWindow();
-            w->startButtonAnimation();
-        }
-    };
     return window;
 }
 

@@ -238,8 +238,8 @@ ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
     eng::SpriteText* price = nullptr;
     CoinLine(w, -20, -30, &price);
     dialog->m_ItemPrice = price;
-    ShopButton("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
-               "OpenItemPurchaseEndDialogGUI");
+    MenuParts::Button("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
+                      "OpenItemPurchaseEndDialogGUI");
     ShopButton("CancelButton", w, 100, -110, "button_no_jp", {160, 88, 1}, dialogRoot,
                "CloseItemPurchaseDialogGUI");
     dialog->m_CoinShortageGUI = hosts.coinShortage;
@@ -324,8 +324,8 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
     eng::SpriteText* price = nullptr;
     CoinLine(w, 20, -20, &price);
     dialog->m_Price = price;
-    ShopButton("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
-               "PurchaseButtonPressed");
+    MenuParts::Button("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
+                      "PurchaseButtonPressed");
     ShopButton("CancelButton", w, 100, -110, "button_no_jp", {160, 88, 1}, dialogRoot, "CloseDialog");
     dialog->m_CoinShortageGUI = hosts.coinShortage;
     list->m_Dialog = dialog;
@@ -376,8 +376,8 @@ LureStrengtheningDialogGUI* BuildLureDialog(const ListHosts& hosts, eng::GameObj
             ->gameObject();
     dialog->m_PurchaseText =
         Label("PurchaseText", w, 60, -62, 20, ShopSay("購入しますか？", "Buy this lure?"))->gameObject();
-    dialog->m_StrengthButton = ShopButton("StrengthButton", w, -100, -120, "button_yes_jp", {160, 88, 1},
-                                          dialogRoot, "PressedLureStrengtheningButton")
+    dialog->m_StrengthButton = MenuParts::Button("StrengthButton", w, -100, -120, "button_yes_jp",
+                                                 {160, 88, 1}, dialogRoot, "PressedLureStrengtheningButton")
                                    ->GetComponent<eng::Sprite>();
     dialog->m_CancelButton = ShopButton("CancelButton", w, 100, -120, "button_no_jp", {160, 88, 1},
                                         dialogRoot, "CloseStrengtheningDialogGUI")
@@ -465,6 +465,7 @@ void BuildShopScene(eng::Scene&) {
     eng::GameObject* root = MenuParts::ScaledRoot("ShopRoot", nullptr, -2);
     eng::Transform* t = root->transform();
     ShopScenes::ListHosts hosts = ShopScenes::BuildTables();
+    manager->m_SettingMenuTransTbl = hosts.poses;
     hosts.dialogs = Part("Dialogs", t, 0, 0, -3)->transform();
     hosts.coinShortage = ShopScenes::BuildNotice(t, "CoinShortageGUI", "コインが足りません",
                                                  "Not enough coins", managerGo, "CloseCoinShortageGUI");

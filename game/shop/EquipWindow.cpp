@@ -70,6 +70,12 @@ void EquipWindow::Start() {
     EquipWindowSetUp();
 }
 
+void EquipWindow::SetCoverPress(bool on) {
+    if (eng::GameObject* cover = m_TouchCover.Get())
+        for (eng::BoxCollider* box : cover->GetComponentsInChildren<eng::BoxCollider>(true))
+            box->set_enabled(on);
+}
+
 void EquipWindow::MoveCursor(int lure) {
     eng::GameObject* cursor = m_SelectCursor.Get();
     eng::GameObject* icons = m_LureEquip.Get();
@@ -181,8 +187,7 @@ void EquipWindow::startButtonAnimation() {
 }
 
 void EquipWindow::OnEndShowAnimation() {
-    if (eng::GameObject* cover = m_TouchCover.Get())
-        if (auto* box = cover->GetComponent<eng::BoxCollider>()) box->set_enabled(true);
+    SetCoverPress(true);
     EquipShow(m_TouchBackButton, true);
     if (eng::Sprite* tab = m_PushBackIcon.Get()) tab->SetSprite("frame_lure_equip_back");
     mState = State::Open;
@@ -190,8 +195,7 @@ void EquipWindow::OnEndShowAnimation() {
 
 void EquipWindow::startLureEquipButtonCloseAnimation() {
     if (Equipped() != mEquipOpenLureIndex) ExchangeModel();
-    if (eng::GameObject* cover = m_TouchCover.Get())
-        if (auto* box = cover->GetComponent<eng::BoxCollider>()) box->set_enabled(false);
+    SetCoverPress(false);
     EquipShow(m_TouchBackButton, false);
     mState = State::Animation;
     if (eng::GameObject* panel = m_Panel.Get())

@@ -75,6 +75,8 @@ class EquipWindow : public eng::Behaviour {
 
   private:
     void MoveCursor(int lure);
+    // The cover's parts take taps only while the window is fully out.
+    void SetCoverPress(bool on);
     void RefreshLevels();
     void ExchangeModel();
     int Equipped() const;

@@ -4,6 +4,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteCollection.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/LureInfoTbl.h"
 #include "game/core/GameManager.h"
@@ -80,8 +81,11 @@ void LureStrengtheningDialogGUI::Open(int index, View view) {
     LureDialogShow(m_StrengthMaxFixText, isMaxlv);
     LureDialogShow(m_PurchaseText, view == View::Buy);
     if (eng::Sprite* button = m_StrengthButton.Get()) {
-        SpriteLocalization::SetSpriteWrapper(button,
-                                             view == View::Buy ? "button_yes_jp" : "button_upgrade_jp");
+        // "button_yes" is the menus' own picture; the upgrade picture is the shop's.
+        std::string name;
+        SpriteLocalization::MakeLocalizedSpriteName(view == View::Buy ? "button_yes_jp" : "button_upgrade_jp",
+                                                    name);
+        button->SetSprite(eng::SpriteCollection::Load(view == View::Buy ? "Menu" : "Shop"), name);
         // The maximum view's button does not react.
         if (auto* box = button->gameObject()->GetComponent<eng::BoxCollider>()) box->set_enabled(!isMaxlv);
     }

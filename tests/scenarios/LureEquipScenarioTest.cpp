@@ -1,5 +1,5 @@
-// The outing's lure equip window played by touches: the first stand-up opens it with a lure the
-// player owns, a locked lure is bought there (the clock stops while the dialog is up and runs again
+// The outing's lure equip window played by touches: it opens by its tab beside the casting panel, a
+// locked lure is bought there (the clock stops while the dialog is up and runs again
 // after it), the bought lure is equipped and hangs on the line once the window closes; the tab
 // pressed twice acts once; a mission's lure condition leaves only its pair.
 #include <gtest/gtest.h>
@@ -43,8 +43,11 @@ class LureEquipScenario : public test::OutingFixture {
         window = host ? host->GetComponent<EquipWindow>() : nullptr;
         ASSERT_TRUE(window);
     }
+    // Stands up and opens the window by its tab.
     void StandUp() {
         Tap("StandUpButton");
+        ASSERT_TRUE(window->gameObject()->activeInHierarchy());
+        Tap("Tab");
         ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Open; }, 2.0f));
     }
     static eng::Vector2 ScreenOf(eng::GameObject* go) {
@@ -75,7 +78,7 @@ class LureEquipScenario : public test::OutingFixture {
     EquipWindow* window = nullptr;
 };
 
-TEST_F(LureEquipScenario, TheFirstStandUpOpensTheWindowAndALureBoughtThereIsEquippedOnClose) {
+TEST_F(LureEquipScenario, ALureBoughtInTheWindowIsEquippedAndHangsOnTheLineOnClose) {
     // Owned: the first-run lures only (0, 2, 4, 6, 8); 9 is for sale.
     for (int j = 0; j < 10; ++j) player().setLureLv(j, j % 2 == 0 ? 1 : 0);
     player().Money(1000);
@@ -83,6 +86,8 @@ TEST_F(LureEquipScenario, TheFirstStandUpOpensTheWindowAndALureBoughtThereIsEqui
     eng::GameObject* equip = window->gameObject();
 
     StandUp();
+    // The random pick of a free-fishing outing lands on a lure the player owns.
+    window->RandomSelectEquipWindow();
     EXPECT_TRUE(EquipWindow::OwnedLures()[size_t(Equipped())]) << Equipped();
 
     // The lock over lure 9 offers its buy: the clock stops while the dialog is up.
@@ -166,7 +171,7 @@ TEST_F(LureEquipScenario, AMissionRestrictedToTheMiddlePairLeavesOnlyLuresFourAn
     window->m_LureLockIcon[5]->PushButton();
     EXPECT_TRUE(window->m_PurchaseWindowGUI->gameObject()->activeSelf());
     EXPECT_EQ(Equipped(), before);
-    // The random pick leaves a restricted outing's lure alone.
+    // The first-cast random pick leaves a restricted outing's lure alone.
     window->RandomSelectEquipWindow();
     EXPECT_EQ(Equipped(), before);
 }

@@ -29,7 +29,6 @@ WORDED = [
     ("button_upgrade", (160, 88), GREEN, "強化する", "UPGRADE"),
     ("button_cancel", (160, 88), BLUE_N, "やめる", "CANCEL"),
     ("button_no", (160, 88), BLUE_N, "いいえ", "NO"),
-    ("button_yes", (160, 88), BLUE, "はい", "YES"),
 ]
 CATEGORIES = ["item", "boat", "lure", "k_face", "k_body"]
 
@@ -104,7 +103,7 @@ def shop_sprites():
         labelColor=WHITE)
     add("frame_lure_equip_back", (64, 120), fill=ORANGE, border=WHITE, borderWidth=3, corner=16, glyph="▶",
         labelColor=WHITE)
-    add("lure_equip_panel", (420, 540), fill="#0e2236e0", border=WHITE, borderWidth=4, corner=20)
+    add("lure_equip_panel", (250, 540), fill="#0e2236e0", border=WHITE, borderWidth=4, corner=20)
     return s
 
 
