@@ -124,18 +124,7 @@ void SettingGUI::OpenSettingCameraTrans() {
     const SettingMenuTransTbl::SettingMenuTrans row = Row();
     ShowIf(m_MainCamera, true);
     ShowIf(m_BoatCamera, false);
-    if (eng::GameObject* camera = m_MainCamera.Get()) {
-        camera->transform()->set_position(row.CameraNormalPos);
-        camera->transform()->set_eulerAngles(row.CameraNormalAngle);
-    }
-    if (eng::GameObject* boat = m_Boat.Get()) {
-        boat->transform()->set_position(SettingMenuTransTbl::BoatPosForScreen(row));
-        boat->transform()->set_eulerAngles(row.BoatAngle);
-    }
-    if (eng::GameObject* player = m_Player.Get()) {
-        player->transform()->set_localPosition(row.PlayerLocalPos);
-        player->transform()->set_localEulerAngles(row.PlayerLocalAngle);
-    }
+    SettingMenuTransTbl::PlaceMenuScene(row, m_MainCamera.Get(), m_Boat.Get(), m_Player.Get());
     if (PlayerManager* players = PlayerManager::Find())
         if (Player* angler = players->Player()) angler->startAnimation("DemoWaiting");
     for (const auto& camera : {m_Main3DCamera, m_Boat3DCamera})

@@ -52,14 +52,8 @@ SettingGUI* BuildSettingGUI(eng::Transform* root, GameGUIManager* manager, eng::
     // The lobby's own start comes with the tournament screens; until then Go loads the outing.
     setting->tournamentGoFishing = [] { GameManager::Instance()->LoadGameTournamentScene(); };
 
-    ShopScenes::ListHosts hosts = ShopScenes::BuildTables();
+    ShopScenes::ListHosts hosts = ShopScenes::BuildHosts(t, mgr);
     setting->m_SettingMenuTransTbl = hosts.poses;
-    hosts.dialogs = Part("Dialogs", t, 0, 0, -3)->transform();
-    hosts.coinShortage = ShopScenes::BuildNotice(t, "CoinShortageGUI", "コインが足りません",
-                                                 "Not enough coins", mgr, "CloseCoinShortageGUI");
-    hosts.purchaseWarning =
-        ShopScenes::BuildNotice(t, "PurchaseWarningGUI", "これ以上持てません", "You cannot hold any more",
-                                mgr, "ClosePurchaseWarningGUI");
     manager->m_CoinShortageGUI = hosts.coinShortage;
     manager->m_PurchaseWarningGUI = hosts.purchaseWarning;
 

@@ -160,6 +160,23 @@ eng::SpriteText* RowPrice(eng::Transform* row, float x, float y, eng::GameObject
 constexpr float kShopRowGap = 106.0f, kShopRowTop = 160.0f, kShopTextX = -128.0f, kShopPriceX = 45.0f,
                 kShopButtonX = 162.0f;
 
+// A lure or item row of a list: its picture and its name, the row told from a scroll.
+eng::GameObject* NamedRow(eng::Transform* content, ShopListGUI* list, int index, const char* collection,
+                          const std::string& icon, const std::string& nameText) {
+    eng::GameObject* row =
+        SpritePart("Row", content, 0, kShopRowTop - kShopRowGap * float(index), 0, Collection, "shop_row")
+            ->gameObject();
+    eng::Transform* r = row->transform();
+    RowComponent(row, index, list);
+    SpritePart("Icon", r, -175, 0, -0.1f, collection, icon);
+    AutoTextSetter* name = TextLabel("Name", r, kShopTextX, 20, 20);
+    name->gameObject()->GetComponent<eng::SpriteText>()->set_anchor(eng::TextAnchor::MiddleLeft);
+    name->gameObject()->GetComponent<eng::SpriteText>()->set_color(kShopInk);
+    name->textFileName = nameText;
+    list->m_Rows.push_back(row);
+    return row;
+}
+
 }  // namespace
 
 ShowBoat BuildShowBoat() {
@@ -200,28 +217,31 @@ eng::GameObject* BuildNotice(eng::Transform* parent, const char* name, const cha
     return window;
 }
 
+ListHosts BuildHosts(eng::Transform* parent, eng::GameObject* closer) {
+    ListHosts hosts = BuildTables();
+    hosts.dialogs = Part("Dialogs", parent, 0, 0, -3)->transform();
+    hosts.coinShortage = BuildNotice(parent, "CoinShortageGUI", "コインが足りません", "Not enough coins",
+                                     closer, "CloseCoinShortageGUI");
+    hosts.purchaseWarning = BuildNotice(parent, "PurchaseWarningGUI", "これ以上持てません",
+                                        "You cannot hold any more", closer, "ClosePurchaseWarningGUI");
+    return hosts;
+}
+
 ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
     eng::GameObject* go = Part("ItemPurchaseGUI", parent, kListX, kListY, 0);
     auto* list = go->AddComponent<ItemPurchaseGUI>();
     list->m_ItemInfoTbl = hosts.items;
     ListPanel out = ListFrame(parent, "ItemPurchaseGUI", list);
     for (int n = 0; n < ItemPurchaseGUI::ItemNum; ++n) {
+        const std::string nn = ShopListRules::Padded(n, 2);
         eng::GameObject* row =
-            SpritePart("Row", out.content, 0, kShopRowTop - kShopRowGap * float(n), 0, Collection, "shop_row")
-                ->gameObject();
+            NamedRow(out.content, list, n, kShopMenu, "item_icon" + nn, "common/item_name_" + nn);
         eng::Transform* r = row->transform();
-        RowComponent(row, n, list);
-        SpritePart("Icon", r, -175, 0, -0.1f, kShopMenu, "item_icon" + ShopListRules::Padded(n, 2));
-        AutoTextSetter* name = TextLabel("Name", r, kShopTextX, 20, 20);
-        name->gameObject()->GetComponent<eng::SpriteText>()->set_anchor(eng::TextAnchor::MiddleLeft);
-        name->gameObject()->GetComponent<eng::SpriteText>()->set_color(kShopInk);
-        name->textFileName = "common/item_name_" + ShopListRules::Padded(n, 2);
         list->m_PurchaseNumText[size_t(n)] = RowText("Pack", r, kShopTextX, -20, 20);
         RowText("StockLabel", r, kShopTextX + 60, -20, 18, ShopSay("所持", "Own"));
         list->m_PossessionNumText[size_t(n)] = RowText("Stock", r, kShopTextX + 110, -20, 20);
         list->m_CoinNumText[size_t(n)] = RowPrice(r, kShopPriceX, -20, nullptr, nullptr);
         RowButton("BuyButton", row, kShopButtonX, 0, "button_purchase_jp", {110, 88, 1}, "OpenDialog");
-        list->m_Rows.push_back(row);
     }
     list->m_RowHalfHeight = 50.0f;
     list->m_ContentMax = ContentMax(*list, kShopRowTop - kShopRowGap * 9, 0);
@@ -403,16 +423,10 @@ ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
     ListPanel out = ListFrame(parent, "LureStrengtheningGUI", list);
     for (int i = 0; i < LureStrengtheningGUI::LureNum; ++i) {
         const size_t k = size_t(i);
+        const std::string nn = ShopListRules::Padded(i, 2);
         eng::GameObject* row =
-            SpritePart("Row", out.content, 0, kShopRowTop - kShopRowGap * float(i), 0, Collection, "shop_row")
-                ->gameObject();
+            NamedRow(out.content, list, i, Collection, "lure_icon" + nn, "common/lure_name_" + nn);
         eng::Transform* r = row->transform();
-        RowComponent(row, i, list);
-        SpritePart("Icon", r, -175, 0, -0.1f, Collection, "lure_icon" + ShopListRules::Padded(i, 2));
-        AutoTextSetter* name = TextLabel("Name", r, kShopTextX, 20, 20);
-        name->gameObject()->GetComponent<eng::SpriteText>()->set_anchor(eng::TextAnchor::MiddleLeft);
-        name->gameObject()->GetComponent<eng::SpriteText>()->set_color(kShopInk);
-        name->textFileName = "common/lure_name_" + ShopListRules::Padded(i, 2);
         list->m_LureLevelText[k] = RowText("Level", r, kShopTextX, -20, 20);
         eng::GameObject* tag = nullptr;
         eng::GameObject* coin = nullptr;
@@ -425,7 +439,6 @@ ListPanel BuildLureList(eng::Transform* parent, const ListHosts& hosts) {
         list->m_StrengthRawImage[k] = button->GetComponent<eng::Sprite>();
         list->m_StrengthCompButton[k] = RowButton("CompButton", row, kShopButtonX, 0, "button_lure_max_jp",
                                                   {110, 88, 1}, "OpenDialogMax");
-        list->m_Rows.push_back(row);
     }
     list->m_RowHalfHeight = 50.0f;
     list->m_ContentMax = ContentMax(*list, kShopRowTop - kShopRowGap * 9, 0);
@@ -464,14 +477,8 @@ void BuildShopScene(eng::Scene&) {
 
     eng::GameObject* root = MenuParts::ScaledRoot("ShopRoot", nullptr, -2);
     eng::Transform* t = root->transform();
-    ShopScenes::ListHosts hosts = ShopScenes::BuildTables();
+    ShopScenes::ListHosts hosts = ShopScenes::BuildHosts(t, managerGo);
     manager->m_SettingMenuTransTbl = hosts.poses;
-    hosts.dialogs = Part("Dialogs", t, 0, 0, -3)->transform();
-    hosts.coinShortage = ShopScenes::BuildNotice(t, "CoinShortageGUI", "コインが足りません",
-                                                 "Not enough coins", managerGo, "CloseCoinShortageGUI");
-    hosts.purchaseWarning =
-        ShopScenes::BuildNotice(t, "PurchaseWarningGUI", "これ以上持てません", "You cannot hold any more",
-                                managerGo, "ClosePurchaseWarningGUI");
     manager->m_CoinShortageGUI = hosts.coinShortage;
     manager->m_PurchaseWarningGUI = hosts.purchaseWarning;
 

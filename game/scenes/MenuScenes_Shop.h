@@ -46,6 +46,10 @@ ListHosts BuildTables();
 eng::GameObject* BuildNotice(eng::Transform* parent, const char* name, const char* jp, const char* en,
                              eng::GameObject* target, const char* method);
 
+// The tables, the dialogs' place and the two notice windows under `parent`, whose OKs send
+// "CloseCoinShortageGUI" and "ClosePurchaseWarningGUI" to `closer` (the screen's manager).
+ListHosts BuildHosts(eng::Transform* parent, eng::GameObject* closer);
+
 struct ListPanel {
     eng::GameObject* panel = nullptr;
     eng::Transform* content = nullptr;  // its local y is the list's offset

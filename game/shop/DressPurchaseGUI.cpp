@@ -51,15 +51,7 @@ void PaintBoat(int boat) {
 }  // namespace
 
 int DressPurchaseGUI::Count() const {
-    switch (m_Goods) {
-        case ShopPurchase::Goods::Boat:
-            return SaveData::PlayerData::BoatNum;
-        case ShopPurchase::Goods::Face:
-            return SaveData::PlayerData::FaceNum;
-        case ShopPurchase::Goods::Clothes:
-            return SaveData::PlayerData::ClothesNum;
-    }
-    return 0;
+    return ShopPurchase::Count(m_Goods);
 }
 
 void DressPurchaseGUI::PurchaseGUIUpdate() {

@@ -61,18 +61,7 @@ void ShopGUIManager::Start() {
     const CourseType course = gm->PlayerData().CourseType();
     const SettingMenuTransTbl::SettingMenuTrans row = Row();
     if (StageParent* stage = StageParent::Find()) stage->StageChange(course);
-    if (eng::GameObject* camera = m_MainCamera.Get()) {
-        camera->transform()->set_position(row.CameraNormalPos);
-        camera->transform()->set_eulerAngles(row.CameraNormalAngle);
-    }
-    if (eng::GameObject* boat = m_Boat.Get()) {
-        boat->transform()->set_position(SettingMenuTransTbl::BoatPosForScreen(row));
-        boat->transform()->set_eulerAngles(row.BoatAngle);
-    }
-    if (eng::GameObject* player = m_Player.Get()) {
-        player->transform()->set_localPosition(row.PlayerLocalPos);
-        player->transform()->set_localEulerAngles(row.PlayerLocalAngle);
-    }
+    SettingMenuTransTbl::PlaceMenuScene(row, m_MainCamera.Get(), m_Boat.Get(), m_Player.Get());
     const int c = int(course);
     if (eng::MeshRenderer* sky = m_SkyTexture.Get(); sky && c >= 0 && c < 6) {
         const std::string path = "Texture/Sky/" + std::string(Tarn3Define::StageNameTbl[c]) + "_sky_00";

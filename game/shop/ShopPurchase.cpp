@@ -18,22 +18,22 @@ constexpr std::string_view kShopLureTypeNames[ShopPurchase::MaxLureLevel] = {
     "PencilBait",  "DoublesViviShah", "FloatingMinnow", "ShallowCrank", "SuspendMinnow",
     "SpinnerBait", "DeepCrank",       "JiggingSpoon",   "RubberJig",    "CurlyTail"};
 
-int GoodsCount(ShopPurchase::Goods goods) {
+}  // namespace
+
+int ShopPurchase::Count(Goods goods) {
     switch (goods) {
-        case ShopPurchase::Goods::Boat:
+        case Goods::Boat:
             return SaveData::PlayerData::BoatNum;
-        case ShopPurchase::Goods::Face:
+        case Goods::Face:
             return SaveData::PlayerData::FaceNum;
-        case ShopPurchase::Goods::Clothes:
+        case Goods::Clothes:
             return SaveData::PlayerData::ClothesNum;
     }
     return 0;
 }
 
-}  // namespace
-
 int ShopPurchase::Price(Goods goods, int index) const {
-    if (index < 0 || index >= GoodsCount(goods)) return 0;
+    if (index < 0 || index >= Count(goods)) return 0;
     const SharedArray<int>& prices = goods == Goods::Boat   ? m_Shop.boatPrice
                                      : goods == Goods::Face ? m_Shop.facePrice
                                                             : m_Shop.clothesPrice;
@@ -67,7 +67,7 @@ std::string ShopPurchase::ItemAction(int item) {
 }
 
 ShopPurchase::Result ShopPurchase::Buy(Goods goods, int index) {
-    if (index < 0 || index >= GoodsCount(goods)) {
+    if (index < 0 || index >= Count(goods)) {
         eng::Log::Error(eng::Format("shop: no goods number {0} to buy", index));
         return Result::BadIndex;
     }

@@ -24,6 +24,8 @@ class ShopPurchase {
 
     explicit ShopPurchase(ShopInfoTbl::ShopInfo shop) : m_Shop(std::move(shop)) {}
 
+    // How many boats, faces or clothes there are.
+    static int Count(Goods goods);
     // The price of a boat, face or clothes; 0 for a number outside its list.
     int Price(Goods goods, int index) const;
     // What raising lure `lure` from `level` costs: the buy price at 0, the table's step from 1 to 9,
