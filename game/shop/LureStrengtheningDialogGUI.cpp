@@ -106,8 +106,9 @@ void LureStrengtheningDialogGUI::PressedLureStrengtheningButton() {
         if (eng::SpriteText* text = m_StrengthText.Get()) {
             const bool japanese = LanguageManager::Instance().IsJapanese();
             if (before == 0) {
-                auto bought = eng::Resources::LoadText(std::string("Text/") + (japanese ? "jp" : "en") +
-                                                       "/shop/bought");
+                std::string path = japanese ? "Text/jp" : "Text/en";
+                path += "/shop/bought";
+                auto bought = eng::Resources::LoadText(path);
                 text->set_text(bought ? bought->text : std::string());
             } else {
                 text->set_text(ShopListRules::LureLevelUpMessage(mCurrentLevel + 1, japanese));
