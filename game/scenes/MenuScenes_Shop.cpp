@@ -238,8 +238,8 @@ ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
             NamedRow(out.content, list, n, kShopMenu, "item_icon" + nn, "common/item_name_" + nn);
         eng::Transform* r = row->transform();
         list->m_PurchaseNumText[size_t(n)] = RowText("Pack", r, kShopTextX, -20, 20);
-        RowText("StockLabel", r, kShopTextX + 60, -20, 18, ShopSay("所持", "Own"));
-        list->m_PossessionNumText[size_t(n)] = RowText("Stock", r, kShopTextX + 110, -20, 20);
+        RowText("StockLabel", r, kShopTextX + 50, -20, 16, ShopSay("所持", "Own"));
+        list->m_PossessionNumText[size_t(n)] = RowText("Stock", r, kShopTextX + 92, -20, 20);
         list->m_CoinNumText[size_t(n)] = RowPrice(r, kShopPriceX, -20, nullptr, nullptr);
         RowButton("BuyButton", row, kShopButtonX, 0, "button_purchase_jp", {110, 88, 1}, "OpenDialog");
     }
@@ -251,10 +251,10 @@ ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
     auto* dialog = dialogRoot->AddComponent<ItemPurchaseDialogGUI>();
     eng::Transform* w = dialogRoot->transform()->Find("Window");
     dialog->m_ItemInfoTbl = hosts.items;
-    dialog->m_ItemIcon = SpritePart("Icon", w, -170, 40, -0.1f, kShopMenu, "item_icon00");
+    dialog->m_ItemIcon = SpritePart("Icon", w, -230, 40, -0.1f, kShopMenu, "item_icon00");
     dialog->m_ItemNameText = TextLabel("Name", w, 40, 110, 28);
-    dialog->m_ItemDescription = TextLabel("Description", w, 40, 40, 20);
-    dialog->m_PurchaseNum = Label("Pack", w, -170, -20, 24);
+    dialog->m_ItemDescription = TextLabel("Description", w, 40, 40, 18);
+    dialog->m_PurchaseNum = Label("Pack", w, -230, -20, 24);
     eng::SpriteText* price = nullptr;
     CoinLine(w, -20, -30, &price);
     dialog->m_ItemPrice = price;
@@ -338,7 +338,7 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
     dialog->m_ShopInfoTbl = hosts.shop;
     dialog->m_PurchaseGUI = list;
     dialog->m_Icon =
-        SpritePart("Icon", w, -150, 30, -0.1f, Collection, DressPurchaseDialogGUI::IconSprite(goods, 0));
+        SpritePart("Icon", w, -200, 30, -0.1f, Collection, DressPurchaseDialogGUI::IconSprite(goods, 0));
     dialog->m_Name = TextLabel("Name", w, 60, 110, 28);
     dialog->m_Description = TextLabel("Description", w, 60, 40, 20);
     eng::SpriteText* price = nullptr;

@@ -12,6 +12,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/net/Backend.h"
+#include "engine/net/Installation.h"
+#include "engine/net/SqliteBackend.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/sprite/Sprite.h"
@@ -25,6 +28,7 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/SettingGUI.h"
+#include "game/online/BackendSchema.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/NetworkErrorDialog.h"
 #include "game/shop/DressPurchaseGUI.h"
@@ -239,10 +243,10 @@ class SetupScreenScenario : public test::MenuFixture {
         eng::SceneManager::LoadSceneImmediate("Boot");
         ASSERT_TRUE(ArriveAt("Title", 2.0f));
         gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(test::SettleBackend());
+        ASSERT_TRUE(test::SettleBackendInFrames(engine()));
         TapScreen();
         ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(test::SettleBackend());
+        ASSERT_TRUE(test::SettleBackendInFrames(engine()));
         for (int i = 0; i < 10; ++i) {
             test::AnswerOnceADayWindow();
             Step();
@@ -313,6 +317,25 @@ TEST_F(SetupScreenScenario, TheTournamentGoOfflineSetsTheJoinFlagOpensTheErrorWi
     NetworkErrorDialog* dialog = NCMBEventManager::Instance()->ErrorWindow();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
+}
+
+TEST_F(SetupScreenScenario, TheTournamentGoOnTheEmbeddedStoreStartsTheOuting) {
+    eng::net::SqliteBackend::Options o;
+    o.path = data().File("backend.db");
+    o.installation = eng::net::LoadOrCreateInstallationId(data().Path());
+    o.seed = [] { return BackendSchema::SeedRecords(); };
+    eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+    ASSERT_NO_FATAL_FAILURE(EnterMenu());
+    gm()->GameStatus(GameManager::GameStatusNum::Tournament);
+    gm()->GetTournamentNum = 2;
+    gm()->setTournamentJoinFlag(2, 0);
+    setting->gameObject()->SetActive(true);
+    Step();
+    EXPECT_TRUE(setting->m_TournamentTitleSprite->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(setting->gameObject(), "GoButton")));
+    EXPECT_EQ(gm()->getTournamentJoinFlag(2), 1);
+    EXPECT_TRUE(gm()->IsSceneChanging());
+    EXPECT_FALSE(setting->m_LoadeSceneHideBoxCollider->enabled());
 }
 
 }  // namespace
