@@ -373,13 +373,17 @@ LureStrengtheningDialogGUI* BuildLureDialog(const ListHosts& hosts, eng::GameObj
     const auto bar = [&](const char* label, float y, eng::Ref<eng::Transform>& main,
                          eng::Ref<eng::Transform>& end, eng::Ref<eng::Transform>& next,
                          eng::Ref<eng::Transform>& nextEnd) {
-        LeftLabel("BarLabel", w, -90, y, 20, label);
+        LeftLabel("BarLabel", w, -100, y, 20, label);
         // The bars grow to the right from their left end; one unit of scale is 10 design pixels.
-        eng::Transform* base = Part("Bar", w, 10, y, -0.1f)->transform();
-        next = SpritePart("NextBarMain", base, 0, 0, 0, Collection, "shop_bar_next")->transform();
+        // Each bar is an empty that scales, its 10-pixel fill just right of it, so it grows rightwards
+        // from the left end.
+        eng::Transform* base = Part("Bar", w, 90, y, -0.1f)->transform();
+        next = Part("NextBarMain", base, 0, 0, 0)->transform();
+        SpritePart("Fill", next.Get(), 5, 0, 0, Collection, "shop_bar_next");
         nextEnd = SpritePart("NextBarRight", next.Get(), 10, 0, 0, Collection, "shop_bar_end")->transform();
-        main = SpritePart("BarMain", base, 0, 0, -0.05f, Collection, "shop_bar_main")->transform();
-        end = SpritePart("BarRight", main.Get(), 10, 0, 0, Collection, "shop_bar_end")->transform();
+        main = Part("BarMain", base, 0, 0, -0.05f)->transform();
+        SpritePart("Fill", main.Get(), 5, 0, 0, Collection, "shop_bar_main");
+        end = SpritePart("BarRight", main.Get(), 10, 0, -0.01f, Collection, "shop_bar_end")->transform();
     };
     bar(ShopSay("アピール力", "Appeal").c_str(), 60, dialog->m_AppealPowerBarMain,
         dialog->m_AppealPowerBarRight, dialog->m_AppealPowerNextBarMain, dialog->m_AppealPowerNextBarRight);
