@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's models, textures and sprite sheets: the six courses (terrain, water, scenery,
 grass, skies, minimaps), the boats and rival boat, the angler with its faces and clothes, the twelve
-fish, the ten lures with their clips and controllers, the HUD sprites, and the controllers of the
+fish, the ten lures with their clips and controllers, the HUD sprites, the shop's sprites and texts, and the controllers of the
 pre-outing demo and the HUD's small animations.
 
 Conventions of the model files (glTF 2.0, .gltf + .bin):
@@ -38,7 +38,7 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assetgen import anglers, boats, courses, fish, hud, lures, previews, stage_anims  # noqa: E402
+from assetgen import anglers, boats, courses, fish, hud, lures, previews, shop, stage_anims  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
 
@@ -49,6 +49,7 @@ FAMILIES = {
     "anglers": lambda out: anglers.write_anglers(out),
     "courses": lambda out: courses.write_courses(out, ASSETS),
     "hud": lambda out: hud.write_hud(out, ASSETS),
+    "shop": lambda out: shop.write_shop(out),
     "anims": lambda out: stage_anims.write_stage_anims(out),
 }
 
@@ -63,7 +64,7 @@ def main():
     if args.check:
         return check(args.only)
     # hud draws the minimaps from the course terrain, so courses come first
-    order = ["fish", "lures", "boats", "anglers", "courses", "hud", "anims"]
+    order = ["fish", "lures", "boats", "anglers", "courses", "hud", "shop", "anims"]
     for name in order:
         if args.only and name not in args.only:
             continue
@@ -96,7 +97,7 @@ def same_pixels(a, b):
 def check(only):
     temp = tempfile.mkdtemp(prefix="tarn_assets_")
     try:
-        for name in ["fish", "lures", "boats", "anglers", "courses", "hud", "anims"]:
+        for name in ["fish", "lures", "boats", "anglers", "courses", "hud", "shop", "anims"]:
             if not only or name in only:
                 FAMILIES[name](temp)
         bad = []

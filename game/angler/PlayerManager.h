@@ -124,8 +124,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     // Puts the chosen face model, face texture and clothes texture on the angler: the shop's try-on
     // numbers when isTryonButton, else the saved ones. Numbers out of range wear dress 0.
     void ChangeDressTexture(bool isTryonButton);
-    // Plays a state of the angler's motions (face and body together), as the menu scenes do.
-    void PlayMotion(const std::string& state);
+    // Plays the motion from its start on both the face and the body.
+    void PlayMotion(const std::string& motionName);
     // The numbers the shop is trying on.
     int TryonFace = 0, TryonClothes = 0;
     // The face models' controller.

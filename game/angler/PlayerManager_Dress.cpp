@@ -69,9 +69,9 @@ void PlayerManager::ChangeDressTexture(bool isTryonButton) {
         PlayMotion("DemoWaiting");
 }
 
-void PlayerManager::PlayMotion(const std::string& state) {
+void PlayerManager::PlayMotion(const std::string& motionName) {
     for (eng::Animator* a : {m_FaceAnimator.Get(), m_BodyAnimator.Get()})
-        if (a) a->Play(state);
+        if (a) a->Play(motionName, -1, 0.0f);
 }
 
 }  // namespace tarn

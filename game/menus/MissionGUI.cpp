@@ -10,6 +10,7 @@
 #include "game/menus/ConditionSelectGUI.h"
 #include "game/menus/FishingDeparture.h"
 #include "game/menus/RotationGUI.h"
+#include "game/menus/SettingGUI.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -70,6 +71,9 @@ void MissionGUI::OpenSettingGUI() {
     // The lock lies over the Go button: a locked mission is not started through it.
     if (IsGoLocked()) return;
     SoundManager::Instance()->PlaySE("seButton");
+    // The setup screen's back brings this course's ring back with the screen.
+    if (eng::GameObject* settingGo = m_SettingGUI.Get())
+        if (auto* setting = settingGo->GetComponent<SettingGUI>()) setting->m_3DRotationGUI = m_CurrentRotationGUI;
     if (!FishingDeparture::OpenSetting(m_SettingGUI.Get(), m_ItemPurchaseGUI.Get())) return;
     gameObject()->SetActive(false);
     if (m_CurrentRotationGUI) m_CurrentRotationGUI->SetActive(false);

@@ -1,4 +1,5 @@
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameScene_LureEquip.h"
 
 #include <string>
 
@@ -143,6 +144,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildAngler();
     BuildLure();
     BuildLureAction();
+    BuildLureEquipWindow();
     BuildLureShadow();
     BuildEffects();
     BuildFightHud();

@@ -11,12 +11,16 @@
 #include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/DirectionGUI.h"
+#include "game/menus/ConditionSelectGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/MenuParts.h"
+#include "game/menus/MissionGUI.h"
+#include "game/menus/SettingGUI.h"
 #include "game/menus/MenuStandInGUI.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/menus/PrivacyPolicyGUI.h"
+#include "game/menus/SettingGUI.h"
 #include "game/menus/TitleGameGUI.h"
 #include "game/menus/TitleTutorialGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
@@ -28,6 +32,7 @@
 #include "game/scenes/MenuScenes_Event.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/scenes/MenuScenes_Rankings.h"
+#include "game/scenes/MenuScenes_Setting.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -334,6 +339,19 @@ void BuildMainMenuScene(eng::Scene&) {
     };
     manager->m_TournamentGUI = lobby;
     menu->m_TournamentGUI = lobby;
+    // Both ways to an outing, the conditions' Go and the mission screen's, open the setup screen.
+    eng::GameObject* lurePanel = nullptr;
+    SettingGUI* setting = BuildSettingGUI(t, manager, manager->m_ConditionSelectGUI.Get(), &lurePanel);
+    if (eng::GameObject* conditions = manager->m_ConditionSelectGUI.Get())
+        if (auto* gui = conditions->GetComponent<ConditionSelectGUI>()) {
+            gui->m_SettingGUI = setting->gameObject();
+            gui->m_ItemPurchaseGUI = lurePanel;
+        }
+    if (MissionGUI* missions = manager->m_MissionGUI.Get()) {
+        missions->m_SettingGUI = setting->gameObject();
+        missions->m_ItemPurchaseGUI = lurePanel;
+        setting->m_MissionGUI = missions->gameObject();
+    }
     manager->m_DescriptionInObject = {manager->m_MissionStageSelectGUI.Get(), manager->mStageSelectGUI.Get(),
                                       lobbyPanel};
 
@@ -353,14 +371,6 @@ void BuildMainMenuScene(eng::Scene&) {
 
     BuildDailyBonus(t);
     BuildPresents(t, manager);
-    BuildBackKeyWindow();
-}
-
-void BuildShopScene(eng::Scene&) {
-    BuildMenuBase();
-    eng::GameObject* root = MenuParts::ScaledRoot("ShopRoot", nullptr, -2);
-    eng::GameObject* shop = StandIn("ShopGUI", root->transform(), Say("ショップ", "Shop"), nullptr);
-    shop->SetActive(true);
     BuildBackKeyWindow();
 }
 

@@ -77,7 +77,7 @@ TEST_F(MainMenuButtonsScenario, EachButtonOpensItsScreenAndItsBackButtonReturns)
     ASSERT_NO_FATAL_FAILURE(Tap(Under(menu, "ShopButton")));
     ASSERT_TRUE(ArriveAt("Shop", 8.0f));
     EXPECT_EQ(gm()->GameStatus(), S::Shop);
-    ASSERT_NO_FATAL_FAILURE(Tap(eng::GameObject::Find("ShopRoot/ShopGUI/BackButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(eng::GameObject::Find("ShopRoot/ShopMenuGUI/BackButton")));
     ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
     EXPECT_EQ(gm()->GameStatus(), S::MainMenu);
     EXPECT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());

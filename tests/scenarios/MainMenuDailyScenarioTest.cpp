@@ -160,7 +160,7 @@ TEST_F(MainMenuDailyScenario, FirstLaunchBonusNextDayBonusAndFreeFishingBack) {
     ASSERT_TRUE(test::SettleBackend());
     ASSERT_NO_FATAL_FAILURE(Tap(Menu("ShopButton")));
     ASSERT_TRUE(ArriveAt("Shop", 8.0f));
-    ASSERT_NO_FATAL_FAILURE(Tap(eng::GameObject::Find("ShopRoot/ShopGUI/BackButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(eng::GameObject::Find("ShopRoot/ShopMenuGUI/BackButton")));
     ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
     bonus = eng::FindObjectOfType<DailyBonusGUI>();
     manager = GameGUIManager::Instance();
@@ -178,6 +178,10 @@ TEST_F(MainMenuDailyScenario, FirstLaunchBonusNextDayBonusAndFreeFishingBack) {
     ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mStageSelectGUI.Get(), "CourseIcon0")));
     ASSERT_TRUE(manager->m_ConditionSelectGUI->activeSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "GoButton")));
+    // The setup screen stands before every outing.
+    eng::GameObject* setup = eng::GameObject::Find("SettingGUI");
+    ASSERT_TRUE(setup && setup->activeInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(setup, "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
     gm()->LoadGameToTitle();

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/core/tables/TableJsonReader.h"
 #include "game/core/tables/TableLink.h"
 #include "game/core/types/Tarn3Define.h"
@@ -62,6 +64,22 @@ eng::Vector3 SettingMenuTransTbl::BoatPosForScreen(const SettingMenuTrans& row,
 
 eng::Vector3 SettingMenuTransTbl::BoatPosForScreen(const SettingMenuTrans& row) {
     return BoatPosForScreen(row, TableLink::ResolutionScale());
+}
+
+void SettingMenuTransTbl::PlaceMenuScene(const SettingMenuTrans& row, eng::GameObject* camera,
+                                         eng::GameObject* boat, eng::GameObject* angler) {
+    if (camera) {
+        camera->transform()->set_position(row.CameraNormalPos);
+        camera->transform()->set_eulerAngles(row.CameraNormalAngle);
+    }
+    if (boat) {
+        boat->transform()->set_position(BoatPosForScreen(row));
+        boat->transform()->set_eulerAngles(row.BoatAngle);
+    }
+    if (angler) {
+        angler->transform()->set_localPosition(row.PlayerLocalPos);
+        angler->transform()->set_localEulerAngles(row.PlayerLocalAngle);
+    }
 }
 
 }  // namespace tarn

@@ -12,6 +12,10 @@
 #include "engine/math/Vector3.h"
 #include "game/core/tables/DesignerTable.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace tarn {
 
 class SettingMenuTransTbl : public eng::Behaviour {
@@ -52,6 +56,10 @@ class SettingMenuTransTbl : public eng::Behaviour {
     static eng::Vector3 BoatPosForScreen(const SettingMenuTrans& row, eng::Vector2 resolutionScale);
     // The same with the app information's scales.
     static eng::Vector3 BoatPosForScreen(const SettingMenuTrans& row);
+    // Poses the menu scene from a row, as the shop and the setup screen show it: the camera at the
+    // ordinary view, the boat by the screen's shape, the angler on the boat. Absent objects are skipped.
+    static void PlaceMenuScene(const SettingMenuTrans& row, eng::GameObject* camera, eng::GameObject* boat,
+                               eng::GameObject* angler);
 };
 
 }  // namespace tarn
