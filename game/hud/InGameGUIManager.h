@@ -16,7 +16,7 @@
 #include "game/fish/FightInput.h"
 #include "game/hud/Panels.h"
 #include "game/hud/PauseMenu.h"
-#include "game/shop/ItemIconGUI.h"
+#include "game/hud/ItemIconGUI.h"
 
 namespace eng {
 class BaseSprite;

@@ -149,6 +149,7 @@ void GameScene::Build(eng::Scene& scene) {
     WirePreparation(flow, player);
     BuildRivals();
     BuildResult(scene);
+    BuildItems();
     BuildPreview();
     BuildTutorial();
     // The cameras and the screens hear the fish and the angler once everything they show is built.
