@@ -111,7 +111,8 @@ void ItemIconGUI::Update() {
         UseItemParam& e = mUseItemParam[p];
         eng::Sprite* s = p < m_ItemIcon.size() ? m_ItemIcon[p].Get() : nullptr;
         if (e.time > 0.0f && items && items->FlagCheckNum(e.index)) {
-            if (s && !s->gameObject()->activeSelf()) s->gameObject()->SetActive(true);
+            // An entry moved up by an ended one shows its own picture in this frame already.
+            if (p < m_ItemIcon.size()) ShowSlot(int(p), e.index, false);
             if (e.time < BlinkBelowMinutes) {
                 e.alpha += gm->mUseItemIconAlphaAnimaTime * eng::Time::deltaTime();
                 const float a = std::clamp(std::sin(e.alpha), gm->mUseItemIconAlphaMin, gm->mUseItemIconAlphaMax);

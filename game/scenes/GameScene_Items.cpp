@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -15,6 +17,7 @@
 #include "engine/sprite/SpriteText.h"
 #include "game/core/Utility.h"
 #include "game/core/tables/ItemInfoTbl.h"
+#include "game/fish/FishManager.h"
 #include "game/hud/BoatMoveGUI.h"
 #include "game/hud/CastingGUI.h"
 #include "game/hud/InGameGUIManager.h"
@@ -45,7 +48,8 @@ constexpr const char* kItemsAtlas = "Hud";
 // In front of the HUD: the item window, its small windows over it, the coin shortage over all.
 constexpr float kItemWindowZ = -12.0f, kItemDialogZ = -16.0f;
 // The panels' item button, above the stand-up and sit-down toggle (fractions of the screen).
-constexpr eng::Vector2 kItemButtonAt{0.88f, 0.63f};
+constexpr eng::Vector2 kItemButtonAt{0.88f, 0.6f};
+constexpr float kItemButtonScale = 0.8f;
 // The item window's grid: five items a row, two rows.
 constexpr float kItemCellX = 165.0f, kItemRowY[2] = {88.0f, -88.0f};
 constexpr float kItemFrameScale = 0.9f;
@@ -135,11 +139,39 @@ eng::GameObject* ItemsPanelButton(GUIBase* panel, eng::GameObject* target, const
     eng::GameObject* go = eng::GameObject::Create("ItemButton", gui->transform());
     go->transform()->set_position(
         {c.x + (kItemButtonAt.x - 0.5f) * view.x, c.y + (kItemButtonAt.y - 0.5f) * view.y, 0.0f});
-    const float k = ItemsScale();
+    const float k = ItemsScale() * kItemButtonScale;
     go->transform()->set_localScale({k, k, 1.0f});
     go->AddComponent<eng::Sprite>(kItemsAtlas, "button_item");
     go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
     return go;
+}
+
+// A part of a panel's root by name (found while the panel is closed too).
+eng::GameObject* ItemsChild(GUIBase* panel, const char* name) {
+    eng::GameObject* gui = panel ? panel->GUI.Get() : nullptr;
+    eng::Transform* t = gui ? gui->transform()->Find(name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+// The course map's marks of the big-fish searcher: ten fish icons over the map, hidden until the
+// searcher places them.
+void BuildSearcherMarks() {
+    FishManager* fish = FishManager::Find();
+    eng::GameObject* sprite = fish ? fish->m_MiniMapSprite.Get() : nullptr;
+    eng::Transform* mapAt = sprite ? sprite->transform()->parent() : nullptr;
+    eng::GameObject* map = mapAt ? mapAt->gameObject() : nullptr;
+    if (!map || !fish) {
+        eng::Log::Error("GameScene: no course map or fish manager; the big-fish searcher marks nothing");
+        return;
+    }
+    for (size_t i = 0; i < fish->m_MoreBigSizeIcon.size(); ++i) {
+        if (fish->m_MoreBigSizeIcon[i]) continue;
+        eng::Sprite* mark = ItemsSprite("SearcherMark" + std::to_string(i), map->transform(), 0, 0,
+                                        "icon_fishanime_big", 0.3f);
+        mark->transform()->set_localPosition({0, 0, -0.15f});
+        mark->gameObject()->SetActive(false);
+        fish->m_MoreBigSizeIcon[i] = mark->gameObject();
+    }
 }
 
 struct ItemDialogParts {
@@ -391,14 +423,15 @@ void GameScene::BuildItems() {
 
     // The panels' item buttons open it, hiding their own buttons and the stick; its close brings
     // them back.
-    eng::GameObject* pad = eng::GameObject::Find("VirtualPad");
+    eng::Transform* padAt = hud->transform()->Find("VirtualPad");
+    eng::GameObject* pad = padAt ? padAt->gameObject() : eng::GameObject::Find("VirtualPad");
     window->m_VirtualPad = pad;
     auto& show = window->m_CloseShowIcon;
     using Show = ItemWindowGUI::CloseShowIcon;
     show[size_t(Show::Button)] = hud->m_PauseButton;
     if (BoatMoveGUI* boat = ItemsPanel<BoatMoveGUI>(hud)) {
         eng::GameObject* button = ItemsPanelButton(boat, boat->gameObject(), "PressItemButton");
-        eng::GameObject* stand = eng::GameObject::Find("StandUpButton");
+        eng::GameObject* stand = ItemsChild(boat, "StandUpButton");
         boat->m_ItemWindow = window->gameObject();
         boat->m_HideGUI = {button, stand, pad};
         show[size_t(Show::Fishing)] = stand;
@@ -406,7 +439,7 @@ void GameScene::BuildItems() {
     }
     if (CastingGUI* casting = ItemsPanel<CastingGUI>(hud)) {
         eng::GameObject* button = ItemsPanelButton(casting, casting->gameObject(), "ItemWindowOpen");
-        eng::GameObject* sit = eng::GameObject::Find("SitDownButton");
+        eng::GameObject* sit = ItemsChild(casting, "SitDownButton");
         casting->m_ItemWindow = window->gameObject();
         casting->m_HideGUI = {button, sit, casting->m_CastingGUI.Get(), pad};
         show[size_t(Show::ReturnBoat)] = sit;
@@ -414,6 +447,7 @@ void GameScene::BuildItems() {
         show[size_t(Show::ItemButtonCasting)] = button;
     }
 
+    BuildSearcherMarks();
     BuildItemIconRow(hud, clock);
     BuildEffectEndBanner(hud);
 }

@@ -14,6 +14,7 @@
 namespace tarn {
 
 void ItemIconSelect::PressItemIcon() {
+    if (ItemUse::ReleasedThisFrame()) return;
     const int n = m_IconIndex;
     ItemManager* items = ItemManager::Instance();
     const int stock = GameManager::Instance()->PlayerData().getItemPossessionNum(n);

@@ -41,6 +41,8 @@ class ItemManager : public Singleton<ItemManager>, public ItemState {
 
     // The item table (a scene reference; found in the scene when it is not set).
     eng::Ref<ItemInfoTbl> m_ItemInfo;
+    // The frame in which a small item window last let the outing run (ItemUse::HoldOuting).
+    int HoldReleaseFrame = -1;
 
     float ReturnItemTimer(int itemNum) const;
     ItemInfo Row(int itemNum) const;

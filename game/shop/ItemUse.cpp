@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "game/ads/AdmobRewardManager.h"
 #include "game/core/GameManager.h"
@@ -114,6 +115,12 @@ ItemUse::Purchase ItemUse::Buy(int item, const ItemInfo& row) {
 void ItemUse::HoldOuting(bool hold) {
     GameManager::Instance()->NpcPauseFlag(!hold);
     if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(!hold);
+    if (ItemManager* items = ItemManager::Find(); items && !hold) items->HoldReleaseFrame = eng::Time::frameCount();
+}
+
+bool ItemUse::ReleasedThisFrame() {
+    const ItemManager* items = ItemManager::Find();
+    return items && items->HoldReleaseFrame == eng::Time::frameCount();
 }
 
 }  // namespace tarn

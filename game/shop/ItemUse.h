@@ -52,6 +52,9 @@ struct ItemUse {
 
     // The rivals and the outing clock stand still while a small item window is open.
     static void HoldOuting(bool hold);
+    // A small window let the outing run again in this frame: the touch that closed it must not
+    // also press the item window's icon that lies under it.
+    static bool ReleasedThisFrame();
 };
 
 }  // namespace tarn

@@ -133,6 +133,7 @@ TEST_F(ItemCountdown, AnItemRunsOutClearsItsBitAndItsKindInThatFrame) {
 
 TEST_F(ItemCountdown, TheTargetSonarAndSearcherCallsComeOnce) {
     // The searcher's marks are cleared in every counted frame while it is off.
+    CountdownCalls::searcherOut = 0;
     RunSeconds(1.0f);
     EXPECT_EQ(CountdownCalls::searcherOut, 30);
     CountdownCalls::searcherOut = 0;
