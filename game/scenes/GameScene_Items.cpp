@@ -14,6 +14,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
+#include "engine/sprite/SpriteCollection.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/Utility.h"
 #include "game/core/tables/ItemInfoTbl.h"
@@ -53,6 +54,8 @@ constexpr float kItemButtonScale = 0.8f;
 // The item window's grid: five items a row, two rows.
 constexpr float kItemCellX = 165.0f, kItemRowY[2] = {88.0f, -88.0f};
 constexpr float kItemFrameScale = 0.9f;
+// The menus' item icons (56 px) at the size of the windows' 96 px icons.
+constexpr float kMenuIconScale = 1.7f;
 // The banner's place on screen, and where it waits above the screen's top edge.
 constexpr eng::Vector2 kBannerShown{0.0f, 150.0f}, kBannerHidden{0.0f, 340.0f};
 
@@ -72,8 +75,16 @@ eng::GameObject* ItemsPart(const std::string& name, eng::Transform* parent, floa
 eng::Sprite* ItemsSprite(const std::string& name, eng::Transform* parent, float x, float y, const std::string& sprite,
                          float scale = 1.0f) {
     eng::GameObject* go = ItemsPart(name, parent, x, y);
-    auto* s = go->AddComponent<eng::Sprite>(kItemsAtlas, sprite);
-    go->transform()->set_localScale({scale, scale, 1.0f});
+    // The items' large icons and the close button are the menus' pictures; the rest the HUD's.
+    const auto hudSet = eng::SpriteCollection::Load(kItemsAtlas);
+    const bool menu = !(hudSet && hudSet->GetSpriteIdByName(sprite) >= 0);
+    auto* s = go->AddComponent<eng::Sprite>(menu ? "Menu" : kItemsAtlas, sprite);
+    if (menu && sprite.rfind("item_icon", 0) == 0) {
+        // Drawn larger through the sprite itself: the window sets the icon's object to scale 1.
+        s->set_scale({kMenuIconScale * scale, kMenuIconScale * scale, 1.0f});
+    } else {
+        go->transform()->set_localScale({scale, scale, 1.0f});
+    }
     return s;
 }
 
@@ -347,7 +358,7 @@ ItemWindowGUI* BuildItemWindow(InGameGUIManager* hud, const ItemWindows& small) 
         tap->m_PurchaseGUI = small.purchase;
         BuildItemCell(window, tap, n, grid->transform());
     }
-    ItemsButton("CloseButton", t, 0, -200, ItemWindowParts::LanguageSprite("button_close"), go, "CloseItemWindow", 0.7f);
+    ItemsButton("CloseButton", t, 0, -200, ItemWindowParts::LanguageSprite("button_close"), go, "CloseItemWindow", 1.2f);
     return window;
 }
 

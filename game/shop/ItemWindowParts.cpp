@@ -1,5 +1,7 @@
 #include "game/shop/ItemWindowParts.h"
 
+#include "engine/core/Log.h"
+#include "engine/sprite/SpriteCollection.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/language/LanguageManager.h"
@@ -16,6 +18,21 @@ std::string ItemWindowParts::ItemIcon(int item) {
 
 std::string ItemWindowParts::FishIcon(int kind) {
     return "fish_icon_" + Utility::TwoDigits(kind);
+}
+
+void ItemWindowParts::Picture(const eng::Ref<eng::Sprite>& sprite, const std::string& name) {
+    eng::Sprite* s = sprite.Get();
+    if (!s) return;
+    if (s->collection() && s->collection()->GetSpriteIdByName(name) >= 0) {
+        s->SetSprite(name);
+        return;
+    }
+    for (const char* collection : {"Hud", "Menu"})
+        if (auto set = eng::SpriteCollection::Load(collection); set && set->GetSpriteIdByName(name) >= 0) {
+            s->SetSprite(set, name);
+            return;
+        }
+    eng::Log::Error("ItemWindowParts: no sprite " + name);
 }
 
 bool ItemWindowParts::InTournament() {

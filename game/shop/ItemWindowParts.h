@@ -33,9 +33,9 @@ struct ItemWindowParts {
     static void TextFile(const eng::Ref<AutoTextSetter>& label, const std::string& file) {
         if (AutoTextSetter* t = label.Get()) t->setTextFileName(file, 0);
     }
-    static void Picture(const eng::Ref<eng::Sprite>& sprite, const std::string& name) {
-        if (eng::Sprite* s = sprite.Get()) s->SetSprite(name);
-    }
+    // The sprite of that name in the sprite's own collection, else in the HUD's or the menus' (the
+    // items' large icons are the menus').
+    static void Picture(const eng::Ref<eng::Sprite>& sprite, const std::string& name);
     // The mode of the outing on the game manager.
     static bool InTournament();
 };

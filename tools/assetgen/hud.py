@@ -188,16 +188,13 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_camera_small", (88, 40), fill=BLUE, border=WHITE, borderWidth=3, corner=12, label="BACK",
         labelColor=WHITE)
-    # the in-game items: the HUD's item button, the item window's frames and icons, the small windows'
-    # buttons, the active-item row's small icons and the end-of-effect banner
-    item_labels = ["APPEAL", "WIDE", "TARGET", "SONAR", "HI SONAR", "MAP", "PRO ROD", "REEL", "HOOK", "TIME"]
+    # the in-game items: the HUD's item button, the item window's frames (the items' large icons are
+    # the menus'), the small windows' buttons, the active-item row's small icons and the end banner
     item_short = ["APL", "WIDE", "TGT", "SNR", "HPS", "MAP", "PRO", "PWR", "HOOK", "TIME"]
     item_fill = "#e8a020"
     add("button_item", (120, 88), fill="#e8a020", border=WHITE, borderWidth=3, corner=24, label="ITEM",
         labelColor=WHITE)
     for n in range(10):
-        add("item_icon%02d" % n, (96, 96), fill=item_fill, border=WHITE, borderWidth=3, corner=20,
-            label=item_labels[n], labelColor=WHITE)
         add("item_icon_s_%02d" % n, (48, 48), fill=item_fill, border=WHITE, borderWidth=2, corner=12,
             label=item_short[n], labelColor=WHITE)
     add("button_item_a", (150, 150), fill="#1e3a6ae0", border=WHITE, borderWidth=3, corner=20)
@@ -212,7 +209,7 @@ def hud_sprites():
     add("g_item_lock", (150, 150), fill="#202020a0", border=GREY, borderWidth=3, corner=20, glyph="🔒",
         labelColor=WHITE)
     for name, jp, en, fill in (("use", "使う", "USE", "#e8a020"), ("buy", "買う", "BUY", "#e8a020"),
-                               ("cancel", "やめる", "CANCEL", BLUE_N), ("close", "閉じる", "CLOSE", BLUE_N)):
+                               ("cancel", "やめる", "CANCEL", BLUE_N)):
         add("button_%s_jp" % name, (180, 88), fill=fill, border=WHITE, borderWidth=3, corner=24, label=jp,
             labelColor=WHITE)
         add("button_%s_en" % name, (180, 88), fill=fill, border=WHITE, borderWidth=3, corner=24, label=en,
