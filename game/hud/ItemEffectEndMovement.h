@@ -34,7 +34,9 @@ class ItemEffectEndMovement : public eng::Behaviour {
     StateType State() const { return mState; }
     int ItemCheckNum() const { return mItemCheckNum; }
     bool IsAnimetion() const { return mIsAnimetion; }
-    bool ItemFlagCheckOn(int item) const { return item >= 0 && item < ItemNum && mItemFlagCheckOn[size_t(item)]; }
+    bool ItemFlagCheckOn(int item) const {
+        return item >= 0 && item < ItemNum && mItemFlagCheckOn[size_t(item)];
+    }
 
     TARN_METHODS(ItemEffectEndMovement, StartMoveEnd, ReturnEnd);
 

@@ -94,7 +94,8 @@ void ItemIconGUI::OnEnable() {
 void ItemIconGUI::Update() {
     const ItemManager* items = ItemManager::Find();
     for (int n : Tarn3Define::DrawIconID)
-        if (items && items->FlagCheckNum(n) && !Listed(n)) mUseItemParam.push_back({n, items->ReturnItemTimer(n), 1.0f});
+        if (items && items->FlagCheckNum(n) && !Listed(n))
+            mUseItemParam.push_back({n, items->ReturnItemTimer(n), 1.0f});
     ReadTimesAndSort();
     for (size_t p = 0; p < mUseItemParam.size();) {
         if (mUseItemParam[p].time > 0.0f) {
@@ -115,7 +116,8 @@ void ItemIconGUI::Update() {
             if (p < m_ItemIcon.size()) ShowSlot(int(p), e.index, false);
             if (e.time < BlinkBelowMinutes) {
                 e.alpha += gm->mUseItemIconAlphaAnimaTime * eng::Time::deltaTime();
-                const float a = std::clamp(std::sin(e.alpha), gm->mUseItemIconAlphaMin, gm->mUseItemIconAlphaMax);
+                const float a =
+                    std::clamp(std::sin(e.alpha), gm->mUseItemIconAlphaMin, gm->mUseItemIconAlphaMax);
                 if (s) SlotAlpha(s, a);
             }
             ++p;
@@ -125,7 +127,8 @@ void ItemIconGUI::Update() {
         }
     }
     for (size_t i = mUseItemParam.size(); i < m_ItemIcon.size(); ++i)
-        if (eng::Sprite* s = m_ItemIcon[i].Get(); s && s->gameObject()->activeSelf()) s->gameObject()->SetActive(false);
+        if (eng::Sprite* s = m_ItemIcon[i].Get(); s && s->gameObject()->activeSelf())
+            s->gameObject()->SetActive(false);
     PlaceSlots();
 }
 
@@ -134,7 +137,8 @@ void ItemIconGUI::PlaceSlots() {
     for (int i = 0; i < SlotNum; ++i) {
         eng::Sprite* s = m_ItemIcon[size_t(i)].Get();
         if (!s) continue;
-        const float x = mDrawItemIconFlag ? Tarn3Define::ItemIconFightX[i] : Tarn3Define::ItemIconBoatMoveX[i];
+        const float x =
+            mDrawItemIconFlag ? Tarn3Define::ItemIconFightX[i] : Tarn3Define::ItemIconBoatMoveX[i];
         const float y = mDrawItemIconFlag ? Tarn3Define::ItemIconFightY : Tarn3Define::ItemIconBoatMoveY;
         s->transform()->set_localPosition({scale.x * x, scale.y * y, s->transform()->localPosition().z});
     }

@@ -187,7 +187,6 @@ void GameScene::BuildBoat() {
     fish->m_MiniMapSprite = mapSprite->gameObject();
 
     BuildMessages(hud, gui->transform());
-
 }
 
 }  // namespace tarn

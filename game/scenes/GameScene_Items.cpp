@@ -66,14 +66,15 @@ float ItemsScale() {
     return s.x < s.y ? s.x : s.y;
 }
 
-eng::GameObject* ItemsPart(const std::string& name, eng::Transform* parent, float x, float y, float z = -0.1f) {
+eng::GameObject* ItemsPart(const std::string& name, eng::Transform* parent, float x, float y,
+                           float z = -0.1f) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
     go->transform()->set_localPosition({x, y, z});
     return go;
 }
 
-eng::Sprite* ItemsSprite(const std::string& name, eng::Transform* parent, float x, float y, const std::string& sprite,
-                         float scale = 1.0f) {
+eng::Sprite* ItemsSprite(const std::string& name, eng::Transform* parent, float x, float y,
+                         const std::string& sprite, float scale = 1.0f) {
     eng::GameObject* go = ItemsPart(name, parent, x, y);
     // The items' large icons and the close button are the menus' pictures; the rest the HUD's.
     const auto hudSet = eng::SpriteCollection::Load(kItemsAtlas);
@@ -103,19 +104,22 @@ AutoTextSetter* ItemsTextFile(const std::string& name, eng::Transform* parent, f
 }
 
 // A button whose box is its picture's; a completed press calls method on target by name.
-eng::Sprite* ItemsButton(const std::string& name, eng::Transform* parent, float x, float y, const std::string& sprite,
-                         eng::GameObject* target, const char* method, float scale = 1.0f) {
+eng::Sprite* ItemsButton(const std::string& name, eng::Transform* parent, float x, float y,
+                         const std::string& sprite, eng::GameObject* target, const char* method,
+                         float scale = 1.0f) {
     eng::Sprite* s = ItemsSprite(name, parent, x, y, sprite, scale);
     eng::Vector3 box = s->GetUntrimmedBounds().size;
     box.z = 1.0f;
     s->gameObject()->AddComponent<eng::BoxCollider>()->set_size(box);
-    s->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
+    s->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target,
+                                                                  method);
     return s;
 }
 
 // A window root in the middle of the screen at depth z, scaled to the screen, with a filter over
 // the whole screen behind it that keeps the taps from the HUD below.
-eng::GameObject* ItemsWindowRoot(const std::string& name, eng::Transform* parent, float z, const char* frame) {
+eng::GameObject* ItemsWindowRoot(const std::string& name, eng::Transform* parent, float z,
+                                 const char* frame) {
     eng::GameObject* go = ItemsPart(name, parent, 0.0f, 0.0f, z);
     const float k = ItemsScale();
     go->transform()->set_localScale({k, k, 1.0f});
@@ -208,10 +212,11 @@ UseItemWindowGUI* BuildUseDialog(eng::Transform* parent) {
     w->m_ItemName = d.name;
     w->m_ItemDescription = d.description;
     w->m_PossessionNum = d.stock;
-    w->m_UseButton = ItemsButton("UseButton", d.root->transform(), -110, -110,
-                                 ItemWindowParts::LanguageSprite("button_use"), d.root, "PressUseItemButton", 0.8f);
-    ItemsButton("CancelButton", d.root->transform(), 110, -110, ItemWindowParts::LanguageSprite("button_cancel"),
-                d.root, "CloseItemUseWindow", 0.8f);
+    w->m_UseButton =
+        ItemsButton("UseButton", d.root->transform(), -110, -110,
+                    ItemWindowParts::LanguageSprite("button_use"), d.root, "PressUseItemButton", 0.8f);
+    ItemsButton("CancelButton", d.root->transform(), 110, -110,
+                ItemWindowParts::LanguageSprite("button_cancel"), d.root, "CloseItemUseWindow", 0.8f);
     return w;
 }
 
@@ -222,10 +227,10 @@ UseItemConfirmationWindow* BuildConfirmation(eng::Transform* parent) {
     w->m_ItemName = d.name;
     w->m_ItemDescription = d.description;
     w->m_PossessionNum = d.stock;
-    w->m_UseButton =
-        ItemsButton("OKButton", d.root->transform(), -110, -110, "button_ok", d.root, "PressUseItemButton", 1.0f);
-    ItemsButton("CancelButton", d.root->transform(), 110, -110, ItemWindowParts::LanguageSprite("button_cancel"),
-                d.root, "CloseItemUseWindow", 0.8f);
+    w->m_UseButton = ItemsButton("OKButton", d.root->transform(), -110, -110, "button_ok", d.root,
+                                 "PressUseItemButton", 1.0f);
+    ItemsButton("CancelButton", d.root->transform(), 110, -110,
+                ItemWindowParts::LanguageSprite("button_cancel"), d.root, "CloseItemUseWindow", 0.8f);
     return w;
 }
 
@@ -240,13 +245,13 @@ AppealBoosterGUI* BuildBooster(eng::Transform* parent) {
     eng::GameObject* icons = ItemsPart("FishIcon", t, 0, 0);
     for (int k = 0; k < ItemUse::AimKindNum; ++k) {
         const float x = -315.0f + 210.0f * float(k % 4), y = 70.0f - 100.0f * float(k / 4);
-        eng::Sprite* b = ItemsButton("Button_" + Utility::TwoDigits(k), icons->transform(), x, y, "button_fish_a",
-                                     nullptr, "SelectAppealBoosterFish", 0.95f);
+        eng::Sprite* b = ItemsButton("Button_" + Utility::TwoDigits(k), icons->transform(), x, y,
+                                     "button_fish_a", nullptr, "SelectAppealBoosterFish", 0.95f);
         auto* select = b->gameObject()->AddComponent<AppealBoosterFishSelect>();
         select->mAppealBoosterFishSelectIndex = k;
         select->m_AppealBoosterGUI = w;
         b->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, b->gameObject(),
-                                                         "SelectAppealBoosterFish");
+                                                        "SelectAppealBoosterFish");
         ItemsSprite("Fish", b->transform(), -52, 8, ItemWindowParts::FishIcon(k), 0.7f);
         w->m_FishNameText.push_back(ItemsTextFile("FishName", b->transform(), 0, -30, 16));
     }
@@ -269,10 +274,12 @@ PurchaseWindowGUI* BuildPurchase(eng::Transform* parent, ItemInfoTbl* table, Tim
     ItemsLabel("Have", t, 150, -25, 18)->set_text(ItemsWord("所持", "You have"));
     w->m_CoinNum = ItemsLabel("Coins", t, 215, -25, 22);
     w->m_ItemInfoTbl = table;
-    w->m_PurchaseButton = ItemsButton("BuyButton", t, -110, -110, ItemWindowParts::LanguageSprite("button_buy"),
-                                      d.root, "PressPurchaseButton", 0.8f);
-    w->m_CancelButton = ItemsButton("CancelButton", t, 110, -110,
-                                    ItemWindowParts::LanguageSprite("button_cancel"), d.root, "ClosePurchaseWindow", 0.8f);
+    w->m_PurchaseButton =
+        ItemsButton("BuyButton", t, -110, -110, ItemWindowParts::LanguageSprite("button_buy"), d.root,
+                    "PressPurchaseButton", 0.8f);
+    w->m_CancelButton =
+        ItemsButton("CancelButton", t, 110, -110, ItemWindowParts::LanguageSprite("button_cancel"), d.root,
+                    "ClosePurchaseWindow", 0.8f);
     if (clock) w->m_CoinShortageGUI = clock->mCoinShortageWindow;
     return w;
 }
@@ -281,10 +288,12 @@ PurchaseWindowGUI* BuildPurchase(eng::Transform* parent, ItemInfoTbl* table, Tim
 // is on, and item 9's tournament marker.
 void BuildItemCell(ItemWindowGUI* window, ItemIconSelect* tap, int n, eng::Transform* grid) {
     const float x = kItemCellX * float(n % 5 - 2), y = kItemRowY[n / 5];
-    eng::Sprite* frame = ItemsSprite("Frame" + Utility::TwoDigits(n), grid, x, y, "button_item_a", kItemFrameScale);
+    eng::Sprite* frame =
+        ItemsSprite("Frame" + Utility::TwoDigits(n), grid, x, y, "button_item_a", kItemFrameScale);
     window->m_IconFrame[size_t(n)] = frame;
     eng::Transform* cell = frame->transform();
-    eng::Sprite* icon = ItemsButton("Icon", cell, 0, 14, ItemWindowParts::ItemIcon(n), tap->gameObject(), "PressItemIcon");
+    eng::Sprite* icon =
+        ItemsButton("Icon", cell, 0, 14, ItemWindowParts::ItemIcon(n), tap->gameObject(), "PressItemIcon");
     tap->m_IconIndex = n;
     if (n == 0) window->m_AppealBoosterIcon = icon;
     if (n == 5) window->m_BigFishIcon = icon;
@@ -350,7 +359,8 @@ ItemWindowGUI* BuildItemWindow(InGameGUIManager* hud, const ItemWindows& small) 
     ItemsLabel("Title", t, 0, 195, 32)->set_text(ItemsWord("アイテム", "ITEMS"));
     eng::GameObject* grid = ItemsPart("Items", t, 0, -5);
     for (int n = 0; n < ItemWindowGUI::ItemNum; ++n) {
-        eng::GameObject* holder = ItemsPart("ItemIconSelect" + Utility::TwoDigits(n), grid->transform(), 0, 0);
+        eng::GameObject* holder =
+            ItemsPart("ItemIconSelect" + Utility::TwoDigits(n), grid->transform(), 0, 0);
         auto* tap = holder->AddComponent<ItemIconSelect>();
         tap->m_UseItemGUI = small.use;
         tap->m_UseConfirmationGUI = small.confirmation;
@@ -358,7 +368,8 @@ ItemWindowGUI* BuildItemWindow(InGameGUIManager* hud, const ItemWindows& small) 
         tap->m_PurchaseGUI = small.purchase;
         BuildItemCell(window, tap, n, grid->transform());
     }
-    ItemsButton("CloseButton", t, 0, -200, ItemWindowParts::LanguageSprite("button_close"), go, "CloseItemWindow", 1.2f);
+    ItemsButton("CloseButton", t, 0, -200, ItemWindowParts::LanguageSprite("button_close"), go,
+                "CloseItemWindow", 1.2f);
     return window;
 }
 

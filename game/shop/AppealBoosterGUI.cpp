@@ -3,8 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
-#include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/Utility.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/FishManager.h"
 #include "game/shop/ItemManager.h"
 #include "game/shop/ItemUse.h"
@@ -27,9 +27,11 @@ void AppealBoosterGUI::OpneAppealBoosterGUI() {
 void AppealBoosterGUI::Refresh() {
     ItemWindowParts::Picture(m_Icon, ItemWindowParts::ItemIcon(m_ItemID));
     ItemWindowParts::TextFile(m_ItemNameText, ItemUse::NameFile(m_ItemID));
-    ItemWindowParts::TextFile(m_ItemDescriptionText, "common/item_description_use_" + Utility::TwoDigits(m_ItemID));
-    ItemWindowParts::Text(m_ItemPossessionNumText,
-                          ItemWindowParts::Count(GameManager::Instance()->PlayerData().getItemPossessionNum(m_ItemID)));
+    ItemWindowParts::TextFile(m_ItemDescriptionText,
+                              "common/item_description_use_" + Utility::TwoDigits(m_ItemID));
+    ItemWindowParts::Text(
+        m_ItemPossessionNumText,
+        ItemWindowParts::Count(GameManager::Instance()->PlayerData().getItemPossessionNum(m_ItemID)));
     const FishManager* fish = FishManager::Find();
     for (int k = 0; k < int(m_FishNameText.size()); ++k) {
         ItemWindowParts::TextFile(m_FishNameText[size_t(k)], ItemUse::FishNameFile(k));
@@ -37,7 +39,8 @@ void AppealBoosterGUI::Refresh() {
         if (!button) continue;
         // Only a kind that swims on this course can be chosen.
         const bool found = fish && fish->checkFindFish(FishManager::FishType(k));
-        if (auto* look = button->GetComponent<eng::Sprite>()) look->SetSprite(found ? "button_fish_a" : "button_fish_c");
+        if (auto* look = button->GetComponent<eng::Sprite>())
+            look->SetSprite(found ? "button_fish_a" : "button_fish_c");
         if (auto* box = button->GetComponent<eng::Collider>()) box->set_enabled(found);
     }
 }
@@ -56,7 +59,8 @@ void AppealBoosterGUI::CloseAppealBoosterWindow() {
 
 void AppealBoosterFishSelect::SelectAppealBoosterFish() {
     ItemUse::HoldOuting(false);
-    if (AppealBoosterGUI* window = m_AppealBoosterGUI.Get()) window->SelectAppealBoosterFish(mAppealBoosterFishSelectIndex);
+    if (AppealBoosterGUI* window = m_AppealBoosterGUI.Get())
+        window->SelectAppealBoosterFish(mAppealBoosterFishSelectIndex);
 }
 
 }  // namespace tarn

@@ -18,7 +18,8 @@ void ItemIconSelect::PressItemIcon() {
     const int n = m_IconIndex;
     ItemManager* items = ItemManager::Instance();
     const int stock = GameManager::Instance()->PlayerData().getItemPossessionNum(n);
-    const ItemUse::Route route = ItemUse::IconTap(n, ItemWindowParts::InTournament(), items->FlagCheckNum(n), stock);
+    const ItemUse::Route route =
+        ItemUse::IconTap(n, ItemWindowParts::InTournament(), items->FlagCheckNum(n), stock);
     if (route == ItemUse::Route::Nothing) return;
     if (route == ItemUse::Route::Cancel) {
         SoundManager::Instance()->PlaySE("seCancel");

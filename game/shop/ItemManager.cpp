@@ -42,7 +42,7 @@ void ItemSearcherEffectOut() {
 }  // namespace
 
 ItemManager::SceneCalls ItemManager::SceneCalls::Real() {
-    return {ItemClockRuns,       ItemBoatCameraActive,  ItemStartTargetMode,  ItemEndTargetMode,
+    return {ItemClockRuns,       ItemBoatCameraActive, ItemStartTargetMode,  ItemEndTargetMode,
             ItemSonarIconUpdate, ItemBassSearcherCall, ItemSearcherEffectOut};
 }
 
@@ -63,15 +63,17 @@ float ItemManager::FullTime(int itemNum) const {
 
 void ItemManager::Start() {
     if (!m_ItemInfo) m_ItemInfo = eng::FindObjectOfType<ItemInfoTbl>();
-    if (!m_ItemInfo) eng::Log::Error("ItemManager: the scene has no item table; every item lasts 60 game minutes");
+    if (!m_ItemInfo)
+        eng::Log::Error("ItemManager: the scene has no item table; every item lasts 60 game minutes");
     for (int n = 0; n < TimedItemNum; ++n) {
         float time = m_ItemInfo ? Row(n).time : ItemEffectTime;
         // A row without a time would end its item in the frame it starts: the standard hour instead.
         if (!(time > 0.0f)) {
             if (m_ItemInfo)
-                eng::Log::Error(eng::Format("ItemManager: item {0} has no effect time ({1}); it lasts {2} game "
-                                            "minutes",
-                                            n, time, ItemEffectTime));
+                eng::Log::Error(
+                    eng::Format("ItemManager: item {0} has no effect time ({1}); it lasts {2} game "
+                                "minutes",
+                                n, time, ItemEffectTime));
             time = ItemEffectTime;
         }
         mFullTime[size_t(n)] = time;

@@ -14,9 +14,22 @@ namespace tarn {
 
 class ItemManager : public Singleton<ItemManager>, public ItemState {
   public:
-    enum class ItemName { Item00, Item01, Item02, Item03, Item04, Item05, Item06, Item07, Item08, Item09, Num };
+    enum class ItemName {
+        Item00,
+        Item01,
+        Item02,
+        Item03,
+        Item04,
+        Item05,
+        Item06,
+        Item07,
+        Item08,
+        Item09,
+        Num
+    };
     static constexpr int ItemFlag00 = 1, ItemFlag01 = 2, ItemFlag02 = 4, ItemFlag03 = 8, ItemFlag04 = 16,
-                         ItemFlag05 = 32, ItemFlag06 = 64, ItemFlag07 = 128, ItemFlag08 = 256, ItemFlag09 = 512;
+                         ItemFlag05 = 32, ItemFlag06 = 64, ItemFlag07 = 128, ItemFlag08 = 256,
+                         ItemFlag09 = 512;
     // Items 0 to 8 run a timer; item 9 lasts to the end of the outing.
     static constexpr int TimedItemNum = 9;
     // Every timer's value until the first frame, and the searcher's after a reset.

@@ -6,8 +6,8 @@
 #include "engine/host/Host.h"
 #include "game/ads/AdmobRewardManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/Utility.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/outing/StageFlow.h"
 #include "game/shop/ItemManager.h"
@@ -17,12 +17,13 @@ namespace tarn {
 namespace {
 
 constexpr const char* kUsedItemActions[Tarn3Define::ItemKindMax] = {
-    "Appeal Up",  "Wide Appeal",      "Target",     "Wide Sonar", "Hi Spec Sonar",
+    "Appeal Up",   "Wide Appeal",      "Target",     "Wide Sonar",  "Hi Spec Sonar",
     "Hi Spec Map", "Professional Rod", "Power Reel", "Strong Hook", "Time Extend"};
 
 bool ItemNumberKnown(int item, const char* what) {
     if (item >= 0 && item < Tarn3Define::ItemKindMax) return true;
-    eng::Log::Error(eng::Format("ItemUse: {0} of item {1}, which does not exist; nothing changes", what, item));
+    eng::Log::Error(
+        eng::Format("ItemUse: {0} of item {1}, which does not exist; nothing changes", what, item));
     return false;
 }
 
@@ -61,8 +62,9 @@ std::string ItemUse::FishNameFile(int kind) {
 std::string ItemUse::DescriptionFile(int item, GameManagerTypes::GameStatusNum mode) {
     std::string file = "common/item_description_" + Utility::TwoDigits(item);
     if (item == ExtendedTimeItem)
-        file += std::string(mode == GameManagerTypes::GameStatusNum::FreeFishing ? Tarn3Define::TextFileName_60
-                                                                                 : Tarn3Define::TextFileName_30);
+        file +=
+            std::string(mode == GameManagerTypes::GameStatusNum::FreeFishing ? Tarn3Define::TextFileName_60
+                                                                             : Tarn3Define::TextFileName_30);
     return file;
 }
 
@@ -82,8 +84,8 @@ bool ItemUse::UseOnKind(ItemManager& items, int item, int kind) {
         return false;
     }
     if (kind < 0 || kind >= AimKindNum) {
-        eng::Log::Error(eng::Format("ItemUse: item {0} aimed at kind {1}, which is no fish kind; nothing changes",
-                                    item, kind));
+        eng::Log::Error(eng::Format(
+            "ItemUse: item {0} aimed at kind {1}, which is no fish kind; nothing changes", item, kind));
         return false;
     }
     if (!TakeFromStock(item)) return false;
@@ -101,8 +103,8 @@ bool ItemUse::UseOnKind(ItemManager& items, int item, int kind) {
 ItemUse::Purchase ItemUse::Buy(int item, const ItemInfo& row) {
     if (!ItemNumberKnown(item, "a purchase")) return Purchase::Refused;
     if (row.purchaseNum <= 0) {
-        eng::Log::Error(eng::Format("ItemUse: item {0}'s pack holds {1} items; nothing is sold", item,
-                                    row.purchaseNum));
+        eng::Log::Error(
+            eng::Format("ItemUse: item {0}'s pack holds {1} items; nothing is sold", item, row.purchaseNum));
         return Purchase::Refused;
     }
     GameManager* gm = GameManager::Instance();
@@ -115,7 +117,8 @@ ItemUse::Purchase ItemUse::Buy(int item, const ItemInfo& row) {
 void ItemUse::HoldOuting(bool hold) {
     GameManager::Instance()->NpcPauseFlag(!hold);
     if (StageFlow* flow = StageFlow::Find()) flow->IsTimeTimer(!hold);
-    if (ItemManager* items = ItemManager::Find(); items && !hold) items->HoldReleaseFrame = eng::Time::frameCount();
+    if (ItemManager* items = ItemManager::Find(); items && !hold)
+        items->HoldReleaseFrame = eng::Time::frameCount();
 }
 
 bool ItemUse::ReleasedThisFrame() {

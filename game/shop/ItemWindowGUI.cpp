@@ -29,9 +29,10 @@ void ShowUnscaled(const eng::Ref<eng::Sprite>& icon, const char* sprite) {
 }  // namespace
 
 ItemWindowGUI::TimerGroup* ItemWindowGUI::Timer(int item) {
-    TimerGroup* groups[TimedItemNum] = {&m_AppealBoosterTimer,   &m_RangeUpBoosterTimer,     &m_TargetCameraTimer,
-                                        &m_WideSonarTimer,       &m_FishDiscriminationTimer, &m_BigBassSearcherTimer,
-                                        &m_ProfessionalRodTimer, &m_HighPowerReelTimer,      &m_StrongHookTimer};
+    TimerGroup* groups[TimedItemNum] = {
+        &m_AppealBoosterTimer,   &m_RangeUpBoosterTimer,     &m_TargetCameraTimer,
+        &m_WideSonarTimer,       &m_FishDiscriminationTimer, &m_BigBassSearcherTimer,
+        &m_ProfessionalRodTimer, &m_HighPowerReelTimer,      &m_StrongHookTimer};
     return item >= 0 && item < TimedItemNum ? groups[item] : nullptr;
 }
 
@@ -57,7 +58,8 @@ void ItemWindowGUI::Refresh() {
         ItemWindowParts::Text(m_PossessionNumText[size_t(n)], std::to_string(player.getItemPossessionNum(n)));
         const bool on = items && items->FlagCheckNum(n);
         if (on) {
-            ItemWindowParts::Picture(m_IconFrame[size_t(n)], ItemWindowParts::LanguageSprite("button_item_c"));
+            ItemWindowParts::Picture(m_IconFrame[size_t(n)],
+                                     ItemWindowParts::LanguageSprite("button_item_c"));
             ItemWindowParts::Show(m_ItemNum[size_t(n)], false);
         } else {
             ItemWindowParts::Picture(m_IconFrame[size_t(n)], "button_item_a");
@@ -72,7 +74,8 @@ void ItemWindowGUI::Refresh() {
             }
         }
         if (TimerGroup* group = Timer(n)) {
-            ItemWindowParts::Text((*group)[size_t(TimerType::Min)], ItemTimerText(items ? items->ReturnItemTimer(n) : 0.0f));
+            ItemWindowParts::Text((*group)[size_t(TimerType::Min)],
+                                  ItemTimerText(items ? items->ReturnItemTimer(n) : 0.0f));
             for (const auto& text : *group) ItemWindowParts::Show(text, on);
             ItemWindowParts::Show(m_TimeBlackItem[size_t(n)], on);
         }

@@ -12,7 +12,8 @@ void UseItemConfirmationWindow::OpneUseItemWindow(int itemIndex, int fishIndex) 
     gameObject()->SetActive(true);
     // A kind outside the fish kinds (the booster's -255 once it ran out) keeps the item's icon.
     const bool kind = fishIndex >= 0 && fishIndex < ItemUse::AimKindNum;
-    ItemWindowParts::Picture(m_ItemIcon, kind ? ItemWindowParts::FishIcon(fishIndex) : ItemWindowParts::ItemIcon(itemIndex));
+    ItemWindowParts::Picture(
+        m_ItemIcon, kind ? ItemWindowParts::FishIcon(fishIndex) : ItemWindowParts::ItemIcon(itemIndex));
     if (kind) ItemWindowParts::TextFile(m_ItemName, ItemUse::FishNameFile(fishIndex));
     ItemWindowParts::TextFile(m_ItemDescription,
                               ItemUse::DescriptionFile(itemIndex, GameManager::Instance()->GameStatus()));

@@ -17,7 +17,8 @@ void UseItemWindowGUI::OnEnable() {
 void UseItemWindowGUI::OpneUseItemWindow(int itemIndex) {
     GameManager* gm = GameManager::Instance();
     gameObject()->SetActive(true);
-    ItemWindowParts::Text(m_PossessionNum, ItemWindowParts::Count(gm->PlayerData().getItemPossessionNum(itemIndex)));
+    ItemWindowParts::Text(m_PossessionNum,
+                          ItemWindowParts::Count(gm->PlayerData().getItemPossessionNum(itemIndex)));
     ItemWindowParts::Picture(m_ItemIcon, ItemWindowParts::ItemIcon(itemIndex));
     ItemWindowParts::TextFile(m_ItemName, ItemUse::NameFile(itemIndex));
     ItemWindowParts::TextFile(m_ItemDescription, ItemUse::DescriptionFile(itemIndex, gm->GameStatus()));

@@ -98,7 +98,8 @@ TEST_F(ItemWindowsScenario, UsingAnItemFromTheStockSwitchesItOn) {
     EXPECT_FALSE(window->m_ItemNum[7]->activeSelf());
     EXPECT_TRUE(window->m_HighPowerReelTimer[1]->gameObject()->activeSelf());
     EXPECT_EQ(window->m_HighPowerReelTimer[1]->text(), std::to_string(int(items->ReturnItemTimer(7))));
-    EXPECT_FLOAT_EQ(players()->Player()->getRodPower(), 10.0f * items->m_ItemInfo->getItemInfo(7).coefficient);
+    EXPECT_FLOAT_EQ(players()->Player()->getRodPower(),
+                    10.0f * items->m_ItemInfo->getItemInfo(7).coefficient);
     // An active item that is not a booster only plays the cancel sound.
     Tap(ItemIcon(window, 7));
     EXPECT_FALSE(use->gameObject()->activeSelf());
@@ -153,7 +154,8 @@ TEST_F(ItemWindowsScenario, BuyingAnAppealBoosterGoesOnToTheKindChoice) {
     Tap(ItemIcon(window, 0));
     UseItemConfirmationWindow* confirm = eng::FindObjectOfType<UseItemConfirmationWindow>();
     ASSERT_TRUE(confirm && confirm->gameObject()->activeSelf());
-    EXPECT_EQ(confirm->m_ItemIcon->CurrentSpriteName().value_or(""), "fish_icon_" + Utility::TwoDigits(present));
+    EXPECT_EQ(confirm->m_ItemIcon->CurrentSpriteName().value_or(""),
+              "fish_icon_" + Utility::TwoDigits(present));
     EXPECT_TRUE(Held());
     Tap(Find(confirm->gameObject(), "OKButton"));
     EXPECT_TRUE(Running());

@@ -103,7 +103,8 @@ TEST_F(ItemEffectEndBanner, AnItemUsedAgainBeforeItsTurnGetsNoBanner) {
     ASSERT_EQ(banner->ItemCheckNum(), 0);
     // Item 6 is used again while item 0's banner runs.
     items->FlagOn(1 << 6);
-    ASSERT_TRUE(RunUntil([&] { return banner->State() == BannerState::Init && !banner->IsAnimetion(); }, 5.0f));
+    ASSERT_TRUE(
+        RunUntil([&] { return banner->State() == BannerState::Init && !banner->IsAnimetion(); }, 5.0f));
     Step(10);
     EXPECT_EQ(banner->State(), BannerState::Init);
     EXPECT_EQ(banner->ItemCheckNum(), -1) << "item 6 is on again: its end has no banner";

@@ -21,8 +21,8 @@ struct CountdownCalls {
         start = end = sonar = searcher = searcherOut = 0;
     }
     static ItemManager::SceneCalls Calls() {
-        return {[] { return clock; },    [] { return boatCamera; }, [] { ++start; },      [] { ++end; },
-                [] { ++sonar; },         [] { ++searcher; },        [] { ++searcherOut; }};
+        return {[] { return clock; }, [] { return boatCamera; }, [] { ++start; },      [] { ++end; },
+                [] { ++sonar; },      [] { ++searcher; },        [] { ++searcherOut; }};
     }
 };
 

@@ -46,18 +46,14 @@ TEST(ItemUseRoute, ATapLeadsByTheItemsStateAndStock) {
         Route route;
     };
     const Case kCases[] = {
-        {9, true, false, 3, Route::Nothing},   // untouchable in a tournament, stock or not
-        {9, true, false, 0, Route::Nothing},   // ... nor bought there
-        {9, false, false, 1, Route::UseDialog},
-        {9, false, true, 1, Route::Cancel},
-        {3, false, true, 2, Route::Cancel},  // active and not a booster: only the cancel sound
+        {9, true, false, 3, Route::Nothing},  // untouchable in a tournament, stock or not
+        {9, true, false, 0, Route::Nothing},  // ... nor bought there
+        {9, false, false, 1, Route::UseDialog},   {9, false, true, 1, Route::Cancel},
+        {3, false, true, 2, Route::Cancel},        // active and not a booster: only the cancel sound
         {0, false, true, 0, Route::Confirmation},  // an active booster confirms even with no stock
-        {5, true, true, 4, Route::Confirmation},
-        {0, false, false, 0, Route::Purchase},
-        {7, false, false, -1, Route::Purchase},
-        {0, false, false, 1, Route::Booster},
-        {5, false, false, 9, Route::Booster},
-        {1, true, false, 1, Route::UseDialog},
+        {5, true, true, 4, Route::Confirmation},  {0, false, false, 0, Route::Purchase},
+        {7, false, false, -1, Route::Purchase},   {0, false, false, 1, Route::Booster},
+        {5, false, false, 9, Route::Booster},     {1, true, false, 1, Route::UseDialog},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
@@ -69,8 +65,8 @@ TEST(ItemUseRoute, ATapLeadsByTheItemsStateAndStock) {
 }
 
 TEST(ItemUseText, ActionsAndTextFilesOfTheItems) {
-    const char* kActions[] = {"Appeal Up",        "Wide Appeal", "Target",      "Wide Sonar", "Hi Spec Sonar",
-                              "Hi Spec Map",      "Professional Rod", "Power Reel", "Strong Hook", "Time Extend"};
+    const char* kActions[] = {"Appeal Up",   "Wide Appeal",      "Target",     "Wide Sonar",  "Hi Spec Sonar",
+                              "Hi Spec Map", "Professional Rod", "Power Reel", "Strong Hook", "Time Extend"};
     for (int n = 0; n < 10; ++n) EXPECT_STREQ(ItemUse::UsedItemAction(n), kActions[n]) << n;
     EXPECT_STREQ(ItemUse::UsedItemAction(10), "");
     EXPECT_EQ(ItemUse::DescriptionFile(3, ItemMode::Mission), "common/item_description_03");
