@@ -93,8 +93,9 @@ TEST_F(ItemIconRow, TheLastThreeMinutesBlinkFromOneRadian) {
     int frames = 0;
     while (items->ReturnItemTimer(6) >= ItemIconGUI::BlinkBelowMinutes && frames++ < limit) {
         Step();
-        if (items->ReturnItemTimer(6) >= ItemIconGUI::BlinkBelowMinutes)
+        if (items->ReturnItemTimer(6) >= ItemIconGUI::BlinkBelowMinutes) {
             EXPECT_FLOAT_EQ(row->m_ItemIcon[0]->color().a, 1.0f);
+        }
     }
     // The first blinking frame: 1 + 6 rad/s × 1/30 s = 1.2 radians.
     EXPECT_NEAR(row->m_ItemIcon[0]->color().a, std::sin(1.2f), 1e-4f);
