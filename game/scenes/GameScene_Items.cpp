@@ -205,32 +205,20 @@ ItemDialogParts ItemsDialog(const std::string& name, eng::Transform* parent) {
             ItemsTextFile("Description", t, 70, 40, 18), ItemsLabel("Stock", t, -180, -35, 26)};
 }
 
-UseItemWindowGUI* BuildUseDialog(eng::Transform* parent) {
-    ItemDialogParts d = ItemsDialog("UseItemWindow", parent);
-    auto* w = d.root->AddComponent<UseItemWindowGUI>();
+// The use dialog and the confirmation: the same face, a confirm button and the cancel button.
+template <class Dialog>
+Dialog* BuildUseDialog(const char* name, eng::Transform* parent, const char* okName, const std::string& okSprite,
+                       float okScale) {
+    ItemDialogParts d = ItemsDialog(name, parent);
+    auto* w = d.root->AddComponent<Dialog>();
     w->m_ItemIcon = d.icon;
     w->m_ItemName = d.name;
     w->m_ItemDescription = d.description;
     w->m_PossessionNum = d.stock;
     w->m_UseButton =
-        ItemsButton("UseButton", d.root->transform(), -110, -110,
-                    ItemWindowParts::LanguageSprite("button_use"), d.root, "PressUseItemButton", 0.8f);
-    ItemsButton("CancelButton", d.root->transform(), 110, -110,
-                ItemWindowParts::LanguageSprite("button_cancel"), d.root, "CloseItemUseWindow", 0.8f);
-    return w;
-}
-
-UseItemConfirmationWindow* BuildConfirmation(eng::Transform* parent) {
-    ItemDialogParts d = ItemsDialog("UseItemConfirmationWindow", parent);
-    auto* w = d.root->AddComponent<UseItemConfirmationWindow>();
-    w->m_ItemIcon = d.icon;
-    w->m_ItemName = d.name;
-    w->m_ItemDescription = d.description;
-    w->m_PossessionNum = d.stock;
-    w->m_UseButton = ItemsButton("OKButton", d.root->transform(), -110, -110, "button_ok", d.root,
-                                 "PressUseItemButton", 1.0f);
-    ItemsButton("CancelButton", d.root->transform(), 110, -110,
-                ItemWindowParts::LanguageSprite("button_cancel"), d.root, "CloseItemUseWindow", 0.8f);
+        ItemsButton(okName, d.root->transform(), -110, -110, okSprite, d.root, "PressUseItemButton", okScale);
+    ItemsButton("CancelButton", d.root->transform(), 110, -110, ItemWindowParts::LanguageSprite("button_cancel"),
+                d.root, "CloseItemUseWindow", 0.8f);
     return w;
 }
 
@@ -431,7 +419,10 @@ void GameScene::BuildItems() {
     items->m_ItemInfo = table;
 
     TimeManage* clock = TimeManage::Find();
-    ItemWindows small{BuildUseDialog(hud->transform()), BuildConfirmation(hud->transform()),
+    ItemWindows small{BuildUseDialog<UseItemWindowGUI>("UseItemWindow", hud->transform(), "UseButton",
+                                                       ItemWindowParts::LanguageSprite("button_use"), 0.8f),
+                      BuildUseDialog<UseItemConfirmationWindow>("UseItemConfirmationWindow", hud->transform(),
+                                                                "OKButton", "button_ok", 1.0f),
                       BuildBooster(hud->transform()), nullptr};
     small.purchase = BuildPurchase(hud->transform(), table, clock);
     small.purchase->m_UseItemWindowGUI = small.use;

@@ -12,6 +12,13 @@
 
 namespace tarn {
 
+// The six parts the use dialog and the confirmation both show.
+struct ItemDialogFields {
+    eng::Ref<AutoTextSetter> m_ItemName, m_ItemDescription;
+    eng::Ref<eng::SpriteText> m_PossessionNum;
+    eng::Ref<eng::Sprite> m_ItemIcon, m_UseButton;
+};
+
 struct ItemWindowParts {
     // "×" followed by the number.
     static std::string Count(int n) { return "\u00d7" + std::to_string(n); }

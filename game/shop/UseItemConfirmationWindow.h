@@ -5,17 +5,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
-#include "engine/sprite/Sprite.h"
-#include "engine/sprite/SpriteText.h"
-#include "game/language/AutoTextSetter.h"
+#include "game/shop/ItemWindowParts.h"
 
 namespace tarn {
 
-class UseItemConfirmationWindow : public eng::Behaviour {
+class UseItemConfirmationWindow : public eng::Behaviour, public ItemDialogFields {
   public:
-    eng::Ref<AutoTextSetter> m_ItemName, m_ItemDescription;
-    eng::Ref<eng::SpriteText> m_PossessionNum;
-    eng::Ref<eng::Sprite> m_ItemIcon, m_UseButton;
 
     void OpneUseItemWindow(int itemIndex, int fishIndex);
     void PressUseItemButton();

@@ -4,12 +4,9 @@
 // starts in the cast-point view when the item is used from the casting panel.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/sprite/SpriteCamera.h"
 #include "game/angler/LureInfoTbl.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/FishManager.h"
@@ -18,31 +15,13 @@
 #include "game/outing/WideSonarManager.h"
 #include "game/shop/ItemManager.h"
 #include "game/shop/ItemUse.h"
-#include "tests/engine/ui/TouchFeed.h"
-#include "tests/support/CatchFixture.h"
+#include "tests/support/ItemTapFixture.h"
 
 namespace tarn {
 namespace {
 
-class ItemEffectsScenario : public test::CatchFixture {
+class ItemEffectsScenario : public test::ItemTapFixture {
   protected:
-    void SetUp() override {
-        CatchFixture::SetUp();
-        feed = std::make_unique<test::TouchFeed>(engine());
-    }
-    void TearDown() override {
-        feed.reset();
-        eng::Input::Reset();
-        CatchFixture::TearDown();
-    }
-    void Tap(eng::GameObject* go) {
-        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "none");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(4, p.x, p.y);
-        Step();
-        feed->Up(4);
-        Step(2);
-    }
     static ItemManager* items() { return ItemManager::Instance(); }
     float Coefficient(int item) const { return items()->m_ItemInfo->getItemInfo(item).coefficient; }
     // Uses item n as its use dialog does, from a stock of one.
@@ -51,7 +30,6 @@ class ItemEffectsScenario : public test::CatchFixture {
         ASSERT_TRUE(ItemUse::Use(*items(), n));
         Step(2);
     }
-    std::unique_ptr<test::TouchFeed> feed;
 };
 
 TEST_F(ItemEffectsScenario, TheTimeExtensionMovesTheEndAnHourLaterInFreeFishing) {

@@ -6,13 +6,10 @@
 // panel's buttons back.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/sprite/SpriteCamera.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/FishManager.h"
 #include "game/shop/AppealBoosterGUI.h"
@@ -21,35 +18,13 @@
 #include "game/shop/PurchaseWindowGUI.h"
 #include "game/shop/UseItemConfirmationWindow.h"
 #include "game/shop/UseItemWindowGUI.h"
-#include "tests/engine/ui/TouchFeed.h"
-#include "tests/support/CatchFixture.h"
+#include "tests/support/ItemTapFixture.h"
 
 namespace tarn {
 namespace {
 
-class ItemWindowsScenario : public test::CatchFixture {
+class ItemWindowsScenario : public test::ItemTapFixture {
   protected:
-    void SetUp() override {
-        CatchFixture::SetUp();
-        feed = std::make_unique<test::TouchFeed>(engine());
-    }
-    void TearDown() override {
-        feed.reset();
-        eng::Input::Reset();
-        CatchFixture::TearDown();
-    }
-    void Tap(eng::GameObject* go) {
-        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "none");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(3, p.x, p.y);
-        Step();
-        feed->Up(3);
-        Step(2);
-    }
-    static eng::GameObject* Find(eng::GameObject* root, const std::string& path) {
-        eng::Transform* t = root ? root->transform()->Find(path) : nullptr;
-        return t ? t->gameObject() : nullptr;
-    }
     static eng::GameObject* ItemIcon(ItemWindowGUI* window, int n) {
         return window->m_IconFrame[size_t(n)]->transform()->Find("Icon")->gameObject();
     }
@@ -63,7 +38,6 @@ class ItemWindowsScenario : public test::CatchFixture {
     bool Held() const { return !flow()->IsTimeTimer() && !gm()->NpcPauseFlag(); }
     bool Running() const { return flow()->IsTimeTimer() && gm()->NpcPauseFlag(); }
     SaveData::PlayerData& player() { return gm()->PlayerData(); }
-    std::unique_ptr<test::TouchFeed> feed;
 };
 
 TEST_F(ItemWindowsScenario, UsingAnItemFromTheStockSwitchesItOn) {
