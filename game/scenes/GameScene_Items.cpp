@@ -207,8 +207,8 @@ ItemDialogParts ItemsDialog(const std::string& name, eng::Transform* parent) {
 
 // The use dialog and the confirmation: the same face, a confirm button and the cancel button.
 template <class Dialog>
-Dialog* BuildUseDialog(const char* name, eng::Transform* parent, const char* okName, const std::string& okSprite,
-                       float okScale) {
+Dialog* BuildUseDialog(const char* name, eng::Transform* parent, const char* okName,
+                       const std::string& okSprite, float okScale) {
     ItemDialogParts d = ItemsDialog(name, parent);
     auto* w = d.root->AddComponent<Dialog>();
     w->m_ItemIcon = d.icon;
@@ -217,8 +217,8 @@ Dialog* BuildUseDialog(const char* name, eng::Transform* parent, const char* okN
     w->m_PossessionNum = d.stock;
     w->m_UseButton =
         ItemsButton(okName, d.root->transform(), -110, -110, okSprite, d.root, "PressUseItemButton", okScale);
-    ItemsButton("CancelButton", d.root->transform(), 110, -110, ItemWindowParts::LanguageSprite("button_cancel"),
-                d.root, "CloseItemUseWindow", 0.8f);
+    ItemsButton("CancelButton", d.root->transform(), 110, -110,
+                ItemWindowParts::LanguageSprite("button_cancel"), d.root, "CloseItemUseWindow", 0.8f);
     return w;
 }
 

@@ -11,7 +11,6 @@ namespace tarn {
 
 class UseItemConfirmationWindow : public eng::Behaviour, public ItemDialogFields {
   public:
-
     void OpneUseItemWindow(int itemIndex, int fishIndex);
     void PressUseItemButton();
     void CloseItemUseWindow();

@@ -12,7 +12,6 @@ namespace tarn {
 
 class UseItemWindowGUI : public eng::Behaviour, public ItemDialogFields {
   public:
-
     void OnEnable() override;
     void OpneUseItemWindow(int itemIndex);
     void PressUseItemButton();
