@@ -10,6 +10,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/FishManager.h"
 #include "game/shop/AppealBoosterGUI.h"
