@@ -19,6 +19,11 @@
 
 namespace tarn {
 
+float Player::getRodPower() const {
+    const ItemState* items = ItemState::Scene();
+    return RodPower * (items ? items->HighPowerReelCoefficient : 1.0f);
+}
+
 namespace {
 using Status = GameManager::GameStatusNum;
 using LureCondition = GameManagerTypes::LureConditionType;

@@ -56,9 +56,10 @@ class Player : public eng::Behaviour {
     bool IsFished = false;
     // The rod's bend toward the fish, side (x) and lift.
     eng::Vector3 RodOffset, RodOffsetY;
-    // The rod's power: 10 times the power-reel item's coefficient.
+    // The rod's base power; the fight pulls with it times the power-reel item's coefficient, so
+    // 10 times the coefficient with the standard rod.
     float RodPower = 10.0f;
-    float getRodPower() const { return RodPower; }
+    float getRodPower() const;
 
     // The top of the boat at the water surface.
     eng::Vector3 GetBoatPos() const {

@@ -24,6 +24,12 @@ void CastingGUI::OpenStart() {
     Show(m_CastingGUI, true);
 }
 
+void CastingGUI::ItemWindowOpen() {
+    for (const auto& go : m_HideGUI) Show(go, false);
+    if (SoundManager::IsCreateAlive()) SoundManager::Instance()->PlaySE("seButton");
+    Show(m_ItemWindow, true);
+}
+
 void CastingGUI::Update() {
     if (!IsOpen()) return;
     Player* player = ThePlayer();

@@ -14,9 +14,9 @@
 #include "engine/math/Vector3.h"
 #include "game/core/Singleton.h"
 #include "game/fish/FightInput.h"
+#include "game/hud/ItemIconGUI.h"
 #include "game/hud/Panels.h"
 #include "game/hud/PauseMenu.h"
-#include "game/shop/ItemIconGUI.h"
 
 namespace eng {
 class BaseSprite;

@@ -153,6 +153,7 @@ void GameScene::Build(eng::Scene& scene) {
     BuildRivals();
     BuildResult(scene);
     BuildMissions();
+    BuildItems();
     BuildPreview();
     BuildTutorial();
     BuildBackKeyWindow();

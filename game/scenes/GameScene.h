@@ -40,7 +40,7 @@ struct GameScene {
     static void BuildMissions();
     // The catch result, the clock with its time-up banners, the catch list and its quit dialog, the
     // mission's result signs, the tournament's standings window, the pause and catch-log buttons with
-    // the in-game menu, the outing's result panel and the row of item icons (GameScene_Result.cpp).
+    // the in-game menu and the outing's result panel (GameScene_Result.cpp).
     static void BuildResult(eng::Scene& scene);
     // The lure state machine, the lure model's animation and the action buttons.
     static void BuildLureAction();
@@ -52,6 +52,9 @@ struct GameScene {
     static void BuildPreview();
     // The guide manager and the first outing's lesson layer (GameScene_Tutorial.cpp).
     static void BuildTutorial();
+    // The item manager, the item buttons and windows, the active-item row and the end-of-effect
+    // banner (GameScene_Items.cpp).
+    static void BuildItems();
     // The lure's shadow on the ground (GameScene_Effects.cpp).
     static void BuildLureShadow();
     // The effect maker and its templates (GameScene_Effects.cpp).

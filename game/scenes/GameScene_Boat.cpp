@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/ads/MyADManager.h"
 #include "game/fish/FishManager.h"
-#include "game/hud/BoatMoveGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/MessageGUI.h"
 #include "game/language/AutoTextSetter.h"
@@ -188,16 +187,6 @@ void GameScene::BuildBoat() {
     fish->m_MiniMapSprite = mapSprite->gameObject();
 
     BuildMessages(hud, gui->transform());
-
-    // The driving HUD goes while the item window is open.
-    for (const auto& panel : hud->guiArray)
-        if (auto* boatPanel = dynamic_cast<BoatMoveGUI*>(panel.Get())) {
-            boatPanel->m_HideGUI = {sonar->gameObject(), mapRoot};
-            if (!boatPanel->m_ItemWindow) {
-                boatPanel->m_ItemWindow = eng::GameObject::Create("ItemWindow", gui->transform());
-                boatPanel->m_ItemWindow->SetActive(false);
-            }
-        }
 }
 
 }  // namespace tarn

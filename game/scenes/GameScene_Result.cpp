@@ -39,7 +39,6 @@
 #include "game/screen/NumberCounter.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
-#include "game/shop/ItemIconGUI.h"
 
 namespace tarn {
 
@@ -378,21 +377,6 @@ void GameScene::BuildResult(eng::Scene&) {
     }
     time->m_TimeUpScreen = timeUp;
     time->m_FishingEndGUI = fishingEnd;
-    // The items in use: on the boat beside the pause buttons, in the fight clear of its gauges.
-    eng::GameObject* row = Part("ItemIcon", root, true);
-    auto* icons = row->AddComponent<ItemIconGUI>();
-    const eng::Vector2 s = Utility::GetResolutionScale();
-    icons->m_BoatMovePos = {-95.0f * s.x, 235.0f * s.y, 0.0f};
-    icons->m_FightPos = {60.0f * s.x, 235.0f * s.y, 0.0f};
-    icons->m_IconStep = {52.0f * s.x, 0.0f, 0.0f};
-    for (int n = 0; n < ItemIconGUI::ItemNum; ++n) {
-        eng::GameObject* icon = Part("ItemIcon", row->transform(), false);
-        icon->AddComponent<eng::Sprite>("Common", "icon_item_" + OutingAssetPaths::TwoDigits(n));
-        icon->transform()->set_localScale({s.x, s.y, 1.0f});
-        icons->m_ItemIcon[size_t(n)] = icon;
-    }
-    hud->mItemIconGUI = icons;
-    time->m_ItemIcon = row;
 }
 
 }  // namespace tarn

@@ -4,14 +4,16 @@
 // items in use.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
+#include "game/core/Utility.h"
 #include "game/hud/CommonGUI.h"
+#include "game/hud/ItemIconGUI.h"
 #include "game/hud/RodButtonGUI.h"
 #include "game/screen/ScaleBouncingAnimation.h"
-#include "game/shop/ItemIconGUI.h"
 #include "game/shop/ItemManager.h"
 #include "tests/support/CatchFixture.h"
 
@@ -95,32 +97,37 @@ TEST_F(HudReadoutsScenario, TheItemsInUseShowInARowOnTheBoatAndInTheFight) {
     EnterMode(Status::FreeFishing);
     ItemIconGUI* row = hud()->mItemIconGUI.Get();
     ASSERT_NE(row, nullptr);
-    // The target camera (item 2) and the time extension (item 9).
-    ItemManager::Instance()->FlagOn((1 << 2) | (1 << 9));
+    // The power reel first, the wide appeal a little later; the target camera (item 2) and the
+    // time extension (item 9) get no icon.
+    ItemManager::Instance()->FlagOn((1 << 7) | (1 << 2) | (1 << 9));
+    RunFor(2.0f);
+    ItemManager::Instance()->FlagOn(1 << 1);
     Step();
     const auto shown = [&] {
-        std::vector<int> on;
-        for (int n = 0; n < ItemIconGUI::ItemNum; ++n)
-            if (row->m_ItemIcon[size_t(n)]->activeInHierarchy()) on.push_back(n);
+        std::vector<std::string> on;
+        for (const auto& slot : row->m_ItemIcon)
+            if (slot->gameObject()->activeInHierarchy()) on.push_back(slot->CurrentSpriteName().value_or(""));
         return on;
     };
-    EXPECT_EQ(shown(), (std::vector<int>{2, 9}));
-    const auto at = [&](int n) { return row->m_ItemIcon[size_t(n)]->transform()->localPosition(); };
-    // Side by side from the boat's place, one step apart.
-    EXPECT_EQ(at(2), row->m_BoatMovePos);
-    EXPECT_EQ(at(9), row->m_BoatMovePos + row->m_IconStep);
+    // Longest time first, in the rightmost slot.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"item_icon_s_01", "item_icon_s_07"}));
+    const eng::Vector2 s = Utility::GetResolutionScale();
+    const auto at = [&](int slot) { return row->m_ItemIcon[size_t(slot)]->transform()->localPosition(); };
+    EXPECT_FLOAT_EQ(at(0).x, 104.0f * s.x);
+    EXPECT_FLOAT_EQ(at(1).x, 52.0f * s.x);
     hud()->ChangeFightGUI();
     EXPECT_TRUE(row->IsFightPos());
-    EXPECT_EQ(at(2), row->m_FightPos);
+    EXPECT_FLOAT_EQ(at(0).x, 448.0f * s.x);
+    EXPECT_FLOAT_EQ(at(0).y, 190.0f * s.y);
     // The result covers them; the next cast's panel brings them back.
     hud()->ChangeLandingGUI();
     EXPECT_TRUE(shown().empty());
     hud()->ChangeCastingGUI();
-    EXPECT_EQ(shown(), (std::vector<int>{2, 9}));
-    ItemManager::Instance()->FlagOff(1 << 2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"item_icon_s_01", "item_icon_s_07"}));
+    ItemManager::Instance()->FlagOff(1 << 1);
     Step();
-    EXPECT_EQ(shown(), (std::vector<int>{9}));
-    EXPECT_EQ(at(9), row->m_BoatMovePos);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"item_icon_s_07"}));
+    EXPECT_FLOAT_EQ(at(0).x, 104.0f * s.x);
 }
 
 }  // namespace

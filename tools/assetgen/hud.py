@@ -207,6 +207,35 @@ def hud_sprites():
         labelColor=WHITE)
     add("button_camera_small", (88, 40), fill=BLUE, border=WHITE, borderWidth=3, corner=12, label="BACK",
         labelColor=WHITE)
+    # the in-game items: the HUD's item button, the item window's frames (the items' large icons are
+    # the menus'), the small windows' buttons, the active-item row's small icons and the end banner
+    item_short = ["APL", "WIDE", "TGT", "SNR", "HPS", "MAP", "PRO", "PWR", "HOOK", "TIME"]
+    item_fill = "#e8a020"
+    add("button_item", (120, 88), fill="#e8a020", border=WHITE, borderWidth=3, corner=24, label="ITEM",
+        labelColor=WHITE)
+    for n in range(10):
+        add("item_icon_s_%02d" % n, (48, 48), fill=item_fill, border=WHITE, borderWidth=2, corner=12,
+            label=item_short[n], labelColor=WHITE)
+    add("button_item_a", (150, 150), fill="#1e3a6ae0", border=WHITE, borderWidth=3, corner=20)
+    add("button_item_c_jp", (150, 150), fill="#5a5f66e0", border="#ffd700", borderWidth=4, corner=20,
+        label="使用中", labelColor="#ffd700")
+    add("button_item_c_en", (150, 150), fill="#5a5f66e0", border="#ffd700", borderWidth=4, corner=20,
+        label="IN USE", labelColor="#ffd700")
+    add("g_item_window", (900, 470), fill="#0e2440f0", border=WHITE, borderWidth=4, corner=24)
+    add("g_item_dialog", (560, 330), fill="#0e2440f8", border=WHITE, borderWidth=4, corner=24)
+    add("g_item_time_back", (120, 34), fill="#000000b0", corner=12)
+    add("g_item_time_black", (96, 96), fill="#00000070", corner=20)
+    add("g_item_lock", (150, 150), fill="#202020a0", border=GREY, borderWidth=3, corner=20, glyph="🔒",
+        labelColor=WHITE)
+    for name, jp, en, fill in (("use", "使う", "USE", "#e8a020"), ("buy", "買う", "BUY", "#e8a020"),
+                               ("cancel", "やめる", "CANCEL", BLUE_N)):
+        add("button_%s_jp" % name, (180, 88), fill=fill, border=WHITE, borderWidth=3, corner=24, label=jp,
+            labelColor=WHITE)
+        add("button_%s_en" % name, (180, 88), fill=fill, border=WHITE, borderWidth=3, corner=24, label=en,
+            labelColor=WHITE)
+    add("button_fish_a", (200, 96), fill=BLUE, border=WHITE, borderWidth=3, corner=20)
+    add("button_fish_c", (200, 96), fill="#3a3f46c0", border=GREY, borderWidth=3, corner=20)
+    add("g_item_effect_end", (560, 72), fill="#c8202ae0", border=WHITE, borderWidth=3, corner=24)
     return s
 
 

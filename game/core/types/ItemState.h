@@ -30,13 +30,15 @@ class ItemState {
     // The wide-appeal item's coefficient while it is active, else 1.
     float RangeUpBoosterCoefficient = 1.0f;
     float StrongHookCoefficient = 1.0f;
+    // The power reel's coefficient while it is active, else 1; the rod's power is ten times it.
+    float HighPowerReelCoefficient = 1.0f;
 
     // Any item of the mask (bit n for item n) is active.
     bool FlagCheck(int mask) const { return (mItemFlag & mask) != 0; }
     // Item n (0 to 9) is active; false for any other number.
     bool FlagCheckNum(int item) const { return item >= 0 && item < ItemTypeNum && FlagCheck(1 << item); }
     bool IsActive(ItemType item) const { return FlagCheckNum(static_cast<int>(item)); }
-    // Stand-in: the target camera makes every cast land on the aimed point.
+    // The target camera makes every cast land on the aimed point: no scatter while it is on.
     float SmartCastingCoefficient() const { return IsActive(ItemType::TargetCamera) ? 0.0f : 1.0f; }
     void FlagOn(int mask) { mItemFlag |= mask; }
     void FlagOff(int mask) { mItemFlag &= ~mask; }

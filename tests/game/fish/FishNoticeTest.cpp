@@ -96,6 +96,8 @@ TEST_F(FishNoticeTest, LureLevelOutsideItsRangeIsReportedAndTakenAsOne) {
 }
 
 TEST_F(FishNoticeTest, AppealUpKindNeverLosesInterest) {
+    // The booster is on: while it is off the manager reads its kind as none.
+    items()->FlagOn(1 << 0);
     items()->AppealBoosterTargetIndex = int(FishManager::FishType::LargeMouthBass);
     Fish* fish = Bass({1, 0, 0});
     Step();
