@@ -448,7 +448,7 @@ void GameGUIManager::OpenMissionRankingToMissionSelect() {
         return;
     }
     mMissionToSelectMissionRanking = true;
-    if (m_MissionStageSelectGUI) m_MissionStageSelectGUI->gameObject()->SetActive(false);
+    if (m_MissionStageSelectGUI) m_MissionStageSelectGUI->SetActive(false);
     openMissionRanking();
 }
 

@@ -73,7 +73,8 @@ void MissionGUI::OpenSettingGUI() {
     SoundManager::Instance()->PlaySE("seButton");
     // The setup screen's back brings this course's ring back with the screen.
     if (eng::GameObject* settingGo = m_SettingGUI.Get())
-        if (auto* setting = settingGo->GetComponent<SettingGUI>()) setting->m_3DRotationGUI = m_CurrentRotationGUI;
+        if (auto* setting = settingGo->GetComponent<SettingGUI>())
+            setting->m_3DRotationGUI = m_CurrentRotationGUI;
     if (!FishingDeparture::OpenSetting(m_SettingGUI.Get(), m_ItemPurchaseGUI.Get())) return;
     gameObject()->SetActive(false);
     if (m_CurrentRotationGUI) m_CurrentRotationGUI->SetActive(false);

@@ -56,17 +56,17 @@ void MissionRankingGUI::FillCells(eng::GameObject* row, int i) const {
     if (!data) return;
     SetText(row, "TotalPoint", std::to_string(data->mMissionTotalPoint));
     SetText(row, "TotalClear", std::to_string(data->mMissionTotalClearNum));
-    SetText(row, "Name", data->name.value_or(""));
+    SetText(row, "Name", data->mName.value_or(""));
 }
 
 int MissionRankingGUI::RowFace(int i) const {
     const cTournamentParams* row = Row(i);
-    return row ? row->face : 0;
+    return row ? row->mAvatarID : 0;
 }
 
 int MissionRankingGUI::RowClothes(int i) const {
     const cTournamentParams* row = Row(i);
-    return row ? row->clothes : 0;
+    return row ? row->mAvatarClothes : 0;
 }
 
 std::optional<std::string> MissionRankingGUI::RowProfileId(int i) const {

@@ -76,10 +76,13 @@ eng::GameObject* ItemsPart(const std::string& name, eng::Transform* parent, floa
 eng::Sprite* ItemsSprite(const std::string& name, eng::Transform* parent, float x, float y,
                          const std::string& sprite, float scale = 1.0f) {
     eng::GameObject* go = ItemsPart(name, parent, x, y);
-    // The items' large icons and the close button are the menus' pictures; the rest the HUD's.
+    // The items' large icons and the close button are the menus' pictures, the use and cancel
+    // buttons the shop's; the rest the HUD's.
     const auto hudSet = eng::SpriteCollection::Load(kItemsAtlas);
+    const auto shopSet = eng::SpriteCollection::Load("Shop");
     const bool menu = !(hudSet && hudSet->GetSpriteIdByName(sprite) >= 0);
-    auto* s = go->AddComponent<eng::Sprite>(menu ? "Menu" : kItemsAtlas, sprite);
+    const bool shop = menu && shopSet && shopSet->GetSpriteIdByName(sprite) >= 0;
+    auto* s = go->AddComponent<eng::Sprite>(shop ? "Shop" : menu ? "Menu" : kItemsAtlas, sprite);
     if (menu && sprite.rfind("item_icon", 0) == 0) {
         // Drawn larger through the sprite itself: the window sets the icon's object to scale 1.
         s->set_scale({kMenuIconScale * scale, kMenuIconScale * scale, 1.0f});

@@ -54,6 +54,7 @@ struct MissionKit {
     std::shared_ptr<const eng::SpriteCollection> hud =
         eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
     std::shared_ptr<const eng::SpriteCollection> common = eng::SpriteCollection::Load("Common");
+    std::shared_ptr<const eng::SpriteCollection> menu = eng::SpriteCollection::Load("Menu");
     eng::Vector2 s = Utility::GetResolutionScale();
 
     eng::GameObject* Node(const std::string& name, eng::Transform* parent, float x, float y,
@@ -71,16 +72,20 @@ struct MissionKit {
         if (!text.empty()) t->set_text(text);
         return t;
     }
-    // A picture of the HUD or the common set; none when neither has it, so a scene without that art
-    // shows its texts only.
+    // A picture of the HUD, the common set or the menus' (the place digits, the face and clothes
+    // icons); none when no set has it, so a scene without that art shows its texts only.
     eng::Sprite* Picture(const std::string& name, eng::Transform* parent, float x, float y,
                          const std::string& sprite, bool shown = true) const {
-        const bool inHud = hud && hud->GetSpriteIdByName(sprite) >= 0;
-        const bool inCommon = common && common->GetSpriteIdByName(sprite) >= 0;
-        if (!inHud && !inCommon) return nullptr;
+        std::shared_ptr<const eng::SpriteCollection> set;
+        for (const auto& candidate : {hud, common, menu})
+            if (candidate && candidate->GetSpriteIdByName(sprite) >= 0) {
+                set = candidate;
+                break;
+            }
+        if (!set) return nullptr;
         eng::GameObject* go = Node(name, parent, x, y, shown);
         auto* picture = go->AddComponent<eng::Sprite>();
-        picture->SetSprite(inHud ? hud : common, sprite);
+        picture->SetSprite(set, sprite);
         go->transform()->set_localScale({s.x, s.y, 1.0f});
         return picture;
     }

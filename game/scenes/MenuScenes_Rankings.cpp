@@ -17,7 +17,6 @@
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MissionSelectGUI.h"
 #include "game/menus/ProfileCardStandInGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
@@ -240,18 +239,17 @@ void BuildRankingScreens(eng::Transform* root, GameGUIManager* manager, Tourname
         MissionRankingGUI* board = missionRef.Get();
         GameGUIManager* m = managerRef.Get();
         if (!board) return;
-        board->mReturnTo =
-            m && m->m_MissionStageSelectGUI ? m->m_MissionStageSelectGUI->gameObject() : nullptr;
+        board->mReturnTo = m ? m->m_MissionStageSelectGUI.Get() : nullptr;
         board->OpenMissionRanking(LeaderBoardGUI::OpenType::PauseState);
     };
     missionBoard->returnToMissionScreen = [managerRef] {
         GameGUIManager* m = managerRef.Get();
         if (!m || !m->MissionToSelectMissionRanking()) return false;
         m->MissionToSelectMissionRanking(false);
-        if (m->m_MissionStageSelectGUI) m->m_MissionStageSelectGUI->gameObject()->SetActive(true);
+        if (m->m_MissionStageSelectGUI) m->m_MissionStageSelectGUI->SetActive(true);
         return true;
     };
-    if (MissionSelectGUI* missions = manager->m_MissionStageSelectGUI.Get())
+    if (eng::GameObject* missions = manager->m_MissionStageSelectGUI.Get())
         Button("RankingButton", missions->transform(), 390, 226, "button_ranking_jp", {148, 88, 1},
                manager->gameObject(), "OpenMissionRankingToMissionSelect");
 }

@@ -27,7 +27,7 @@ void ItemWindowParts::Picture(const eng::Ref<eng::Sprite>& sprite, const std::st
         s->SetSprite(name);
         return;
     }
-    for (const char* collection : {"Hud", "Menu"})
+    for (const char* collection : {"Hud", "Shop", "Menu"})
         if (auto set = eng::SpriteCollection::Load(collection); set && set->GetSpriteIdByName(name) >= 0) {
             s->SetSprite(set, name);
             return;

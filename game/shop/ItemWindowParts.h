@@ -40,8 +40,8 @@ struct ItemWindowParts {
     static void TextFile(const eng::Ref<AutoTextSetter>& label, const std::string& file) {
         if (AutoTextSetter* t = label.Get()) t->setTextFileName(file, 0);
     }
-    // The sprite of that name in the sprite's own collection, else in the HUD's or the menus' (the
-    // items' large icons are the menus').
+    // The sprite of that name in the sprite's own collection, else in the HUD's, the shop's (the use
+    // and cancel buttons) or the menus' (the items' large icons).
     static void Picture(const eng::Ref<eng::Sprite>& sprite, const std::string& name);
     // The mode of the outing on the game manager.
     static bool InTournament();

@@ -97,6 +97,8 @@ TEST_F(CourseSelectScenario, FreeFishingOnTheConditionsTheArrowsChose) {
     EXPECT_EQ(chosen.startTimeHour, 15);
     EXPECT_EQ(chosen.endTimeHour, 18);
     ASSERT_NO_FATAL_FAILURE(Tap(Under(screen, "GoButton")));
+    // The setup screen stands before every outing.
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
     // The outing runs on them: the river, a winter afternoon in the rain.
@@ -166,6 +168,7 @@ TEST_F(CourseSelectScenario, TheRingTurnsUnderAScriptedFingerAndTheFrontCardGoes
     EXPECT_FALSE(screen->IsGoLocked());
     host.analytics->events.clear();
     ASSERT_NO_FATAL_FAILURE(Tap(Under(screen->gameObject(), "GoButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
     EXPECT_EQ(gm()->GameStatus(), Status::Mission);

@@ -134,7 +134,9 @@ TEST_F(EventWeekScenario, ThreeBassUploadedRankedRolledOverAndPaidOnceAcrossTwoL
     ASSERT_NO_FATAL_FAILURE(Tap(Under(Menu()->gameObject(), "FreeFishingButton")));
     GameGUIManager* manager = GameGUIManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return manager->mStageSelectGUI->activeSelf(); }, 3.0f));
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mStageSelectGUI.Get(), "GoButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mStageSelectGUI.Get(), "CourseIcon0")));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "GoButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
     ASSERT_TRUE(RunUntil(
@@ -177,7 +179,12 @@ TEST_F(EventWeekScenario, ThreeBassUploadedRankedRolledOverAndPaidOnceAcrossTwoL
     EXPECT_EQ(Reread()->eventData->getEventRewardFlagIndex(kHunt), 2 * 10 + 1) << "joined in cycle 2";
 
     // The event screen reads the rank back.
+    // The menu came back on the conditions of the course just fished: back to the main menu.
+    manager = GameGUIManager::Instance();
+    ASSERT_TRUE(manager->m_ConditionSelectGUI->activeSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "BackButton")));
+    ASSERT_TRUE(manager->mStageSelectGUI->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mStageSelectGUI.Get(), "BackButton")));
     gm()->OldDay = kHuntDay;
     ASSERT_NO_FATAL_FAILURE(Tap(Under(Menu()->gameObject(), "EventButton")));
     EventGUI* screen = Menu()->m_EventGUI.Get();

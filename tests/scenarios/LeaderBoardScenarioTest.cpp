@@ -20,7 +20,6 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
-#include "game/menus/MissionSelectGUI.h"
 #include "game/menus/ProfileCardStandInGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/BackendSchema.h"
@@ -38,7 +37,7 @@ namespace {
 constexpr int64_t kBoardCycle = 1000000000000;
 constexpr int64_t kBoardField = 10000000;
 constexpr int kBoardDay = 20;  // tournament 0 of cycle 2: a fish-count tournament
-constexpr const char* kOwnId = "own-profile";
+constexpr const char* kOwnId = "ownProfile";
 
 eng::net::Record Entry(const std::string& name, const std::string& profileId, int64_t sort, int face = 1) {
     eng::net::Record r("TournamentData0");
@@ -71,15 +70,15 @@ class LeaderBoardScenario : public test::MenuFixture {
         // Cycle 2 entries, best first as the store orders them: two players tie at 12 fish and
         // 2500.00 g, a computer entrant, the player, an entry of a later cycle that the board skips,
         // and one that never saw the limits.
-        seed.push_back(Entry("Ann", "ann-profile", FishScore(2, 12, 250000)));
-        seed.push_back(Entry("Ben", "ben-profile", FishScore(2, 12, 250000), 25));
+        seed.push_back(Entry("Ann", "annProfile", FishScore(2, 12, 250000)));
+        seed.push_back(Entry("Ben", "benProfile", FishScore(2, 12, 250000), 25));
         seed.push_back(Entry("Mori", "", FishScore(2, 12, 240000)));
         seed.push_back(Entry("Me", kOwnId, FishScore(2, 11, 300000)));
-        seed.push_back(Entry("Later", "later-profile", FishScore(1, 20, 0)));
-        seed.push_back(Profile("ann-profile", "Ann", 300, 12));
-        seed.push_back(Profile("cid-profile", "Cid", 300, 12));
-        seed.push_back(Profile("dee-profile", "Dee", 300, 11));
-        seed.push_back(Profile("eve-profile", "Eve", 250, 0));
+        seed.push_back(Entry("Later", "laterProfile", FishScore(1, 20, 0)));
+        seed.push_back(Profile("annProfile", "Ann", 300, 12));
+        seed.push_back(Profile("cidProfile", "Cid", 300, 12));
+        seed.push_back(Profile("deeProfile", "Dee", 300, 11));
+        seed.push_back(Profile("eveProfile", "Eve", 250, 0));
         seed.push_back(Profile(kOwnId, "Me", 120, 5));
         return seed;
     }
@@ -302,13 +301,13 @@ TEST_F(LeaderBoardScenario, TheMissionBoardFromTheIndexAndFromTheMissionScreen) 
     // returns to the index again.
     ASSERT_NO_FATAL_FAILURE(Tap(Under(index->gameObject(), "BackButton")));
     ASSERT_NO_FATAL_FAILURE(Tap(MenuButton("MissionButton")));
-    MissionSelectGUI* missions = GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
-    ASSERT_TRUE(Until([&] { return missions->IsOpen(); }));
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(missions->gameObject(), "RankingButton")));
-    EXPECT_FALSE(missions->IsOpen());
+    eng::GameObject* missions = GameGUIManager::Instance()->m_MissionStageSelectGUI.Get();
+    ASSERT_TRUE(Until([&] { return missions->activeSelf(); }));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(missions, "RankingButton")));
+    EXPECT_FALSE(missions->activeSelf());
     ASSERT_TRUE(Until([&] { return board->IsShown(); }));
     ASSERT_NO_FATAL_FAILURE(Tap(Under(board->mParent.Get(), "BackButton")));
-    EXPECT_TRUE(missions->IsOpen());
+    EXPECT_TRUE(missions->activeSelf());
     EXPECT_FALSE(index->gameObject()->activeSelf());
     EXPECT_FALSE(GameGUIManager::Instance()->MissionToSelectMissionRanking());
 }

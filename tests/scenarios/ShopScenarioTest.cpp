@@ -266,7 +266,10 @@ TEST_F(SetupScreenScenario, FreeFishingGoesThroughTheSetupScreenToTheOuting) {
     ASSERT_NO_FATAL_FAILURE(EnterMenu());
     ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->mMainMenuGUI->gameObject(), "FreeFishingButton")));
     ASSERT_TRUE(RunUntil([&] { return Under(menuRoot, "StageSelectGUI")->activeSelf(); }, 5.0f));
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(menuRoot, "StageSelectGUI/GoButton")));
+    // The home course, then Go on its conditions.
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(menuRoot, "StageSelectGUI/CourseIcon0")));
+    ASSERT_TRUE(manager->m_ConditionSelectGUI->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "GoButton")));
     eng::GameObject* screen = setting->gameObject();
     ASSERT_TRUE(screen->activeSelf());
     EXPECT_FALSE(Under(menuRoot, "StageSelectGUI")->activeSelf());

@@ -173,9 +173,9 @@ TEST_F(LeaderBoardView, TheBoardsInBothLanguages) {
         const int kClears[] = {60, 55, 55, 0, 30, 12};
         for (int i = 0; i < 6; ++i) {
             *rows[size_t(i)] = tarn::cTournamentParams{};
-            rows[size_t(i)]->name = "Player" + std::to_string(i + 1);
-            rows[size_t(i)]->face = i * 3;
-            rows[size_t(i)]->clothes = i * 2;
+            rows[size_t(i)]->mName = "Player" + std::to_string(i + 1);
+            rows[size_t(i)]->mAvatarID = i * 3;
+            rows[size_t(i)]->mAvatarClothes = i * 2;
             rows[size_t(i)]->mProfileId = "m" + std::to_string(i);
             rows[size_t(i)]->mMissionTotalPoint = kPoints[i];
             rows[size_t(i)]->mMissionTotalClearNum = kClears[i];

@@ -82,19 +82,17 @@ def hud_sprites():
     for k, kind in enumerate(fishgen.KINDS + ["SmallFish"]):
         body = fishgen.SHAPES[kind]["side"] if kind in fishgen.SHAPES else "#9aa0a6"
         add("fish_icon_%02d" % k, (96, 64), fill="#00000000", body=body)
-    # The mission HUD: the standings board's place badges and row plates (the player's in orange), the
-    # participants' face and clothes icons, and the solo panel's kind icons.
-    for place, col in ((0, GREY), (1, "#e8b820"), (2, "#b8c0c8"), (3, "#c07a3a")):
-        add("num_b_%d" % place, (44, 44), fill=col, border=WHITE, borderWidth=3, corner=22,
-            label=str(place) if place else "-", labelColor=INK)
+    # The mission HUD: the standings board's row plates (the player's in orange), the face and clothes
+    # icons of a participant beyond the menus' twenty, and the solo panel's kind icons. The place
+    # digits and the other icons are the menus' pictures.
     add("list_line", (250, 52), fill="#0e2440c8", border=WHITE, borderWidth=2, corner=16)
     add("list_line_pl", (250, 52), fill="#c86a10d8", border=WHITE, borderWidth=3, corner=16)
-    for n in range(21):
-        cap = anglers.CLOTHES[n % len(anglers.CLOTHES)][0]
-        vest = anglers.CLOTHES[n % len(anglers.CLOTHES)][1]
-        add("icon_character%03d" % n, (34, 34), fill=anglers.SKINS[n % len(anglers.SKINS)], border=INK,
-            borderWidth=2, corner=17)
-        add("icon_character_body%03d" % n, (48, 48), fill=vest, border=cap, borderWidth=4, corner=12)
+    n = 20
+    cap = anglers.CLOTHES[n % len(anglers.CLOTHES)][0]
+    vest = anglers.CLOTHES[n % len(anglers.CLOTHES)][1]
+    add("icon_character%03d" % n, (34, 34), fill=anglers.SKINS[n % len(anglers.SKINS)], border=INK,
+        borderWidth=2, corner=17)
+    add("icon_character_body%03d" % n, (48, 48), fill=vest, border=cap, borderWidth=4, corner=12)
     for k, kind in enumerate(fishgen.KINDS + ["SmallFish"]):
         body = fishgen.SHAPES[kind]["side"] if kind in fishgen.SHAPES else "#9aa0a6"
         add("fish_icon_lb_%02d" % k, (64, 44), fill="#00000060", corner=16, body=body)
@@ -227,8 +225,8 @@ def hud_sprites():
     add("g_item_time_black", (96, 96), fill="#00000070", corner=20)
     add("g_item_lock", (150, 150), fill="#202020a0", border=GREY, borderWidth=3, corner=20, glyph="🔒",
         labelColor=WHITE)
-    for name, jp, en, fill in (("use", "使う", "USE", "#e8a020"), ("buy", "買う", "BUY", "#e8a020"),
-                               ("cancel", "やめる", "CANCEL", BLUE_N)):
+    # "use" and "cancel" are the shop's pictures.
+    for name, jp, en, fill in (("buy", "買う", "BUY", "#e8a020"),):
         add("button_%s_jp" % name, (180, 88), fill=fill, border=WHITE, borderWidth=3, corner=24, label=jp,
             labelColor=WHITE)
         add("button_%s_en" % name, (180, 88), fill=fill, border=WHITE, borderWidth=3, corner=24, label=en,

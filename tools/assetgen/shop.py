@@ -50,16 +50,31 @@ LURE_NAMES_JP = ["ペンシルベイト", "ダブルスイッシャー", "フロ
                  "スピナーベイト", "ディープクランク", "ジギングスプーン", "ラバージグ", "カーリーテール"]
 LURE_NAMES_EN = ["Pencil Bait", "Double Swisher", "Floating Minnow", "Shallow Crank", "Suspend Minnow",
                  "Spinner Bait", "Deep Crank", "Jigging Spoon", "Rubber Jig", "Curly Tail"]
-ITEM_DESCRIPTIONS_EN = ["Lures draw fish from further away for a while.", "The cast range box grows wider.",
-                        "Casts land where you aim.", "The sonar shows a wider area.",
-                        "The sonar marks big fish and monsters.", "The map shows where the fish gather.",
-                        "A stronger rod for a while.", "Reel in faster.", "Fish come off the hook less often.",
-                        "The outing lasts longer."]
-ITEM_DESCRIPTIONS_JP = ["しばらくの間、ルアーが遠くの魚を引き寄せます", "キャスト範囲が広くなります",
-                        "ねらった場所にキャストできます", "ソナーの範囲が広くなります",
-                        "ソナーに大物とモンスターが映ります", "マップに魚の集まる場所が出ます",
-                        "しばらくの間、ロッドが強くなります", "リールを速く巻けます", "魚がバレにくくなります",
-                        "釣りの時間が長くなります"]
+# The item windows of the outing show these too, so they describe what each item does there.
+ITEM_DESCRIPTIONS_EN = [
+    "Doubles your lure's appeal to the\nkind you choose; they never shy away.",
+    "Your lure's appeal reaches farther.",
+    'Follow the fish you aim at and\ncast right in front of it.',
+    'The sonar shows more fish.',
+    'The sonar marks big fish\nand monsters.',
+    'Marks the 10 nearest fish of the\nkind you choose on the map.',
+    "The reel's timing is easier\nto hit in the fight.",
+    'A stronger rod: fish tire faster.',
+    "Reeling lowers the line's\ntension more.",
+    'The outing lasts longer.',
+]
+ITEM_DESCRIPTIONS_JP = [
+    '選んだ魚種へのアピールが2倍になり、\nアピールしすぎても逃げません。',
+    'ルアーのアピールが届く範囲が\n広がります。',
+    '狙った魚を追いかけて、\nその魚の前にキャストできます。',
+    'ソナーに映る魚が増えます。',
+    'ソナーで大物とモンスターを\n見分けられます。',
+    '選んだ魚種の近くの10匹を\nマップに表示します。',
+    'ファイト中のリールのタイミングが\n取りやすくなります。',
+    'ロッドのパワーが上がり、\n魚が早く弱ります。',
+    'リールを巻いたときに\nテンションが下がりやすくなります。',
+    '釣りの時間が長くなります',
+]
 
 
 def shop_sprites():

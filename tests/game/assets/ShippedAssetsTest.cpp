@@ -522,10 +522,13 @@ TEST_F(ShippedAssets, EveryHudSpriteIsInExactlyOneCollectionAndInTheAtlas) {
         EXPECT_TRUE(log.Lines().empty()) << name << ": " << log.Lines().front().text;
         for (int i = 0; i < collection->Count(); ++i) {
             const std::string sprite = collection->GetSprite(i)->name;
-            if (!owner.emplace(sprite, name).second) twice.push_back(sprite);
+            auto [at, made] = owner.emplace(sprite, name);
+            // The menus' sets may each carry their own copy of a button; the HUD's pictures are
+            // the outing's alone.
+            if (!made && (at->second == "Hud" || name == "Hud")) twice.push_back(sprite);
         }
     }
-    EXPECT_TRUE(twice.empty()) << twice.front() << " is in two collections";
+    EXPECT_TRUE(twice.empty()) << twice.front() << " is in the HUD's collection and another";
     const json atlas = ReadJson(FileOf(OutingAssetPaths::HudAtlas, ".json"));
     const int width = atlas["size"][0], height = atlas["size"][1];
     for (const std::string& name : HudSpriteNames()) {

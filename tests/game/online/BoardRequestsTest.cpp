@@ -120,11 +120,11 @@ TEST_F(BoardRequestsTest, TheMissionBoardReadsProfilesByPointsAndClears) {
     const char* kNames[] = {"Ann", "Ben", "Cid"};
     const int kPoints[] = {300, 300, 120}, kClears[] = {12, 11, 5};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(rows[size_t(i)]->name, std::optional<std::string>(kNames[i]));
+        EXPECT_EQ(rows[size_t(i)]->mName, std::optional<std::string>(kNames[i]));
         EXPECT_EQ(rows[size_t(i)]->mMissionTotalPoint, kPoints[i]);
         EXPECT_EQ(rows[size_t(i)]->mMissionTotalClearNum, kClears[i]);
-        EXPECT_EQ(rows[size_t(i)]->face, 6);
-        EXPECT_EQ(rows[size_t(i)]->clothes, 7);
+        EXPECT_EQ(rows[size_t(i)]->mAvatarID, 6);
+        EXPECT_EQ(rows[size_t(i)]->mAvatarClothes, 7);
     }
     EXPECT_EQ(rows[0]->mProfileId, std::optional<std::string>("a"));
     // Ann alone is above 300 points and 11 clears.
@@ -142,11 +142,11 @@ TEST_F(BoardRequestsTest, TheMissionBoardReadsProfilesByPointsAndClears) {
 
 TEST_F(BoardRequestsTest, AListedPlayersCardIsFetchedByItsProfileId) {
     auto store = tarn::test::InstallMemoryBackend(
-        {tarn::test::SettingsRecord(), MissionProfile("ann-id", "Ann", 300 * 10000 + 12)});
-    Backend()->GetOwnProfileData(std::string("ann-id"));
+        {tarn::test::SettingsRecord(), MissionProfile("annId", "Ann", 300 * 10000 + 12)});
+    Backend()->GetOwnProfileData(std::string("annId"));
     Settle();
     EXPECT_EQ(gm->WeeklySelectProfile.mName, std::optional<std::string>("Ann"));
-    EXPECT_EQ(gm->WeeklySelectProfile.mProfileId, std::optional<std::string>("ann-id"));
+    EXPECT_EQ(gm->WeeklySelectProfile.mProfileId, std::optional<std::string>("annId"));
     // An id that names nothing keeps what the card holds; a text meant as a query is only a value.
     Backend()->GetOwnProfileData(std::string("x' OR '1'='1"));
     Settle();
