@@ -5,6 +5,7 @@
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/Utility.h"
+#include "game/language/LanguageManager.h"
 
 namespace tarn::MenuParts {
 
@@ -20,11 +21,16 @@ eng::Sprite* SpritePart(const char* name, eng::Transform* parent, float x, float
 }
 
 eng::GameObject* Button(const char* name, eng::Transform* parent, float x, float y, const std::string& sprite,
-                        eng::Vector3 size, eng::GameObject* target, const char* method) {
-    eng::GameObject* go = SpritePart(name, parent, x, y, -0.2f, Collection, sprite)->gameObject();
+                        eng::Vector3 size, eng::GameObject* target, const char* method,
+                        const char* collection) {
+    eng::GameObject* go = SpritePart(name, parent, x, y, -0.2f, collection, sprite)->gameObject();
     go->AddComponent<eng::BoxCollider>()->set_size(size);
     go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
     return go;
+}
+
+std::string Say(const char* jp, const char* en) {
+    return LanguageManager::Instance().IsJapanese() ? jp : en;
 }
 
 eng::SpriteText* Label(const char* name, eng::Transform* parent, float x, float y, float fontSize,

@@ -22,9 +22,13 @@ inline constexpr const char* Collection = "Menu";
 eng::GameObject* Part(const char* name, eng::Transform* parent, float x, float y, float z);
 eng::Sprite* SpritePart(const char* name, eng::Transform* parent, float x, float y, float z,
                         const char* collection, const std::string& sprite);
-// A sprite of the menu collection with a box of `size` that sends `method` to `target` when pressed.
+// A sprite of `collection` (the menus' by default) with a box of `size` that sends `method` to
+// `target` when pressed.
 eng::GameObject* Button(const char* name, eng::Transform* parent, float x, float y, const std::string& sprite,
-                        eng::Vector3 size, eng::GameObject* target, const char* method);
+                        eng::Vector3 size, eng::GameObject* target, const char* method,
+                        const char* collection = Collection);
+// The text of the game's language.
+std::string Say(const char* jp, const char* en);
 eng::SpriteText* Label(const char* name, eng::Transform* parent, float x, float y, float fontSize,
                        const std::string& text = {});
 // Shows or hides a part that may be missing (a null reference is left alone).

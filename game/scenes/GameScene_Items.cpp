@@ -26,7 +26,7 @@
 #include "game/hud/ItemIconGUI.h"
 #include "game/hud/TimeManage.h"
 #include "game/language/AutoTextSetter.h"
-#include "game/language/LanguageManager.h"
+#include "game/menus/MenuParts.h"
 #include "game/scenes/GameScene.h"
 #include "game/screen/AutoScalePosition.h"
 #include "game/screen/FallBouncingAnimation.h"
@@ -133,10 +133,6 @@ eng::GameObject* ItemsWindowRoot(const std::string& name, eng::Transform* parent
     ItemsSprite("Frame", go->transform(), 0, 0, frame);
     go->SetActive(false);
     return go;
-}
-
-std::string ItemsWord(const char* jp, const char* en) {
-    return LanguageManager::Instance().IsJapanese() ? jp : en;
 }
 
 template <class T>
@@ -262,7 +258,7 @@ PurchaseWindowGUI* BuildPurchase(eng::Transform* parent, ItemInfoTbl* table, Tim
     // The price beside a coin, and the coins the player has below it.
     ItemsSprite("PriceCoin", t, -10, -25, "icon_coin", 0.8f);
     w->m_ItemPrice = ItemsLabel("Price", t, 60, -25, 28, kItemYellow);
-    ItemsLabel("Have", t, 150, -25, 18)->set_text(ItemsWord("所持", "You have"));
+    ItemsLabel("Have", t, 150, -25, 18)->set_text(MenuParts::Say("所持", "You have"));
     w->m_CoinNum = ItemsLabel("Coins", t, 215, -25, 22);
     w->m_ItemInfoTbl = table;
     w->m_PurchaseButton =
@@ -314,7 +310,7 @@ void BuildItemCell(ItemWindowGUI* window, ItemIconSelect* tap, int n, eng::Trans
         eng::SpriteText* hour = ItemsLabel("Hour", cell, -40, -52, 22);
         eng::SpriteText* minute = ItemsLabel("Min", cell, -8, -52, 24, kItemYellow);
         eng::SpriteText* unit = ItemsLabel("Colon", cell, 30, -52, 18);
-        unit->set_text(ItemsWord("分", "min"));
+        unit->set_text(MenuParts::Say("分", "min"));
         (*group)[size_t(ItemWindowGUI::TimerType::Hour)] = hour;
         (*group)[size_t(ItemWindowGUI::TimerType::Min)] = minute;
         (*group)[size_t(ItemWindowGUI::TimerType::Colon)] = unit;
@@ -347,7 +343,7 @@ ItemWindowGUI* BuildItemWindow(InGameGUIManager* hud, const ItemWindows& small) 
     eng::GameObject* go = ItemsWindowRoot("ItemWindow", hud->transform(), kItemWindowZ, "g_item_window");
     eng::Transform* t = go->transform();
     auto* window = go->AddComponent<ItemWindowGUI>();
-    ItemsLabel("Title", t, 0, 195, 32)->set_text(ItemsWord("アイテム", "ITEMS"));
+    ItemsLabel("Title", t, 0, 195, 32)->set_text(MenuParts::Say("アイテム", "ITEMS"));
     eng::GameObject* grid = ItemsPart("Items", t, 0, -5);
     for (int n = 0; n < ItemWindowGUI::ItemNum; ++n) {
         eng::GameObject* holder =

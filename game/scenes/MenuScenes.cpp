@@ -9,7 +9,6 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/language/AutoTextSetter.h"
-#include "game/language/LanguageManager.h"
 #include "game/menus/ConditionSelectGUI.h"
 #include "game/menus/DirectionGUI.h"
 #include "game/menus/GameGUIManager.h"
@@ -46,12 +45,9 @@ namespace {
 using MenuParts::Button;
 using MenuParts::Label;
 using MenuParts::Part;
+using MenuParts::Say;
 using MenuParts::SpritePart;
 constexpr const char* kMenu = MenuParts::Collection;
-
-std::string Say(const char* jp, const char* en) {
-    return LanguageManager::Instance().IsJapanese() ? jp : en;
-}
 
 // The interface camera and the managers every scene brings, and the course behind the menus.
 void BuildMenuBase() {

@@ -11,7 +11,6 @@
 #include "game/core/Utility.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/language/AutoTextSetter.h"
-#include "game/language/LanguageManager.h"
 #include "game/menus/ConditionSelectGUI.h"
 #include "game/menus/FishIcon.h"
 #include "game/menus/GameGUIManager.h"
@@ -31,12 +30,9 @@ namespace {
 using MenuParts::Button;
 using MenuParts::Label;
 using MenuParts::Part;
+using MenuParts::Say;
 using MenuParts::SpritePart;
 constexpr const char* kCourseMenu = MenuParts::Collection;
-
-std::string CourseSay(const char* jp, const char* en) {
-    return LanguageManager::Instance().IsJapanese() ? jp : en;
-}
 
 // Where the ring stands on the 960 x 540 grid, and the band of screen height a drag must start in.
 constexpr float kRingY = 70.0f;
@@ -205,23 +201,22 @@ ConditionSelectGUI* BuildConditions(eng::Transform* root, StageSelctGUI* courseS
     eng::GameObject* panel = Part("ConditionSelectGUI", root, 0, 0, -1.0f);
     eng::Transform* t = panel->transform();
     SpritePart("Frame", t, 0, -45, 0, kCourseMenu, "menu_panel");
-    Label("Title", t, 0, 226, 34, CourseSay("釣りの条件", "Conditions"));
+    Label("Title", t, 0, 226, 34, Say("釣りの条件", "Conditions"));
     auto* gui = panel->AddComponent<ConditionSelectGUI>();
     Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, panel, "ClosseConditionSelectGUI");
     gui->mSelectStageName = SpritePart("CourseName", t, 0, 140, -0.1f, kCourseMenu, "menu_field_thunder_jp");
     const float y[4] = {70, -20, -110, -200};
     gui->m_SeasonText =
-        ConditionRow(t, panel, y[0], CourseSay("季節", "Season"), "SeasonLeftPress", "SeasonRightPress")
+        ConditionRow(t, panel, y[0], Say("季節", "Season"), "SeasonLeftPress", "SeasonRightPress")
             ->gameObject()
             ->AddComponent<AutoTextSetter>();
     gui->m_WeatherText =
-        ConditionRow(t, panel, y[1], CourseSay("天気", "Weather"), "WeatherLeftPress", "WeatherRightPress")
+        ConditionRow(t, panel, y[1], Say("天気", "Weather"), "WeatherLeftPress", "WeatherRightPress")
             ->gameObject()
             ->AddComponent<AutoTextSetter>();
-    gui->m_TimeText =
-        ConditionRow(t, panel, y[2], CourseSay("時間", "Time"), "TimeLeftPress", "TimeRightPress");
+    gui->m_TimeText = ConditionRow(t, panel, y[2], Say("時間", "Time"), "TimeLeftPress", "TimeRightPress");
     gui->m_WaterTempText =
-        ConditionRow(t, panel, y[3], CourseSay("水温", "Water"), "WaterTempLeftPress", "WaterTempRightPress")
+        ConditionRow(t, panel, y[3], Say("水温", "Water"), "WaterTempLeftPress", "WaterTempRightPress")
             ->gameObject()
             ->AddComponent<AutoTextSetter>();
     Button("RandomButton", t, 340, 30, "button_random_jp", {200, 88, 1}, panel, "RandomButtonPress");
@@ -238,12 +233,11 @@ void BuildCourseScreens(eng::Transform* root, GameGUIManager* manager) {
     // Read before the ring and the strips in every frame: made first.
     eng::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
     eng::GameObject* mgr = manager->gameObject();
-    StageSelctGUI* free =
-        BuildCourseSelect("StageSelectGUI", root, CourseSay("コースを選ぶ", "Choose a course"), mgr,
-                          "TouchFreeFishingReturn", manager, true);
+    StageSelctGUI* free = BuildCourseSelect("StageSelectGUI", root, Say("コースを選ぶ", "Choose a course"),
+                                            mgr, "TouchFreeFishingReturn", manager, true);
     StageSelctGUI* missions =
-        BuildCourseSelect("MissionStageSelectGUI", root, CourseSay("ミッションのコース", "Mission courses"),
-                          mgr, "TouchMissionReturn", manager, false);
+        BuildCourseSelect("MissionStageSelectGUI", root, Say("ミッションのコース", "Mission courses"), mgr,
+                          "TouchMissionReturn", manager, false);
     ConditionSelectGUI* conditions = BuildConditions(root, free, manager);
     MissionGUI* screen = BuildMissionScreen(root, missions, manager);
     for (int slot = 0; slot < StageSelctGUI::SlotNum; ++slot) {

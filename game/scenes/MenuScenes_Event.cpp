@@ -7,7 +7,6 @@
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/language/AutoTextSetter.h"
-#include "game/language/LanguageManager.h"
 #include "game/menus/EventBingoCardGUI.h"
 #include "game/menus/EventGUI.h"
 #include "game/menus/EventInformationGUI.h"
@@ -29,10 +28,6 @@ using MenuParts::Label;
 using MenuParts::Part;
 using MenuParts::SpritePart;
 constexpr const char* kEventSprites = MenuParts::Collection;
-
-std::string Words(const char* jp, const char* en) {
-    return LanguageManager::Instance().IsJapanese() ? jp : en;
-}
 
 eng::SpriteText* LeftLabel(const char* name, eng::Transform* parent, float x, float y, float size,
                            const std::string& text = {}) {
@@ -79,18 +74,18 @@ void EventParts(EventScreenBase& screen, eng::Transform* content) {
     SpritePart("Frame", content, 0, -45, 0, kEventSprites, "menu_panel");
     screen.mEventIcon = SpritePart("EventIcon", content, -230, 80, -0.1f, kEventSprites, "event_l_img00_jp");
     screen.mDescription = TextFile("Description", content, -230, -40, 18, false);
-    LeftLabel("ScoreCaption", content, 110, 120, 22, Words("スコア", "Score"));
+    LeftLabel("ScoreCaption", content, 110, 120, 22, MenuParts::Say("スコア", "Score"));
     screen.mFishNum = Label("FishNum", content, 330, 120, 30);
     screen.mFishNum->set_anchor(eng::TextAnchor::MiddleRight);
     screen.mFishCount = TextFile("FishCount", content, 340, 120, 20, true);
-    LeftLabel("RankCaption", content, 110, 78, 22, Words("順位", "Rank"));
+    LeftLabel("RankCaption", content, 110, 78, 22, MenuParts::Say("順位", "Rank"));
     screen.mRankNum = Label("RankNum", content, 330, 78, 28);
     screen.mRankNum->set_anchor(eng::TextAnchor::MiddleRight);
     screen.m_PersonalGoalText = Label("PersonalGoalText", content, 230, 30, 20);
     screen.m_MessageType = GoalMessages(content, 230, -8);
-    screen.mAllClearText =
-        Label("AllClearText", content, 230, -8, 22, Words("すべての目標を達成！", "All goals reached!"))
-            ->gameObject();
+    screen.mAllClearText = Label("AllClearText", content, 230, -8, 22,
+                                 MenuParts::Say("すべての目標を達成！", "All goals reached!"))
+                               ->gameObject();
     screen.mAllClearText->SetActive(false);
 }
 
@@ -105,8 +100,8 @@ eng::Transform* ModalPanel(eng::GameObject* go, const char* sprite) {
 eng::GameObject* EventBoardStandIn(eng::Transform* parent, eng::GameObject* returnTo) {
     eng::GameObject* panel = Part("EventRankingGUI", parent, 0, 0, -1.5f);
     SpritePart("Frame", panel->transform(), 0, -45, 0, kEventSprites, "menu_panel");
-    Label("Title", panel->transform(), 0, 226, 34, Words("イベントランキング", "Event ranking"));
-    Label("Note", panel->transform(), 0, 0, 24, Words("準備中です", "Coming soon"));
+    Label("Title", panel->transform(), 0, 226, 34, MenuParts::Say("イベントランキング", "Event ranking"));
+    Label("Note", panel->transform(), 0, 0, 24, MenuParts::Say("準備中です", "Coming soon"));
     auto* back = panel->AddComponent<MenuStandInGUI>();
     back->mReturnTo = returnTo;
     back->mKeepStatus = true;
@@ -119,7 +114,7 @@ EventBingoCardGUI* BuildBingoCard(eng::Transform* parent) {
     eng::GameObject* go = Part("EventBingoCardGUI", parent, 0, 0, -3);
     auto* card = go->AddComponent<EventBingoCardGUI>();
     eng::Transform* panel = ModalPanel(go, "bingo_panel");
-    Label("Title", panel, 40, 205, 28, Words("ビンゴカード", "Bingo card"));
+    Label("Title", panel, 40, 205, 28, MenuParts::Say("ビンゴカード", "Bingo card"));
     card->m_BingoLineNum = SpritePart("LineNum", panel, -200, 205, -0.1f, kEventSprites, "num_b_0");
     for (int i = 0; i < EventBingoCardGUI::CellNum; ++i) {
         const float x = -140.0f + 140.0f * float(i % 3), y = 118.0f - 110.0f * float(i / 3);
@@ -183,7 +178,7 @@ EventRewardConfirmation* BuildRewardList(eng::Transform* parent) {
     const char* kBandsEn[5] = {"1st", "2nd - 5th", "6th - 20th", "21st - 100th", "101st -"};
     for (int i = 0; i < 5; ++i) {
         const float y = 38.0f - 38.0f * float(i);
-        LeftLabel("Band", rank->transform(), -200, y, 22, Words(kBandsJp[i], kBandsEn[i]));
+        LeftLabel("Band", rank->transform(), -200, y, 22, MenuParts::Say(kBandsJp[i], kBandsEn[i]));
         SpritePart("CoinIcon", rank->transform(), 60, y, -0.1f, kEventSprites, "icon_coin_small");
         list->m_RankRewardNum[size_t(i)] = LeftLabel("RewardNum", rank->transform(), 80, y, 22);
     }
@@ -214,14 +209,14 @@ EventRewardWindowGUI* BuildRewardWindow(eng::Transform* parent) {
     eng::GameObject* body =
         SpritePart("Window", go->transform(), 0, 0, -1, kEventSprites, "window_panel")->gameObject();
     eng::Transform* t = body->transform();
-    Label("Title", t, 0, 125, 28, Words("イベント報酬", "Event rewards"));
-    LeftLabel("RankCaption", t, -200, 80, 22, Words("順位", "Rank"));
+    Label("Title", t, 0, 125, 28, MenuParts::Say("イベント報酬", "Event rewards"));
+    LeftLabel("RankCaption", t, -200, 80, 22, MenuParts::Say("順位", "Rank"));
     window->mRank = Label("Rank", t, 200, 80, 26);
     window->mRank->set_anchor(eng::TextAnchor::MiddleRight);
-    LeftLabel("RankRewardCaption", t, -200, 42, 22, Words("順位報酬", "Rank reward"));
+    LeftLabel("RankRewardCaption", t, -200, 42, 22, MenuParts::Say("順位報酬", "Rank reward"));
     SpritePart("CoinIcon", t, 90, 42, -0.1f, kEventSprites, "icon_coin_small");
     window->mReward = LeftLabel("Reward", t, 110, 42, 24);
-    LeftLabel("OneRewardCaption", t, -200, 4, 22, Words("個人報酬", "Personal reward"));
+    LeftLabel("OneRewardCaption", t, -200, 4, 22, MenuParts::Say("個人報酬", "Personal reward"));
     SpritePart("CoinIcon", t, 90, 4, -0.1f, kEventSprites, "icon_coin_small");
     window->mOneReward = LeftLabel("OneReward", t, 110, 4, 24);
     window->m_PersonalGoalText = Label("PersonalGoalText", t, 0, -38, 18);
@@ -253,9 +248,9 @@ void BuildEventScreens(eng::Transform* root, GameGUIManager* manager, MainMenuGU
     eng::GameObject* nowContent = Part("Content", nowGo->transform(), 0, 0, 0);
     eng::Transform* c = nowContent->transform();
     EventParts(*now, c);
-    Label("Title", c, 0, 226, 34, Words("イベント", "Event"));
+    Label("Title", c, 0, 226, 34, MenuParts::Say("イベント", "Event"));
     Button("BackButton", c, -410, 226, "button_back_jp", {120, 88, 1}, nowGo, "closeEventGUI");
-    now->mRemaining = LeftLabel("Remaining", c, 110, -50, 22, Words("残り時間", "Time left"));
+    now->mRemaining = LeftLabel("Remaining", c, 110, -50, 22, MenuParts::Say("残り時間", "Time left"));
     now->mRemainingTime = LeftLabel("RemainingTime", c, 250, -50, 22);
     now->mRemainingPos = {110.0f, 110.0f};
     now->mRemainingPosTime = {250.0f, 250.0f};
@@ -284,7 +279,7 @@ void BuildEventScreens(eng::Transform* root, GameGUIManager* manager, MainMenuGU
     eng::GameObject* oldContent = Part("Content", oldGo->transform(), 0, 0, 0);
     eng::Transform* o = oldContent->transform();
     EventParts(*old, o);
-    Label("Title", o, 0, 226, 34, Words("前回のイベント", "Last week's event"));
+    Label("Title", o, 0, 226, 34, MenuParts::Say("前回のイベント", "Last week's event"));
     old->mBackButton =
         Button("BackButton", o, -410, 226, "button_back_jp", {120, 88, 1}, oldGo, "closeOldEventGUI")
             ->GetComponent<eng::SpriteButton>();
@@ -310,9 +305,9 @@ void BuildEventScreens(eng::Transform* root, GameGUIManager* manager, MainMenuGU
     notice->mFilter = EventFilter(noticeGo->transform());
     eng::GameObject* body =
         SpritePart("Window", noticeGo->transform(), 0, 0, -1, kEventSprites, "window_panel")->gameObject();
-    Label("Title", body->transform(), 0, 110, 28, Words("イベント報酬", "Event rewards"));
+    Label("Title", body->transform(), 0, 110, 28, MenuParts::Say("イベント報酬", "Event rewards"));
     Label("Text", body->transform(), 0, 30, 22,
-          Words("前回のイベントの報酬が届いています", "Last week's event has a reward for you"));
+          MenuParts::Say("前回のイベントの報酬が届いています", "Last week's event has a reward for you"));
     Button("YesButton", body->transform(), -110, -95, "button_yes_jp", {160, 88, 1}, noticeGo,
            "TouchYesButton");
     Button("NoButton", body->transform(), 110, -95, "button_no_jp", {160, 88, 1}, noticeGo, "TouchNoButton");

@@ -38,13 +38,10 @@ namespace {
 using MenuParts::Button;
 using MenuParts::Label;
 using MenuParts::Part;
+using MenuParts::Say;
 using MenuParts::SpritePart;
 constexpr const char* kAccount = "Account";
 constexpr const char* kFirstStartBodyController = "Anim/Angler/tarn3_pl";
-
-std::string SetupSay(const char* jp, const char* en) {
-    return LanguageManager::Instance().IsJapanese() ? jp : en;
-}
 
 std::string LangSprite(const char* stem) {
     return std::string(stem) + (LanguageManager::Instance().IsJapanese() ? "jp" : "en");
@@ -54,10 +51,7 @@ std::string LangSprite(const char* stem) {
 eng::GameObject* AccountButton(const char* name, eng::Transform* parent, float x, float y,
                                const std::string& sprite, eng::Vector3 size, eng::GameObject* target,
                                const char* method) {
-    eng::GameObject* go = SpritePart(name, parent, x, y, -0.2f, kAccount, sprite)->gameObject();
-    go->AddComponent<eng::BoxCollider>()->set_size(size);
-    go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
-    return go;
+    return MenuParts::Button(name, parent, x, y, sprite, size, target, method, kAccount);
 }
 
 // A full-screen area that blocks what is behind it; with a method it is a button of its own.
@@ -116,7 +110,7 @@ FirstStartDressListGUI* BuildDressList(eng::Transform* parent, FirstStartDressLi
     eng::GameObject* panel = Part(face ? "FaceList" : "ClothesList", parent, 255, 0, -0.2f);
     SpritePart("Frame", panel->transform(), 0, 0, 0, kAccount, "firststart_list_panel");
     Label("Title", panel->transform(), 0, 212, 26,
-          face ? SetupSay("顔をえらぶ", "Choose a face") : SetupSay("服をえらぶ", "Choose clothes"));
+          face ? Say("顔をえらぶ", "Choose a face") : Say("服をえらぶ", "Choose clothes"));
     auto* list = panel->AddComponent<FirstStartDressListGUI>();
     list->mKind = kind;
     list->mManager = manager;
@@ -150,7 +144,7 @@ void BuildNameWindow(eng::Transform* parent, NameEditGUI* walk) {
     eng::GameObject* window =
         SpritePart("NameEditWindow", parent, 0, 40, -1.0f, MenuParts::Collection, "window_panel")
             ->gameObject();
-    Label("Title", window->transform(), 0, 110, 28, SetupSay("名前を入力してね", "Enter your name"));
+    Label("Title", window->transform(), 0, 110, 28, Say("名前を入力してね", "Enter your name"));
     eng::GameObject* field =
         SpritePart("NameField", window->transform(), 0, 30, -0.1f, kAccount, "name_field")->gameObject();
     auto* input = field->AddComponent<TextInput>();
@@ -161,8 +155,8 @@ void BuildNameWindow(eng::Transform* parent, NameEditGUI* walk) {
     field->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, field,
                                                         "DispKeyboard");
     Label("Hint", window->transform(), 0, -30, 18,
-          SetupSay("英数字で2〜10文字 (タッチして入力、Enterで決定)",
-                   "2 to 10 letters or digits (touch to type, Enter to confirm)"));
+          Say("英数字で2〜10文字 (タッチして入力、Enterで決定)",
+              "2 to 10 letters or digits (touch to type, Enter to confirm)"));
     Button("NameOKButton", window->transform(), 0, -105, LangSprite("button_ok_"), {160, 88, 1},
            walk->gameObject(), "TouchOkButton");
     input->lengthErrorTextFileName = "firststart/name_error_length";
@@ -228,8 +222,7 @@ void BuildFirstStartSetup(eng::Transform* root, eng::GameObject* prompt, TitleGa
             AccountButton(i == 0 ? "FaceCategory" : "ClothesCategory", menuGo->transform(), -390, y,
                           std::string(FirstStartShopMenuGUI::IconName[i]) + "off", {120, 96, 1}, setup,
                           i == 0 ? "OpenShopCategory0" : "OpenShopCategory1");
-        Label("Label", icon->transform(), 0, 0, 26,
-              i == 0 ? SetupSay("顔", "Face") : SetupSay("服", "Clothes"));
+        Label("Label", icon->transform(), 0, 0, 26, i == 0 ? Say("顔", "Face") : Say("服", "Clothes"));
         menu->m_CategoryIcon[i] = icon->GetComponent<eng::Sprite>();
     }
     Button("SetupOKButton", menuGo->transform(), -390, -190, LangSprite("button_ok_"), {160, 88, 1}, menuGo,
@@ -282,14 +275,14 @@ void BuildBackKeyWindow() {
         w->SetActive(false);
         return w;
     };
-    eng::GameObject* menuWindow = window("MenuWindow", SetupSay("メニュー", "Menu"));
+    eng::GameObject* menuWindow = window("MenuWindow", Say("メニュー", "Menu"));
     AccountButton("BackKeyQuitAppButton", menuWindow->transform(), 0, 20, LangSprite("button_app_quit_"),
                   {240, 88, 1}, go, "touchQuitAppButton");
     AccountButton("BackKeyReturnButton", menuWindow->transform(), 0, -90, LangSprite("button_return_"),
                   {240, 88, 1}, go, "touchReturnButton");
     back->mGUI = menuWindow;
 
-    eng::GameObject* gameWindow = window("GameNowWindow", SetupSay("メニュー", "Menu"));
+    eng::GameObject* gameWindow = window("GameNowWindow", Say("メニュー", "Menu"));
     back->m_QuitButton = AccountButton("BackKeyQuitButton", gameWindow->transform(), 0, 20,
                                        LangSprite("button_fishing_end_"), {240, 88, 1}, go, "touchQuitButton")
                              ->GetComponent<eng::Sprite>();

@@ -34,12 +34,9 @@ namespace {
 using MenuParts::Button;
 using MenuParts::Label;
 using MenuParts::Part;
+using MenuParts::Say;
 using MenuParts::SpritePart;
 constexpr const char* kRankMenu = MenuParts::Collection;
-
-std::string RankSay(const char* jp, const char* en) {
-    return LanguageManager::Instance().IsJapanese() ? jp : en;
-}
 
 // Where the board's parts stand on the design grid.
 constexpr float kListTop = 140.0f;
@@ -70,9 +67,8 @@ void BuildBoardParts(LeaderBoardGUI* board, const BoardLabels& labels, const cha
     eng::SpriteText* title = Label("Title", p, 0, 215, 30, labels.title);
     if (labels.title.empty()) board->mTournamentName = title->gameObject()->AddComponent<AutoTextSetter>();
     Button("BackButton", p, -410, 215, "button_back_jp", {120, 88, 1}, go, closeMethod);
-    Label("HeadRank", p, -359, kHeaderY, 20, RankSay("順位", "Rank"));
-    Label("HeadName", p, -210, kHeaderY, 20, RankSay("名前", "Name"))
-        ->set_anchor(eng::TextAnchor::MiddleLeft);
+    Label("HeadRank", p, -359, kHeaderY, 20, Say("順位", "Rank"));
+    Label("HeadName", p, -210, kHeaderY, 20, Say("名前", "Name"))->set_anchor(eng::TextAnchor::MiddleLeft);
     for (int i = 0; i < 2; ++i)
         if (!labels.head[size_t(i)].empty())
             Label(i == 0 ? "HeadValue0" : "HeadValue1", p, labels.headX[size_t(i)], kHeaderY, 20,
@@ -130,14 +126,13 @@ ProfileCardStandInGUI* BuildProfileCard(eng::Transform* root) {
         ->AddComponent<TouchBlocker>();
     eng::Transform* w =
         SpritePart("Window", go->transform(), 0, 0, -0.1f, kRankMenu, "window_panel")->transform();
-    Label("Title", w, 0, 120, 30, RankSay("プロフィール", "Profile"));
+    Label("Title", w, 0, 120, 30, Say("プロフィール", "Profile"));
     auto* card = go->AddComponent<ProfileCardStandInGUI>();
     card->mFace = SpritePart("Face", w, -150, 30, -0.1f, kRankMenu, LeaderBoardRow::FaceSprite(0));
     card->mClothes = SpritePart("Clothes", w, -100, 30, -0.1f, kRankMenu, LeaderBoardRow::ClothesSprite(0));
     card->mName = Label("Name", w, -60, 30, 28);
     card->mName->set_anchor(eng::TextAnchor::MiddleLeft);
-    Label("Note", w, 0, -30, 20,
-          RankSay("くわしいプロフィールは準備中です", "The full profile is coming soon"));
+    Label("Note", w, 0, -30, 20, Say("くわしいプロフィールは準備中です", "The full profile is coming soon"));
     Button("CloseButton", w, 0, -110, "button_close_jp", {120, 60, 1}, go, "CloseProfile");
     go->SetActive(false);
     return card;
@@ -176,7 +171,7 @@ eng::GameObject* BuildIndex(eng::Transform* root, GameGUIManager* manager, Leade
     eng::GameObject* panel = Part("LeaderBoardIndexGUI", root, 0, 0, -1.0f);
     eng::Transform* t = panel->transform();
     SpritePart("Frame", t, 0, -45, 0, kRankMenu, "menu_panel");
-    Label("Title", t, 0, 226, 34, RankSay("ランキング", "Rankings"));
+    Label("Title", t, 0, 226, 34, Say("ランキング", "Rankings"));
     Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, manager->gameObject(),
            "TouchLeaderBoardIndexReturn");
     auto* index = panel->AddComponent<LeaderBoardIndexGUI>();
@@ -196,11 +191,11 @@ void BuildRankingScreens(eng::Transform* root, GameGUIManager* manager, Tourname
     manager->m_LeaderBoardIndexGUI = BuildIndex(root, manager, &index);
 
     const bool jp = LanguageManager::Instance().IsJapanese();
-    const BoardLabels fishNum{"", {RankSay("匹数", "Fish"), RankSay("最大重量", "Heaviest")}, {110, 270}};
-    const BoardLabels totalWeight{"", {"", RankSay("総重量", "Total weight")}, {110, 270}};
-    const BoardLabels maxLength{"", {RankSay("最大長寸", "Longest"), RankSay("重量", "Weight")}, {110, 270}};
+    const BoardLabels fishNum{"", {Say("匹数", "Fish"), Say("最大重量", "Heaviest")}, {110, 270}};
+    const BoardLabels totalWeight{"", {"", Say("総重量", "Total weight")}, {110, 270}};
+    const BoardLabels maxLength{"", {Say("最大長寸", "Longest"), Say("重量", "Weight")}, {110, 270}};
     const BoardLabels mission{jp ? "ミッションランキング" : "Mission ranking",
-                              {RankSay("ポイント", "Points"), RankSay("クリア数", "Clears")},
+                              {Say("ポイント", "Points"), Say("クリア数", "Clears")},
                               {150, 300}};
     TournamentRankingBoards& boards = index->mTournamentBoards;
     boards.fishNum = MakeBoard<TournamentRankingFishNumGUI>("TournamentRankingFishNumGUI", root, fishNum,

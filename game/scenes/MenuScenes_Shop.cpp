@@ -22,7 +22,6 @@
 #include "game/core/tables/SettingMenuTransTbl.h"
 #include "game/core/tables/ShopInfoTbl.h"
 #include "game/language/AutoTextSetter.h"
-#include "game/language/LanguageManager.h"
 #include "game/menus/MenuParts.h"
 #include "game/outing/BoatManager.h"
 #include "game/outing/OutingAssetPaths.h"
@@ -51,6 +50,7 @@ namespace {
 
 using MenuParts::Label;
 using MenuParts::Part;
+using MenuParts::Say;
 using MenuParts::SpritePart;
 constexpr const char* kShopMenu = MenuParts::Collection;
 constexpr const char* kShopBodyController = "Anim/Angler/tarn3_pl";
@@ -59,18 +59,11 @@ constexpr const char* kShopBodyController = "Anim/Angler/tarn3_pl";
 constexpr float kListX = 235.0f, kListY = -35.0f;
 constexpr float kBandTop = 180.0f, kBandBottom = -250.0f;
 
-std::string ShopSay(const char* jp, const char* en) {
-    return LanguageManager::Instance().IsJapanese() ? jp : en;
-}
-
 // A pressable sprite of the shop's collection.
 eng::GameObject* ShopButton(const char* name, eng::Transform* parent, float x, float y,
                             const std::string& sprite, eng::Vector3 size, eng::GameObject* target,
                             const char* method, const char* collection = Collection) {
-    eng::GameObject* go = SpritePart(name, parent, x, y, -0.2f, collection, sprite)->gameObject();
-    go->AddComponent<eng::BoxCollider>()->set_size(size);
-    go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
-    return go;
+    return MenuParts::Button(name, parent, x, y, sprite, size, target, method, collection);
 }
 
 eng::SpriteText* LeftLabel(const char* name, eng::Transform* parent, float x, float y, float size,
@@ -213,7 +206,7 @@ eng::GameObject* BuildNotice(eng::Transform* parent, const char* name, const cha
                              eng::GameObject* target, const char* method) {
     eng::GameObject* window = ShopWindow(parent, name, -3.0f);
     eng::Transform* w = window->transform()->Find("Window");
-    Label("Text", w, 0, 40, 26, ShopSay(jp, en));
+    Label("Text", w, 0, 40, 26, Say(jp, en));
     MenuParts::Button("OKButton", w, 0, -100, "button_ok_jp", {160, 88, 1}, target, method);
     return window;
 }
@@ -239,7 +232,7 @@ ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
             NamedRow(out.content, list, n, kShopMenu, "item_icon" + nn, "common/item_name_" + nn);
         eng::Transform* r = row->transform();
         list->m_PurchaseNumText[size_t(n)] = RowText("Pack", r, kShopTextX, -20, 20);
-        RowText("StockLabel", r, kShopTextX + 50, -20, 16, ShopSay("所持", "Own"));
+        RowText("StockLabel", r, kShopTextX + 50, -20, 16, Say("所持", "Own"));
         list->m_PossessionNumText[size_t(n)] = RowText("Stock", r, kShopTextX + 92, -20, 20);
         list->m_CoinNumText[size_t(n)] = RowPrice(r, kShopPriceX, -20, nullptr, nullptr);
         RowButton("BuyButton", row, kShopButtonX, 0, "button_purchase_jp", {110, 88, 1}, "OpenDialog");
@@ -269,7 +262,7 @@ ListPanel BuildItemList(eng::Transform* parent, const ListHosts& hosts) {
 
     eng::GameObject* done = ShopWindow(hosts.dialogs, "ItemPurchaseEndDialogGUI", -2.5f);
     eng::Transform* d = done->transform()->Find("Window");
-    Label("Title", d, 0, 110, 28, ShopSay("購入しました", "Purchased"));
+    Label("Title", d, 0, 110, 28, Say("購入しました", "Purchased"));
     dialog->m_ItemPurchaseEndDialogItemIcon = SpritePart("Icon", d, -80, 20, -0.1f, kShopMenu, "item_icon00");
     dialog->m_ItemPurchaseEndDialogItemName = TextLabel("Name", d, 60, 40, 24);
     dialog->m_ItemPurchaseEndDialogItemPurchaseNum = Label("Pack", d, 60, 0, 24);
@@ -353,7 +346,7 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
 
     eng::GameObject* done = ShopWindow(hosts.dialogs, "PurchaseEndDialog", -2.5f);
     eng::Transform* d = done->transform()->Find("Window");
-    Label("Title", d, 0, 110, 28, ShopSay("購入しました", "Purchased"));
+    Label("Title", d, 0, 110, 28, Say("購入しました", "Purchased"));
     dialog->m_IconEndDialog =
         SpritePart("Icon", d, 0, 20, -0.1f, Collection, DressPurchaseDialogGUI::IconSprite(goods, 0));
     dialog->m_NameEndDialog = TextLabel("Name", d, 0, -45, 24);
@@ -386,21 +379,20 @@ LureStrengtheningDialogGUI* BuildLureDialog(const ListHosts& hosts, eng::GameObj
         SpritePart("Fill", main.Get(), 5, 0, 0, Collection, "shop_bar_main");
         end = SpritePart("BarRight", main.Get(), 10, 0, -0.01f, Collection, "shop_bar_end")->transform();
     };
-    bar(ShopSay("アピール力", "Appeal").c_str(), 60, dialog->m_AppealPowerBarMain,
-        dialog->m_AppealPowerBarRight, dialog->m_AppealPowerNextBarMain, dialog->m_AppealPowerNextBarRight);
-    bar(ShopSay("アピール範囲", "Range").c_str(), 20, dialog->m_AppealRangeBarMain,
-        dialog->m_AppealRangeBarRight, dialog->m_AppealRangeNextBarMain, dialog->m_AppealRangeNextBarRight);
+    bar(Say("アピール力", "Appeal").c_str(), 60, dialog->m_AppealPowerBarMain, dialog->m_AppealPowerBarRight,
+        dialog->m_AppealPowerNextBarMain, dialog->m_AppealPowerNextBarRight);
+    bar(Say("アピール範囲", "Range").c_str(), 20, dialog->m_AppealRangeBarMain, dialog->m_AppealRangeBarRight,
+        dialog->m_AppealRangeNextBarMain, dialog->m_AppealRangeNextBarRight);
     eng::SpriteText* price = nullptr;
     CoinLine(w, 20, -30, &price);
     dialog->m_LurePurchaseNum = price;
     dialog->m_StrengthFixText =
-        Label("StrengthFix", w, 60, -62, 20, ShopSay("強化しますか？", "Strengthen this lure?"))
-            ->gameObject();
+        Label("StrengthFix", w, 60, -62, 20, Say("強化しますか？", "Strengthen this lure?"))->gameObject();
     dialog->m_StrengthMaxFixText =
-        Label("StrengthMaxFix", w, 60, -62, 20, ShopSay("最大レベルです", "This lure is at its top level"))
+        Label("StrengthMaxFix", w, 60, -62, 20, Say("最大レベルです", "This lure is at its top level"))
             ->gameObject();
     dialog->m_PurchaseText =
-        Label("PurchaseText", w, 60, -62, 20, ShopSay("購入しますか？", "Buy this lure?"))->gameObject();
+        Label("PurchaseText", w, 60, -62, 20, Say("購入しますか？", "Buy this lure?"))->gameObject();
     dialog->m_StrengthButton = MenuParts::Button("StrengthButton", w, -100, -120, "button_yes_jp",
                                                  {160, 88, 1}, dialogRoot, "PressedLureStrengtheningButton")
                                    ->GetComponent<eng::Sprite>();
