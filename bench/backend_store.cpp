@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "bench/BoardRows.h"
 #include "engine/net/SqliteBackend.h"
 
 namespace {
@@ -44,20 +45,7 @@ struct Store {
         eng::net::SqliteBackend::Options o;
         o.path = dir + "/backend.db";
         o.installation = "bench";
-        o.seed = [] {
-            std::vector<Record> rows;
-            rows.reserve(kRecords);
-            for (int i = 0; i < kRecords; ++i) {
-                Record r("TournamentData3");
-                r.Set("sort", Score(i));
-                r.Set("ProfileId", "p" + std::to_string(i));
-                r.Set("PlayerName", "Angler " + std::to_string(i));
-                r.Set("avatarFace", int32_t(i % 20));
-                r.Set("playDataWeight", std::vector<int32_t>(20, 150000));
-                rows.push_back(std::move(r));
-            }
-            return rows;
-        };
+        o.seed = [] { return tarn::bench::BoardRows("TournamentData3", kRecords, Score); };
         backend = std::make_unique<eng::net::SqliteBackend>(BoardSchema(), o);
     }
     ~Store() {

@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BoardRows.h"
 #include "engine/core/Log.h"
 #include "engine/net/WireFormat.h"
 #include "game/online/BackendSchema.h"
@@ -65,18 +66,7 @@ int64_t BoardScore(int i) {
 
 // The board as a server that has run a season holds it, written at the store's first open.
 std::vector<Record> BoardSeed() {
-    std::vector<Record> rows;
-    rows.reserve(kBoardRecords);
-    for (int i = 0; i < kBoardRecords; ++i) {
-        Record r(kBoard);
-        r.Set("sort", BoardScore(i));
-        r.Set("ProfileId", "p" + std::to_string(i));
-        r.Set("PlayerName", "Angler " + std::to_string(i));
-        r.Set("avatarFace", int32_t(i % 20));
-        r.Set("playDataWeight", std::vector<int32_t>(20, 150000));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return tarn::bench::BoardRows(kBoard, kBoardRecords, BoardScore);
 }
 
 std::string MakeTempDir(const char* prefix) {
