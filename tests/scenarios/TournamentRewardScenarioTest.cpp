@@ -12,7 +12,6 @@
 
 #include "engine/net/Backend.h"
 #include "engine/net/Record.h"
-#include "engine/net/SqliteBackend.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -24,7 +23,6 @@
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/modes/tournaments/TournamentReward.h"
 #include "game/modes/tournaments/TournamentRewardClaim.h"
-#include "game/online/BackendSchema.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
@@ -41,18 +39,7 @@ constexpr int64_t kOwnScore = 4 * kCycleUnit + 999999990000;
 class TournamentRewardScenario : public test::MenuFixture {
   protected:
     void OpenEmbeddedStore() {
-        eng::net::SqliteBackend::Options o;
-        o.path = data().File("backend.db");
-        o.installation = "tournament-reward";
-        o.seed = [] {
-            std::vector<eng::net::Record> seed{test::SettingsRecord()};
-            for (const eng::net::Record& r : BackendSchema::SeedRecords())
-                if (r.ClassName().rfind("TournamentData", 0) == 0) seed.push_back(r);
-            return seed;
-        };
-        std::atomic<int64_t>* clock = &s_ServerMs;
-        o.clock = [clock] { return clock->load(); };
-        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+        test::InstallEmbeddedBackendOnClock(data().File("backend.db"), "tournament-reward", &s_ServerMs);
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
     void ToTitle() {

@@ -6,7 +6,7 @@
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/modes/tournaments/TournamentReward.h"
-#include "game/modes/tournaments/TournamentWindowFilter.h"
+#include "game/screen/WindowFilter.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -22,11 +22,11 @@ void WriteText(const eng::Ref<eng::SpriteText>& text, const std::string& words) 
 
 void RewardWindowGUI::OpenFilter() {
     gameObject()->SetActive(true);
-    TournamentWindowFilter::Open(gameObject(), mFilter.Get());
+    WindowFilter::Open(gameObject(), mFilter.Get());
 }
 
 void RewardWindowGUI::UpdateFade(float alpha) {
-    TournamentWindowFilter::SetAlpha(mFilter.Get(), alpha);
+    WindowFilter::SetAlpha(mFilter.Get(), alpha);
 }
 
 bool RewardWindowGUI::openRewardWindow(int rank, int tournamentNum) {

@@ -3,8 +3,8 @@
 #include "game/core/GameManager.h"
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/modes/tournaments/TournamentReward.h"
-#include "game/modes/tournaments/TournamentWindowFilter.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/screen/WindowFilter.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -16,11 +16,11 @@ void TournamentInformationWindowGUI::OpenWindow() {
 }
 
 void TournamentInformationWindowGUI::OpenFilter() {
-    TournamentWindowFilter::Open(gameObject(), mFilter.Get());
+    WindowFilter::Open(gameObject(), mFilter.Get());
 }
 
 void TournamentInformationWindowGUI::UpdateFade(float alpha) {
-    TournamentWindowFilter::SetAlpha(mFilter.Get(), alpha);
+    WindowFilter::SetAlpha(mFilter.Get(), alpha);
 }
 
 void TournamentInformationWindowGUI::Close() {
