@@ -142,6 +142,12 @@ TEST_F(TournamentRewardScenario, TheNextDaysNoticePaysSecondPlaceOnceAndARelaunc
     EXPECT_FALSE(Index()->mRewardIcon[0]->activeSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(window->mOkButton.Get()));
     EXPECT_FALSE(window->IsOpen());
+    // The lobby's redraw asking the window to pay again: nothing paid, the window stays shut.
+    window->OpenFilter();
+    EXPECT_FALSE(window->openRewardWindow(2, kTournament));
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(window->mFilter->activeSelf());
+    EXPECT_EQ(gm()->PlayerMoney(), before + 1500);
 
     // Back to the index: yesterday's tournament again, no mark; its tap pays nothing more.
     eng::GameObject* past = eng::GameObject::Find("PastTournamentGUI");
@@ -240,6 +246,40 @@ TEST_F(TournamentRewardScenario, AFailedCountAndAnEarlyExitKeepTheRewardForTheIn
     EXPECT_EQ(Text(Window()->mRank), "1位");
     EXPECT_EQ(gm()->PlayerMoney(), before + 2000);
     EXPECT_FALSE(Reread()->playerData->getTournamentParticipationFlag(kTournament));
+}
+
+TEST_F(TournamentRewardScenario, ThePastIndexWaitsForTheServerClockBeforeItShowsTheDays) {
+    std::shared_ptr<eng::net::MemoryBackend> store = test::InstallMemoryBackend();
+    store->SetServerTime({test::ServerTimeOfDay(kEntryDay + 1, 8 * 60)});
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    EnterYesterday();
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    ASSERT_TRUE(WaitForNotice());
+    ASSERT_NO_FATAL_FAILURE(
+        Tap(Under(GameGUIManager::Instance()->mTournamentInformationWindowGUI->mParent.Get(), "NoButton")));
+    GameGUIManager::Instance()->TouchPastTournament();
+    Step(2);
+    ASSERT_TRUE(Index()->IsOpen());
+    EXPECT_TRUE(Index()->mRewardIcon[0]->activeSelf()) << "day 41 is yesterday";
+    GameGUIManager::Instance()->TouchPastTournamentReturn();
+    Step(2);
+    // A resume on the next day asks the clock again; the index opened meanwhile shows no marks of
+    // the day before.
+    store->SetAutoDeliver(false);
+    store->SetServerTime({test::ServerTimeOfDay(kEntryDay + 2, 8 * 60)});
+    backend()->GetNiftyTime();
+    ASSERT_TRUE(backend()->IsNiftyTimePending());
+    GameGUIManager::Instance()->TouchPastTournament();
+    Step(2);
+    ASSERT_TRUE(Index()->IsOpen());
+    EXPECT_FALSE(Index()->mRewardIcon[0]->activeSelf());
+    EXPECT_FALSE(Index()->mRewardIcon[1]->activeSelf());
+    ASSERT_TRUE(test::SettleBackend());
+    Step(2);
+    ASSERT_EQ(NCMBEventManager::EventCourseDay(), kEntryDay + 2);
+    // Day 41 is slot 1 on day 43.
+    EXPECT_FALSE(Index()->mRewardIcon[0]->activeSelf());
+    EXPECT_TRUE(Index()->mRewardIcon[1]->activeSelf());
 }
 
 }  // namespace

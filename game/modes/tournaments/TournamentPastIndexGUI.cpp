@@ -17,7 +17,13 @@ void TournamentPastIndexGUI::OpenTournamentPastIndex() {
     if (mTournamentIndex.empty()) mTournamentIndex.assign(SlotNum, 0);
     // Built for a server day that is only a guess the index would offer the wrong tournaments.
     mFillWaiting = NCMBEventManager::Instance()->IsNiftyTimePending();
-    if (!mFillWaiting) Fill();
+    if (!mFillWaiting) {
+        Fill();
+        return;
+    }
+    // Marks of the day before would point at the wrong slots until the clock answers.
+    for (auto& mark : mRewardIcon)
+        if (eng::GameObject* go = mark.Get()) go->SetActive(false);
 }
 
 void TournamentPastIndexGUI::Update() {
