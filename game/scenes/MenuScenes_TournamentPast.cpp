@@ -32,11 +32,6 @@ eng::GameObject* PastFilter(const char* name, eng::Transform* parent, float z) {
     return go;
 }
 
-eng::SpriteText* PastLabel(const char* name, eng::Transform* parent, float x, float y, float size,
-                           const std::string& text = {}) {
-    return Label(name, parent, x, y, size, text);
-}
-
 // "昨日" for slot 0, then "N日前"; "Yesterday", then "N days ago".
 std::string SlotDayText(int slot) {
     if (slot == 0) return Say("昨日", "Yesterday");
@@ -49,9 +44,9 @@ TournamentPastIndexGUI* BuildPastIndex(eng::Transform* root, GameGUIManager* man
     eng::GameObject* panel = Part("Panel", go->transform(), 0, 0, 0);
     eng::Transform* t = panel->transform();
     SpritePart("Frame", t, 0, -45, 0, kPastSprites, "menu_panel");
-    PastLabel("Title", t, 0, 226, 34, Say("過去の大会", "Past tournaments"));
-    PastLabel("Note", t, 0, 136, 20,
-              Say("マークのある大会は報酬を受け取れます", "A marked tournament has a reward for you"));
+    Label("Title", t, 0, 226, 34, Say("過去の大会", "Past tournaments"));
+    Label("Note", t, 0, 136, 20,
+          Say("マークのある大会は報酬を受け取れます", "A marked tournament has a reward for you"));
     Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, manager->gameObject(),
            "TouchPastTournamentReturn");
     static constexpr const char* kMethods[TournamentPastIndexGUI::SlotNum] = {
@@ -64,7 +59,7 @@ TournamentPastIndexGUI* BuildPastIndex(eng::Transform* root, GameGUIManager* man
         eng::GameObject* icon =
             Button(name.c_str(), t, x, y, "tournaments_main_img00_jp", {180, 96, 1}, go, kMethods[k]);
         index->mTournamentIcon[size_t(k)] = icon->GetComponent<eng::Sprite>();
-        PastLabel("Day", t, x, y - 66, 20, SlotDayText(k));
+        Label("Day", t, x, y - 66, 20, SlotDayText(k));
         const std::string mark = "RewardIcon" + std::to_string(k);
         index->mRewardIcon[size_t(k)] =
             SpritePart(mark.c_str(), t, x + 82, y + 40, -0.3f, kPastSprites, "icon_reward_mark")
@@ -83,8 +78,8 @@ PastTournamentPanelGUI* BuildPastTournamentPanel(eng::Transform* root, Tournamen
     auto* panel = go->AddComponent<PastTournamentPanelGUI>();
     eng::Transform* t = go->transform();
     SpritePart("Frame", t, 0, -45, 0, kPastSprites, "menu_panel");
-    panel->mTitleText = PastLabel("Title", t, 0, 226, 34);
-    PastLabel("Note", t, 0, 20, 24, Say("この大会は終了しました", "This tournament has finished"));
+    panel->mTitleText = Label("Title", t, 0, 226, 34);
+    Label("Note", t, 0, 20, 24, Say("この大会は終了しました", "This tournament has finished"));
     Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, go, "closePastTournamentGUI");
     panel->mTournamentPastIndexGUI = index;
     go->SetActive(false);
@@ -98,10 +93,10 @@ void BuildNotice(eng::Transform* root, GameGUIManager* manager, TournamentPastIn
     eng::GameObject* window =
         SpritePart("Window", go->transform(), 0, 0, -1, kPastSprites, "window_panel")->gameObject();
     eng::Transform* w = window->transform();
-    PastLabel("Title", w, 0, 120, 30, Say("大会の結果", "Tournament result"));
-    PastLabel("Text", w, 0, 40, 22,
-              Say("過去の大会の報酬が届いています", "A past tournament's reward is waiting"));
-    PastLabel("Question", w, 0, 0, 22, Say("受け取りに行きますか？", "Go and collect it?"));
+    Label("Title", w, 0, 120, 30, Say("大会の結果", "Tournament result"));
+    Label("Text", w, 0, 40, 22,
+          Say("過去の大会の報酬が届いています", "A past tournament's reward is waiting"));
+    Label("Question", w, 0, 0, 22, Say("受け取りに行きますか？", "Go and collect it?"));
     Button("YesButton", w, -110, -100, "button_yes_jp", {160, 88, 1}, go, "TouchYesButton");
     Button("NoButton", w, 110, -100, "button_no_jp", {160, 88, 1}, go, "TouchNoButton");
     window->SetActive(false);
@@ -122,20 +117,19 @@ RewardWindowGUI* BuildTournamentRewardWindow(eng::Transform* parent) {
         SpritePart("Window", go->transform(), 0, 0, -1, kPastSprites, "tournament_reward_panel")
             ->gameObject();
     eng::Transform* t = body->transform();
-    PastLabel("Title", t, 0, 200, 28, Say("大会の報酬", "Tournament reward"));
+    Label("Title", t, 0, 200, 28, Say("大会の報酬", "Tournament reward"));
     window->mTrophyIcon = SpritePart("TrophyIcon", t, -230, 95, -0.1f, kPastSprites, "trophy_icon_m_gold");
-    PastLabel("RankCaption", t, -120, 125, 22, Say("最終順位", "Final place"))
+    Label("RankCaption", t, -120, 125, 22, Say("最終順位", "Final place"))
         ->set_anchor(eng::TextAnchor::MiddleLeft);
-    window->mRank = PastLabel("Rank", t, 280, 125, 30);
+    window->mRank = Label("Rank", t, 280, 125, 30);
     window->mRank->set_anchor(eng::TextAnchor::MiddleRight);
-    PastLabel("RewardCaption", t, -120, 70, 22, Say("報酬", "Reward"))
-        ->set_anchor(eng::TextAnchor::MiddleLeft);
+    Label("RewardCaption", t, -120, 70, 22, Say("報酬", "Reward"))->set_anchor(eng::TextAnchor::MiddleLeft);
     SpritePart("CoinIcon", t, 150, 70, -0.1f, kPastSprites, "icon_coin_small");
-    window->mReward = PastLabel("Reward", t, 280, 70, 28);
+    window->mReward = Label("Reward", t, 280, 70, 28);
     window->mReward->set_anchor(eng::TextAnchor::MiddleRight);
-    window->mDescription00 = PastLabel("Description00", t, 0, 5, 24);
-    window->mDescription01 = PastLabel("Description01", t, 0, -35, 20);
-    window->mDescription02 = PastLabel("Description02", t, 0, -75, 22);
+    window->mDescription00 = Label("Description00", t, 0, 5, 24);
+    window->mDescription01 = Label("Description01", t, 0, -35, 20);
+    window->mDescription02 = Label("Description02", t, 0, -75, 22);
     window->mOkButton =
         Button("OKButton", t, -100, -165, "button_ok_jp", {160, 88, 1}, go, "closeRewardWindow");
     window->mShareButton =
