@@ -1,20 +1,20 @@
 #include "game/menus/EventInformationGUI.h"
 
 #include "game/core/GameManager.h"
-#include "game/menus/EventWindowFilter.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/OldEventGUI.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/screen/WindowFilter.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
 
 void EventInformationGUI::OpenFilter() {
-    EventWindowFilter::Open(gameObject(), mFilter.Get());
+    WindowFilter::Open(gameObject(), mFilter.Get());
 }
 
 void EventInformationGUI::UpdateFade(float alpha) {
-    EventWindowFilter::SetAlpha(mFilter.Get(), alpha);
+    WindowFilter::SetAlpha(mFilter.Get(), alpha);
 }
 
 void EventInformationGUI::OpenWindow() {

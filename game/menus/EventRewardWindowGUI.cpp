@@ -6,9 +6,9 @@
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/menus/EventScreenTexts.h"
-#include "game/menus/EventWindowFilter.h"
 #include "game/menus/MenuParts.h"
 #include "game/online/EventRules.h"
+#include "game/screen/WindowFilter.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -20,11 +20,11 @@ void SayText(const eng::Ref<eng::SpriteText>& text, const std::string& words) {
 }  // namespace
 
 void EventRewardWindowGUI::OpenFilter() {
-    EventWindowFilter::Open(gameObject(), mFilter.Get());
+    WindowFilter::Open(gameObject(), mFilter.Get());
 }
 
 void EventRewardWindowGUI::UpdateFade(float alpha) {
-    EventWindowFilter::SetAlpha(mFilter.Get(), alpha);
+    WindowFilter::SetAlpha(mFilter.Get(), alpha);
 }
 
 void EventRewardWindowGUI::openRewardWindow(int rank, int /*fishingData*/, int eventNum, int rankReward,

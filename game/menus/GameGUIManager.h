@@ -120,6 +120,8 @@ class GameGUIManager : public Singleton<GameGUIManager> {
     void CheckFishingFishFlag();
     void ReturnMainMenuSendEventData();
     void DrawTournamentInformation();
+    // Last week's event notice, spending the day's chance of it; the tournament notice's No opens it.
+    void OpenEventNotice();
     // Has the bingo card screen deal a new random card into the event record, and saves.
     static void CreateRandomBingoCard();
     // The menu music of the scene's first frame: at once after the lesson, else faded in over what
@@ -140,7 +142,6 @@ class GameGUIManager : public Singleton<GameGUIManager> {
   private:
     void OpenModeScreen();
     void OnceADayWindows();
-    void OpenEventNotice();
     eng::Coroutine CheckConnectNifty_Free();
     eng::Coroutine CheckConnectNifty_Mission();
 

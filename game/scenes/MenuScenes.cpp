@@ -22,8 +22,6 @@
 #include "game/menus/TitleGameGUI.h"
 #include "game/menus/TitleTutorialGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
-#include "game/modes/tournaments/TournamentInformationWindowGUI.h"
-#include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_Course.h"
@@ -31,6 +29,7 @@
 #include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/scenes/MenuScenes_Rankings.h"
 #include "game/scenes/MenuScenes_Setting.h"
+#include "game/scenes/MenuScenes_TournamentPast.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -241,19 +240,6 @@ void BuildPresents(eng::Transform* root, GameGUIManager* manager) {
     release->mFilter = releaseFilter;
     release->mParent = window;
     manager->mReleaseMemorialGUI = release;
-
-    eng::GameObject* infoGo = Part("TournamentInformationWindowGUI", root, 0, 0, -5);
-    eng::GameObject* infoFilter = Filter("Filter", root, -4.5f, true);
-    eng::Transform* infoWindow =
-        SpritePart("Window", infoGo->transform(), 0, 0, -1, kMenu, "window_panel")->transform();
-    Label("Title", infoWindow, 0, 120, 30, Say("大会の結果", "Tournament result"));
-    Label("Text", infoWindow, 0, 20, 22,
-          Say("過去の大会の報酬が届いています", "A past tournament's reward is waiting"));
-    Button("YesButton", infoWindow, 0, -110, "button_yes_jp", {160, 88, 1}, infoGo, "TouchYes");
-    auto* info = infoGo->AddComponent<TournamentInformationWindowGUI>();
-    info->mFilter = infoFilter;
-    infoGo->SetActive(false);
-    manager->mTournamentInformationWindowGUI = info;
 }
 
 }  // namespace
@@ -303,7 +289,6 @@ void BuildMainMenuScene(eng::Scene&) {
     eng::GameObject* root = MenuParts::ScaledRoot("MainMenuRoot", nullptr, -2);
     eng::Transform* t = root->transform();
     auto* manager = eng::GameObject::Create("GameGUIManager")->AddComponent<GameGUIManager>();
-    eng::GameObject* mgr = manager->gameObject();
     MainMenuGUI* menu = BuildMainMenuPanel(t, manager);
     manager->mMainMenuGUI = menu;
     eng::GameObject* menuGo = menu->gameObject();
@@ -350,9 +335,7 @@ void BuildMainMenuScene(eng::Scene&) {
     manager->m_DescriptionInObject = {manager->m_MissionStageSelectGUI.Get(), manager->mStageSelectGUI.Get(),
                                       lobbyPanel};
 
-    eng::GameObject* past = StandInPanel("TournamentPastIndexGUI", t, Say("過去の大会", "Past tournaments"),
-                                         Say("準備中です", "Coming soon"), mgr, "TouchPastTournamentReturn");
-    manager->mTournamentPastIndexGUI = past->AddComponent<TournamentPastIndexGUI>();
+    BuildTournamentPastScreens(t, manager);
     BuildRankingScreens(t, manager, lobby);
     menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);
     BuildEventScreens(t, manager, menu);

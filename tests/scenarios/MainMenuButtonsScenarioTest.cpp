@@ -52,7 +52,7 @@ TEST_F(MainMenuButtonsScenario, EachButtonOpensItsScreenAndItsBackButtonReturns)
         {"EventButton", "EventGUI/Content/BackButton", S::Event},
         {"ProfileButton", "ProfileGUI/BackButton", S::MainMenu},
         {"RankingButton", "LeaderBoardIndexGUI/BackButton", S::Ranking},
-        {"PastTournamentButton", "TournamentPastIndexGUI/BackButton", S::Tournament},
+        {"PastTournamentButton", "TournamentPastIndexGUI/Panel/BackButton", S::Tournament},
         {"OptionButton", "OptionGUI/BackButton", S::Option},
     };
     for (const Case& c : kCases) {

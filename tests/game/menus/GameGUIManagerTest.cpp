@@ -53,7 +53,7 @@ TEST_F(DailyInformation, TheFirstRunOfADayOpensTheNoticeOnceAndLaterRunsKeepTheM
     EXPECT_EQ(gm()->TournamentInformationDay, 25);
     EXPECT_TRUE(MarkShown());
     // Its Yes closes it; the next runs of the day only keep the mark while a reward waits.
-    manager->mTournamentInformationWindowGUI->TouchYes();
+    manager->mTournamentInformationWindowGUI->TouchYesButton();
     EXPECT_FALSE(gm()->OpenTournamentRewardWindowFlag);
     manager->DrawTournamentInformation();
     EXPECT_FALSE(NoticeOpen());

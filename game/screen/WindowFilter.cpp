@@ -1,10 +1,10 @@
-#include "game/menus/EventWindowFilter.h"
+#include "game/screen/WindowFilter.h"
 
 #include "engine/sprite/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "game/core/types/Tarn3Define.h"
 
-namespace tarn::EventWindowFilter {
+namespace tarn::WindowFilter {
 
 void Open(eng::GameObject* window, eng::GameObject* filter) {
     if (window)
@@ -22,4 +22,4 @@ void SetAlpha(eng::GameObject* filter, float alpha) {
     }
 }
 
-}  // namespace tarn::EventWindowFilter
+}  // namespace tarn::WindowFilter
