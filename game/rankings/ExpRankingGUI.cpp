@@ -68,7 +68,7 @@ bool ExpRankingListGUI::SamePlace(int i, int j) const {
 }
 
 std::vector<LeaderBoardGUI::RowCell> ExpRankingListGUI::RowCells() const {
-    return {{"Class", 20, false}, {"Lv", 200, true}, {"Exp", 330, true}};
+    return {{"Class", 0, false}, {"Lv", 215, true}, {"Exp", 335, true}};
 }
 
 void ExpRankingListGUI::FillCells(eng::GameObject* row, int i) const {

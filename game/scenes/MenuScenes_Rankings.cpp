@@ -291,10 +291,10 @@ SelectFishKindGUI* BuildBigFishBoards(eng::Transform* root) {
         eng::GameObject* plate =
             Button(kKindMethods[k] + 19, p, x, y, "picker_fish_plate", {210, 96, 1}, pickGo, kKindMethods[k]);
         eng::Transform* pt = plate->transform();
-        SpritePart("Icon", pt, -60, 0, -0.1f, "Hud", "fish_icon_lb_" + Utility::TwoDigits(k));
-        eng::SpriteText* name = Label("Name", pt, -20, 0, 18);
-        name->set_anchor(eng::TextAnchor::MiddleLeft);
-        name->transform()->set_localPosition({-20, 0, -0.1f});
+        // The picture above, the name beneath it: the longest names fill the plate's width.
+        SpritePart("Icon", pt, 0, 16, -0.1f, "Hud", "fish_icon_lb_" + Utility::TwoDigits(k));
+        eng::SpriteText* name = Label("Name", pt, 0, -28, 17);
+        name->transform()->set_localPosition({0, -28, -0.1f});
         name->gameObject()->AddComponent<AutoTextSetter>()->setTextFileName(
             "common/fish_name_" + Utility::TwoDigits(k), 0);
     }
@@ -319,7 +319,7 @@ ExpRankingGUI* BuildExpBoards(eng::Transform* root) {
     eng::Transform* g = gui->transform();
     const BoardLabels labels{Say("経験値ランキング", "Experience ranking"),
                              {Say("レベル", "Level"), Say("経験値", "Experience")},
-                             {200, 330}};
+                             {215, 335}};
     eng::GameObject* weekly = TabPage("WeeklyRanking", g);
     eng::GameObject* all = TabPage("AllRanking", g);
     box->m_WeeklyRanking = weekly;
@@ -331,10 +331,10 @@ ExpRankingGUI* BuildExpBoards(eng::Transform* root) {
     for (ExpRankingListGUI* list :
          {static_cast<ExpRankingListGUI*>(weeklyList), static_cast<ExpRankingListGUI*>(allList)}) {
         eng::Transform* parent = list->mParent->transform();
-        Label("HeadClass", parent, 20, kHeaderY, 20, Say("称号", "Title"))
+        Label("HeadClass", parent, 0, kHeaderY, 20, Say("称号", "Title"))
             ->set_anchor(eng::TextAnchor::MiddleLeft);
         eng::Transform* own = parent->Find("PlayerRow");
-        eng::SpriteText* title = Label("PlayerClass", own, 20, 0, 22);
+        eng::SpriteText* title = Label("PlayerClass", own, 0, 0, 22);
         title->set_anchor(eng::TextAnchor::MiddleLeft);
         list->m_PlayerClassNum = title->gameObject()->AddComponent<AutoTextSetter>();
     }
