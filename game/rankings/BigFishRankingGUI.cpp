@@ -24,36 +24,9 @@ void ShowBigFishPart(const eng::Ref<eng::GameObject>& part, bool shown) {
 
 // --- the container ---
 
-void BigFishRankingGUI::CreateScrollView() {
-    ShowBigFishPart(m_WeeklyRanking, true);
-    if (m_BigFishWeeklyRankingGUI) m_BigFishWeeklyRankingGUI->ActiveRanking();
-    if (m_WeeklyButtou) m_WeeklyButtou->SetSprite("button_weekly_on");
-    ShowBigFishPart(m_AllRanking, true);
-    if (m_AllButton) m_AllButton->SetSprite("button_all_off");
-    if (m_BigFishAllRankingGUI) m_BigFishAllRankingGUI->ActiveRanking();
-    ShowBigFishPart(m_AllRanking, false);
-    ShowBigFishPart(mBackRectangle, false);
-}
-
-void BigFishRankingGUI::ShowTab(bool weekly) {
-    if (m_WeeklyButtou) m_WeeklyButtou->SetSprite(weekly ? "button_weekly_on" : "button_weekly_off");
-    ShowBigFishPart(m_WeeklyRanking, weekly);
-    if (m_AllButton) m_AllButton->SetSprite(weekly ? "button_all_off" : "button_all_on");
-    ShowBigFishPart(m_AllRanking, !weekly);
-    PlayBigFishSE("seButton");
-}
-
-void BigFishRankingGUI::ActiveWeeklyRanking() {
-    ShowTab(true);
-}
-
-void BigFishRankingGUI::ActiveAllRanking() {
-    ShowTab(false);
-}
-
-void BigFishRankingGUI::DestroyScrollView() {
-    if (m_BigFishWeeklyRankingGUI) m_BigFishWeeklyRankingGUI->DestroyScrollView();
-    if (m_BigFishAllRankingGUI) m_BigFishAllRankingGUI->DestroyScrollView();
+LeaderBoardGUI* BigFishRankingGUI::TabList(bool weekly) const {
+    if (weekly) return m_BigFishWeeklyRankingGUI.Get();
+    return m_BigFishAllRankingGUI.Get();
 }
 
 void BigFishRankingGUI::CloseBigFishRanking() {

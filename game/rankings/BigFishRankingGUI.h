@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
+#include "game/rankings/LeaderBoardTabsGUI.h"
 
 namespace eng {
 class Sprite;
@@ -21,28 +22,20 @@ class AutoTextSetter;
 class BigFishWeeklyRankingGUI;
 class BigFishAllRankingGUI;
 
-class BigFishRankingGUI : public eng::Behaviour {
+class BigFishRankingGUI : public LeaderBoardTabsGUI {
   public:
-    eng::Ref<eng::GameObject> m_SelectFishKindGUI;            // the picker, shown again on close
-    eng::Ref<eng::GameObject> m_WeeklyRanking, m_AllRanking;  // the two tab pages
+    eng::Ref<eng::GameObject> m_SelectFishKindGUI;  // the picker, shown again on close
     eng::Ref<BigFishWeeklyRankingGUI> m_BigFishWeeklyRankingGUI;
     eng::Ref<BigFishAllRankingGUI> m_BigFishAllRankingGUI;
-    eng::Ref<eng::Sprite> m_WeeklyButtou, m_AllButton;
-    eng::Ref<eng::GameObject> mBackRectangle;
 
-    // Both lists built, the weekly tab shown.
-    void CreateScrollView();
-    void ActiveWeeklyRanking();
-    void ActiveAllRanking();
     // The back button: the rows go and the picker comes back.
     void CloseBigFishRanking();
-    void DestroyScrollView();
     void closeRectangle();
 
     TARN_METHODS(BigFishRankingGUI, ActiveWeeklyRanking, ActiveAllRanking, CloseBigFishRanking);
 
-  private:
-    void ShowTab(bool weekly);
+  protected:
+    LeaderBoardGUI* TabList(bool weekly) const override;
 };
 
 class SelectFishKindGUI : public eng::Behaviour {

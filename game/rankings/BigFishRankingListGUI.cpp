@@ -19,19 +19,9 @@ namespace Rules = LeaderBoardRules;
 namespace Values = ProfileBoardRules;
 
 namespace {
-bool BigFishEnglish() {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->CheckLanguage();
-}
-std::string BigFishWeight(float grams, bool english) {
-    return Rules::ValueText(english ? grams / Tarn3Define::OneLbs : grams);
-}
-std::string BigFishLength(float cm, bool english) {
-    return Rules::ValueText(english ? cm / Tarn3Define::OneInch : cm);
-}
 // The own row's two values and their units.
 void SetBigFishOwn(LeaderBoardGUI& list, const std::string& weight, const std::string& length) {
-    const bool english = BigFishEnglish();
+    const bool english = LeaderBoardGUI::BoardEnglish();
     if (list.mPlayerValue[0]) list.mPlayerValue[0]->set_text(weight);
     if (list.mPlayerValue[1]) list.mPlayerValue[1]->set_text(length);
     if (list.mPlayerUnit[0]) list.mPlayerUnit[0]->set_text(Rules::WeightUnit(english));
@@ -106,9 +96,9 @@ std::vector<LeaderBoardGUI::RowCell> BigFishRankingListGUI::RowCells() const {
 
 void BigFishRankingListGUI::FillCells(eng::GameObject* row, int i) const {
     const RankingParams* data = Row(i);
-    const bool english = BigFishEnglish();
-    SetText(row, mWeekly ? "WeeklyWeight" : "AllWeight", BigFishWeight(Weight(i), english));
-    SetText(row, mWeekly ? "WeeklyLength" : "AllLength", BigFishLength(Length(i), english));
+    const bool english = LeaderBoardGUI::BoardEnglish();
+    SetText(row, mWeekly ? "WeeklyWeight" : "AllWeight", Rules::WeightText(Weight(i), english));
+    SetText(row, mWeekly ? "WeeklyLength" : "AllLength", Rules::LengthText(Length(i), english));
     SetText(row, mWeekly ? "WeeklyWeightUnit" : "AllWeightUnit", Rules::WeightUnit(english));
     SetText(row, mWeekly ? "WeeklyLengthUnit" : "AllLengthUnit", Rules::LengthUnit(english));
     SetText(row, "Name", data && data->PlayerName() ? *data->PlayerName() : std::string());
@@ -186,9 +176,9 @@ void BigFishWeeklyRankingGUI::FillOwnTexts() {
     const float weight = mServerMyWeight != -1.0f ? mServerMyWeight : own.weight;
     const float length = mServerMyLength != -1.0f ? mServerMyLength : own.length;
     const int t = std::min(OwnPlace(), Rules::RankMax);
-    const bool english = BigFishEnglish();
-    SetBigFishOwn(*this, t == -1 || t == 0 ? Rules::DashText : BigFishWeight(weight, english),
-                  t == -1 || length == 0.0f ? Rules::DashText : BigFishLength(length, english));
+    const bool english = LeaderBoardGUI::BoardEnglish();
+    SetBigFishOwn(*this, t == -1 || t == 0 ? Rules::DashText : Rules::WeightText(weight, english),
+                  t == -1 || length == 0.0f ? Rules::DashText : Rules::LengthText(length, english));
     if (Values::ResetsWeeklyRecord(own, listed)) {
         GameManager* gm = GameManager::Instance();
         eng::Log::Warning(eng::Format(
@@ -224,10 +214,10 @@ bool BigFishAllRankingGUI::OwnHasNoRecord() const {
 }
 
 void BigFishAllRankingGUI::FillOwnTexts() {
-    const bool english = BigFishEnglish();
+    const bool english = LeaderBoardGUI::BoardEnglish();
     const float weight = OwnAllWeight(), length = OwnAllLength();
-    SetBigFishOwn(*this, weight == 0.0f ? Rules::DashText : BigFishWeight(weight, english),
-                  length == 0.0f ? Rules::DashText : BigFishLength(length, english));
+    SetBigFishOwn(*this, weight == 0.0f ? Rules::DashText : Rules::WeightText(weight, english),
+                  length == 0.0f ? Rules::DashText : Rules::LengthText(length, english));
 }
 
 }  // namespace tarn

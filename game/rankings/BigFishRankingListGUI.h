@@ -12,10 +12,8 @@ class RankingParams;
 
 class BigFishRankingListGUI : public LeaderBoardGUI {
   public:
-    // Every entry of m_CountNum back to -1, then the list and the own row.
-    void ActiveRanking();
-    // Every row object of the list (the container's close).
-    void DestroyScrollView() { DestroyRows(); }
+    // The list starts at its top at every build.
+    void ActiveRanking() override;
     // Hiding a tab page keeps its rows.
     void OnDisable() override {}
     void OpenProfile(int index) override;

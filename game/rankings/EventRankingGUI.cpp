@@ -69,9 +69,8 @@ std::vector<LeaderBoardGUI::RowCell> EventRankingGUI::RowCells() const {
 void EventRankingGUI::FillCells(eng::GameObject* row, int i) const {
     const EventRankingData* data = Row(i);
     const Ev::Values v = Values(i);
-    GameManager* gm = GameManager::Instance();
     SetText(row, "Data00", std::to_string(v.first));
-    SetText(row, "Data01", Ev::SecondText(mEventType, v.second, gm && gm->CheckLanguage()));
+    SetText(row, "Data01", Ev::SecondText(mEventType, v.second, BoardEnglish()));
     SetText(row, "Name", data ? data->PlayerName : std::string());
 }
 

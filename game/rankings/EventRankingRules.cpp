@@ -49,8 +49,7 @@ bool ShowsWeight(int kind) {
 
 std::string SecondText(int kind, int64_t second, bool english) {
     if (!ShowsWeight(kind)) return std::to_string(second);
-    const float grams = float(double(second) * 0.01);
-    return LeaderBoardRules::ValueText(english ? grams / Tarn3Define::OneLbs : grams) +
+    return LeaderBoardRules::WeightText(float(double(second) * 0.01), english) +
            LeaderBoardRules::WeightUnit(english);
 }
 

@@ -26,20 +26,12 @@ std::string RankTitleFile(int rank) {
     std::snprintf(name, sizeof name, "common/player_rank_%02d", rank);
     return name;
 }
-void PlayExpSE(const char* name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(name);
-}
 void ShowExpPart(const eng::Ref<eng::GameObject>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
 }  // namespace
 
 // --- the lists ---
-
-void ExpRankingListGUI::ActiveRanking() {
-    m_CountNum.fill(-1);
-    Build();
-}
 
 int64_t ExpRankingListGUI::RowExp(int i) const {
     const cTournamentParams* row = Row(i);
@@ -130,36 +122,9 @@ void ExpRankingGUI::Update() {
     CreateScrollView();
 }
 
-void ExpRankingGUI::CreateScrollView() {
-    ShowExpPart(m_WeeklyRanking, true);
-    if (m_ExpWeeklyRankingGUI) m_ExpWeeklyRankingGUI->ActiveRanking();
-    if (m_WeeklyButtou) m_WeeklyButtou->SetSprite("button_weekly_on");
-    ShowExpPart(m_AllRanking, true);
-    if (m_AllButton) m_AllButton->SetSprite("button_all_off");
-    if (m_ExpAllRankingGUI) m_ExpAllRankingGUI->ActiveRanking();
-    ShowExpPart(m_AllRanking, false);
-    ShowExpPart(mBackRectangle, false);
-}
-
-void ExpRankingGUI::ShowTab(bool weekly) {
-    if (m_WeeklyButtou) m_WeeklyButtou->SetSprite(weekly ? "button_weekly_on" : "button_weekly_off");
-    ShowExpPart(m_WeeklyRanking, weekly);
-    if (m_AllButton) m_AllButton->SetSprite(weekly ? "button_all_off" : "button_all_on");
-    ShowExpPart(m_AllRanking, !weekly);
-    PlayExpSE("seButton");
-}
-
-void ExpRankingGUI::ActiveWeeklyRanking() {
-    ShowTab(true);
-}
-
-void ExpRankingGUI::ActiveAllRanking() {
-    ShowTab(false);
-}
-
-void ExpRankingGUI::DestroyScrollView() {
-    if (m_ExpWeeklyRankingGUI) m_ExpWeeklyRankingGUI->DestroyScrollView();
-    if (m_ExpAllRankingGUI) m_ExpAllRankingGUI->DestroyScrollView();
+LeaderBoardGUI* ExpRankingGUI::TabList(bool weekly) const {
+    if (weekly) return m_ExpWeeklyRankingGUI.Get();
+    return m_ExpAllRankingGUI.Get();
 }
 
 void ExpRankingGUI::CloseExpRanking() {
@@ -172,7 +137,7 @@ void ExpRankingGUI::closeRectangle() {
     ShowExpPart(m_GUI, false);
     gameObject()->SetActive(false);
     ShowExpPart(mLeaderBoardIndexGUI, true);
-    PlayExpSE("seCancel");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE("seCancel");
 }
 
 }  // namespace tarn

@@ -4,13 +4,9 @@
 // and open a listed player's card at once.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
+#include "game/rankings/LeaderBoardTabsGUI.h"
 #include "game/rankings/ProfileRankingGUI.h"
-
-namespace eng {
-class Sprite;
-}
 
 namespace tarn {
 
@@ -19,9 +15,6 @@ class ExpRankingListGUI : public ProfileRankingGUI {
     // The own rank title.
     eng::Ref<AutoTextSetter> m_PlayerClassNum;
 
-    // Every entry of m_CountNum back to -1, then the list and the own row.
-    void ActiveRanking();
-    void DestroyScrollView() { DestroyRows(); }
     // Hiding a tab page keeps its rows.
     void OnDisable() override {}
 
@@ -67,31 +60,24 @@ class WeeklyExpRankingGUI : public ExpRankingListGUI {
     int OwnRank(int listPlace) const override;
 };
 
-class ExpRankingGUI : public eng::Behaviour {
+class ExpRankingGUI : public LeaderBoardTabsGUI {
   public:
-    eng::Ref<eng::GameObject> m_WeeklyRanking, m_AllRanking;  // the two tab pages
     eng::Ref<WeeklyExpRankingGUI> m_ExpWeeklyRankingGUI;
     eng::Ref<AllExpRankingGUI> m_ExpAllRankingGUI;
-    eng::Ref<eng::Sprite> m_WeeklyButtou, m_AllButton;
-    eng::Ref<eng::GameObject> mBackRectangle;
     eng::Ref<eng::GameObject> mLeaderBoardIndexGUI;  // hidden while the container is shown
     eng::Ref<eng::GameObject> m_GUI;                 // the visible panel, once the lists are ready
     bool mLoading = false;
 
     void OpenExpRanking();
     void Update() override;
-    void CreateScrollView();
-    void ActiveWeeklyRanking();
-    void ActiveAllRanking();
     // The back button: the rows go and the leaderboard index comes back.
     void CloseExpRanking();
-    void DestroyScrollView();
     void closeRectangle();
 
     TARN_METHODS(ExpRankingGUI, ActiveWeeklyRanking, ActiveAllRanking, CloseExpRanking);
 
-  private:
-    void ShowTab(bool weekly);
+  protected:
+    LeaderBoardGUI* TabList(bool weekly) const override;
 };
 
 }  // namespace tarn

@@ -43,6 +43,11 @@ float NativeWidthScale() {
 }
 }  // namespace
 
+bool LeaderBoardGUI::BoardEnglish() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->CheckLanguage();
+}
+
 void LeaderBoardGUI::BeginOpen(OpenType openType, int day) {
     mLoading = true;
     mOpenType = openType;

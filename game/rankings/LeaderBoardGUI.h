@@ -91,6 +91,17 @@ class LeaderBoardGUI : public eng::Behaviour {
 
     LeaderBoardGUI() { m_CountNum.fill(-1); }
 
+    // The game language is English: pounds, inches and the English units.
+    static bool BoardEnglish();
+
+    // A list of a tab container: every entry of m_CountNum back to -1, then the list and the own row.
+    virtual void ActiveRanking() {
+        m_CountNum.fill(-1);
+        Build();
+    }
+    // Every row object of the list (the tab container's close).
+    void DestroyScrollView() { DestroyRows(); }
+
     void Update() override;
     // Hiding the board takes its rows away.
     void OnDisable() override { DestroyRows(); }

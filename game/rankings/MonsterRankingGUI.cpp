@@ -11,16 +11,6 @@ namespace tarn {
 
 namespace Rules = LeaderBoardRules;
 
-namespace {
-bool MonsterEnglish() {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->CheckLanguage();
-}
-std::string MonsterWeightText(float grams, bool english) {
-    return Rules::ValueText(english ? grams / Tarn3Define::OneLbs : grams);
-}
-}  // namespace
-
 void MonsterRankingGUI::SendRequests() {
     NCMBEventManager* backend = NCMBEventManager::Instance();
     if (!backend) return;
@@ -58,9 +48,9 @@ std::vector<LeaderBoardGUI::RowCell> MonsterRankingGUI::RowCells() const {
 }
 
 void MonsterRankingGUI::FillCells(eng::GameObject* row, int i) const {
-    const bool english = MonsterEnglish();
+    const bool english = BoardEnglish();
     SetText(row, "Num", std::to_string(RowCount(i)));
-    SetText(row, "MaxWeight", MonsterWeightText(RowWeight(i), english));
+    SetText(row, "MaxWeight", Rules::WeightText(RowWeight(i), english));
     SetText(row, "MaxWeightUnit", Rules::WeightUnit(english));
     SetRowName(row, i);
 }
@@ -87,12 +77,12 @@ bool MonsterRankingGUI::OwnHasNoRecord() const {
 }
 
 void MonsterRankingGUI::FillOwnTexts() {
-    const bool english = MonsterEnglish();
+    const bool english = BoardEnglish();
     const int count = OwnCount();
     const float weight = OwnWeight();
     if (mPlayerValue[0]) mPlayerValue[0]->set_text(count == 0 ? Rules::DashText : std::to_string(count));
     if (mPlayerValue[1])
-        mPlayerValue[1]->set_text(weight == 0.0f ? Rules::DashText : MonsterWeightText(weight, english));
+        mPlayerValue[1]->set_text(weight == 0.0f ? Rules::DashText : Rules::WeightText(weight, english));
     if (mPlayerUnit[1]) mPlayerUnit[1]->set_text(Rules::WeightUnit(english));
 }
 

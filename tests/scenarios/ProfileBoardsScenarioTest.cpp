@@ -39,6 +39,7 @@
 #include "game/rankings/MonsterRankingGUI.h"
 #include "game/rankings/TrophyRankingGUI.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
 
@@ -100,17 +101,7 @@ class ProfileBoardsScenario : public test::MenuFixture {
         }
     }
     static void Land(FishType kind, SchoolChild::SizeType size, float grams, float centimetres) {
-        eng::GameObject* go = eng::GameObject::Create("LandedFish");
-        go->SetActive(false);
-        Fish* fish = go->AddComponent<Fish>();
-        fish->m_FishType = kind;
-        fish->SizeType(size);
-        fish->Weight(grams);
-        fish->CentimeterSize(centimetres);
-        StageFlow::Instance()->IsTimeTimer(false);
-        FishManager::Instance()->FightFish(go);
-        eng::FindObjectOfType<LandingGUI>()->SettingText(fish);
-        InGameGUIManager::Instance()->ChangeLandingGUI();
+        test::LandAsTheLandingDoes(test::LandedFish(kind, size, grams, centimetres));
     }
     void FreeFishing() {
         GameGUIManager* manager = GameGUIManager::Instance();
