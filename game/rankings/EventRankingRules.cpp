@@ -1,5 +1,6 @@
 #include "game/rankings/EventRankingRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

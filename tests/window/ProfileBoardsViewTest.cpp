@@ -199,6 +199,15 @@ TEST_F(ProfileBoardsView, TheRemainingBoardsInBothLanguages) {
         Shot("event", lang);
         event->CloseEventRanking();
         Step();
+
+        // The free-fishing conditions with their way to the fish-kind picker.
+        manager->mMainMenuGUI->m_EventGUI->gameObject()->SetActive(false);
+        manager->m_ConditionSelectGUI->SetActive(true);
+        Step();
+        AnswerNetworkWindow();
+        EXPECT_NE(manager->m_ConditionSelectGUI->transform()->Find("FishRankingButton"), nullptr);
+        Shot("conditions", lang);
+        manager->m_ConditionSelectGUI->SetActive(false);
     }
     tarn::LanguageManager::Instance().SetLanguage(before);
 }
