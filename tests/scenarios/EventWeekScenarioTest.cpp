@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/net/Backend.h"
-#include "engine/net/SqliteBackend.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_EventData.h"
@@ -27,7 +26,6 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/OldEventGUI.h"
-#include "game/online/BackendSchema.h"
 #include "game/online/EventInfoTable.h"
 #include "game/online/EventRules.h"
 #include "game/outing/StageFlow.h"
@@ -53,18 +51,7 @@ class EventWeekScenario : public test::MenuFixture {
     // The embedded store in the data folder on the scripted clock; a new store is seeded with the
     // settings of a calendar started on 2016-04-01 and the computer entrants.
     void OpenStore() {
-        eng::net::SqliteBackend::Options o;
-        o.path = data().File("backend.db");
-        o.installation = "event-week";
-        o.seed = [] {
-            std::vector<eng::net::Record> seed{test::SettingsRecord()};
-            for (const eng::net::Record& r : BackendSchema::SeedRecords())
-                if (r.ClassName().rfind("TournamentData", 0) == 0) seed.push_back(r);
-            return seed;
-        };
-        std::atomic<int64_t>* clock = &s_ServerMs;
-        o.clock = [clock] { return clock->load(); };
-        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+        test::InstallEmbeddedBackendOnClock(data().File("backend.db"), "event-week", &s_ServerMs);
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
     // From the boot, through the title, to the main menu with its daily windows answered.

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "engine/net/Backend.h"
-#include "engine/net/SqliteBackend.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -26,7 +25,6 @@
 #include "game/menus/EventGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
-#include "game/online/BackendSchema.h"
 #include "game/online/EventRules.h"
 #include "game/online/FishRankingRecord.h"
 #include "game/online/ProfileRecord.h"
@@ -55,18 +53,8 @@ class ProfileBoardsScenario : public test::MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        eng::net::SqliteBackend::Options o;
-        o.path = data().File("backend.db");
-        o.installation = "profile-boards";
-        o.seed = [] {
-            std::vector<eng::net::Record> seed{test::SettingsRecord()};
-            for (const eng::net::Record& r : BackendSchema::SeedRecords())
-                if (r.ClassName().rfind("TournamentData", 0) == 0) seed.push_back(r);
-            return seed;
-        };
-        std::atomic<int64_t>* clock = &s_BoardsMs;
-        o.clock = [clock] { return clock->load(); };
-        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+        // The embedded store on a scripted clock, as tarn opens it in the data folder.
+        test::InstallEmbeddedBackendOnClock(data().File("backend.db"), "profile-boards", &s_BoardsMs);
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
     bool Until(const std::function<bool()>& done) {

@@ -43,6 +43,21 @@ void InstallEmbeddedBackend(const std::string& folder) {
     eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
 }
 
+void InstallEmbeddedBackendOnClock(const std::string& path, const std::string& installation,
+                                   std::atomic<int64_t>* clock) {
+    eng::net::SqliteBackend::Options o;
+    o.path = path;
+    o.installation = installation;
+    o.seed = [] {
+        std::vector<eng::net::Record> seed{SettingsRecord()};
+        for (const eng::net::Record& r : BackendSchema::SeedRecords())
+            if (r.ClassName().rfind("TournamentData", 0) == 0) seed.push_back(r);
+        return seed;
+    };
+    o.clock = [clock] { return clock->load(); };
+    eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+}
+
 int64_t ServerTimeOfDay(int day, int minutes) {
     return kBackendEpochMs - 9 * 3600000LL + day * 86400000LL + minutes * 60000LL;
 }

@@ -2,6 +2,8 @@
 // engine's store, a settings record to seed it with, and delivery until every call has answered.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ std::shared_ptr<eng::net::MemoryBackend> InstallMemoryBackend(const std::vector<
 // Installs the embedded store in `folder` ("backend.db" with the installation's id beside it), seeded
 // as its first open seeds it, as the running engine's backend.
 void InstallEmbeddedBackend(const std::string& folder);
+// Installs the embedded store at `path` on a scripted server clock (milliseconds), seeded with the
+// test's settings record (a calendar started on 2016-04-01) and the computer entrants.
+void InstallEmbeddedBackendOnClock(const std::string& path, const std::string& installation,
+                                   std::atomic<int64_t>* clock);
 // The server time at which a calendar started at 2016-04-01 00:00 is at `day`, plus `minutes`
 // (the calendar runs nine hours ahead of the server clock).
 int64_t ServerTimeOfDay(int day, int minutes = 60);
