@@ -11,6 +11,7 @@
 #include "game/menus/OldEventGUI.h"
 #include "game/online/EventRules.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/rankings/EventRankingGUI.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -117,9 +118,10 @@ void EventGUI::closeEventGUI() {
 
 void EventGUI::openRanking() {
     SoundManager::Instance()->PlaySE("seButton");
-    GameManager* gm = GameManager::Instance();
-    NCMBEventManager::Instance()->GetEventRankingData(gm->CurrentEvent(), 0);
-    MenuParts::SetShown(mEventRankingGUI, true);
+    // The board sends its own request and shows itself once it has the rows.
+    if (EventRankingGUI* board =
+            mEventRankingGUI ? mEventRankingGUI->GetComponent<EventRankingGUI>() : nullptr)
+        board->OpenEventRanking();
     MenuParts::SetShown(m_EventGUI, false);
 }
 

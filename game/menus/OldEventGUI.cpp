@@ -8,6 +8,7 @@
 #include "game/menus/MenuParts.h"
 #include "game/online/EventRules.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/rankings/EventRankingGUI.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -74,9 +75,10 @@ void OldEventGUI::returnMainMenu() {
 }
 
 void OldEventGUI::openRanking() {
-    GameManager* gm = GameManager::Instance();
-    NCMBEventManager::Instance()->GetEventRankingData(gm->CurrentEventOld(), 1);
-    MenuParts::SetShown(mEventRankingGUI, true);
+    // The board sends its own request and shows itself once it has the rows.
+    if (EventRankingGUI* board =
+            mEventRankingGUI ? mEventRankingGUI->GetComponent<EventRankingGUI>() : nullptr)
+        board->OpenOldEventRanking();
     MenuParts::SetShown(m_OldGUI, false);
     SoundManager::Instance()->PlaySE("seButton");
 }

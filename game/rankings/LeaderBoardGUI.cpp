@@ -43,6 +43,11 @@ float NativeWidthScale() {
 }
 }  // namespace
 
+bool LeaderBoardGUI::BoardEnglish() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->CheckLanguage();
+}
+
 void LeaderBoardGUI::BeginOpen(OpenType openType, int day) {
     mLoading = true;
     mOpenType = openType;
@@ -62,8 +67,7 @@ void LeaderBoardGUI::Update() {
     }
     if (mLoadProfileFlag && open == 0) {
         mLoadProfileFlag = false;
-        if (mParent) mParent->SetActive(false);
-        if (openProfileCard) openProfileCard(*this, m_IndexNum, CardNumber());
+        ProfileArrived();
     }
     if (eng::Input::GetMouseButtonDown(0)) pushPos = eng::Input::mousePosition();
     GameManager* gm = GameManager::Instance();
@@ -82,7 +86,28 @@ void LeaderBoardGUI::Update() {
     mSaveContentPosY = content->position().y;
 }
 
-void LeaderBoardGUI::OnDisable() {
+LeaderBoardGUI::CardSource LeaderBoardGUI::CardSourceOf(int index, OpenProfileNum from) {
+    if (index == OwnIndex) return CardSource::Own;
+    switch (from) {
+        case OpenProfileNum::MissionRanking:
+        case OpenProfileNum::LMBMonsterRanking:
+        case OpenProfileNum::SMBMonsterRanking:
+        case OpenProfileNum::TrophyRanking:
+        case OpenProfileNum::AllExpRanking:
+            return CardSource::Listed;
+        case OpenProfileNum::ExpWeeklyRanking:
+            return CardSource::ListedWeekly;
+        default:
+            return CardSource::Fetched;
+    }
+}
+
+void LeaderBoardGUI::ProfileArrived() {
+    if (mParent) mParent->SetActive(false);
+    if (openProfileCard) openProfileCard(*this, m_IndexNum, CardNumber());
+}
+
+void LeaderBoardGUI::DestroyRows() {
     if (!m_ScrollViewContent) return;
     eng::Transform* t = m_ScrollViewContent->transform();
     for (int i = t->childCount() - 1; i >= 0; --i) eng::Destroy(t->GetChild(i)->gameObject());
@@ -119,7 +144,7 @@ void LeaderBoardGUI::Build() {
     const Rules::ListSize size = Rules::ListHeight(n, valid, s.y);
     mContentHeight = size.height;
     // A build replaces the rows of the last one.
-    OnDisable();
+    DestroyRows();
     mDrawn = Rules::MapRows(n, size.rowLimit, valid, [this](int i, int j) { return SamePlace(i, j); });
     int listPlace = -1;
     for (const Rules::DrawnRow& d : mDrawn) {

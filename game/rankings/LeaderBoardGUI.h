@@ -33,10 +33,22 @@ class LeaderBoardGUI : public eng::Behaviour {
     enum class OpenProfileNum {
         Profile = 0,
         MissionRanking = 1,
+        LMBMonsterRanking = 2,
+        SMBMonsterRanking = 3,
+        TrophyRanking = 4,
+        WeeklyRanking = 5,
+        AllRanking = 6,
         TournamentRankingTotalWeight = 7,
         TournamentRankingFishNum = 8,
         TournamentRankingMaxLength = 9,
+        EventRanking = 10,
+        ExpWeeklyRanking = 11,
+        AllExpRanking = 12,
     };
+    // Where a card's profile comes from: the player's own, the listed row of the profile boards
+    // (all-time or weekly list), or the one the board fetched into GameManager's WeeklySelectProfile.
+    enum class CardSource { Own, Listed, ListedWeekly, Fetched };
+    static CardSource CardSourceOf(int index, OpenProfileNum from);
     static constexpr const char* SpriteCollectionName = "Menu";
     static constexpr int OwnIndex = LeaderBoardRules::OwnIndex;
     // Moves of the pointer up to this many pixels between press and release still make a tap.
@@ -51,8 +63,10 @@ class LeaderBoardGUI : public eng::Behaviour {
     eng::Ref<eng::SpriteText> m_PlayerName;
     eng::Ref<eng::Sprite> mPlayerFace, mPlayerClothes;
     eng::Ref<AutoTextSetter> mTournamentName;  // the title, where the board has one
-    // The own row's value texts and their units, in the order the board names them.
-    std::array<eng::Ref<eng::SpriteText>, 2> mPlayerValue, mPlayerUnit;
+    // The own row's value texts (two, three on the trophy board) and their units, in the order the
+    // board names them.
+    std::array<eng::Ref<eng::SpriteText>, 3> mPlayerValue;
+    std::array<eng::Ref<eng::SpriteText>, 2> mPlayerUnit;
     // The screen the board hides once its list is shown and shows again when it closes.
     eng::Ref<eng::GameObject> mReturnTo;
 
@@ -77,9 +91,20 @@ class LeaderBoardGUI : public eng::Behaviour {
 
     LeaderBoardGUI() { m_CountNum.fill(-1); }
 
+    // The game language is English: pounds, inches and the English units.
+    static bool BoardEnglish();
+
+    // A list of a tab container: every entry of m_CountNum back to -1, then the list and the own row.
+    virtual void ActiveRanking() {
+        m_CountNum.fill(-1);
+        Build();
+    }
+    // Every row object of the list (the tab container's close).
+    void DestroyScrollView() { DestroyRows(); }
+
     void Update() override;
     // Hiding the board takes its rows away.
-    void OnDisable() override;
+    void OnDisable() override { DestroyRows(); }
 
     // The rows of one build, in display order (for the screen and the tests).
     const std::vector<LeaderBoardRules::DrawnRow>& DrawnRows() const { return mDrawn; }
@@ -158,6 +183,11 @@ class LeaderBoardGUI : public eng::Behaviour {
     }
     // The row's "ProfileButton" shows only for rows with a profile (the mission board leaves it).
     virtual bool ShowsProfileButton() const { return true; }
+
+    // A fetched profile has arrived (or its request ended): the panel goes and the card opens.
+    virtual void ProfileArrived();
+    // Every row object of the list.
+    void DestroyRows();
 
     // Starts an opening: the requests, the day, the object shown.
     void BeginOpen(OpenType openType, int day);

@@ -5,10 +5,14 @@
 #include "game/core/GameManager.h"
 #include "game/modes/tournaments/TournamentCalendar.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/rankings/BigFishRankingGUI.h"
+#include "game/rankings/ExpRankingGUI.h"
 #include "game/rankings/MissionRankingGUI.h"
+#include "game/rankings/MonsterRankingGUI.h"
 #include "game/rankings/TournamentRankingFishNumGUI.h"
 #include "game/rankings/TournamentRankingMaxLengthGUI.h"
 #include "game/rankings/TournamentRankingTotalWeightGUI.h"
+#include "game/rankings/TrophyRankingGUI.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -57,6 +61,49 @@ void LeaderBoardIndexGUI::OpenTournamentRanking() {
     if (!loaded) return;
     mTournamentBoards.Open(int(gm->GetTournamentData().condition),
                            TournamentCalendar::TournamentDay(serverDay, 0), gameObject());
+}
+
+namespace {
+void PlayIndexSE() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE("seButton");
+}
+// A board of profile records opened from the index comes back to it.
+template <class Board, class Open>
+void OpenProfileBoard(const eng::Ref<Board>& board, eng::GameObject* index, Open open) {
+    PlayIndexSE();
+    if (!board || !IndexNetworkReady()) return;
+    board->mReturnTo = index;
+    open(*board.Get());
+}
+}  // namespace
+
+void LeaderBoardIndexGUI::OpenTrophyRanking() {
+    OpenProfileBoard(mTrophyRanking, gameObject(),
+                     [](TrophyRankingGUI& b) { b.OpenTrophyRanking(LeaderBoardGUI::OpenType::PauseState); });
+}
+
+void LeaderBoardIndexGUI::OpenLMBMonsterRanking() {
+    OpenProfileBoard(mLMBMonsterRanking, gameObject(), [](LMBMonsterRankingGUI& b) {
+        b.OpenLMBMonsterRanking(LeaderBoardGUI::OpenType::PauseState);
+    });
+}
+
+void LeaderBoardIndexGUI::OpenSMBMonsterRanking() {
+    OpenProfileBoard(mSMBMonsterRanking, gameObject(), [](SMBMonsterRankingGUI& b) {
+        b.OpenSMBMonsterRanking(LeaderBoardGUI::OpenType::PauseState);
+    });
+}
+
+void LeaderBoardIndexGUI::OpenSelectFishKindGUI() {
+    PlayIndexSE();
+    if (mSelectFishKindGUI && IndexNetworkReady()) mSelectFishKindGUI->OpenPicker(gameObject());
+}
+
+void LeaderBoardIndexGUI::OpenExpRanking() {
+    PlayIndexSE();
+    if (!mExpRanking || !IndexNetworkReady()) return;
+    mExpRanking->mLeaderBoardIndexGUI = gameObject();
+    mExpRanking->OpenExpRanking();
 }
 
 void LeaderBoardIndexGUI::OpenMissionRanking() {

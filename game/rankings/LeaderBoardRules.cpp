@@ -82,6 +82,14 @@ std::string ValueText(float value) {
     return text;
 }
 
+std::string WeightText(float grams, bool english) {
+    return ValueText(english ? grams / Tarn3Define::OneLbs : grams);
+}
+
+std::string LengthText(float cm, bool english) {
+    return ValueText(english ? cm / Tarn3Define::OneInch : cm);
+}
+
 std::string WeightUnit(bool english) {
     return std::string(english ? Tarn3Define::WeightUnit_en : Tarn3Define::WeightUnit_jp);
 }

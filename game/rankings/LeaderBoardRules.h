@@ -74,6 +74,10 @@ OwnDigits OwnPlaceDigits(int r, bool noRecord, float f, SingleDigit single);
 // --- values ---
 // A value with two decimals, as the boards show weights and lengths.
 std::string ValueText(float value);
+// A weight in grams and a length in centimetres as the boards show them: in pounds and inches,
+// two decimals, in English.
+std::string WeightText(float grams, bool english);
+std::string LengthText(float cm, bool english);
 // "lbs" / "g" and "in" / "cm" by the game language.
 std::string WeightUnit(bool english);
 std::string LengthUnit(bool english);

@@ -18,16 +18,6 @@ using Board = LeaderBoardRules::TournamentBoard;
 namespace {
 constexpr int kBoardsPlace = 2;  // the own-place request's caller: the boards
 
-std::string WeightText(float grams, bool english) {
-    return Rules::ValueText(english ? grams / Tarn3Define::OneLbs : grams);
-}
-std::string LengthText(float cm, bool english) {
-    return Rules::ValueText(english ? cm / Tarn3Define::OneInch : cm);
-}
-bool BoardEnglish() {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->CheckLanguage();
-}
 }  // namespace
 
 void TournamentRankingGUI::OpenTournamentRanking(OpenType openType, int day) {
@@ -92,17 +82,17 @@ void TournamentRankingGUI::FillCells(eng::GameObject* row, int i) const {
     switch (mBoard) {
         case Board::FishNum:
             SetText(row, "Num", std::to_string(v.count));
-            SetText(row, "MaxWeight", WeightText(v.weight, english));
+            SetText(row, "MaxWeight", Rules::WeightText(v.weight, english));
             SetText(row, "MaxWeightUnit", Rules::WeightUnit(english));
             break;
         case Board::TotalWeight:
-            SetText(row, "TotalWeight", WeightText(v.weight, english));
+            SetText(row, "TotalWeight", Rules::WeightText(v.weight, english));
             SetText(row, "TotalWeightUnit", Rules::WeightUnit(english));
             break;
         case Board::MaxLength:
-            SetText(row, "MaxLength", LengthText(v.length, english));
+            SetText(row, "MaxLength", Rules::LengthText(v.length, english));
             SetText(row, "MaxLengthUnit", Rules::LengthUnit(english));
-            SetText(row, "MaxWeight", WeightText(v.weight, english));
+            SetText(row, "MaxWeight", Rules::WeightText(v.weight, english));
             SetText(row, "MaxWeightUnit", Rules::WeightUnit(english));
             break;
     }
@@ -153,17 +143,17 @@ void TournamentRankingGUI::FillOwnTexts() {
     switch (mBoard) {
         case Board::FishNum:
             set(mPlayerValue[0], none ? dash : std::to_string(own.count));
-            set(mPlayerValue[1], none ? dash : WeightText(own.weight, english));
+            set(mPlayerValue[1], none ? dash : Rules::WeightText(own.weight, english));
             set(mPlayerUnit[1], Rules::WeightUnit(english));
             break;
         case Board::TotalWeight:
-            set(mPlayerValue[1], none ? dash : WeightText(own.weight, english));
+            set(mPlayerValue[1], none ? dash : Rules::WeightText(own.weight, english));
             set(mPlayerUnit[1], Rules::WeightUnit(english));
             break;
         case Board::MaxLength:
-            set(mPlayerValue[0], none ? dash : LengthText(own.length, english));
+            set(mPlayerValue[0], none ? dash : Rules::LengthText(own.length, english));
             set(mPlayerUnit[0], Rules::LengthUnit(english));
-            set(mPlayerValue[1], none ? dash : WeightText(own.weight, english));
+            set(mPlayerValue[1], none ? dash : Rules::WeightText(own.weight, english));
             set(mPlayerUnit[1], Rules::WeightUnit(english));
             break;
     }

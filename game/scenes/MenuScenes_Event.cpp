@@ -15,8 +15,8 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MenuStandInGUI.h"
 #include "game/menus/OldEventGUI.h"
+#include "game/scenes/MenuScenes_Rankings.h"
 #include "game/screen/TouchBlocker.h"
 
 namespace tarn {
@@ -95,19 +95,6 @@ eng::Transform* ModalPanel(eng::GameObject* go, const char* sprite) {
         ->gameObject()
         ->AddComponent<TouchBlocker>();
     return SpritePart("Panel", go->transform(), 0, 0, -1, kEventSprites, sprite)->transform();
-}
-
-eng::GameObject* EventBoardStandIn(eng::Transform* parent, eng::GameObject* returnTo) {
-    eng::GameObject* panel = Part("EventRankingGUI", parent, 0, 0, -1.5f);
-    SpritePart("Frame", panel->transform(), 0, -45, 0, kEventSprites, "menu_panel");
-    Label("Title", panel->transform(), 0, 226, 34, MenuParts::Say("イベントランキング", "Event ranking"));
-    Label("Note", panel->transform(), 0, 0, 24, MenuParts::Say("準備中です", "Coming soon"));
-    auto* back = panel->AddComponent<MenuStandInGUI>();
-    back->mReturnTo = returnTo;
-    back->mKeepStatus = true;
-    Button("BackButton", panel->transform(), -410, 226, "button_back_jp", {120, 88, 1}, panel, "TouchReturn");
-    panel->SetActive(false);
-    return panel;
 }
 
 EventBingoCardGUI* BuildBingoCard(eng::Transform* parent) {
@@ -268,7 +255,6 @@ void BuildEventScreens(eng::Transform* root, GameGUIManager* manager, MainMenuGU
     now->m_MainMenuGUI = menuGo;
     now->m_BingoGUI = bingo;
     now->m_EventRewardConfirmation = rewards;
-    now->mEventRankingGUI = EventBoardStandIn(root, nowContent);
     nowContent->SetActive(false);
     nowGo->SetActive(false);
     menu->m_EventGUI = now;
@@ -294,7 +280,10 @@ void BuildEventScreens(eng::Transform* root, GameGUIManager* manager, MainMenuGU
     old->m_BingoGUI = bingo;
     old->m_EventRewardConfirmation = rewards;
     old->mEventRewardWindowGUI = payWindow;
-    old->mEventRankingGUI = EventBoardStandIn(root, oldContent);
+    // One event board for both screens; it goes back to the one that opened it.
+    eng::GameObject* board = BuildEventRankingBoard(root, nowContent, oldContent);
+    now->mEventRankingGUI = board;
+    old->mEventRankingGUI = board;
     oldContent->SetActive(false);
     oldGo->SetActive(false);
     now->m_OldEventGUI = old;

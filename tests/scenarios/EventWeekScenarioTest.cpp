@@ -30,6 +30,7 @@
 #include "game/online/EventRules.h"
 #include "game/outing/StageFlow.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
 
@@ -79,17 +80,7 @@ class EventWeekScenario : public test::MenuFixture {
     }
     // Lands a fish as the landing sequence hands it to the result panel.
     static void Land(FishType kind, SchoolChild::SizeType size, float grams, float centimetres) {
-        eng::GameObject* go = eng::GameObject::Create("LandedFish");
-        go->SetActive(false);
-        Fish* fish = go->AddComponent<Fish>();
-        fish->m_FishType = kind;
-        fish->SizeType(size);
-        fish->Weight(grams);
-        fish->CentimeterSize(centimetres);
-        StageFlow::Instance()->IsTimeTimer(false);
-        FishManager::Instance()->FightFish(go);
-        eng::FindObjectOfType<LandingGUI>()->SettingText(fish);
-        InGameGUIManager::Instance()->ChangeLandingGUI();
+        test::LandAsTheLandingDoes(test::LandedFish(kind, size, grams, centimetres));
     }
     static std::unique_ptr<SaveData> Reread() {
         auto save = std::make_unique<SaveData>();

@@ -16,6 +16,7 @@
 #include "game/hud/LogGUI.h"
 #include "game/hud/TimeManage.h"
 #include "game/language/LanguageManager.h"
+#include "tests/support/LandingSupport.h"
 #include "tests/support/OutingFixture.h"
 
 namespace tarn::test {
@@ -70,14 +71,7 @@ class CatchFixture : public OutingFixture {
     }
     // A landed fish as the fight leaves it: kept inactive, so none of its own steps run.
     static Fish* Landed(FishType kind, Size size, float grams, float centimetres) {
-        eng::GameObject* go = eng::GameObject::Create("LandedFish");
-        go->SetActive(false);
-        Fish* fish = go->AddComponent<Fish>();
-        fish->m_FishType = kind;
-        fish->SizeType(size);
-        fish->Weight(grams);
-        fish->CentimeterSize(centimetres);
-        return fish;
+        return LandedFish(kind, size, grams, centimetres);
     }
     static LandingGUI* landing() { return eng::FindObjectOfType<LandingGUI>(); }
     // A HUD object by name (shown or not) and its component.
@@ -96,12 +90,7 @@ class CatchFixture : public OutingFixture {
     static PlayerManager* players() { return PlayerManager::Instance(); }
     // Lands a fish the way the landing sequence does: the clock stops, the result is booked, the
     // panel opens.
-    static void Land(Fish* fish) {
-        flow()->IsTimeTimer(false);
-        FishManager::Instance()->FightFish(fish->gameObject());
-        landing()->SettingText(fish);
-        hud()->ChangeLandingGUI();
-    }
+    static void Land(Fish* fish) { LandAsTheLandingDoes(fish); }
     // The save files as a new launch reads them.
     static std::unique_ptr<SaveData> Reread() {
         auto save = std::make_unique<SaveData>();
