@@ -34,6 +34,7 @@
 #include "game/outing/StageCameraManager.h"
 #include "game/rivals/NPCManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameScene_MissionEnd.h"
 
 namespace tarn {
 
@@ -304,21 +305,14 @@ void BuildVersusLog(const MissionKit& kit, InGameGUIManager* hud) {
             log->m_HideResultGUI.push_back(p->GUI);
     log->m_HideResultGUI.push_back(hud->mFightGUI);
 
-    // The clear and failed signs end a versus mission on this list instead of the catch list.
-    const eng::Ref<BattleMissionLogGUI> ref = log;
-    auto redirect = [&ref](MissionResultSequence* sequence) {
-        if (!sequence) return;
-        sequence->OpenEndLog = [ref] {
-            if (BattleMissionLogGUI* l = ref.Get())
-                l->OpenBattleMissionLog(BattleMissionLogGUI::OpenType::LandingState);
-        };
-    };
+    // The clear and failed screens end a versus mission on this list instead of the catch list.
     if (LandingGUI* landing = eng::FindObjectOfType<LandingGUI>())
         if (eng::GameObject* clear = landing->mMissionClearGUI.Get())
-            redirect(clear->GetComponent<MissionClearAnime>());
+            if (auto* screen = clear->GetComponent<MissionClearAnime>()) screen->m_BattleMissionLogGUI = log;
     if (NPCManager* rivals = NPCManager::Find())
         if (eng::GameObject* failed = rivals->mMissionFailed.Get())
-            redirect(failed->GetComponent<MissionFailedGUIMove>());
+            if (auto* screen = failed->GetComponent<MissionFailedGUIMove>())
+                screen->m_BattleMissionLogGUI = log;
 }
 }  // namespace
 
@@ -332,6 +326,7 @@ void GameScene::BuildMissions() {
     const bool mission = status == GameManager::GameStatusNum::Mission;
     const bool versus =
         mission && gm->GetMissionInformation().missionType == GameManagerTypes::MissionType::VS_Mission;
+    if (mission) BuildMissionStartBanner(hud);
     if (mission && !versus) BuildSoloPanel(kit, hud->transform());
     if (versus || status == GameManager::GameStatusNum::Tournament)
         BuildStandingsBoard(kit, hud->transform());
