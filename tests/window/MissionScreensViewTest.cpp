@@ -96,9 +96,12 @@ TEST_F(MissionScreensView, TheMenusAndTheOutingsMissionScreensInBothLanguages) {
         Step();
         screen->TouchOkButton();
         Step(3);
+        // The failed banner on an outing of its own, before its list comes.
+        eng::SceneManager::LoadSceneImmediate("Game");
+        Step(170);
         eng::GameObject* failed = tarn::NPCManager::Instance()->mMissionFailed.Get();
         failed->SetActive(true);
-        Step(40);
+        Step(36);
         Shot("mission_failed", lang);
         Step();
     }
