@@ -18,6 +18,7 @@
 #include "game/modes/MissionClearAnime.h"
 #include "game/modes/MissionFailedGUIMove.h"
 #include "game/modes/missions/MissionStartGUI.h"
+#include "game/scenes/GameScene_MissionKit.h"
 #include "game/screen/AutoScalePosition.h"
 #include "game/screen/FallBouncingAnimation.h"
 #include "game/screen/RotationBouncingAnimation.h"
@@ -39,36 +40,27 @@ constexpr float kButtonY = -190.0f;
 constexpr float kFailedStartY = 420.0f;
 constexpr float kFailedRestY = 60.0f;
 
-struct EndKit {
-    eng::Vector2 s = Utility::GetResolutionScale();
-
-    eng::GameObject* Node(const std::string& name, eng::Transform* parent, float x, float y, float z = -0.1f,
-                          bool shown = true) const {
-        eng::GameObject* go = eng::GameObject::Create(name, parent);
+struct EndKit : MissionKit {
+    // A node at a depth of its own.
+    eng::GameObject* NodeAt(const std::string& name, eng::Transform* parent, float x, float y, float z,
+                            bool shown = true) const {
+        eng::GameObject* go = Node(name, parent, x, y, shown);
         go->transform()->set_localPosition({x * s.x, y * s.y, z});
-        go->SetActive(shown);
         return go;
     }
     // A holder that carries the screen's scale, with the picture at scale 1 inside it: the clear's
     // own animations scale and turn the picture as authored.
-    eng::Sprite* Picture(const std::string& name, eng::Transform* parent, float x, float y, const char* set,
-                         const std::string& sprite, float z = -0.1f) const {
-        eng::GameObject* holder = Node(name + "Holder", parent, x, y, z);
+    eng::Sprite* Held(const std::string& name, eng::Transform* parent, float x, float y, const char* set,
+                      const std::string& sprite, float z = -0.1f) const {
+        eng::GameObject* holder = NodeAt(name + "Holder", parent, x, y, z);
         holder->transform()->set_localScale({s.x, s.y, 1.0f});
         eng::GameObject* go = eng::GameObject::Create(name, holder->transform());
         return go->AddComponent<eng::Sprite>(set, sprite);
     }
-    eng::SpriteText* Text(const std::string& name, eng::Transform* parent, float x, float y, float size,
-                          const std::string& text = {}) const {
-        auto* t = Node(name, parent, x, y)->AddComponent<eng::SpriteText>();
-        t->set_fontSize(size * s.y);
-        t->set_color(eng::Color::white());
-        if (!text.empty()) t->set_text(text);
-        return t;
-    }
-    eng::GameObject* Button(const std::string& name, eng::Transform* parent, float x, float y,
-                            const std::string& sprite, eng::GameObject* target, const char* method) const {
-        eng::Sprite* picture = Picture(name, parent, x, y, "Hud", sprite);
+    eng::GameObject* HeldButton(const std::string& name, eng::Transform* parent, float x, float y,
+                                const std::string& sprite, eng::GameObject* target,
+                                const char* method) const {
+        eng::Sprite* picture = Held(name, parent, x, y, "Hud", sprite);
         eng::GameObject* holder = picture->transform()->parent()->gameObject();
         picture->gameObject()->AddComponent<eng::BoxCollider>()->set_size({160, 64, 1});
         picture->gameObject()->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed,
@@ -78,7 +70,7 @@ struct EndKit {
     // The full-screen dimming filter, hidden until its screen shows it; it takes the touches that
     // would reach the HUD under it.
     eng::GameObject* Filter(const std::string& name, eng::Transform* root, float z) const {
-        eng::GameObject* go = Node(name, root, 0, 0, z + kFilterBehind, false);
+        eng::GameObject* go = NodeAt(name, root, 0, 0, z + kFilterBehind, false);
         auto* sprite = go->AddComponent<eng::Sprite>("Menu", "screen_filter");
         eng::Color c = eng::Color::black();
         c.a = 0;
@@ -95,14 +87,14 @@ std::string SayEnd(const char* jp, const char* en) {
 eng::GameObject* BuildClear(const EndKit& kit, eng::Transform* root, float z, LandingGUI* landing,
                             const std::function<void()>& openFishLog) {
     eng::GameObject* filter = kit.Filter("MissionClearFilter", root, z);
-    eng::GameObject* go = kit.Node("MissionClearGUI", root, 0, 0, z, false);
+    eng::GameObject* go = kit.NodeAt("MissionClearGUI", root, 0, 0, z, false);
     auto* clear = go->AddComponent<MissionClearAnime>();
     eng::Transform* t = go->transform();
     clear->filter = filter;
     clear->OpenFishLog = openFishLog;
     if (landing) clear->m_LandingGUI = landing->GUI.Get() ? landing->GUI.Get() : landing->gameObject();
 
-    eng::Sprite* title = kit.Picture("Title", t, 0, kTitleY, "Common", "g_mission_clear");
+    eng::Sprite* title = kit.Held("Title", t, 0, kTitleY, "Common", "g_mission_clear");
     clear->mMissionClear = title;
     auto* grow = title->gameObject()->AddComponent<ScaleBouncingAnimation>();
     grow->lastScale = {1.0f, 1.0f};
@@ -118,8 +110,8 @@ eng::GameObject* BuildClear(const EndKit& kit, eng::Transform* root, float z, La
     static constexpr const char* kSpinEnd[3] = {"StarRotationChange00", "StarRotationChange01",
                                                 "StarRotationChange02"};
     for (int k = 0; k < MissionClearAnime::starNum; ++k) {
-        eng::Sprite* star = kit.Picture("Star" + std::to_string(k), t, (float(k) - 1.0f) * kStarGap, kStarY,
-                                        "Common", "e_star_off");
+        eng::Sprite* star = kit.Held("Star" + std::to_string(k), t, (float(k) - 1.0f) * kStarGap, kStarY,
+                                     "Common", "e_star_off");
         star->transform()->set_localScale({1.8f, 1.8f, 1.0f});
         // The spin turns the star itself; the screen shows and hides its holder.
         auto* spin = star->gameObject()->AddComponent<RotationBouncingAnimation>();
@@ -134,27 +126,28 @@ eng::GameObject* BuildClear(const EndKit& kit, eng::Transform* root, float z, La
     eng::SpriteText* bonusLabel =
         kit.Text("FastClearBonusLabel", t, 0, -45, 22, SayEnd("初クリアボーナス", "First clear bonus"));
     eng::GameObject* bonus = kit.Node("FastClearBonus", t, 0, 0);
-    eng::Sprite* coin = kit.Picture("Coin", bonus->transform(), -50, -76, "Hud", "icon_coin");
+    eng::Sprite* coin = kit.Held("Coin", bonus->transform(), -50, -76, "Hud", "icon_coin");
     clear->mFastClearBonus = {bonusLabel->gameObject(), bonus};
     clear->mCoinNum = kit.Text("CoinNum", bonus->transform(), 20, -76, 30);
     (void)coin;
 
     // What the share's screenshot shows instead: the clear with its stars and the game's name.
-    eng::GameObject* share = kit.Node("ShareMissionClear", t, 0, 0, -0.2f, false);
+    eng::GameObject* share = kit.NodeAt("ShareMissionClear", t, 0, 0, -0.2f, false);
     clear->mShareMissionClear = share;
-    kit.Picture("ShareTitle", share->transform(), 0, kTitleY, "Common", "g_mission_clear");
+    kit.Held("ShareTitle", share->transform(), 0, kTitleY, "Common", "g_mission_clear");
     for (int k = 0; k < MissionClearAnime::starNum; ++k) {
-        eng::Sprite* star = kit.Picture("ShareStar" + std::to_string(k), t, (float(k) - 1.0f) * kStarGap,
-                                        kStarY, "Common", "e_star_off", -0.2f);
+        eng::Sprite* star = kit.Held("ShareStar" + std::to_string(k), t, (float(k) - 1.0f) * kStarGap, kStarY,
+                                     "Common", "e_star_off", -0.2f);
         star->transform()->set_localScale({1.8f, 1.8f, 1.0f});
         clear->mShareMissionClearStar[size_t(k)] = star;
     }
     clear->mShareLogo =
-        kit.Picture("ShareLogo", t, 0, -120, "Menu", "share_logo")->transform()->parent()->gameObject();
+        kit.Held("ShareLogo", t, 0, -120, "Menu", "share_logo")->transform()->parent()->gameObject();
 
-    clear->mShareButton = kit.Button("ShareButton", t, 112, kButtonY, "button_share", go, "TouchShareButton");
-    clear->mOkButton = kit.Button("OkButton", t, Tarn3Define::MissionClearOkButtonPos, kButtonY, "button_ok",
-                                  go, "TouchOkButton");
+    clear->mShareButton =
+        kit.HeldButton("ShareButton", t, 112, kButtonY, "button_share", go, "TouchShareButton");
+    clear->mOkButton = kit.HeldButton("OkButton", t, Tarn3Define::MissionClearOkButtonPos, kButtonY,
+                                      "button_ok", go, "TouchOkButton");
     if (CommonGUI::IsCreateAlive()) clear->mTimeParent = CommonGUI::Instance()->m_TimeParent;
     return go;
 }
@@ -162,7 +155,7 @@ eng::GameObject* BuildClear(const EndKit& kit, eng::Transform* root, float z, La
 eng::GameObject* BuildFailed(const EndKit& kit, eng::Transform* root, float z,
                              const std::function<void()>& openFishLog) {
     eng::GameObject* filter = kit.Filter("MissionFailedFilter", root, z);
-    eng::GameObject* go = kit.Node("MissionFailedGUI", root, 0, 0, z, false);
+    eng::GameObject* go = kit.NodeAt("MissionFailedGUI", root, 0, 0, z, false);
     auto* failed = go->AddComponent<MissionFailedGUIMove>();
     failed->filter = filter;
     failed->OpenFishLog = openFishLog;
@@ -210,8 +203,8 @@ void BuildMissionStartBanner(InGameGUIManager* hud) {
     go->transform()->set_localPosition({0, 0, -2.1f});
     auto* banner = go->AddComponent<MissionStartGUI>();
     banner->m_MissionFilter = filterGo;
-    eng::Sprite* panel = kit.Picture("Panel", go->transform(), 0, 40, "Menu", "mission_info_panel");
-    eng::Sprite* title = kit.Picture("Title", go->transform(), 0, 130, "Common", "g_mission_start");
+    eng::Sprite* panel = kit.Held("Panel", go->transform(), 0, 40, "Menu", "mission_info_panel");
+    eng::Sprite* title = kit.Held("Title", go->transform(), 0, 130, "Common", "g_mission_start");
     // The banner grows in, then its pictures fade; the last fade ends it.
     eng::GameObject* titleHolder = title->transform()->parent()->gameObject();
     titleHolder->transform()->set_localScale({0.2f * kit.s.x, 0.2f * kit.s.y, 1.0f});

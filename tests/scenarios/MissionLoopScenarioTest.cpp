@@ -5,13 +5,13 @@
 // the mission the clear opened, once. Twice over fresh data folders, with equal records.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
 #include "engine/io/StorageWriter.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/save/SaveData_MissionData.h"
-#include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/FishLogGUI.h"
@@ -23,43 +23,21 @@
 #include "game/menus/MissionStageSelectGUI.h"
 #include "game/modes/MissionClearAnime.h"
 #include "game/outing/StageFlow.h"
-#include "tests/support/BackendSupport.h"
-#include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
+#include "tests/support/MainMenuFixture.h"
 
 namespace tarn {
 namespace {
 
 using LoopClearState = MissionClearAnime::StateType;
 
-class MissionLoopScenario : public test::MenuFixture {
+class MissionLoopScenario : public test::MainMenuFixture {
   protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        test::InstallEmbeddedBackend(data().Path());
-    }
     // The whole set-up again over an emptied data folder: a first launch.
     void FreshStart() {
         TearDown();
         for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
             std::filesystem::remove_all(entry.path());
         SetUp();
-    }
-    bool Settle() { return test::SettleBackendInFrames(engine()); }
-    void ToMainMenu() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
-        manager = GameGUIManager::Instance();
-        ASSERT_TRUE(manager->IsMainMenuShown());
     }
     static std::string Shown(eng::GameObject* parent, const char* path) {
         eng::GameObject* go = Under(parent, path);
@@ -76,8 +54,6 @@ class MissionLoopScenario : public test::MenuFixture {
     };
 
     void PlayLoop(Outcome& out);
-
-    GameGUIManager* manager = nullptr;
 };
 
 void MissionLoopScenario::PlayLoop(Outcome& out) {
