@@ -46,6 +46,8 @@ TEST_F(MissionScreensView, TheMenusAndTheOutingsMissionScreensInBothLanguages) {
         tarn::GameManager* gm = tarn::GameManager::Instance();
         for (int m = 0; m < 7; ++m) gm->setStarNum(tarn::CourseType::CircleLake, m, 1 + m % 3);
         gm->setStarNum(tarn::CourseType::ThunderLake, 0, 2);
+        // The menu as the title leaves it, not as an outing's end does.
+        gm->GameStatus(tarn::GameManager::GameStatusNum::MainMenu);
         eng::SceneManager::LoadSceneImmediate("MainMenu");
         Step(3);
         tarn::GameGUIManager* manager = tarn::GameGUIManager::Instance();
@@ -74,10 +76,10 @@ TEST_F(MissionScreensView, TheMenusAndTheOutingsMissionScreensInBothLanguages) {
         Step();
         detail->CloseWindow();
 
-        // The outing of a solo mission of one fish.
+        // The outing of a mission not cleared yet, so that its clear pays the first-clear coins.
         gm->GameStatus(tarn::GameManager::GameStatusNum::Mission);
         gm->setCourseType(tarn::CourseType::CircleLake);
-        gm->MissionNum(0);
+        gm->MissionNum(english ? 8 : 7);
         gm->SetmissionInfo();
         eng::SceneManager::LoadSceneImmediate("Game");
         Step(50);
