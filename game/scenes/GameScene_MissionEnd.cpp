@@ -71,7 +71,7 @@ struct EndKit : MissionKit {
     // would reach the HUD under it.
     eng::GameObject* Filter(const std::string& name, eng::Transform* root, float z) const {
         eng::GameObject* go = NodeAt(name, root, 0, 0, z + kFilterBehind, false);
-        auto* sprite = go->AddComponent<eng::Sprite>("Menu", "screen_filter");
+        auto* sprite = go->AddComponent<eng::Sprite>("Common", "g_mission_filter");
         eng::Color c = eng::Color::black();
         c.a = 0;
         sprite->set_color(c);
@@ -196,7 +196,7 @@ void BuildMissionStartBanner(InGameGUIManager* hud) {
     if (!filterGo || !go) return;
     const EndKit kit;
     filterGo->transform()->set_localPosition({0, 0, -2.0f});
-    auto* dim = filterGo->AddComponent<eng::Sprite>("Menu", "screen_filter");
+    auto* dim = filterGo->AddComponent<eng::Sprite>("Common", "g_mission_filter");
     eng::Color c = eng::Color::black();
     c.a = Tarn3Define::FilterAlphaRate;
     dim->set_color(c);
