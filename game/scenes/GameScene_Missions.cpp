@@ -34,6 +34,8 @@
 #include "game/outing/StageCameraManager.h"
 #include "game/rivals/NPCManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameScene_MissionEnd.h"
+#include "game/scenes/GameScene_MissionKit.h"
 
 namespace tarn {
 
@@ -49,54 +51,6 @@ constexpr float kSoloX = -400.0f;
 constexpr float kSoloY = 200.0f;
 // The versus list in front of the HUD, like the catch list.
 constexpr float kVersusLogZ = -3.0f;
-
-struct MissionKit {
-    std::shared_ptr<const eng::SpriteCollection> hud =
-        eng::SpriteCollection::Load(OutingAssetPaths::HudSpriteCollection);
-    std::shared_ptr<const eng::SpriteCollection> common = eng::SpriteCollection::Load("Common");
-    std::shared_ptr<const eng::SpriteCollection> menu = eng::SpriteCollection::Load("Menu");
-    eng::Vector2 s = Utility::GetResolutionScale();
-
-    eng::GameObject* Node(const std::string& name, eng::Transform* parent, float x, float y,
-                          bool shown = true) const {
-        eng::GameObject* go = eng::GameObject::Create(name, parent);
-        go->transform()->set_localPosition({x * s.x, y * s.y, -0.1f});
-        go->SetActive(shown);
-        return go;
-    }
-    eng::SpriteText* Text(const std::string& name, eng::Transform* parent, float x, float y, float size,
-                          const std::string& text = {}) const {
-        auto* t = Node(name, parent, x, y)->AddComponent<eng::SpriteText>();
-        t->set_fontSize(size * s.y);
-        t->set_color(eng::Color::white());
-        if (!text.empty()) t->set_text(text);
-        return t;
-    }
-    // A picture of the HUD, the common set or the menus' (the place digits, the face and clothes
-    // icons); none when no set has it, so a scene without that art shows its texts only.
-    eng::Sprite* Picture(const std::string& name, eng::Transform* parent, float x, float y,
-                         const std::string& sprite, bool shown = true) const {
-        std::shared_ptr<const eng::SpriteCollection> set;
-        for (const auto& candidate : {hud, common, menu})
-            if (candidate && candidate->GetSpriteIdByName(sprite) >= 0) {
-                set = candidate;
-                break;
-            }
-        if (!set) return nullptr;
-        eng::GameObject* go = Node(name, parent, x, y, shown);
-        auto* picture = go->AddComponent<eng::Sprite>();
-        picture->SetSprite(set, sprite);
-        go->transform()->set_localScale({s.x, s.y, 1.0f});
-        return picture;
-    }
-    eng::GameObject* Button(const std::string& name, eng::Transform* parent, float x, float y,
-                            const std::string& sprite, eng::GameObject* target, const char* method) const {
-        eng::Sprite* picture = Picture(name, parent, x, y, sprite);
-        eng::GameObject* go = picture ? picture->gameObject() : Node(name, parent, x, y);
-        go->AddComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
-        return go;
-    }
-};
 
 void BuildMissionObject() {
     auto* mission = eng::GameObject::Create("Mission")->AddComponent<Mission>();
@@ -304,21 +258,14 @@ void BuildVersusLog(const MissionKit& kit, InGameGUIManager* hud) {
             log->m_HideResultGUI.push_back(p->GUI);
     log->m_HideResultGUI.push_back(hud->mFightGUI);
 
-    // The clear and failed signs end a versus mission on this list instead of the catch list.
-    const eng::Ref<BattleMissionLogGUI> ref = log;
-    auto redirect = [&ref](MissionResultSequence* sequence) {
-        if (!sequence) return;
-        sequence->OpenEndLog = [ref] {
-            if (BattleMissionLogGUI* l = ref.Get())
-                l->OpenBattleMissionLog(BattleMissionLogGUI::OpenType::LandingState);
-        };
-    };
+    // The clear and failed screens end a versus mission on this list instead of the catch list.
     if (LandingGUI* landing = eng::FindObjectOfType<LandingGUI>())
         if (eng::GameObject* clear = landing->mMissionClearGUI.Get())
-            redirect(clear->GetComponent<MissionClearAnime>());
+            if (auto* screen = clear->GetComponent<MissionClearAnime>()) screen->m_BattleMissionLogGUI = log;
     if (NPCManager* rivals = NPCManager::Find())
         if (eng::GameObject* failed = rivals->mMissionFailed.Get())
-            redirect(failed->GetComponent<MissionFailedGUIMove>());
+            if (auto* screen = failed->GetComponent<MissionFailedGUIMove>())
+                screen->m_BattleMissionLogGUI = log;
 }
 }  // namespace
 
@@ -332,6 +279,7 @@ void GameScene::BuildMissions() {
     const bool mission = status == GameManager::GameStatusNum::Mission;
     const bool versus =
         mission && gm->GetMissionInformation().missionType == GameManagerTypes::MissionType::VS_Mission;
+    if (mission) BuildMissionStartBanner(hud);
     if (mission && !versus) BuildSoloPanel(kit, hud->transform());
     if (versus || status == GameManager::GameStatusNum::Tournament)
         BuildStandingsBoard(kit, hud->transform());

@@ -28,14 +28,13 @@
 #include "game/hud/TimeManage.h"
 #include "game/hud/TimeUpAlphaAnime.h"
 #include "game/language/AutoTextSetter.h"
-#include "game/modes/MissionClearAnime.h"
-#include "game/modes/MissionFailedGUIMove.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
 #include "game/outing/CastPointCamera.h"
 #include "game/outing/OutingAssetPaths.h"
 #include "game/outing/StageCameraManager.h"
 #include "game/rivals/NPCManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameScene_MissionEnd.h"
 #include "game/screen/NumberCounter.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
@@ -346,15 +345,10 @@ void GameScene::BuildResult(eng::Scene&) {
     const auto endLog = [logRef] {
         if (FishLogGUI* l = logRef.Get()) l->OpenFishLog(FishLogGUI::OpenType::LandingState);
     };
-    eng::GameObject* clear = Picture("MissionClearGUI", root, false, nullptr, 0, 60);
-    clear->transform()->set_localPosition(clear->transform()->localPosition() + eng::Vector3{0, 0, kMenuZ});
-    clear->AddComponent<eng::Sprite>("Common", "g_mission_clear");
-    clear->AddComponent<MissionClearAnime>()->OpenEndLog = endLog;
+    const MissionEndScreens ends = BuildMissionEndScreens(root, kMenuZ, landing, endLog);
+    eng::GameObject* clear = ends.clear;
+    eng::GameObject* failed = ends.failed;
     if (landing) landing->mMissionClearGUI = clear;
-    eng::GameObject* failed = Picture("MissionFailedGUI", root, false, nullptr, 0, 60);
-    failed->transform()->set_localPosition(failed->transform()->localPosition() + eng::Vector3{0, 0, kMenuZ});
-    failed->AddComponent<eng::Sprite>("Common", "g_mission_failed");
-    failed->AddComponent<MissionFailedGUIMove>()->OpenEndLog = endLog;
     // The same sign when the cast limit or a rival's catch fails the mission.
     if (PlayerManager::IsCreateAlive())
         if (Player* player = PlayerManager::Instance()->Player()) player->mMissionFailed = failed;

@@ -22,6 +22,7 @@
 #include "game/menus/StageSelectIcon.h"
 #include "game/menus/TouchManager.h"
 #include "game/modes/missions/MissionInfoSetting.h"
+#include "game/scenes/MenuScenes_MissionDetail.h"
 
 namespace tarn {
 
@@ -159,30 +160,15 @@ RotationGUI* BuildRing(eng::Transform* parent, CourseType course, MissionGUI* sc
     return ring;
 }
 
-// The mission screen: the front mission's number and conditions under the ring, back and Go.
+// The mission screen: the detail panel under the ring, and a ring per course behind it.
 MissionGUI* BuildMissionScreen(eng::Transform* root, StageSelctGUI* courseSelect, GameGUIManager* manager) {
-    eng::GameObject* panel = Part("MissionGUI", root, 0, 0, -1.0f);
-    eng::Transform* t = panel->transform();
-    auto* gui = panel->AddComponent<MissionGUI>();
-    gui->m_StageSelectGUI = courseSelect->gameObject();
-    gui->mSelectStageName = SpritePart("CourseName", t, 0, 226, -0.1f, kCourseMenu, "menu_field_thunder_jp");
-    Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, panel, "ReturnStageSelect");
-    SpritePart("InfoPanel", t, -130, -190, 0, kCourseMenu, "mission_info_panel");
-    gui->m_MissionNumText = Label("MissionNum", t, -330, -160, 30);
-    gui->m_TimeText = Label("Time", t, -110, -160, 24);
-    gui->m_SeasonText = Label("Season", t, -260, -215, 24)->gameObject()->AddComponent<AutoTextSetter>();
-    gui->m_WeatherText = Label("Weather", t, -60, -215, 24)->gameObject()->AddComponent<AutoTextSetter>();
-    eng::GameObject* go =
-        Button("GoButton", t, 330, -190, "button_go_jp", {240, 88, 1}, panel, "OpenSettingGUI");
-    eng::GameObject* lock =
-        SpritePart("LockGoFishing", t, 330, -190, -0.5f, kCourseMenu, "button_go_lock_jp")->gameObject();
-    gui->m_LockGoFishingGUI = lock;
+    eng::GameObject* go = nullptr;
+    MissionGUI* gui = BuildMissionDetail(root, courseSelect, go);
     for (int c = 0; c < int(CourseType::Num); ++c) {
         RotationGUI* ring = BuildRing(root, CourseType(c), gui, go->GetComponent<eng::BoxCollider>());
         gui->m_RotationGUI[size_t(c)] = ring;
         manager->m_RotationGUI[size_t(c)] = ring->gameObject();
     }
-    panel->SetActive(false);
     return gui;
 }
 
@@ -239,6 +225,7 @@ void BuildCourseScreens(eng::Transform* root, GameGUIManager* manager) {
         BuildCourseSelect("MissionStageSelectGUI", root, Say("ミッションのコース", "Mission courses"), mgr,
                           "TouchMissionReturn", manager, false);
     ConditionSelectGUI* conditions = BuildConditions(root, free, manager);
+    BuildMissionCourseCounts(missions);
     MissionGUI* screen = BuildMissionScreen(root, missions, manager);
     for (int slot = 0; slot < StageSelctGUI::SlotNum; ++slot) {
         StageSelectIcon* f = free->m_StageIcon[size_t(slot)].Get();

@@ -21,40 +21,18 @@
 #include "game/menus/RotationGUI.h"
 #include "game/menus/TouchManager.h"
 #include "game/outing/StageFlow.h"
-#include "tests/support/BackendSupport.h"
-#include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
+#include "tests/support/MainMenuFixture.h"
 
 namespace tarn {
 namespace {
 
 using Status = GameManager::GameStatusNum;
 
-class CourseSelectScenario : public test::MenuFixture {
+class CourseSelectScenario : public test::MainMenuFixture {
   protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        test::InstallEmbeddedBackend(data().Path());
-    }
     void TearDown() override {
         if (mHook >= 0) engine().RemoveHook(mHook);
-        MenuFixture::TearDown();
-    }
-    bool Settle() { return test::SettleBackendInFrames(engine()); }
-    void ToMainMenu() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
-        manager = GameGUIManager::Instance();
-        ASSERT_TRUE(manager->IsMainMenuShown());
+        MainMenuFixture::TearDown();
     }
     eng::GameObject* Menu(const char* name) { return Under(manager->mMainMenuGUI->gameObject(), name); }
     // Plays an input script from now on, through the engine's input phase as `--script` does.
@@ -69,7 +47,6 @@ class CourseSelectScenario : public test::MenuFixture {
     }
     bool ScriptDone() const { return mScript && mScript->Finished(); }
 
-    GameGUIManager* manager = nullptr;
     std::optional<eng::InputScript> mScript;
     int mHook = -1;
 };

@@ -13,7 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "game/hud/CommonGUI.h"
 #include "game/hud/MessageGUI.h"
-#include "game/modes/MissionResultSequence.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/CatchFixture.h"
@@ -192,11 +191,13 @@ TEST_F(OutingPanelsScenario, TheResultsLevelUpWindowAndTheMissionClearLeadToTheE
     RunFor(0.6f);  // the window's pop
     EXPECT_FALSE(Shows("NextButton"));
     Press("level-up window", "LevelUpOkButton");
-    // The clear's sign stands over the result with no button, and moves on by itself to the list.
+    // The clear's screen stands over the result: its stars spin in, then its OK leads to the list.
     EXPECT_TRUE(panel->mMissionClearGUI->activeSelf());
     EXPECT_FALSE(Shows("NextButton"));
-    ASSERT_TRUE(RunUntil([] { return fishLog()->gameObject()->activeSelf(); },
-                         MissionResultSequence::ShowSeconds + 1.0f))
+    ASSERT_TRUE(RunUntil([] { return Shows("OkButton"); }, 6.0f)) << "the mission clear offers no way on";
+    EXPECT_TRUE(Shows("ShareButton"));
+    Press("mission clear", "OkButton");
+    ASSERT_TRUE(RunUntil([] { return fishLog()->gameObject()->activeSelf(); }, 1.0f))
         << "the mission clear led nowhere";
     EXPECT_EQ(fishLog()->mOpenType, FishLogGUI::OpenType::LandingState);
     EXPECT_FALSE(panel->mMissionClearGUI->activeSelf());
@@ -247,8 +248,7 @@ TEST_F(OutingPanelsScenario, TheTimeUpEndsOnTheCatchList) {
             if (status == Status::Mission) SoloMission();
         });
         // The banner, then (in a mission) the failed sign: each moves on by itself.
-        ASSERT_TRUE(RunUntil([] { return fishLog()->gameObject()->activeSelf(); },
-                             4.0f + 2.0f + 4.0f + MissionResultSequence::ShowSeconds))
+        ASSERT_TRUE(RunUntil([] { return fishLog()->gameObject()->activeSelf(); }, 4.0f + 2.0f + 4.0f + 4.0f))
             << "the time-up led nowhere";
         EXPECT_EQ(fishLog()->mOpenType, FishLogGUI::OpenType::LandingState);
         Press("end catch list", "OkButton");

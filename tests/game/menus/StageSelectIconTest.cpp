@@ -26,7 +26,7 @@ class StageSelectIconTest : public test::EngineFixture {
         eng::GameObject* screenGo = eng::GameObject::Create("MissionGUI");
         screenGo->SetActive(false);
         screen = screenGo->AddComponent<MissionGUI>();
-        screen->m_StageSelectGUI = select;
+        screen->m_MissionStageSelectGUI = select;
         ringGo = eng::GameObject::Create("Ring");
         ringGo->SetActive(false);
         screen->m_RotationGUI[size_t(CourseType::ThunderLake)] = ringGo->AddComponent<RotationGUI>();

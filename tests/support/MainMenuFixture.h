@@ -1,0 +1,40 @@
+// The menu scenes on the embedded store, reached as a player reaches them: boot, the title's tap
+// and the main menu with its once-a-day windows answered.
+#pragma once
+
+#include "game/core/save/SaveData_PlayerData.h"
+#include "game/menus/GameGUIManager.h"
+#include "tests/support/BackendSupport.h"
+#include "tests/support/MenuFixture.h"
+#include "tests/support/OnceADayWindows.h"
+
+namespace tarn::test {
+
+class MainMenuFixture : public MenuFixture {
+  protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        InstallEmbeddedBackend(data().Path());
+    }
+    bool Settle() { return SettleBackendInFrames(engine()); }
+    // From the boot scene to the main menu of a player past the first launch.
+    void ToMainMenu() {
+        eng::SceneManager::LoadSceneImmediate("Boot");
+        ASSERT_TRUE(ArriveAt("Title", 2.0f));
+        gm()->PlayerData().FirstStart(true);
+        ASSERT_TRUE(Settle());
+        TapScreen();
+        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
+        ASSERT_TRUE(Settle());
+        for (int i = 0; i < 10; ++i) {
+            AnswerOnceADayWindow();
+            Step();
+        }
+        manager = GameGUIManager::Instance();
+        ASSERT_TRUE(manager->IsMainMenuShown());
+    }
+
+    GameGUIManager* manager = nullptr;
+};
+
+}  // namespace tarn::test
