@@ -77,7 +77,8 @@ std::vector<eng::net::Record> BackendSchema::SeedRecords() {
         auto table = LoadSharedTable<TournamentNpcDataTbl>(
             eng::Format("Data/TournamentNpcDataTbl/{0}{1}", n / 10, n % 10));
         for (int k = 0; k < TournamentNpcDataTbl::NpcNum; ++k) {
-            records.push_back(TournamentEntryRecord::NpcRecord(n, k, table->getTournamentNpcData(k), SeedNpcSort));
+            records.push_back(
+                TournamentEntryRecord::NpcRecord(n, k, table->getTournamentNpcData(k), SeedNpcSort));
         }
     }
     return records;

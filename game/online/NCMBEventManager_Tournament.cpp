@@ -120,28 +120,30 @@ void NCMBEventManager::GetTournamentTopRankerData(int index) {
     const int day = NonNegativeDay(index);
     for (auto& ranker : gm->setTournamentTopRankerData()) ranker->Initialize();
     AddSyncConnectingCount(1);
-    FindFor(this, BestOfDay(day, GameManager::TopRankerDataNum), [](NCMBEventManager* m, const eng::net::Answer& a) {
-        GameManager* g = GameManager::Instance();
-        if (!a.ok()) {
-            eng::Log::Warning("NCMBEventManager: the top rankers could not be read: " + a.error->message);
-            m->isConnectError = true;
-        } else if (g) {
-            m->isConnectError = false;
-            auto& rankers = g->setTournamentTopRankerData();
-            int i = 0;
-            for (const eng::net::Record& r : a.records) {
-                if (i >= int(rankers.size())) break;
-                TournamentTopRankerData& top = *rankers[size_t(i)];
-                top.PlayerName = Utility::PlainText(r.GetString("PlayerName").value_or(""),
-                                                    TournamentReplayRecord::NameMaxChars);
-                top.AvatarFace = PictureIdOf(r, "avatarFace", Tarn3Define::FaceTypeNum);
-                top.AvatarClothes = PictureIdOf(r, "avatarBody", Tarn3Define::ClothesTypeNum);
-                top.RankingData = r.GetInteger("sort").value_or(-1);
-                g->TournamentTopRankerDataNum = ++i;
+    FindFor(
+        this, BestOfDay(day, GameManager::TopRankerDataNum),
+        [](NCMBEventManager* m, const eng::net::Answer& a) {
+            GameManager* g = GameManager::Instance();
+            if (!a.ok()) {
+                eng::Log::Warning("NCMBEventManager: the top rankers could not be read: " + a.error->message);
+                m->isConnectError = true;
+            } else if (g) {
+                m->isConnectError = false;
+                auto& rankers = g->setTournamentTopRankerData();
+                int i = 0;
+                for (const eng::net::Record& r : a.records) {
+                    if (i >= int(rankers.size())) break;
+                    TournamentTopRankerData& top = *rankers[size_t(i)];
+                    top.PlayerName = Utility::PlainText(r.GetString("PlayerName").value_or(""),
+                                                        TournamentReplayRecord::NameMaxChars);
+                    top.AvatarFace = PictureIdOf(r, "avatarFace", Tarn3Define::FaceTypeNum);
+                    top.AvatarClothes = PictureIdOf(r, "avatarBody", Tarn3Define::ClothesTypeNum);
+                    top.RankingData = r.GetInteger("sort").value_or(-1);
+                    g->TournamentTopRankerDataNum = ++i;
+                }
             }
-        }
-        m->AddSyncConnectingCount(-1);
-    });
+            m->AddSyncConnectingCount(-1);
+        });
 }
 
 bool NCMBEventManager::BoardAnswered(const eng::net::Answer& answer) {

@@ -27,7 +27,8 @@ constexpr int64_t kDummyValueUnit = 10000000;
 
 bool DebugWriterRuns(const char* name) {
     if (TournamentEntryRecord::InDevelopmentDebugMode()) return true;
-    eng::Log::Warning(eng::Format("NCMBEventManager: {0} writes only in a development build in debug mode", name));
+    eng::Log::Warning(
+        eng::Format("NCMBEventManager: {0} writes only in a development build in debug mode", name));
     return false;
 }
 
@@ -57,8 +58,8 @@ void NCMBEventManager::SetTournamentDummyData() {
     const int t = EventCourseDay() + gm->TournamentIndex;
     const int n = t % Tarn3Define::TournamentNum, cycle = t / Tarn3Define::TournamentNum;
     const auto& rows = gm->m_TournamentDataTbl.rows;
-    const auto condition = n < int(rows.size()) ? rows[size_t(n)].condition
-                                                : GameManagerTypes::TournamentConditionType::FishNum;
+    const auto condition =
+        n < int(rows.size()) ? rows[size_t(n)].condition : GameManagerTypes::TournamentConditionType::FishNum;
     TournamentReplayData log;
     log.playDataTime.fill(0);
     log.playDataFishKind.fill(0);

@@ -102,8 +102,9 @@ void NCMBEventManager::SetTournamentData() {
                 const bool mine = !a.records.empty() &&
                                   (IsMissingId(own) || TournamentEntryRecord::IsOwnEntry(a.records[0], *own));
                 if (!a.records.empty() && !mine)
-                    eng::Log::Warning("NCMBEventManager: the kept tournament entry id names another "
-                                      "entrant's record; a new entry is made");
+                    eng::Log::Warning(
+                        "NCMBEventManager: the kept tournament entry id names another "
+                        "entrant's record; a new entry is made");
                 m->SetTournamentSub(!mine);
                 m->AddSyncConnectingCount(-1);
             });
@@ -139,9 +140,10 @@ void NCMBEventManager::SetTournamentSub(bool isNew) {
         score = gm->getTournamentRankingScoreIndex(n);
     }
     if (score < gm->getTournamentRankingScore2(n)) {
-        eng::Log::Info(eng::Format("NCMBEventManager: tournament {0}: score {1} is below the {2} sent "
-                                   "before; nothing is sent",
-                                   n, score, gm->getTournamentRankingScore2(n)));
+        eng::Log::Info(
+            eng::Format("NCMBEventManager: tournament {0}: score {1} is below the {2} sent "
+                        "before; nothing is sent",
+                        n, score, gm->getTournamentRankingScore2(n)));
         mIsSendTournamentDataFlag = false;
         return;
     }

@@ -46,7 +46,8 @@ eng::net::Query TournamentEntryRecord::ByProfileIdQuery(int tournamentNum, const
 
 bool TournamentEntryRecord::IsOwnEntry(const eng::net::Record& record, const std::string& profileId) {
     const std::optional<std::string> id = record.GetString("ProfileId");
-    return !profileId.empty() && id && *id == profileId && !record.Has("NPCNum") && !record.ObjectId().empty();
+    return !profileId.empty() && id && *id == profileId && !record.Has("NPCNum") &&
+           !record.ObjectId().empty();
 }
 
 eng::net::Record TournamentEntryRecord::Build(const Entry& e) {
@@ -73,7 +74,8 @@ eng::net::Record TournamentEntryRecord::Build(const Entry& e) {
 }
 
 eng::net::Record TournamentEntryRecord::NpcRecord(int tournamentNum, int k,
-                                                  const TournamentNpcDataTbl::TournamentNpcData& row, int64_t sort) {
+                                                  const TournamentNpcDataTbl::TournamentNpcData& row,
+                                                  int64_t sort) {
     using Fish = TournamentNpcDataTbl::TournamentNpcFishData;
     eng::net::Record r(ClassName(tournamentNum));
     r.Set("PlayerName", row.mPlayerName);
@@ -82,10 +84,14 @@ eng::net::Record TournamentEntryRecord::NpcRecord(int tournamentNum, int k,
     r.Set("avatarBoat", int32_t(row.mAvatarBoat));
     r.Set("NPCNum", int32_t(k + 1));
     r.Set("ProfileId", std::string());
-    r.Set("playDataTime", RowColumn(row, [](const Fish& f) { return int32_t(f.playDataTime); }, -1));
-    r.Set("playDataFishKind", RowColumn(row, [](const Fish& f) { return int32_t(f.playDataFishKind); }, 0));
-    r.Set("playDataWeight", RowColumn(row, [](const Fish& f) { return int32_t(f.playDataWeight); }, -1));
-    r.Set("playDataLength", RowColumn(row, [](const Fish& f) { return int32_t(f.playDataLength); }, -1));
+    r.Set("playDataTime", RowColumn(
+                              row, [](const Fish& f) { return int32_t(f.playDataTime); }, -1));
+    r.Set("playDataFishKind", RowColumn(
+                                  row, [](const Fish& f) { return int32_t(f.playDataFishKind); }, 0));
+    r.Set("playDataWeight", RowColumn(
+                                row, [](const Fish& f) { return int32_t(f.playDataWeight); }, -1));
+    r.Set("playDataLength", RowColumn(
+                                row, [](const Fish& f) { return int32_t(f.playDataLength); }, -1));
     r.Set("sort", sort);
     return r;
 }

@@ -44,8 +44,8 @@ class TournamentEntryRecord {
 
     // Computer entrant k (0..9) of tournament n from its designer row: name, look, number k + 1, an
     // empty profile id and the row's twenty catches unchanged; `sort` as given.
-    static eng::net::Record NpcRecord(int tournamentNum, int k, const TournamentNpcDataTbl::TournamentNpcData& row,
-                                      int64_t sort);
+    static eng::net::Record NpcRecord(int tournamentNum, int k,
+                                      const TournamentNpcDataTbl::TournamentNpcData& row, int64_t sort);
 
     // The debug key and the debug writers need a development build with debug mode on.
     static bool InDevelopmentDebugMode();

@@ -47,7 +47,8 @@ TEST_F(TournamentEntriesScenario, EachInstallationSeesTheOthersEntryOnTheBoardAn
     StartInstallation(folderA.Path());
     ReadBoardAndRivals();
     ASSERT_GE(gm()->TournamentRank, 2);
-    EXPECT_EQ(gm()->TournamentRanking[0].mPlayerName, std::optional<std::string>("Ben")) << "the heavier fish first";
+    EXPECT_EQ(gm()->TournamentRanking[0].mPlayerName, std::optional<std::string>("Ben"))
+        << "the heavier fish first";
     const tarn::TournamentReplayData* ben = Rival("Ben");
     ASSERT_NE(ben, nullptr);
     EXPECT_EQ(ben->playDataWeight[0], 250000);

@@ -80,7 +80,8 @@ class TournamentRoundFixture : public CatchFixture {
     }
     static bool OnBoard(const std::string& name) {
         for (int i = 0; i < gm()->TournamentRank; ++i)
-            if (gm()->TournamentRanking[size_t(i)].mPlayerName == std::optional<std::string>(name)) return true;
+            if (gm()->TournamentRanking[size_t(i)].mPlayerName == std::optional<std::string>(name))
+                return true;
         return false;
     }
     static const TournamentReplayData* Rival(const std::string& name) {

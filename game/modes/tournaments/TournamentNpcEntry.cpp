@@ -69,8 +69,9 @@ int64_t TournamentNpcEntry::Score(GameManagerTypes::TournamentConditionType cond
 }
 
 TournamentNpcEntry::Generated TournamentNpcEntry::Generate(const TournamentNpcDataTbl::TournamentNpcData& row,
-                                                          const int (&timeRow)[5],
-                                                          const TournamentDataTbl::TournamentData& rule, int cycle) {
+                                                           const int (&timeRow)[5],
+                                                           const TournamentDataTbl::TournamentData& rule,
+                                                           int cycle) {
     auto fishAt = [&](int e) {
         return e < int(row.mTournamentNpcFishData.size()) ? row.mTournamentNpcFishData[size_t(e)]
                                                           : TournamentNpcDataTbl::TournamentNpcFishData{};
@@ -153,8 +154,9 @@ std::optional<eng::net::Record> TournamentNpcEntry::Register(GameManager& gm, in
     const TournamentNpcDataTbl::TournamentNpcData row = table->getTournamentNpcData(k);
     std::vector<TournamentSortData> catches;
     for (int e = 0; e < ReplayDataNum; ++e) {
-        const auto fish = e < int(row.mTournamentNpcFishData.size()) ? row.mTournamentNpcFishData[size_t(e)]
-                                                                     : TournamentNpcDataTbl::TournamentNpcFishData{};
+        const auto fish = e < int(row.mTournamentNpcFishData.size())
+                              ? row.mTournamentNpcFishData[size_t(e)]
+                              : TournamentNpcDataTbl::TournamentNpcFishData{};
         catches.push_back({fish.playDataWeight, fish.playDataLength, int(fish.playDataFishKind)});
     }
     const TournamentDataTbl::TournamentData rule = RuleOf(gm, n);

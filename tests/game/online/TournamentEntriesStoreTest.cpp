@@ -51,7 +51,8 @@ class TournamentEntriesStore : public tarn::test::OnlineFixture {
     std::vector<Record> Entries(int n) const {
         std::vector<Record> out;
         for (const auto& [id, stored] : store->GetStore().records)
-            if (stored.record.ClassName() == "TournamentData" + std::to_string(n)) out.push_back(stored.record);
+            if (stored.record.ClassName() == "TournamentData" + std::to_string(n))
+                out.push_back(stored.record);
         return out;
     }
     void Settle() { ASSERT_TRUE(tarn::test::SettleBackend()); }
@@ -62,8 +63,8 @@ TEST_F(TournamentEntriesStore, AStaleComputerEntrantIsMadeAnewAndACurrentOneSave
     // player's record that carries a number is no computer entrant.
     Record player = Computer(7, 3, 2 * kStoreCycle + 5);
     player.Set("ProfileId", std::string("someone1"));
-    Store({tarn::test::SettingsRecord(), Computer(7, 1, 2 * kStoreCycle + 99), Computer(7, 2, 3 * kStoreCycle + 7),
-           player});
+    Store({tarn::test::SettingsRecord(), Computer(7, 1, 2 * kStoreCycle + 99),
+           Computer(7, 2, 3 * kStoreCycle + 7), player});
     InstallEntryRules(gm, 0);
     NCMBEventManager::SetEventCourseDay(37);
     gm->TournamentIndex = 0;

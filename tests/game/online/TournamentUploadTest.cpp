@@ -55,10 +55,13 @@ class TournamentUpload : public tarn::test::OnlineFixture {
     std::vector<Record> Entries(int n = 2) const {
         std::vector<Record> out;
         for (const auto& [id, stored] : store->GetStore().records)
-            if (stored.record.ClassName() == "TournamentData" + std::to_string(n)) out.push_back(stored.record);
+            if (stored.record.ClassName() == "TournamentData" + std::to_string(n))
+                out.push_back(stored.record);
         return out;
     }
-    std::optional<std::string>& KeptId(int n = 2) { return gm->NiftyCloudData().TournamentDataId()[size_t(n)]; }
+    std::optional<std::string>& KeptId(int n = 2) {
+        return gm->NiftyCloudData().TournamentDataId()[size_t(n)];
+    }
     void Settle() { ASSERT_TRUE(tarn::test::SettleBackend()); }
     int Window() const { return backend->ErrorLogCheckActive() ? backend->ErrorWindow()->WindowType() : -1; }
 
