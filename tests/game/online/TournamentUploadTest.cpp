@@ -11,6 +11,8 @@
 
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/debug/DebugManager.h"
+#include "game/debug/DebugParams.h"
 #include "game/online/TournamentEntryLink.h"
 #include "tests/game/online/OnlineFixture.h"
 
@@ -313,6 +315,31 @@ TEST_F(TournamentUpload, AFailedAnswerLowersTheBlockingCountOnlyForItsOwnRequest
     store->Deliver();
     EXPECT_EQ(Window(), 15);
     EXPECT_EQ(backend->GetSyncConnectingCount(), 1) << "the screen still waits for the other answer";
+}
+
+TEST_F(TournamentUpload, TheDebugWritersWriteOnlyInADevelopmentBuildInDebugMode) {
+    auto* debug = eng::GameObject::Create("DebugManager")->AddComponent<tarn::DebugManager>();
+    debug->debugParams = std::make_shared<tarn::DebugParams>();
+    debug->debugParams->isDebugMode = true;
+    gm->m_TournamentDataTbl.rows.at(2).condition = tarn::GameManagerTypes::TournamentConditionType::FishNum;
+    backend->SetTournamentDummyData();
+    backend->SetNpcTournamentData(0);
+    Settle();
+    if constexpr (!tarn::DebugParams::DevelopmentBuild) {
+        EXPECT_EQ(store->Calls(CallKind::Save), 0) << "a released build writes no shared records";
+        return;
+    }
+    // A development build in debug mode: a dummy entry of today's tournament 2 and cycle 4, twenty
+    // catches of 1500 g and 26 cm at time 0 (so none counted) under the fish-count rule.
+    ASSERT_EQ(Entries().size(), 1u) << "no computer entrant maker is installed in this test";
+    const Record dummy = Entries()[0];
+    EXPECT_EQ(dummy.GetString("PlayerName")->rfind("TDummy", 0), 0u);
+    EXPECT_EQ(dummy.GetInteger("sort"), 4 * kEntryCycle + 150000);
+    EXPECT_EQ(dummy.GetInteger("playDataLvID").value_or(-1) / 10, 4);
+    debug->debugParams->isDebugMode = false;
+    backend->SetTournamentDummyData();
+    Settle();
+    EXPECT_EQ(Entries().size(), 1u) << "debug mode off: nothing";
 }
 
 }  // namespace
