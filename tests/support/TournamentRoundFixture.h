@@ -4,7 +4,9 @@
 // time-up send its entry. The store they share is the test's choice.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/net/Backend.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
@@ -59,12 +61,14 @@ class TournamentRoundFixture : public CatchFixture {
         RunGameMinutes(1.5f);  // a catch of the outing's second minute: a time of 0 would end the log
         Land(Landed(FishType::LargeMouthBass, Size::Big, grams, centimetres));
         landing()->CastingReturn();
-        const bool sent = RunUntil(
-            [n] {
-                return !NCMBEventManager::IsMissingId(gm()->NiftyCloudData().TournamentDataId()[size_t(n)]) &&
-                       backend()->GetSyncConnectingCount() == 0;
-            },
-            30.0f);
+        // Frames with real time between them: a server's answers take real time, headless frames none.
+        bool sent = false;
+        for (int frame = 0; frame < 4000 && !sent; ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            sent = !NCMBEventManager::IsMissingId(gm()->NiftyCloudData().TournamentDataId()[size_t(n)]) &&
+                   backend()->GetSyncConnectingCount() == 0;
+        }
         EXPECT_TRUE(sent) << "the time-up sent no entry";
         return n;
     }
