@@ -1,6 +1,7 @@
 // The player's entry of a tournament outing: found again by profile id, then created or updated
 // with the outing's score, the look and, when it is at least as good as the one sent before in the
 // cycle, the catch log that other players' rivals replay.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ using backend_answer::SaveFor;
 namespace {
 constexpr int kSendErrorWindow = NCMBEventManager::TOURNAMENT_SEND_RETRY;  // "connect/send_error"
 constexpr int kTournamentEndWindow = NCMBEventManager::TOURNAMENT_END_FINAL;
+constexpr int64_t kCycleUnit = 1000000000000;
 }  // namespace
 
 void NCMBEventManager::CheckTournamentProfileIdSame() {
@@ -135,7 +137,12 @@ void NCMBEventManager::SetTournamentSub(bool isNew) {
             mIsSendTournamentDataFlag = false;
             return;
         }
-        score = *packed;
+        // A better result of this cycle whose upload was given up (the player left after a failed
+        // save) goes with this one instead of being lost to the board.
+        const int64_t best = gm->getTournamentRankingScoreIndex(n);
+        const bool unsent =
+            best > gm->getTournamentRankingScore2(n) && best / kCycleUnit == *packed / kCycleUnit;
+        score = unsent ? std::max(*packed, best) : *packed;
     } else {
         score = gm->getTournamentRankingScoreIndex(n);
     }

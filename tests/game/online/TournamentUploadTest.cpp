@@ -223,6 +223,22 @@ TEST_F(TournamentUpload, TheNextOutingAfterAFailureScoresItsOwnCatches) {
     EXPECT_EQ(Entries()[0].GetInteger("sort"), 4 * kEntryCycle + 40000000 + 123400);
 }
 
+TEST_F(TournamentUpload, ABetterResultWhoseUploadWasGivenUpGoesWithTheNextOuting) {
+    // A great first outing whose save fails, and the player leaves; a weaker second outing.
+    Pack(4 * kEntryCycle + 90000000);
+    store->FailNext(CallKind::Save);
+    backend->SetTournamentData();
+    Settle();
+    backend->ErrorWindow()->closeDialog();
+    backend->IsSendFlagInit();
+    Pack(4 * kEntryCycle + 10000000);
+    backend->SetTournamentData();
+    Settle();
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].GetInteger("sort"), 4 * kEntryCycle + 90000000) << "the cycle's best";
+    EXPECT_EQ(gm->getTournamentRankingScore2(2), 4 * kEntryCycle + 90000000);
+}
+
 TEST_F(TournamentUpload, OneUploadAtATimeAndNoneWithoutANetwork) {
     backend->SetTournamentData();
     backend->SetTournamentData();
