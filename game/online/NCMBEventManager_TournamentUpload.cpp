@@ -23,9 +23,9 @@ using backend_answer::FindFor;
 using backend_answer::SaveFor;
 
 namespace {
-constexpr int kSendErrorWindow = NCMBEventManager::TOURNAMENT_SEND_RETRY;  // "connect/send_error"
-constexpr int kTournamentEndWindow = NCMBEventManager::TOURNAMENT_END_FINAL;
-constexpr int64_t kCycleUnit = 1000000000000;
+constexpr int kUploadSendErrorWindow = NCMBEventManager::TOURNAMENT_SEND_RETRY;  // "connect/send_error"
+constexpr int kUploadTournamentEndWindow = NCMBEventManager::TOURNAMENT_END_FINAL;
+constexpr int64_t kUploadCycleUnit = 1000000000000;
 }  // namespace
 
 void NCMBEventManager::CheckTournamentProfileIdSame() {
@@ -34,7 +34,7 @@ void NCMBEventManager::CheckTournamentProfileIdSame() {
     if (!gm) return;
     const int n = gm->GetTournamentNum;
     if (!TournamentEntryRecord::IsOpen(n, EventCourseDay())) {
-        OpenErrorWindow(kTournamentEndWindow);
+        OpenErrorWindow(kUploadTournamentEndWindow);
         return;
     }
     // Without an id of its own the lookup would match a computer entrant (their id is empty) and
@@ -63,7 +63,7 @@ void NCMBEventManager::CheckTournamentProfileIdSame() {
 void NCMBEventManager::SetTournamentData() {
     mRequests.push_back(mIsFishLogFlag ? "SetTournamentData fishlog" : "SetTournamentData");
     if (!Reachable()) {
-        OpenErrorWindow(kSendErrorWindow);
+        OpenErrorWindow(kUploadSendErrorWindow);
         return;
     }
     if (mIsSendTournamentDataFlag) return;
@@ -77,7 +77,7 @@ void NCMBEventManager::SetTournamentData() {
         mIsSendTournamentDataFlag = false;
         gm->IsCheckNPCUpdataFlag = true;
         UpdateNPCEventData(gm->TournamentIndex);
-        OpenErrorWindow(kTournamentEndWindow);
+        OpenErrorWindow(kUploadTournamentEndWindow);
         return;
     }
     const SaveData::NiftyCloudData::Id& id = gm->NiftyCloudData().TournamentDataId()[size_t(n)];
@@ -96,7 +96,7 @@ void NCMBEventManager::SetTournamentData() {
                     m->mIsSendTournamentDataFlag = false;
                     m->isConnectError = true;
                     m->AddSyncConnectingCount(-1);
-                    m->OpenErrorWindow(kSendErrorWindow);
+                    m->OpenErrorWindow(kUploadSendErrorWindow);
                     return;
                 }
                 // Gone, or a record that is not the player's (a kept id from an older run that had
@@ -141,7 +141,7 @@ void NCMBEventManager::SetTournamentSub(bool isNew) {
         // save) goes with this one instead of being lost to the board.
         const int64_t best = gm->getTournamentRankingScoreIndex(n);
         const bool unsent =
-            best > gm->getTournamentRankingScore2(n) && best / kCycleUnit == *packed / kCycleUnit;
+            best > gm->getTournamentRankingScore2(n) && best / kUploadCycleUnit == *packed / kUploadCycleUnit;
         score = unsent ? std::max(*packed, best) : *packed;
     } else {
         score = gm->getTournamentRankingScoreIndex(n);
@@ -185,7 +185,7 @@ void NCMBEventManager::SetTournamentSub(bool isNew) {
             m->isConnectError = true;
             m->SetSendCheck(SEND_CHECK_NUM::TOURNAMENT, false);
             m->AddSyncConnectingCount(-1);
-            m->OpenErrorWindow(kSendErrorWindow);
+            m->OpenErrorWindow(kUploadSendErrorWindow);
             return;
         }
         m->isConnectError = false;
