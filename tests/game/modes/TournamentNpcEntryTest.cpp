@@ -48,6 +48,10 @@ TEST(TournamentNpcEntry, ScoresTheCatchesUnderEachRule) {
         EXPECT_EQ(TournamentNpcEntry::Score(c.rule, 3, c.keeper, c.target, catches), c.score)
             << int(c.rule) << " " << c.keeper << " " << c.target;
     }
+    // The debug register counts a catch at least as long as the keeper size under every rule.
+    EXPECT_EQ(TournamentNpcEntry::Score(Rule::MaxLength, 3, 40, any, catches, true),
+              3 * C + 4000 * V + 120000);
+    EXPECT_EQ(TournamentNpcEntry::Score(Rule::FishNum, 3, 35, any, catches, true), 3 * C + 2 * V + 150000);
 }
 
 using NpcRow = TournamentNpcDataTbl::TournamentNpcData;
