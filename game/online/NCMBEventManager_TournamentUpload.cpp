@@ -119,6 +119,11 @@ void NCMBEventManager::SetTournamentSub(bool isNew) {
         return;
     }
     const int n = gm->GetTournamentNum;
+    if (!TournamentEntryRecord::IsOpen(n, EventCourseDay())) {
+        eng::Log::Error(eng::Format("NCMBEventManager: tournament {0} is not open; no entry is written", n));
+        mIsSendTournamentDataFlag = false;
+        return;
+    }
     // The tournament's own day, not today + index: a day that turned during an outing of the next
     // tournament would otherwise give the following tournament's slot and, at a cycle's end, the
     // next cycle.
