@@ -334,7 +334,11 @@ TEST_F(TournamentUpload, AFailedAnswerLowersTheBlockingCountOnlyForItsOwnRequest
 }
 
 TEST_F(TournamentUpload, TheDebugWritersWriteOnlyInADevelopmentBuildInDebugMode) {
-    auto* debug = eng::GameObject::Create("DebugManager")->AddComponent<tarn::DebugManager>();
+    // The scene's own debug manager when it has one, with its parameters in debug mode.
+    tarn::DebugManager* debug =
+        tarn::DebugManager::IsCreateAlive()
+            ? tarn::DebugManager::Instance()
+            : eng::GameObject::Create("DebugManager")->AddComponent<tarn::DebugManager>();
     debug->debugParams = std::make_shared<tarn::DebugParams>();
     debug->debugParams->isDebugMode = true;
     gm->m_TournamentDataTbl.rows.at(2).condition = tarn::GameManagerTypes::TournamentConditionType::FishNum;
