@@ -29,16 +29,9 @@ class TournamentEntriesOnServer : public tarn::test::TournamentRoundFixture {
 
 TEST_F(TournamentEntriesOnServer, EachInstallationSeesTheOthersEntryOnTheBoardAndAsAReplayRival) {
     ASSERT_TRUE(server.Start()) << server.Output();
-    StartInstallation(folderA.Path());
-    const int n = PlayTournament("Noa", 1800.0f, 41.0f);
-    StartInstallation(folderB.Path());
-    EXPECT_EQ(PlayTournament("Ben", 2500.0f, 48.0f), n);
-    ReadBoardAndRivals();
-    EXPECT_TRUE(OnBoard("Noa"));
-    EXPECT_TRUE(OnBoard("Ben"));
+    NoaThenBenEnter(folderA.Path(), folderB.Path());
     ASSERT_NE(Rival("Noa"), nullptr) << "Noa's entry is one of Ben's replay rivals";
     EXPECT_EQ(Rival("Noa")->playDataWeight[0], 180000);
-    EXPECT_EQ(Rival("Ben"), nullptr);
 
     StartInstallation(folderA.Path());
     ReadBoardAndRivals();

@@ -82,6 +82,19 @@ class TournamentRoundFixture : public CatchFixture {
         backend()->GetTournamentReplayDataNpc();
         EXPECT_TRUE(Settle());
     }
+    // Noa (1.8 kg) on folder `a`, then Ben (2.5 kg) on folder `b` enter today's tournament; Ben's
+    // board and rivals are read. Returns the tournament number.
+    int NoaThenBenEnter(const std::string& a, const std::string& b) {
+        StartInstallation(a);
+        const int n = PlayTournament("Noa", 1800.0f, 41.0f);
+        StartInstallation(b);
+        EXPECT_EQ(PlayTournament("Ben", 2500.0f, 48.0f), n) << "the same day, the same tournament";
+        ReadBoardAndRivals();
+        EXPECT_TRUE(OnBoard("Noa"));
+        EXPECT_TRUE(OnBoard("Ben"));
+        EXPECT_EQ(Rival("Ben"), nullptr) << "the player is no rival of its own";
+        return n;
+    }
     static bool OnBoard(const std::string& name) {
         for (int i = 0; i < gm()->TournamentRank; ++i)
             if (gm()->TournamentRanking[size_t(i)].mPlayerName == std::optional<std::string>(name))

@@ -40,15 +40,8 @@ TEST_F(PgTournamentEntries, EachInstallationSeesTheOthersEntryOnTheBoardAndAsARe
         std::vector<std::string>{"--storage", "postgresql", "--database", db->ConninfoWithoutPassword()});
     ASSERT_TRUE(server->Start()) << server->Output();
 
-    StartInstallation(folderA.Path());
-    const int n = PlayTournament("Noa", 1800.0f, 41.0f);
-    StartInstallation(folderB.Path());
-    EXPECT_EQ(PlayTournament("Ben", 2500.0f, 48.0f), n);
-    ReadBoardAndRivals();
-    EXPECT_TRUE(OnBoard("Noa"));
-    EXPECT_TRUE(OnBoard("Ben"));
-    ASSERT_NE(Rival("Noa"), nullptr);
-    EXPECT_EQ(Rival("Ben"), nullptr);
+    const int n = NoaThenBenEnter(folderA.Path(), folderB.Path());
+    ASSERT_NE(Rival("Noa"), nullptr) << "Noa's entry is one of Ben's replay rivals";
 
     StartInstallation(folderA.Path());
     ReadBoardAndRivals();
