@@ -7,6 +7,7 @@
 #include "game/core/tables/DesignerTable.h"
 #include "game/core/tables/TableJsonReader.h"
 #include "game/core/tables/TournamentNpcDataTbl.h"
+#include "game/online/TournamentEntryRecord.h"
 
 namespace tarn {
 
@@ -60,14 +61,6 @@ eng::net::Record Settings(const std::string& className, const nlohmann::json& js
     return r;
 }
 
-std::vector<int32_t> Column(const TournamentNpcDataTbl::TournamentNpcData& row,
-                            int TournamentNpcDataTbl::TournamentNpcFishData::*field) {
-    std::vector<int32_t> out;
-    for (const auto& fish : row.mTournamentNpcFishData) out.push_back(int32_t(fish.*field));
-    out.resize(TournamentNpcDataTbl::FishDataNum, -1);
-    return out;
-}
-
 }  // namespace
 
 std::vector<eng::net::Record> BackendSchema::SeedRecords() {
@@ -84,26 +77,8 @@ std::vector<eng::net::Record> BackendSchema::SeedRecords() {
         auto table = LoadSharedTable<TournamentNpcDataTbl>(
             eng::Format("Data/TournamentNpcDataTbl/{0}{1}", n / 10, n % 10));
         for (int k = 0; k < TournamentNpcDataTbl::NpcNum; ++k) {
-            const TournamentNpcDataTbl::TournamentNpcData row = table->getTournamentNpcData(k);
-            eng::net::Record r(eng::Format("TournamentData{0}", n));
-            r.Set("PlayerName", row.mPlayerName);
-            r.Set("avatarFace", int32_t(row.mAvatarFace));
-            r.Set("avatarBody", int32_t(row.mAvatarBody));
-            r.Set("avatarBoat", int32_t(row.mAvatarBoat));
-            r.Set("NPCNum", int32_t(k + 1));
-            r.Set("ProfileId", std::string());
-            r.Set("playDataTime", Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataTime));
-            std::vector<int32_t> kinds;
-            for (const auto& fish : row.mTournamentNpcFishData)
-                kinds.push_back(int32_t(fish.playDataFishKind));
-            kinds.resize(TournamentNpcDataTbl::FishDataNum, 0);
-            r.Set("playDataFishKind", kinds);
-            r.Set("playDataWeight",
-                  Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataWeight));
-            r.Set("playDataLength",
-                  Column(row, &TournamentNpcDataTbl::TournamentNpcFishData::playDataLength));
-            r.Set("sort", SeedNpcSort);
-            records.push_back(std::move(r));
+            records.push_back(
+                TournamentEntryRecord::NpcRecord(n, k, table->getTournamentNpcData(k), SeedNpcSort));
         }
     }
     return records;

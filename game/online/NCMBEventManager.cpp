@@ -85,7 +85,7 @@ bool NCMBEventManager::IsPreparedNetwork() {
 }
 
 void NCMBEventManager::AddSyncConnectingCount(int add) {
-    // An extra decrement (an error window, an answer whose request raised nothing) leaves 0.
+    // An extra decrement (an answer whose request raised nothing) leaves 0.
     syncConnectingCount = std::max(0, syncConnectingCount + add);
 }
 
@@ -115,7 +115,8 @@ void NCMBEventManager::ErrorWindow(NetworkErrorDialog* dialog) {
 }
 
 void NCMBEventManager::OpenErrorWindow(int windowType, eng::GameObject* callObject) {
-    AddSyncConnectingCount(-1);
+    // The blocking count is left to the answers: each lowers its own request once. Lowering it here
+    // as well released a screen still waiting for another answer with cleared rows.
     isConnectError = false;
     if (NetworkErrorDialog* dialog = errorWindow.Get())
         dialog->openDialog(windowType, callObject);
@@ -216,6 +217,7 @@ void NCMBEventManager::IsSendFlagInit() {
     mIsSendProfileDataFlag = false;
     mIsSendFishDataFlag.fill(false);
     mIsSendTournamentDataFlag = false;
+    SetSendCheck(SEND_CHECK_NUM::TOURNAMENT, true);
 }
 
 // --- tournament boards ---
@@ -244,40 +246,10 @@ void NCMBEventManager::GetTournamentReplayDataNpc() {
         });
 }
 
-// --- request families recorded until their code lands ---
-
 bool NCMBEventManager::Reachable() {
     if (IsReachableNetwork()) return true;
     isConnectError = true;
     return false;
-}
-
-void NCMBEventManager::SetTournamentDummyData() {
-    mRequests.push_back("SetTournamentDummyData");
-    Reachable();
-}
-
-void NCMBEventManager::SetNpcTournamentData(int npc) {
-    mRequests.push_back(eng::Format("SetNpcTournamentData {0}", npc));
-    Reachable();
-}
-
-void NCMBEventManager::CheckTournamentProfileIdSame() {
-    mRequests.push_back("CheckTournamentProfileIdSame");
-    Reachable();
-}
-
-void NCMBEventManager::SetTournamentData() {
-    mRequests.push_back(mIsFishLogFlag ? "SetTournamentData fishlog" : "SetTournamentData");
-    if (!Reachable() || mIsSendTournamentDataFlag) return;
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    const int day = EventCourseDay(), n = gm->GetTournamentNum;
-    if (n != day % 10 && n != (day + 1) % 10) return;  // the tournament closed during the outing
-    // Scored once an outing: a retry must not add a fish count twice. After a failed send the
-    // stored score is what goes again.
-    mIsSendTournamentDataFlag = true;
-    if (SendCheck(SEND_CHECK_NUM::TOURNAMENT)) TournamentEntryLink::PackScore();
 }
 
 }  // namespace tarn

@@ -3,8 +3,8 @@
 // the counts of open requests that screens poll, the connection-error flag, the server clock and
 // the game calendar read from the settings record, the version and maintenance checks that open
 // the network error dialog, the steps of a resume, the player's profile and big-fish records with
-// their boards, the recovery record and the replay rivals' query. The other request families of
-// the event and tournament records are still recorded only (Requests), with their reachability gate.
+// their boards, the recovery record, the event records and the tournament entries with their
+// boards. Every request is also noted by name (Requests) for the screens' tests.
 #pragma once
 
 #include <array>
@@ -104,7 +104,9 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void OneMoreSendCheck();
     void SetSendCheck(SEND_CHECK_NUM kind, bool flag) { mSendCheckFlag[size_t(kind)] = flag; }
     bool SendCheck(SEND_CHECK_NUM kind) const { return mSendCheckFlag[size_t(kind)]; }
-    // Clears the once-per-outing send flags (event data, profile, weekly fish, tournament entry).
+    // Clears the once-per-outing send flags (event data, profile, weekly fish, tournament entry). A
+    // new outing also scores its own tournament entry: only retries within one outing send the
+    // score a failed attempt stored.
     void IsSendFlagInit();
     void CheckConnectNifty() {}
 
@@ -155,6 +157,10 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // TournamentPlayerRank (-1 on failure). `place` names the caller: 0 the lobby, which alone gets
     // the receive-error window, 1 the end window, 2 the boards. Blocking.
     void GetTournamentRankingDataOwnRank(int day, int place);
+    // The ten best entrants of tournament day `index` into GameManager.setTournamentTopRankerData
+    // and their number into TournamentTopRankerDataNum. Blocking; a failure only sets the
+    // connection-error flag.
+    void GetTournamentTopRankerData(int index);
     // Brings the ten computer entrants of tournament day (server day + index) up to date for its
     // cycle: a stale one is made anew, every one is saved back. Blocking requests.
     void UpdateNPCEventData(int index);
@@ -230,14 +236,24 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void GetOwnProfileDataOverWrite();
     void EndRecovery();
 
-    // --- request families recorded until their code lands ---
+    // --- the tournament entry ---
+    // Finds the player's entry of tournament GetTournamentNum by profile id and keeps its object
+    // id. Without a profile id nothing is asked; a computer entrant's record is never taken.
+    // Window 9 when the tournament has closed. Blocking.
+    void CheckTournamentProfileIdSame();
+    // Uploads the entry of the tournament outing that just ended: single-flight; created, or
+    // updated by its kept id (made anew when that record is gone); a score below the one sent
+    // before sends nothing. After a failed save (window 12) the retry sends the stored score
+    // rather than scoring the outing again. Blocking.
+    void SetTournamentData();
+    // The write step of the upload: create when isNew, else update the kept id.
+    void SetTournamentSub(bool isNew);
+    // Debug writers, only in a development build with debug mode on: twenty dummy player entries,
+    // and computer entrant `npc` (0..9) made from its designer row for today's tournament.
     void SetTournamentDummyData();
     void SetNpcTournamentData(int npc);
-    void CheckTournamentProfileIdSame();
-    // The entry of the tournament outing that just ended. The record itself is still only recorded;
-    // the outing's score is packed and kept as the cycle's best, once an outing, while the network
-    // is reachable and the tournament still open.
-    void SetTournamentData();
+
+    // --- request names ---
     // What was asked, in order: "GetNiftyTime", "SendFishData 3", "SetProfileData false", ...
     const std::vector<std::string>& Requests() const { return mRequests; }
     void ClearRequests() { mRequests.clear(); }

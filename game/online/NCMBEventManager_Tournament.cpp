@@ -10,11 +10,16 @@
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/core/types/Tarn3Define.h"
+#include "game/online/BackendAnswer.h"
 #include "game/online/NCMBEventManager.h"
+#include "game/online/ProfileRecord.h"
 #include "game/online/TournamentEntryLink.h"
+#include "game/online/TournamentEntryRecord.h"
 #include "game/online/TournamentReplayRecord.h"
 
 namespace tarn {
+
+using backend_answer::FindFor;
 
 namespace {
 constexpr int64_t kCycleUnit = 1000000000000;
@@ -27,6 +32,20 @@ int NonNegativeDay(int day) {
     eng::Log::Error(eng::Format("NCMBEventManager: tournament day {0} is negative; day 0 is used", day));
     return 0;
 }
+// Another entrant's profile id, which the boards use to fetch a card: empty for a computer
+// entrant; unset, so that no card opens, when missing or no id a store gives (with a log line).
+std::optional<std::string> EntrantProfileId(const eng::net::Record& r) {
+    const std::optional<std::string> id = r.GetString("ProfileId");
+    if (!id || id->empty()) return id;
+    return ProfileRecord::CheckedProfileId(*id, "tournament board");
+}
+// The query of the best entrants of tournament day `day`: its cycle only, best first.
+eng::net::Query BestOfDay(int day, int limit) {
+    return eng::net::Query(TournamentEntryRecord::ClassName(day % Tarn3Define::TournamentNum))
+        .WhereGreaterThanOrEqualTo("sort", int64_t(day / 10) * kCycleUnit)
+        .OrderByDescending("sort")
+        .Limit(limit);
+}
 // One entrant of a board as the store gave it. Names and ids come from other players: names are
 // drawn as plain text, cut to the rivals' length, and ids outside their pictures become 0.
 void ReadBoardEntry(const eng::net::Record& r, TournamentRankingData& row) {
@@ -35,7 +54,7 @@ void ReadBoardEntry(const eng::net::Record& r, TournamentRankingData& row) {
     row.mAvatarFace = NCMBEventManager::PictureIdOf(r, "avatarFace", Tarn3Define::FaceTypeNum);
     row.mAvatarBody = NCMBEventManager::PictureIdOf(r, "avatarBody", Tarn3Define::ClothesTypeNum);
     row.mAvatarBoat = NCMBEventManager::PictureIdOf(r, "avatarBoat", kBoatNum);
-    if (std::optional<std::string> id = r.GetString("ProfileId")) row.mProfileId = *id;
+    row.mProfileId = EntrantProfileId(r);
     row.mRankingData = r.GetInteger("sort").value_or(-1);
 }
 }  // namespace
@@ -54,7 +73,7 @@ void NCMBEventManager::GetTournamentRankingDataOwnRank(int day, int place) {
     day = NonNegativeDay(day);
     const int64_t own = gm->getTournamentRankingScore(day);
     const eng::net::Query query =
-        eng::net::Query("TournamentData" + std::to_string(day % Tarn3Define::TournamentNum))
+        eng::net::Query(TournamentEntryRecord::ClassName(day % Tarn3Define::TournamentNum))
             .WhereGreaterThan("sort", own)
             .WhereGreaterThanOrEqualTo("sort", int64_t(day / 10) * kCycleUnit)
             .OrderByDescending("sort")
@@ -78,11 +97,7 @@ void NCMBEventManager::GetTournamentRankingData(int day) {
     day = NonNegativeDay(day);
     for (auto& row : gm->TournamentRanking) row.Initialize();
     gm->TournamentRank = 0;
-    const int n = day % Tarn3Define::TournamentNum;
-    const eng::net::Query query = eng::net::Query("TournamentData" + std::to_string(n))
-                                      .WhereGreaterThanOrEqualTo("sort", int64_t(day / 10) * kCycleUnit)
-                                      .OrderByDescending("sort")
-                                      .Limit(int(GameManager::RankingRowNum));
+    const eng::net::Query query = BestOfDay(day, int(GameManager::RankingRowNum));
     AddSyncConnectingCount(1);
     eng::Ref<NCMBEventManager> self = this;
     eng::net::Net::Current().Find(query, [self](const eng::net::Answer& a) {
@@ -97,6 +112,38 @@ void NCMBEventManager::GetTournamentRankingData(int day) {
         }
         m->AddSyncConnectingCount(-1);
     });
+}
+
+void NCMBEventManager::GetTournamentTopRankerData(int index) {
+    GameManager* gm = GameManager::Instance();
+    if (!Reachable() || !gm) return;
+    const int day = NonNegativeDay(index);
+    for (auto& ranker : gm->setTournamentTopRankerData()) ranker->Initialize();
+    AddSyncConnectingCount(1);
+    FindFor(
+        this, BestOfDay(day, GameManager::TopRankerDataNum),
+        [](NCMBEventManager* m, const eng::net::Answer& a) {
+            GameManager* g = GameManager::Instance();
+            if (!a.ok()) {
+                eng::Log::Warning("NCMBEventManager: the top rankers could not be read: " + a.error->message);
+                m->isConnectError = true;
+            } else if (g) {
+                m->isConnectError = false;
+                auto& rankers = g->setTournamentTopRankerData();
+                int i = 0;
+                for (const eng::net::Record& r : a.records) {
+                    if (i >= int(rankers.size())) break;
+                    TournamentTopRankerData& top = *rankers[size_t(i)];
+                    top.PlayerName = Utility::PlainText(r.GetString("PlayerName").value_or(""),
+                                                        TournamentReplayRecord::NameMaxChars);
+                    top.AvatarFace = PictureIdOf(r, "avatarFace", Tarn3Define::FaceTypeNum);
+                    top.AvatarClothes = PictureIdOf(r, "avatarBody", Tarn3Define::ClothesTypeNum);
+                    top.RankingData = r.GetInteger("sort").value_or(-1);
+                    g->TournamentTopRankerDataNum = ++i;
+                }
+            }
+            m->AddSyncConnectingCount(-1);
+        });
 }
 
 bool NCMBEventManager::BoardAnswered(const eng::net::Answer& answer) {
@@ -115,7 +162,7 @@ void NCMBEventManager::UpdateNPCEventData(int index) {
     if (!Reachable() || !gm) return;
     const int t = NonNegativeDay(EventCourseDay() + index);
     const int n = t % Tarn3Define::TournamentNum;
-    const std::string className = "TournamentData" + std::to_string(n);
+    const std::string className = TournamentEntryRecord::ClassName(n);
     eng::Ref<NCMBEventManager> self = this;
     for (int npc = 1; npc <= 10; ++npc) {
         AddSyncConnectingCount(1);

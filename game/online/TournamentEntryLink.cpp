@@ -33,4 +33,12 @@ bool TournamentEntryLink::RegenerateNpc(eng::net::Record& record, int tournament
     return H().regenerateNpc(record, tournamentNum, cycle);
 }
 
+std::optional<eng::net::Record> TournamentEntryLink::RegisterNpc(int tournamentNum, int k, int cycle) {
+    if (!H().registerNpc) {
+        eng::Log::Error("NCMBEventManager: no computer entrant maker is installed; nothing is registered");
+        return std::nullopt;
+    }
+    return H().registerNpc(tournamentNum, k, cycle);
+}
+
 }  // namespace tarn

@@ -37,6 +37,9 @@ void InstallTournamentEntryLink() {
     hooks.regenerateNpc = [](eng::net::Record& record, int tournamentNum, int cycle) {
         return TournamentNpcEntry::Regenerate(*GameManager::Instance(), record, tournamentNum, cycle);
     };
+    hooks.registerNpc = [](int tournamentNum, int k, int cycle) {
+        return TournamentNpcEntry::Register(*GameManager::Instance(), tournamentNum, k, cycle);
+    };
     TournamentEntryLink::Install(std::move(hooks));
 }
 

@@ -139,6 +139,7 @@ TEST_F(OutingPanelsScenario, RetryStartsTheOutingAgainFromTheCastingPanel) {
 
 TEST_F(OutingPanelsScenario, ATournamentIsRetiredThroughTheWeighInAndItsStandings) {
     EnterMode(Status::Tournament);
+    gm()->GetTournamentNum = 2;  // open on day 12: today's tournament
     auto store = tarn::test::InstallMemoryBackend();
     store->SetAutoDeliver(false);  // the clock answers when the test says
     Press("boat panel", "PauseMenuButton");
@@ -147,6 +148,7 @@ TEST_F(OutingPanelsScenario, ATournamentIsRetiredThroughTheWeighInAndItsStanding
     Press("retire question", "YesButton");
     store->SetServerTime({tarn::test::ServerTimeOfDay(12)});
     ASSERT_TRUE(tarn::test::SettleBackend());
+    store->SetAutoDeliver(true);  // the entry's lookup and save answer as they come
     TournamentEndNowRankGUI* standings = TournamentEndNowRankGUI::Instance();
     ASSERT_TRUE(RunUntil([&] { return standings->IsOpen(); }, 8.0f)) << "the weigh-in led nowhere";
     EXPECT_TRUE(standings->SendTournamentDataFlag);

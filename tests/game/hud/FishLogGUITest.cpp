@@ -218,6 +218,9 @@ TEST_F(CatchList, TheTournamentWeighInSendsOnceThenShowsTheStandings) {
     EXPECT_EQ(standings->OpenCount(), 0);
     backend()->ErrorWindow()->closeDialog();
     Step(2);
+    EXPECT_EQ(standings->OpenCount(), 0) << "the entry is still on its way";
+    ASSERT_TRUE(tarn::test::SettleBackend());
+    Step(2);
     EXPECT_EQ(standings->OpenCount(), 1);
     EXPECT_TRUE(standings->SendTournamentDataFlag);
     EXPECT_EQ(standings->OkButtonMessage, "ReturnMenu");

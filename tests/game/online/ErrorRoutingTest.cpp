@@ -39,9 +39,9 @@ TEST_F(ErrorRouting, CountsNeverGoBelowZero) {
     backend->AddSyncConnectingCount_publicAdd(2);
     backend->IsConnectError(true);
     backend->OpenErrorWindow(NCMBEventManager::CONNECT);
-    EXPECT_EQ(backend->GetSyncConnectingCount(), 1) << "an error window releases one waiting request";
-    backend->OpenErrorWindow(NCMBEventManager::CONNECT);
-    backend->OpenErrorWindow(NCMBEventManager::CONNECT);
+    EXPECT_EQ(backend->GetSyncConnectingCount(), 2)
+        << "an error window leaves the count to the answers still out";
+    backend->AddSyncConnectingCount(-2);
     EXPECT_EQ(backend->GetSyncConnectingCount(), 0);
     EXPECT_FALSE(backend->IsConnectError());
     EXPECT_TRUE(backend->ErrorLogCheckActive());

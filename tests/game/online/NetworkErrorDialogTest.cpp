@@ -86,15 +86,15 @@ TEST_F(ErrorDialog, TheSendErrorWindowsLeadIntoEachOther) {
     backend->AddSyncConnectingCount(3);
     backend->IsConnectError(true);
     backend->OpenErrorWindow(NCMBEventManager::TOURNAMENT_SEND_RETRY);
-    EXPECT_EQ(backend->GetSyncConnectingCount(), 2);
+    // The windows leave the count of the requests still out alone.
+    EXPECT_EQ(backend->GetSyncConnectingCount(), 3);
     dialog()->closeNo();
     EXPECT_EQ(dialog()->WindowType(), 13);
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(backend->GetSyncConnectingCount(), 1);
     dialog()->closeNo();
     EXPECT_EQ(dialog()->WindowType(), 12);
     EXPECT_TRUE(FilterShown());
-    EXPECT_EQ(backend->GetSyncConnectingCount(), 0);
+    EXPECT_EQ(backend->GetSyncConnectingCount(), 3);
     EXPECT_FALSE(backend->IsConnectError());
     backend->ClearRequests();
     dialog()->closeYes();

@@ -1,0 +1,44 @@
+// Two installations enter the same tournament on one tarn-server, each with its own data folder and
+// token, as tarn runs with --backend http://…: each outing's time-up sends its entry, and each
+// player finds the other on the board and among the replay rivals, never itself.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/BackendChoice.h"
+#include "engine/net/HttpBackend.h"
+#include "tests/server/ServerHarness.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TournamentRoundFixture.h"
+
+namespace {
+
+class TournamentEntriesOnServer : public tarn::test::TournamentRoundFixture {
+  protected:
+    void InstallStore(const std::string& folder) override {
+        std::string error;
+        std::shared_ptr<eng::net::Backend> store = tarn::ChooseBackend(server.Url(), folder, error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(std::dynamic_pointer_cast<eng::net::HttpBackend>(store)) << "not the server's client";
+        eng::net::Net::Install(store);
+    }
+    tarn::test::TempDir serverFolder, folderA, folderB;
+    tarn::test::ServerProcess server{serverFolder.Path()};
+};
+
+TEST_F(TournamentEntriesOnServer, EachInstallationSeesTheOthersEntryOnTheBoardAndAsAReplayRival) {
+    ASSERT_TRUE(server.Start()) << server.Output();
+    NoaThenBenEnter(folderA.Path(), folderB.Path());
+    ASSERT_NE(Rival("Noa"), nullptr) << "Noa's entry is one of Ben's replay rivals";
+    EXPECT_EQ(Rival("Noa")->playDataWeight[0], 180000);
+
+    StartInstallation(folderA.Path());
+    ReadBoardAndRivals();
+    EXPECT_TRUE(OnBoard("Ben"));
+    ASSERT_NE(Rival("Ben"), nullptr);
+    EXPECT_EQ(Rival("Ben")->playDataWeight[0], 250000);
+    EXPECT_EQ(Rival("Noa"), nullptr);
+}
+
+}  // namespace
