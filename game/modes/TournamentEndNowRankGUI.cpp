@@ -74,7 +74,8 @@ void TournamentEndNowRankGUI::Fill() {
     if (PlayerManager* pm = PlayerManager::Find()) outing = TournamentEndRank::ReadOuting(*pm, row.target);
     const TournamentEndRank::Record record =
         TournamentEndRank::CountedRecord(row.condition, saved, sameCycle, outing, jp);
-    if (eng::SpriteText* rank = mRank.Get()) rank->set_text(TournamentEndRank::PlaceText(gm->TournamentPlayerRank, jp));
+    if (eng::SpriteText* rank = mRank.Get())
+        rank->set_text(TournamentEndRank::PlaceText(gm->TournamentPlayerRank, jp));
     if (eng::SpriteText* result = mResult.Get()) result->set_text(record.value);
     if (AutoTextSetter* label = mResultText.Get()) {
         label->setTextFileName(record.label, 0);
@@ -85,7 +86,8 @@ void TournamentEndNowRankGUI::Fill() {
     // A closed tournament shows no window; without it the filter would only stand in the way of
     // the catch list (and of the window that says the tournament has ended).
     if (!open) {
-        eng::Log::Info("TournamentEndNowRankGUI: tournament " + std::to_string(n) + " has closed; no place is shown");
+        eng::Log::Info("TournamentEndNowRankGUI: tournament " + std::to_string(n) +
+                       " has closed; no place is shown");
         if (eng::GameObject* filter = m_Filter.Get()) filter->SetActive(false);
     }
     mFilled = true;

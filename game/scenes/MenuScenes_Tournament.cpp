@@ -40,7 +40,8 @@ AutoTextSetter* LobbyTextFile(const char* name, eng::Transform* parent, float x,
 
 // The fishing day, season, weather, water temperature and keeper size under the course.
 void BuildConditions(TournamentGUI* lobby, eng::Transform* t) {
-    lobby->m_StageIcon = SpritePart("StageIcon", t, -360, 50, -0.1f, kLobbyMenu, "tournaments_stage_thunder_s");
+    lobby->m_StageIcon =
+        SpritePart("StageIcon", t, -360, 50, -0.1f, kLobbyMenu, "tournaments_stage_thunder_s");
     lobby->m_StageIcon->transform()->set_localScale({0.8f, 0.8f, 1});
     lobby->m_StageName = LobbyTextFile("StageName", t, -250, 50, 22);
     constexpr float kLabelX = -450, kValueX = -290;
@@ -71,7 +72,8 @@ void BuildStandings(TournamentGUI* lobby, eng::Transform* t) {
             SpritePart("Place", t, 56, y, -0.1f, kLobbyMenu, "num_b_" + std::to_string(i + 1));
         lobby->m_TopRankerClothes[size_t(i)] =
             SpritePart("Clothes", t, 100, y, -0.1f, kLobbyMenu, "icon_character_body000");
-        lobby->m_TopRankerFace[size_t(i)] = SpritePart("Face", t, 144, y, -0.1f, kLobbyMenu, "icon_character000");
+        lobby->m_TopRankerFace[size_t(i)] =
+            SpritePart("Face", t, 144, y, -0.1f, kLobbyMenu, "icon_character000");
         lobby->m_TopRankerName[size_t(i)] = LeftLabel("Name", t, 178, y, 22, TournamentLobby::Dash);
     }
     SpritePart("OwnRow", t, 240, -108, -0.05f, kLobbyMenu, "lobby_own_row");
@@ -88,15 +90,17 @@ void BuildStandings(TournamentGUI* lobby, eng::Transform* t) {
 
 }  // namespace
 
-TournamentGUI* BuildTournamentLobby(eng::Transform* root, GameGUIManager* manager, eng::GameObject* mainMenu) {
+TournamentGUI* BuildTournamentLobby(eng::Transform* root, GameGUIManager* manager,
+                                    eng::GameObject* mainMenu) {
     eng::GameObject* lobbyGo = Part("TournamentGUI", root, 0, 0, 0);
     auto* lobby = lobbyGo->AddComponent<TournamentGUI>();
     eng::GameObject* panel = Part("Lobby", lobbyGo->transform(), 0, 0, -1.0f);
     eng::Transform* t = panel->transform();
     SpritePart("Frame", t, 0, -45, 0, kLobbyMenu, "menu_panel");
-    lobby->mBackButton = Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, lobbyGo,
-                                "closeTournamentGUI");
-    lobby->m_TournamentIcon = SpritePart("TournamentIcon", t, -110, 226, -0.1f, kLobbyMenu, "tournaments_img00_jp");
+    lobby->mBackButton =
+        Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, lobbyGo, "closeTournamentGUI");
+    lobby->m_TournamentIcon =
+        SpritePart("TournamentIcon", t, -110, 226, -0.1f, kLobbyMenu, "tournaments_img00_jp");
     // The time left: its label moves between the open and the finished kind.
     eng::GameObject* timeLeft = Part("TimeLeft", t, 180, 226, -0.1f);
     lobby->m_TournamentEndText = Label("EndText", timeLeft->transform(), TournamentGUI::EndTextOpenX, 0, 20)
@@ -107,7 +111,8 @@ TournamentGUI* BuildTournamentLobby(eng::Transform* root, GameGUIManager* manage
     lobby->m_Description01 = LobbyTextFile("Description01", t, -450, 118, 18);
     BuildConditions(lobby, t);
     BuildStandings(lobby, t);
-    Button("RewardButton", t, -30, -215, "button_reward_jp", {200, 88, 1}, lobbyGo, "openRewardConfirmationGUI");
+    Button("RewardButton", t, -30, -215, "button_reward_jp", {200, 88, 1}, lobbyGo,
+           "openRewardConfirmationGUI");
     lobby->mGoFishingButton =
         Button("GoFishingButton", t, 350, -215, "button_go_jp", {240, 88, 1}, lobbyGo, "OpenSettingGUI");
     panel->SetActive(false);
@@ -142,7 +147,8 @@ void WireTournamentLobby(TournamentGUI* lobby, GameGUIManager* manager, SettingG
     eng::Ref<GameGUIManager> managerRef = manager;
     lobby->returnToPastIndex = [managerRef] {
         if (GameGUIManager* m = managerRef.Get())
-            if (TournamentPastIndexGUI* index = m->mTournamentPastIndexGUI.Get()) index->OpenTournamentPastIndex();
+            if (TournamentPastIndexGUI* index = m->mTournamentPastIndexGUI.Get())
+                index->OpenTournamentPastIndex();
     };
 }
 

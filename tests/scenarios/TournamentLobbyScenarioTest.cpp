@@ -36,7 +36,8 @@ constexpr int64_t kLobbyField = 10000000;
 constexpr int kLobbyDay = 20;  // tournament 0 of cycle 2
 constexpr const char* kLobbyOwnId = "ownProfile";
 
-eng::net::Record LobbyEntry(int n, const std::string& name, const std::string& id, int64_t sort, int face = 1) {
+eng::net::Record LobbyEntry(int n, const std::string& name, const std::string& id, int64_t sort,
+                            int face = 1) {
     eng::net::Record r("TournamentData" + std::to_string(n));
     r.Set("PlayerName", name);
     r.Set("ProfileId", id);
@@ -63,9 +64,10 @@ class TournamentLobbyScenario : public test::MenuFixture {
         seed.push_back(LobbyEntry(0, "Ben", "benProfile", LobbyFish(2, 12, 250000), 20));
         seed.push_back(LobbyEntry(0, "Mori", "", LobbyFish(2, 12, 240000)));
         seed.push_back(LobbyEntry(0, "Me", kLobbyOwnId, LobbyFish(2, 11, 300000)));
-        // Yesterday's tournament 9 of cycle 1: the player finished second.
-        seed.push_back(LobbyEntry(9, "Ann", "annProfile", LobbyFish(1, 30, 0)));
-        seed.push_back(LobbyEntry(9, "Me", kLobbyOwnId, LobbyFish(1, 20, 0)));
+        // Yesterday's tournament 9 of cycle 1 weighs the three heaviest: the player finished second
+        // with 5000.00 g.
+        seed.push_back(LobbyEntry(9, "Ann", "annProfile", kLobbyCycle + 600000));
+        seed.push_back(LobbyEntry(9, "Me", kLobbyOwnId, kLobbyCycle + 500000));
         return seed;
     }
     std::shared_ptr<eng::net::MemoryBackend> ToMainMenu() {
@@ -89,7 +91,7 @@ class TournamentLobbyScenario : public test::MenuFixture {
     static void Entered(int n, int cycle, int64_t score) {
         gm()->PlayerData().setTournamentParticipationIndex(n, cycle);
         gm()->setTournamentJoinFlag(n, 1);
-        gm()->setTournamentRankingScore2(n, score);
+        gm()->setTournamentRankingScoreIndex(n, score);
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
     bool Until(const std::function<bool()>& done) {
@@ -102,12 +104,15 @@ class TournamentLobbyScenario : public test::MenuFixture {
     }
     static TournamentGUI* Lobby() { return GameGUIManager::Instance()->m_TournamentGUI.Get(); }
     bool OpenedAndDrawn() {
-        return Until([] { return Lobby()->IsOpen() && !Lobby()->IsLoading() && !Lobby()->IsTopRankerLoading(); });
+        return Until(
+            [] { return Lobby()->IsOpen() && !Lobby()->IsLoading() && !Lobby()->IsTopRankerLoading(); });
     }
     static eng::GameObject* MenuButton(const char* name) {
         return Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), name);
     }
-    static std::string TextOf(const eng::Ref<eng::SpriteText>& label) { return label ? label->text() : "(none)"; }
+    static std::string TextOf(const eng::Ref<eng::SpriteText>& label) {
+        return label ? label->text() : "(none)";
+    }
     static std::string TextOf(const eng::Ref<AutoTextSetter>& label) {
         auto* text = label ? label->gameObject()->GetComponent<eng::SpriteText>() : nullptr;
         return text ? text->text() : "(none)";
@@ -127,7 +132,7 @@ TEST_F(TournamentLobbyScenario, TodaysLobbyShowsItsTournamentTopThreeAndTheOwnEn
     EXPECT_EQ(SpriteOf(lobby->m_TournamentIcon), "tournaments_img00_jp");
     NCMBEventManager* net = backend();
     EXPECT_EQ(TextOf(lobby->m_TournamentEndTime), std::to_string(net->RemainTimeHour()) + "時間" +
-                                                       std::to_string(net->RemainTimeMinute()) + "分");
+                                                      std::to_string(net->RemainTimeMinute()) + "分");
     EXPECT_EQ(TextOf(lobby->m_TournamentEndText), "終了まで");
     const auto info = gm()->GetTournamentConditionInformation();
     EXPECT_EQ(TextOf(lobby->m_TournamentGameStartTime),
@@ -137,15 +142,21 @@ TEST_F(TournamentLobbyScenario, TodaysLobbyShowsItsTournamentTopThreeAndTheOwnEn
     EXPECT_FALSE(TextOf(lobby->m_SeasonText).empty());
     EXPECT_TRUE(lobby->mGoFishingButton->activeSelf());
 
-    // Places 1, 1, 3; the face id 20 has no picture and shows picture 0.
-    const char* names[] = {"Ann", "Ben", "Mori"};
+    // Places 1, 1, 3 (the store orders the tie as it likes); the face id 20 has no picture and
+    // shows picture 0.
+    const std::string first = TextOf(lobby->m_TopRankerName[0]), second = TextOf(lobby->m_TopRankerName[1]);
+    EXPECT_TRUE((first == "Ann" && second == "Ben") || (first == "Ben" && second == "Ann"))
+        << first << second;
+    EXPECT_EQ(TextOf(lobby->m_TopRankerName[2]), "Mori");
     const char* places[] = {"num_b_1", "num_b_1", "num_b_3"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(TextOf(lobby->m_TopRankerName[size_t(i)]), names[i]) << i;
         EXPECT_EQ(SpriteOf(lobby->mTopRankerNum[size_t(i)]), places[i]) << i;
+        const bool ben = TextOf(lobby->m_TopRankerName[size_t(i)]) == "Ben";
+        EXPECT_EQ(SpriteOf(lobby->m_TopRankerFace[size_t(i)]),
+                  ben ? "icon_character000" : "icon_character001")
+            << i;
+        EXPECT_EQ(SpriteOf(lobby->m_TopRankerClothes[size_t(i)]), "icon_character_body002") << i;
     }
-    EXPECT_EQ(SpriteOf(lobby->m_TopRankerFace[1]), "icon_character000");
-    EXPECT_EQ(SpriteOf(lobby->m_TopRankerFace[0]), "icon_character001");
     // Three entries are better than the player's 11 fish.
     EXPECT_EQ(TextOf(lobby->m_PlayerRecord), "11");
     EXPECT_EQ(TextOf(lobby->m_PlayerRank), "4");
@@ -164,7 +175,7 @@ TEST_F(TournamentLobbyScenario, TomorrowsLobbyInEnglishWithTheDashesOfANewEntran
     EXPECT_EQ(SpriteOf(lobby->m_TournamentIcon), "tournaments_img01_en");
     NCMBEventManager* net = backend();
     EXPECT_EQ(TextOf(lobby->m_TournamentEndTime), std::to_string(net->RemainTimeHour() + 24) + "Hour" +
-                                                       std::to_string(net->RemainTimeMinute()) + "Minute");
+                                                      std::to_string(net->RemainTimeMinute()) + "Minute");
     // Tournament 1 weighs the three heaviest: English names it on the second label.
     EXPECT_FALSE(lobby->m_PlayerRecordKind->gameObject()->activeSelf());
     EXPECT_TRUE(lobby->m_PlayerRecordTotalWeight->gameObject()->activeSelf());
@@ -196,7 +207,7 @@ TEST_F(TournamentLobbyScenario, TheLobbyIsBuiltOnlyOnceTheServerClockHasAnswered
 
 TEST_F(TournamentLobbyScenario, APastLobbyPaysItsRewardOnceAndGoesBackToThePastIndex) {
     ToMainMenu();
-    Entered(9, 1, LobbyFish(1, 20, 0));
+    Entered(9, 1, kLobbyCycle + 500000);
     std::vector<std::pair<int, int>> paid;
     TournamentGUI* lobby = Lobby();
     lobby->payPastReward = [&](int place, int n) { paid.emplace_back(place, n); };
@@ -226,7 +237,7 @@ TEST_F(TournamentLobbyScenario, APastLobbyPaysItsRewardOnceAndGoesBackToThePastI
 
 TEST_F(TournamentLobbyScenario, AFailedOwnPlaceShowsTheDashesAndHoldsThePendingReward) {
     auto store = ToMainMenu();
-    Entered(9, 1, LobbyFish(1, 20, 0));
+    Entered(9, 1, kLobbyCycle + 500000);
     int paid = 0;
     TournamentGUI* lobby = Lobby();
     lobby->payPastReward = [&](int, int) { ++paid; };
@@ -235,7 +246,7 @@ TEST_F(TournamentLobbyScenario, AFailedOwnPlaceShowsTheDashesAndHoldsThePendingR
     ASSERT_TRUE(OpenedAndDrawn());
     EXPECT_EQ(gm()->TournamentPlayerRank, -1);
     EXPECT_EQ(TextOf(lobby->m_PlayerRank), TournamentLobby::Dash);
-    EXPECT_EQ(TextOf(lobby->m_PlayerRecord), "20") << "entered: the record still shows";
+    EXPECT_EQ(TextOf(lobby->m_PlayerRecord), "5000.00") << "entered: the record still shows";
     EXPECT_EQ(paid, 0);
     // The receive-error window's Yes asks again; the answer pays.
     ASSERT_TRUE(backend()->ErrorLogCheckActive());

@@ -22,7 +22,9 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/SchoolChild.h"
+#include "game/hud/BoatMoveGUI.h"
 #include "game/hud/FishLogGUI.h"
+#include "game/hud/GUIBase.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
 #include "game/menus/GameGUIManager.h"
@@ -39,6 +41,7 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
+#include "tests/support/WaysOn.h"
 
 namespace tarn {
 namespace {
@@ -81,7 +84,9 @@ class TournamentLoopScenario : public test::MenuFixture {
     static eng::GameObject* MenuButton(const char* name) {
         return Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), name);
     }
-    static std::string TextOf(const eng::Ref<eng::SpriteText>& label) { return label ? label->text() : "(none)"; }
+    static std::string TextOf(const eng::Ref<eng::SpriteText>& label) {
+        return label ? label->text() : "(none)";
+    }
     // Every fishing day of the calendar ends a minute after it starts, so the clock runs out soon.
     static void ShortDays() {
         for (auto& row : gm()->m_TournamentConditionInfo.rows) {
@@ -98,6 +103,18 @@ class TournamentLoopScenario : public test::MenuFixture {
                                        [&](const eng::net::Answer& a) { count = int(a.count); });
         EXPECT_TRUE(Settle());
         return count;
+    }
+
+    // Presses the shown control `name` where a player's finger would; exactly one button there.
+    void Press(const char* name) {
+        const auto ways = test::WaysOn();
+        const test::WayOn* way = test::FindWay(ways, name);
+        ASSERT_NE(way, nullptr) << "no " << name << " among " << test::Names(ways);
+        EXPECT_EQ(test::ButtonsAt(way->at).size(), 1u) << name;
+        feed->Down(9, way->at.x, way->at.y);
+        Step();
+        feed->Up(9);
+        Step();
     }
 
     eng::Host::Recorders recorders;
@@ -151,17 +168,24 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
     ASSERT_TRUE(Until([&] { return ActiveScene() == "Game" && !gm()->IsSceneChanging(); }, 30.0f));
     EXPECT_EQ(gm()->TournamentReplayDataNumNpc, 10) << "the ten best other entrants";
     ASSERT_TRUE(Until([] { return StageFlow::Instance()->IsCompletePreparation(); }));
+    Step(5);
     std::vector<NonPlayerCharacter*> rivals = eng::FindObjectsOfType<NonPlayerCharacter>();
     ASSERT_EQ(rivals.size(), 2u);
     for (NonPlayerCharacter* rival : rivals) {
         const int entry = rival->Id == 0 ? gm()->NpcAId : gm()->NpcBId;
         ASSERT_NE(rival->NameLabel(), nullptr);
-        EXPECT_EQ(NpcNameLabel::Text(rival->NameLabel()), gm()->TournamentReplayDataNpc()[size_t(entry)]->PlayerName)
+        EXPECT_EQ(NpcNameLabel::Text(rival->NameLabel()),
+                  gm()->TournamentReplayDataNpc()[size_t(entry)]->PlayerName)
             << rival->Id;
     }
 
     // A catch: a 1200 g, 40 cm largemouth, landed as the landing sequence lands it.
-    ASSERT_TRUE(Until([] { return !InGameGUIManager::Instance()->IsNotEndLoading(); }));
+    ASSERT_TRUE(Until([] {
+        InGameGUIManager* hud = InGameGUIManager::Instance();
+        GUIBase* open = hud->OpenGUI();
+        return !hud->IsNotEndLoading() && open && open->gameObject()->GetComponent<BoatMoveGUI>();
+    }));
+    Step(2);
     eng::GameObject* fishGo = eng::GameObject::Create("LandedFish");
     fishGo->SetActive(false);
     Fish* fish = fishGo->AddComponent<Fish>();
@@ -175,10 +199,16 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
     ASSERT_NE(landing, nullptr);
     landing->SettingText(fish);
     InGameGUIManager::Instance()->ChangeLandingGUI();
-    Step(30);
-    eng::Transform* next = InGameGUIManager::Instance()->transform()->Find("NextButton");
-    ASSERT_NE(next, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Tap(next->gameObject()));
+    // The first catch may raise the level: its window comes first.
+    const auto shown = [](const char* name) { return test::FindWay(test::WaysOn(), name) != nullptr; };
+    ASSERT_TRUE(RunUntil([&] { return shown("NextButton") || shown("LevelUpOkButton"); }, 3.0f))
+        << test::Names(test::WaysOn());
+    for (int i = 0; i < 10 && shown("LevelUpOkButton"); ++i) {
+        ASSERT_NO_FATAL_FAILURE(Press("LevelUpOkButton"));
+        Step(10);
+    }
+    ASSERT_TRUE(RunUntil([&] { return shown("NextButton"); }, 3.0f)) << test::Names(test::WaysOn());
+    ASSERT_NO_FATAL_FAILURE(Press("NextButton"));
 
     // Time-up, the weigh-in's upload, then the end rank window with the place and the record.
     TournamentEndNowRankGUI* window = TournamentEndNowRankGUI::Instance();
@@ -195,12 +225,12 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
     EXPECT_FALSE(TextOf(window->mResult).empty());
 
     // Its OK closes it over the catch list, whose OK leaves for the menu, where the lobby opens again.
-    ASSERT_NO_FATAL_FAILURE(Tap(window->m_OKButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(Press("StandingsOkButton"));
     EXPECT_FALSE(window->IsOpen());
     FishLogGUI* log = eng::FindObjectOfType<FishLogGUI>();
     ASSERT_NE(log, nullptr);
     ASSERT_TRUE(Until([&] { return log->m_OkButton && log->m_OkButton->activeInHierarchy(); }));
-    ASSERT_NO_FATAL_FAILURE(Tap(log->m_OkButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(Press("OkButton"));
     ASSERT_TRUE(ArriveAt("MainMenu", 15.0f));
     TournamentGUI* again = GameGUIManager::Instance()->m_TournamentGUI.Get();
     ASSERT_TRUE(Until([&] { return again->IsOpen() && !again->IsTopRankerLoading(); }));

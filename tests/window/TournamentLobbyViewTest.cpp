@@ -55,7 +55,8 @@ class TournamentLobbyView : public tarn::test::WindowFixture {
     void LobbyView(const char* lang, const std::string& file) {
         Language(lang);
         auto store = tarn::test::InstallMemoryBackend(
-            {tarn::test::SettingsRecord(), ViewEntry("Ann", "a", 2 * kViewCycle + 14 * kViewField + 320000, 3),
+            {tarn::test::SettingsRecord(),
+             ViewEntry("Ann", "a", 2 * kViewCycle + 14 * kViewField + 320000, 3),
              ViewEntry("Benjamin", "b", 2 * kViewCycle + 12 * kViewField + 250000, 7),
              ViewEntry("Mori", "", 2 * kViewCycle + 12 * kViewField + 250000, 12)});
         store->SetServerTime({tarn::test::ServerTimeOfDay(20)});
@@ -70,7 +71,7 @@ class TournamentLobbyView : public tarn::test::WindowFixture {
         tarn::GameManager* gm = tarn::GameManager::Instance();
         gm->PlayerData().setTournamentParticipationIndex(0, 2);
         gm->setTournamentJoinFlag(0, 1);
-        gm->setTournamentRankingScore2(0, 2 * kViewCycle + 9 * kViewField + 180000);
+        gm->setTournamentRankingScoreIndex(0, 2 * kViewCycle + 9 * kViewField + 180000);
         tarn::TournamentGUI* lobby = tarn::GameGUIManager::Instance()->m_TournamentGUI.Get();
         lobby->openTournamentGUI(false);
         for (int i = 0; i < 5; ++i) {
@@ -94,7 +95,7 @@ class TournamentLobbyView : public tarn::test::WindowFixture {
         eng::SceneManager::LoadSceneImmediate("Game");
         Step(40);
         gm->PlayerData().setTournamentParticipationIndex(0, 2);
-        gm->setTournamentRankingScore2(0, 2 * kViewCycle + 7 * kViewField + 150000);
+        gm->setTournamentRankingScoreIndex(0, 2 * kViewCycle + 7 * kViewField + 150000);
         gm->TournamentPlayerRank = 12;
         tarn::TournamentEndNowRankGUI* window = tarn::TournamentEndNowRankGUI::Instance();
         window->OpenFilter();

@@ -20,8 +20,8 @@ class TournamentEndRank {
 
     // The outing's own values, from the catch log's keeper-flagged entries.
     struct Outing {
-        float maxLength = 0;    // cm
-        float top3Weight = 0;   // g
+        float maxLength = 0;   // cm
+        float top3Weight = 0;  // g
         int fishNum = 0;
     };
     // Read from the catch log: the tournament's target kind, or every kind when it names none.

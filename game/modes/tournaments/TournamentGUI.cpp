@@ -160,17 +160,20 @@ void TournamentGUI::Build(int serverDay) {
         LobbyShowComponent(m_TournamentEndTime, false);
         LobbyLoad(m_TournamentEndText, "tournament/tournament_finish");
     }
-    if (eng::Sprite* icon = m_TournamentIcon.Get()) icon->SetSprite(TournamentLobby::TournamentPicture(n, jp));
+    if (eng::Sprite* icon = m_TournamentIcon.Get())
+        icon->SetSprite(TournamentLobby::TournamentPicture(n, jp));
 
     const auto info = gm->GetTournamentConditionInformation();
     const auto row = gm->GetTournamentData();
-    LobbyText(m_TournamentGameStartTime, TournamentLobby::ClockText(info.startTimeHour, info.startTimeMinute));
+    LobbyText(m_TournamentGameStartTime,
+              TournamentLobby::ClockText(info.startTimeHour, info.startTimeMinute));
     LobbyText(m_TournamentGameEndTime, TournamentLobby::ClockText(info.endTimeHour, info.endTimeMinute));
     const int course = int(row.course);
     LobbyLoad(m_SeasonText,
               "mission/season_" + Utility::TwoDigits(TournamentLobby::ShownSeason(course, int(info.season))));
     LobbyLoad(m_WeatherText, "mission/weather_" + Utility::TwoDigits(int(info.weather)));
-    LobbyLoad(m_WaterTemperatureText, "mission/water_temperature_" + Utility::TwoDigits(int(info.waterTemperature)));
+    LobbyLoad(m_WaterTemperatureText,
+              "mission/water_temperature_" + Utility::TwoDigits(int(info.waterTemperature)));
     LobbyLoad(m_Description00, "tournament/tournament_description_" + Utility::TwoDigits(n));
     LobbyLoad(m_Description01, "tournament/tournament_detail_description_" + Utility::TwoDigits(n));
     if (eng::Sprite* stage = m_StageIcon.Get())
@@ -218,8 +221,8 @@ void TournamentGUI::DrawResults() {
     const int n = TournamentCalendar::Number(mIndexNum);
     const auto row = gm->GetTournamentData();
 
-    const auto slots =
-        TournamentLobby::TopThree(gm->setTournamentTopRankerData(), gm->TournamentTopRankerDataNum, cycle, row.condition);
+    const auto slots = TournamentLobby::TopThree(gm->setTournamentTopRankerData(),
+                                                 gm->TournamentTopRankerDataNum, cycle, row.condition);
     for (int i = 0; i < TopSlotNum; ++i) {
         const TournamentLobby::TopSlot& s = slots[size_t(i)];
         LobbyText(m_TopRankerName[size_t(i)], s.name);
@@ -227,7 +230,8 @@ void TournamentGUI::DrawResults() {
         LobbyShowComponent(m_TopRankerClothes[size_t(i)], s.taken);
         if (s.taken) {
             if (eng::Sprite* face = m_TopRankerFace[size_t(i)].Get()) face->SetSprite(s.FaceSprite());
-            if (eng::Sprite* clothes = m_TopRankerClothes[size_t(i)].Get()) clothes->SetSprite(s.ClothesSprite());
+            if (eng::Sprite* clothes = m_TopRankerClothes[size_t(i)].Get())
+                clothes->SetSprite(s.ClothesSprite());
         }
         if (eng::Sprite* place = mTopRankerNum[size_t(i)].Get()) place->SetSprite(s.PlaceSprite());
     }
@@ -238,8 +242,8 @@ void TournamentGUI::DrawResults() {
     std::string unit = TournamentLobby::RankUnit(r, jp);
     LobbyText(m_KeeperSize, TournamentLobby::KeeperSizeText(row.KeeperSize_cm, row.DrawKeeperSize_in, jp));
     LobbyLoad(m_KeeperSizeUnit, jp ? "common/length_unit_jp" : "common/length_unit");
-    const bool entered =
-        TournamentLobby::Entered(gm->PlayerData().getTournamentParticipationIndex(n), cycle, gm->getTournamentJoinFlag(n) != 0);
+    const bool entered = TournamentLobby::Entered(gm->PlayerData().getTournamentParticipationIndex(n), cycle,
+                                                  gm->getTournamentJoinFlag(n) != 0);
     const std::string record = TournamentLobby::RecordText(row.condition, value, entered, jp);
     const std::string rank = TournamentLobby::RankText(entered, r);
     // Every dash takes the English ordinal of a place that is not 1, 2 or 3.
@@ -282,14 +286,15 @@ void TournamentGUI::GoFishingPress() {
     backend->GetTournamentReplayDataNpc();
     gm->NpcAId = pick.a;
     gm->NpcBId = pick.b;
-    const auto& start = m_FreeFishingTransInfoTbl.getFreeFishingTransInfo(int(gm->GetTournamentData().course));
+    const auto& start =
+        m_FreeFishingTransInfoTbl.getFreeFishingTransInfo(int(gm->GetTournamentData().course));
     if (pick.k < int(start.initPosition.size()) && pick.k < int(start.initRotation.size())) {
         gm->TournamentInitPos = start.initPosition[size_t(pick.k)];
         gm->TournamentInitRotation = start.initRotation[size_t(pick.k)];
     }
-    eng::Host::Analytics().LogEvent("TOURNAMENT",
-                                    TournamentLobby::AnalyticsAction(NCMBEventManager::EventCourseDay(), mIndex),
-                                    "Label", 0);
+    eng::Host::Analytics().LogEvent(
+        "TOURNAMENT", TournamentLobby::AnalyticsAction(NCMBEventManager::EventCourseDay(), mIndex), "Label",
+        0);
     gm->LoadGameTournamentScene();
     backend->SetProfileData(false);
 }

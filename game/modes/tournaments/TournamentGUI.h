@@ -30,8 +30,8 @@ class TournamentGUI : public eng::Behaviour {
     static constexpr float EndTextOpenX = 70.0f, EndTextPastX = 160.0f;
 
     // Scene references.
-    eng::Ref<eng::GameObject> mLobby;     // the lobby panel (m_TournamentGUI of the layout)
-    eng::Ref<eng::GameObject> mMainMenu;  // hidden while the lobby is open
+    eng::Ref<eng::GameObject> mLobby;                   // the lobby panel (m_TournamentGUI of the layout)
+    eng::Ref<eng::GameObject> mMainMenu;                // hidden while the lobby is open
     eng::Ref<eng::GameObject> m_RewardConfirmationGUI;  // the reward list panel
     eng::Ref<eng::GameObject> m_SettingGUI, m_ItemPurchaseGUI;
     eng::Ref<eng::SpriteText> m_TournamentEndTime, m_TournamentGameStartTime, m_TournamentGameEndTime;
@@ -39,7 +39,8 @@ class TournamentGUI : public eng::Behaviour {
     std::array<eng::Ref<eng::SpriteText>, TopSlotNum> m_TopRankerName;
     eng::Ref<AutoTextSetter> m_TournamentEndText, m_SeasonText, m_WeatherText, m_WaterTemperatureText;
     eng::Ref<AutoTextSetter> m_Description00, m_Description01, m_StageName;
-    eng::Ref<AutoTextSetter> m_PlayerRecordKind, m_PlayerRecordUnit, m_PlayerRecordTotalWeight, m_KeeperSizeUnit;
+    eng::Ref<AutoTextSetter> m_PlayerRecordKind, m_PlayerRecordUnit, m_PlayerRecordTotalWeight,
+        m_KeeperSizeUnit;
     eng::Ref<eng::Sprite> m_TournamentIcon, m_StageIcon;
     std::array<eng::Ref<eng::Sprite>, TopSlotNum> m_TopRankerFace, m_TopRankerClothes, mTopRankerNum;
     eng::Ref<eng::GameObject> mGoFishingButton, mBackButton;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/Utility.h"
+#include "game/core/types/SaveEnums.h"
 #include "game/core/types/TournamentReplayData.h"
 #include "game/modes/tournaments/TournamentCalendar.h"
 
@@ -49,8 +50,10 @@ std::string TournamentLobby::ClockText(int hour, int minute) {
 
 int TournamentLobby::ShownSeason(int course, int season) {
     const bool wetland = course == int(CourseType::NorthWetland) || course == int(CourseType::SouthWetland);
-    if (wetland && season == int(GameManagerTypes::Season::Winter)) return int(GameManagerTypes::Season::Spring);
-    const bool warm = season == int(GameManagerTypes::Season::Spring) || season == int(GameManagerTypes::Season::Summer);
+    if (wetland && season == int(GameManagerTypes::Season::Winter))
+        return int(GameManagerTypes::Season::Spring);
+    const bool warm =
+        season == int(GameManagerTypes::Season::Spring) || season == int(GameManagerTypes::Season::Summer);
     if (course == int(CourseType::RedRiver) && warm) return int(GameManagerTypes::Season::Autumn);
     return season;
 }
@@ -63,7 +66,8 @@ std::string TournamentLobby::CoursePicture(int course, int weather) {
 }
 
 std::string TournamentLobby::TournamentPicture(int tournamentNum, bool jp) {
-    return "tournaments_img" + Utility::TwoDigits(TournamentCalendar::Number(tournamentNum)) + (jp ? "_jp" : "_en");
+    return "tournaments_img" + Utility::TwoDigits(TournamentCalendar::Number(tournamentNum)) +
+           (jp ? "_jp" : "_en");
 }
 
 std::string TournamentLobby::RankUnit(int place, bool jp) {
@@ -97,7 +101,8 @@ bool TournamentLobby::WithinCaps(int64_t value, Condition condition) {
             return value / kLobbyFieldWeight <= Tarn3Define::RankingMaxFishNum &&
                    value % kLobbyFieldWeight <= kLobbyWeightCap;
         case Condition::MaxLength:
-            return value / kLobbyFieldWeight <= kLobbyLengthCap && value % kLobbyFieldWeight <= kLobbyWeightCap;
+            return value / kLobbyFieldWeight <= kLobbyLengthCap &&
+                   value % kLobbyFieldWeight <= kLobbyWeightCap;
         case Condition::TotalWeight:
             return value <= kLobbyWeightCap;
     }
@@ -146,13 +151,15 @@ std::string TournamentLobby::RecordText(Condition condition, int64_t value, bool
         }
         case Condition::MaxLength: {
             const double length = double(value / kLobbyFieldWeight) * 0.01;
-            if (length > double(Tarn3Define::RankingMaxLength)) return LobbyTwoDecimals(Tarn3Define::RankingMaxLength);
+            if (length > double(Tarn3Define::RankingMaxLength))
+                return LobbyTwoDecimals(Tarn3Define::RankingMaxLength);
             if (!entered) return Dash;
             return LobbyTwoDecimals(jp ? length : length / double(Tarn3Define::OneInch));
         }
         case Condition::TotalWeight: {
             const double weight = double(value) * 0.01;
-            if (weight > double(Tarn3Define::RankingMaxWeight)) return LobbyTwoDecimals(Tarn3Define::RankingMaxWeight);
+            if (weight > double(Tarn3Define::RankingMaxWeight))
+                return LobbyTwoDecimals(Tarn3Define::RankingMaxWeight);
             if (!entered) return Dash;
             return LobbyTwoDecimals(jp ? weight : weight / double(Tarn3Define::OneLbs));
         }

@@ -81,7 +81,7 @@ class TournamentLobby {
 
     // The text files of the record's labels by condition and language.
     struct RecordLabels {
-        std::string kind;         // "" hides the kind label
+        std::string kind;  // "" hides the kind label
         std::string unit;
         bool totalWeight = false;  // the second line of the total-weight label is shown
     };

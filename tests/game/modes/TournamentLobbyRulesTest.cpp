@@ -31,10 +31,10 @@ TEST(TournamentLobbyRules, LobbyDaysOfTheCurrentNextAndPastTournaments) {
         int pastIndex, day;
     };
     const Case kCases[] = {
-        {12, 0, false, 0, 12}, {12, 1, false, 0, 13}, {12, 0, true, 0, 11},
-        {12, 0, true, 7, 4},   // 12 - 7 - 1
-        {0, 0, true, 0, 9},    // -1 + 10: yesterday on the calendar's first day
-        {3, 0, true, 7, 5},    // 3 - 8 = -5, + 10
+        {12, 0, false, 0, 12}, {12, 1, false, 0, 13},
+        {12, 0, true, 0, 11},  {12, 0, true, 7, 4},  // 12 - 7 - 1
+        {0, 0, true, 0, 9},                          // -1 + 10: yesterday on the calendar's first day
+        {3, 0, true, 7, 5},                          // 3 - 8 = -5, + 10
         {0, 1, false, 0, 1},
     };
     for (const Case& c : kCases)
@@ -57,8 +57,8 @@ TEST(TournamentLobbyRules, TheWetlandsShowNoWinterAndTheRiverNoSpringOrSummer) {
         int course, season, shown;
     };
     // Seasons: 0 spring, 1 summer, 2 autumn, 3 winter; courses 2 and 4 the wetlands, 5 the river.
-    const Case kCases[] = {{2, 3, 0}, {4, 3, 0}, {2, 1, 1}, {5, 0, 2}, {5, 1, 2}, {5, 3, 3},
-                           {0, 3, 3}, {1, 0, 0}, {3, 2, 2}, {4, 2, 2}};
+    const Case kCases[] = {{2, 3, 0}, {4, 3, 0}, {2, 1, 1}, {5, 0, 2}, {5, 1, 2},
+                           {5, 3, 3}, {0, 3, 3}, {1, 0, 0}, {3, 2, 2}, {4, 2, 2}};
     for (const Case& c : kCases)
         EXPECT_EQ(TournamentLobby::ShownSeason(c.course, c.season), c.shown) << c.course << " " << c.season;
 }
@@ -77,7 +77,7 @@ TEST(TournamentLobbyRules, OrdinalsExistOnlyForTheFirstThreePlaces) {
         int place;
         const char* en;
     };
-    const Case kCases[] = {{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"},  {11, "th"},
+    const Case kCases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"}, {11, "th"},
                            {12, "th"}, {21, "th"}, {22, "th"}, {0, "th"}, {-1, "th"}};
     for (const Case& c : kCases) {
         EXPECT_EQ(TournamentLobby::RankUnit(c.place, false), c.en) << c.place;
@@ -85,12 +85,12 @@ TEST(TournamentLobbyRules, OrdinalsExistOnlyForTheFirstThreePlaces) {
     }
 }
 
-struct Ranker {
+struct LobbyRulesRanker {
     const char* name;
     int64_t score;
     int face = 1, clothes = 2;
 };
-TournamentLobby::TopRankers Rankers(const std::vector<Ranker>& list) {
+TournamentLobby::TopRankers LobbyRulesRankers(const std::vector<LobbyRulesRanker>& list) {
     TournamentLobby::TopRankers rows;
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i] = std::make_unique<tarn::TournamentTopRankerData>();
@@ -103,36 +103,49 @@ TournamentLobby::TopRankers Rankers(const std::vector<Ranker>& list) {
     }
     return rows;
 }
-int64_t Fish(int cycle, int count, int64_t weight) {
+int64_t LobbyRulesScore(int cycle, int count, int64_t weight) {
     return cycle * kRulesCycle + count * kRulesField + weight;
 }
 
 TEST(TournamentLobbyRules, TheTopThreeShareThePlacesOfEqualScores) {
     struct Case {
         const char* what;
-        std::vector<Ranker> list;
+        std::vector<LobbyRulesRanker> list;
         std::array<int, 3> places;  // 0: empty
         std::array<const char*, 3> names;
     };
     const Case kCases[] = {
         {"two equal, then lower",
-         {{"A", Fish(2, 5, 100)}, {"B", Fish(2, 5, 100)}, {"C", Fish(2, 4, 0)}},
+         {{"A", LobbyRulesScore(2, 5, 100)},
+          {"B", LobbyRulesScore(2, 5, 100)},
+          {"C", LobbyRulesScore(2, 4, 0)}},
          {1, 1, 3},
          {"A", "B", "C"}},
-        {"all equal", {{"A", Fish(2, 5, 0)}, {"B", Fish(2, 5, 0)}, {"C", Fish(2, 5, 0)}}, {1, 1, 1}, {"A", "B", "C"}},
+        {"all equal",
+         {{"A", LobbyRulesScore(2, 5, 0)}, {"B", LobbyRulesScore(2, 5, 0)}, {"C", LobbyRulesScore(2, 5, 0)}},
+         {1, 1, 1},
+         {"A", "B", "C"}},
         {"record 0 of a later cycle is passed over",
-         {{"Old", Fish(3, 9, 0)}, {"A", Fish(2, 5, 0)}, {"B", Fish(2, 4, 0)}, {"C", Fish(2, 3, 0)}},
+         {{"Old", LobbyRulesScore(3, 9, 0)},
+          {"A", LobbyRulesScore(2, 5, 0)},
+          {"B", LobbyRulesScore(2, 4, 0)},
+          {"C", LobbyRulesScore(2, 3, 0)}},
          {1, 2, 3},
          {"A", "B", "C"}},
-        {"fewer than three", {{"A", Fish(2, 5, 0)}}, {1, 0, 0}, {"A", kDash.c_str(), kDash.c_str()}},
+        {"fewer than three",
+         {{"A", LobbyRulesScore(2, 5, 0)}},
+         {1, 0, 0},
+         {"A", kDash.c_str(), kDash.c_str()}},
         {"beyond the caps and nameless records are passed over",
-         {{"Huge", Fish(2, 10000, 0)}, {"", Fish(2, 7, 0)}, {"A", Fish(2, 6, 0)}},
+         {{"Huge", LobbyRulesScore(2, 10000, 0)},
+          {"", LobbyRulesScore(2, 7, 0)},
+          {"A", LobbyRulesScore(2, 6, 0)}},
          {1, 0, 0},
          {"A", kDash.c_str(), kDash.c_str()}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const auto rows = Rankers(c.list);
+        const auto rows = LobbyRulesRankers(c.list);
         const auto slots = TournamentLobby::TopThree(rows, int(c.list.size()), 2, LobbyRule::FishNum);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(slots[size_t(i)].taken, c.places[size_t(i)] != 0) << i;
@@ -144,17 +157,19 @@ TEST(TournamentLobbyRules, TheTopThreeShareThePlacesOfEqualScores) {
 }
 
 TEST(TournamentLobbyRules, TopRankersBeyondTheReceivedCountAreNotShown) {
-    const auto rows = Rankers({{"A", Fish(2, 5, 0)}, {"B", Fish(2, 4, 0)}});
+    const auto rows = LobbyRulesRankers({{"A", LobbyRulesScore(2, 5, 0)}, {"B", LobbyRulesScore(2, 4, 0)}});
     const auto slots = TournamentLobby::TopThree(rows, 1, 2, LobbyRule::FishNum);
     EXPECT_TRUE(slots[0].taken);
     EXPECT_FALSE(slots[1].taken) << "a record left over from an earlier answer";
     // A failed request leaves cleared records (score 0, cycle 0): outside cycle 0 none is taken.
-    const auto cleared = Rankers({{"", 0}, {"", 0}});
+    const auto cleared = LobbyRulesRankers({{"", 0}, {"", 0}});
     for (const auto& s : TournamentLobby::TopThree(cleared, 2, 2, LobbyRule::FishNum)) EXPECT_FALSE(s.taken);
 }
 
 TEST(TournamentLobbyRules, AnotherPlayersPictureIdsStayWithinTheTwentyPictures) {
-    const auto rows = Rankers({{"A", Fish(2, 5, 0), 20, 19}, {"B", Fish(2, 4, 0), 19, 20}, {"C", Fish(2, 3, 0), -1, 0}});
+    const auto rows = LobbyRulesRankers({{"A", LobbyRulesScore(2, 5, 0), 20, 19},
+                                         {"B", LobbyRulesScore(2, 4, 0), 19, 20},
+                                         {"C", LobbyRulesScore(2, 3, 0), -1, 0}});
     const auto slots = TournamentLobby::TopThree(rows, 3, 2, LobbyRule::FishNum);
     EXPECT_EQ(slots[0].FaceSprite(), "icon_character000") << "there is no picture 20";
     EXPECT_EQ(slots[0].ClothesSprite(), "icon_character_body019");
@@ -189,7 +204,7 @@ TEST(TournamentLobbyRules, EnteredNeedsTheCycleAndInCycleZeroTheJoinFlag) {
     const Case kCases[] = {
         {0, 0, false, false},  // cycle 0, never joined: an unused slot reads cycle 0 too
         {0, 0, true, true},
-        {3, 4, true, false},   // entered ten days earlier, not this cycle
+        {3, 4, true, false},  // entered ten days earlier, not this cycle
         {4, 4, false, true},
     };
     for (const Case& c : kCases)
@@ -207,9 +222,10 @@ TEST(TournamentLobbyRules, TheOwnRecordByConditionAndLanguage) {
     const Case kCases[] = {
         {LobbyRule::FishNum, 3 * kRulesField + 123456, true, true, "3"},
         {LobbyRule::FishNum, 3 * kRulesField, false, false, "   -   "},
-        {LobbyRule::FishNum, 10000 * kRulesField, false, true, "9999"},  // the cap shows even when not entered
+        {LobbyRule::FishNum, 10000 * kRulesField, false, true,
+         "9999"},  // the cap shows even when not entered
         {LobbyRule::MaxLength, 4523 * kRulesField + 150000, true, true, "45.23"},
-        {LobbyRule::MaxLength, 4523 * kRulesField, true, false, "17.81"},  // 45.23 / 2.54 = 17.807
+        {LobbyRule::MaxLength, 4523 * kRulesField, true, false, "17.81"},     // 45.23 / 2.54 = 17.807
         {LobbyRule::MaxLength, 100000 * kRulesField, true, false, "999.99"},  // capped, unconverted
         {LobbyRule::MaxLength, 4523 * kRulesField, false, true, "   -   "},
         {LobbyRule::TotalWeight, 453592, true, false, "10.00"},  // 4535.92 g / 453.592
@@ -218,7 +234,8 @@ TEST(TournamentLobbyRules, TheOwnRecordByConditionAndLanguage) {
         {LobbyRule::TotalWeight, 0, false, false, "   -   "},
     };
     for (const Case& c : kCases)
-        EXPECT_EQ(TournamentLobby::RecordText(c.rule, c.value, c.entered, c.jp), c.text) << c.value << " " << c.jp;
+        EXPECT_EQ(TournamentLobby::RecordText(c.rule, c.value, c.entered, c.jp), c.text)
+            << c.value << " " << c.jp;
     EXPECT_EQ(TournamentLobby::RankText(true, 2), "2");
     EXPECT_EQ(TournamentLobby::RankText(true, -1), kDash) << "a failed count";
     EXPECT_EQ(TournamentLobby::RankText(false, 5), kDash);
@@ -279,8 +296,8 @@ TEST(TournamentEndRankRules, ThePlaceWithItsOrdinal) {
         bool jp;
         const char* text;
     };
-    const Case kCases[] = {{-1, true, " - 位"}, {-1, false, " - th"}, {1, false, "1st"}, {2, false, "2nd"},
-                           {3, false, "3rd"},   {11, false, "11th"}, {21, false, "21th"}, {2, true, "2位"}};
+    const Case kCases[] = {{-1, true, " - 位"}, {-1, false, " - th"}, {1, false, "1st"},   {2, false, "2nd"},
+                           {3, false, "3rd"},   {11, false, "11th"},  {21, false, "21th"}, {2, true, "2位"}};
     for (const Case& c : kCases) EXPECT_EQ(TournamentEndRank::PlaceText(c.place, c.jp), c.text) << c.place;
 }
 
@@ -296,23 +313,77 @@ TEST(TournamentEndRankRules, TheCountedRecordIsTheBetterOfThisOutingAndTheSavedE
     };
     const Case kCases[] = {
         // The saved count already holds this outing's 3 and an earlier outing's 2.
-        {"fish count, same cycle", LobbyRule::FishNum, Fish(1, 5, 0), true, {0, 0, 3}, true, "5匹",
+        {"fish count, same cycle",
+         LobbyRule::FishNum,
+         LobbyRulesScore(1, 5, 0),
+         true,
+         {0, 0, 3},
+         true,
+         "5匹",
          "common/total_fish_num"},
-        {"fish count, saved of another cycle", LobbyRule::FishNum, Fish(0, 5, 0), false, {0, 0, 3}, true, "3匹",
+        {"fish count, saved of another cycle",
+         LobbyRule::FishNum,
+         LobbyRulesScore(0, 5, 0),
+         false,
+         {0, 0, 3},
+         true,
+         "3匹",
          "common/total_fish_num"},
-        {"fish count in English", LobbyRule::FishNum, Fish(1, 5, 0), true, {0, 0, 3}, false, "5",
+        {"fish count in English",
+         LobbyRule::FishNum,
+         LobbyRulesScore(1, 5, 0),
+         true,
+         {0, 0, 3},
+         false,
+         "5",
          "common/total_fish_num"},
-        {"length, this outing longer", LobbyRule::MaxLength, kRulesCycle + 4000 * kRulesField, true, {45.5f, 0, 1},
-         true, "45.50cm", "common/length"},
-        {"length in inches", LobbyRule::MaxLength, kRulesCycle + 4000 * kRulesField, true, {45.5f, 0, 1}, false,
-         "17.91in", "common/length"},  // 45.5 / 2.54 = 17.913
-        {"length, saved longer", LobbyRule::MaxLength, kRulesCycle + 5000 * kRulesField, true, {45.5f, 0, 1}, true,
-         "50.00cm", "common/length"},
-        {"weight, saved heavier", LobbyRule::TotalWeight, kRulesCycle + 300000, true, {0, 2500, 3}, true,
-         "3000.00g", "common/total_weight"},
-        {"weight in pounds", LobbyRule::TotalWeight, kRulesCycle + 300000, true, {0, 2500, 3}, false, "6.61lbs",
+        {"length, this outing longer",
+         LobbyRule::MaxLength,
+         kRulesCycle + 4000 * kRulesField,
+         true,
+         {45.5f, 0, 1},
+         true,
+         "45.50cm",
+         "common/length"},
+        {"length in inches",
+         LobbyRule::MaxLength,
+         kRulesCycle + 4000 * kRulesField,
+         true,
+         {45.5f, 0, 1},
+         false,
+         "17.91in",
+         "common/length"},  // 45.5 / 2.54 = 17.913
+        {"length, saved longer",
+         LobbyRule::MaxLength,
+         kRulesCycle + 5000 * kRulesField,
+         true,
+         {45.5f, 0, 1},
+         true,
+         "50.00cm",
+         "common/length"},
+        {"weight, saved heavier",
+         LobbyRule::TotalWeight,
+         kRulesCycle + 300000,
+         true,
+         {0, 2500, 3},
+         true,
+         "3000.00g",
+         "common/total_weight"},
+        {"weight in pounds",
+         LobbyRule::TotalWeight,
+         kRulesCycle + 300000,
+         true,
+         {0, 2500, 3},
+         false,
+         "6.61lbs",
          "common/total_weight"},  // 3000 / 453.592 = 6.614
-        {"weight, saved of another cycle", LobbyRule::TotalWeight, 300000, false, {0, 2500, 3}, true, "2500.00g",
+        {"weight, saved of another cycle",
+         LobbyRule::TotalWeight,
+         300000,
+         false,
+         {0, 2500, 3},
+         true,
+         "2500.00g",
          "common/total_weight"},
     };
     for (const Case& c : kCases) {
@@ -327,8 +398,10 @@ TEST(TournamentEndRankRules, TheWindowShowsOnlyWhileTheTournamentIsOpen) {
         int n, day;
         bool shown;
     };
-    const Case kCases[] = {{2, 12, true}, {3, 12, true}, {4, 12, false}, {0, 19, true}, {9, 19, true}, {8, 19, false}};
-    for (const Case& c : kCases) EXPECT_EQ(TournamentEndRank::PanelShown(c.n, c.day), c.shown) << c.n << " " << c.day;
+    const Case kCases[] = {{2, 12, true}, {3, 12, true}, {4, 12, false},
+                           {0, 19, true}, {9, 19, true}, {8, 19, false}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(TournamentEndRank::PanelShown(c.n, c.day), c.shown) << c.n << " " << c.day;
 }
 
 }  // namespace
