@@ -65,7 +65,7 @@ void TournamentEndNowRankGUI::Fill() {
     GameManager* gm = GameManager::Instance();
     const bool jp = LanguageManager::Instance().IsJapanese();
     const int t = TournamentEndRank::PlayedDay(*gm);
-    const int n = TournamentCalendar::Number(t);
+    const int n = gm->GetTournamentNum;
     const int cycle = TournamentCalendar::Cycle(t);
     const int64_t saved = gm->getTournamentRankingScore(t);
     const bool sameCycle = gm->PlayerData().getTournamentParticipationIndex(n) == cycle;
@@ -89,6 +89,9 @@ void TournamentEndNowRankGUI::Fill() {
         eng::Log::Info("TournamentEndNowRankGUI: tournament " + std::to_string(n) +
                        " has closed; no place is shown");
         if (eng::GameObject* filter = m_Filter.Get()) filter->SetActive(false);
+        // From the weigh-in question nothing else is left on screen: leave as its OK would.
+        if (OkButtonMessage == ReturnMenuMessage && !NCMBEventManager::Instance()->ErrorLogCheckActive())
+            ReturnMenu();
     }
     mFilled = true;
 }

@@ -102,11 +102,13 @@ TournamentGUI* BuildTournamentLobby(eng::Transform* root, GameGUIManager* manage
     lobby->m_TournamentIcon =
         SpritePart("TournamentIcon", t, -110, 226, -0.1f, kLobbyMenu, "tournaments_img00_jp");
     // The time left: its label moves between the open and the finished kind.
-    eng::GameObject* timeLeft = Part("TimeLeft", t, 180, 226, -0.1f);
+    eng::GameObject* timeLeft = Part("TimeLeft", t, 150, 226, -0.1f);
     lobby->m_TournamentEndText = Label("EndText", timeLeft->transform(), TournamentGUI::EndTextOpenX, 0, 20)
                                      ->gameObject()
                                      ->AddComponent<AutoTextSetter>();
-    lobby->m_TournamentEndTime = Label("EndTime", timeLeft->transform(), 210, 0, 26);
+    // Right-aligned to the frame's edge, so the longer English "29Hour59Minute" fits.
+    lobby->m_TournamentEndTime = Label("EndTime", timeLeft->transform(), 320, 0, 22);
+    lobby->m_TournamentEndTime->set_anchor(eng::TextAnchor::MiddleRight);
     lobby->m_Description00 = LobbyTextFile("Description00", t, -450, 148, 22);
     lobby->m_Description01 = LobbyTextFile("Description01", t, -450, 118, 18);
     BuildConditions(lobby, t);
