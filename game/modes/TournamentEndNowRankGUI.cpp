@@ -1,6 +1,9 @@
 #include "game/modes/TournamentEndNowRankGUI.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/math/Color.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteText.h"

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/net/Backend.h"
+#include "engine/net/Query.h"
+#include "engine/net/Record.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/core/types/Tarn3Define.h"

@@ -102,7 +102,9 @@ TEST_F(TournamentEndRankScenario, AClosedTournamentShowsNoWindowAndTheWeighInLea
         EXPECT_FALSE(window->mParent->activeSelf());
         EXPECT_FALSE(window->IsOpen()) << "the filter would only stand in the way";
         EXPECT_EQ(gm()->NextSceneName() == "MainMenu", c.fromWeighIn);
-        if (c.fromWeighIn) ASSERT_TRUE(RunUntil([] { return ActiveScene() == "MainMenu"; }, 8.0f));
+        if (c.fromWeighIn) {
+            ASSERT_TRUE(RunUntil([] { return ActiveScene() == "MainMenu"; }, 8.0f));
+        }
     }
 }
 

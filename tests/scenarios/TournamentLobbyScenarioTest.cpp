@@ -26,7 +26,6 @@
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -73,17 +72,7 @@ class TournamentLobbyScenario : public test::MenuFixture {
     std::shared_ptr<eng::net::MemoryBackend> ToMainMenu() {
         auto store = test::InstallMemoryBackend(Seed());
         store->SetServerTime({test::ServerTimeOfDay(kLobbyDay)});
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        EXPECT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        EXPECT_TRUE(Settle());
-        TapScreen();
-        EXPECT_TRUE(ArriveAt("MainMenu", 8.0f));
-        EXPECT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
+        ReachMainMenu();
         gm()->NiftyCloudData().ProfileId(std::string(kLobbyOwnId));
         return store;
     }

@@ -13,8 +13,6 @@
 #include "engine/host/Analytics.h"
 #include "engine/host/Host.h"
 #include "engine/net/Backend.h"
-#include "engine/net/Installation.h"
-#include "engine/net/SqliteBackend.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/PlayerManager.h"
@@ -34,13 +32,11 @@
 #include "game/modes/tournaments/TournamentCalendar.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/modes/tournaments/TournamentLobby.h"
-#include "game/online/BackendSchema.h"
 #include "game/outing/StageFlow.h"
 #include "game/rivals/NonPlayerCharacter.h"
 #include "game/screen/NpcNameLabel.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 #include "tests/support/WaysOn.h"
 
 namespace tarn {
@@ -52,11 +48,7 @@ class TournamentLoopScenario : public test::MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        eng::net::SqliteBackend::Options o;
-        o.path = data().File("backend.db");
-        o.installation = eng::net::LoadOrCreateInstallationId(data().Path());
-        o.seed = [] { return BackendSchema::SeedRecords(); };
-        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+        test::InstallEmbeddedBackend(data().Path());
         recorders = eng::Host::InstallRecorders();
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
@@ -67,19 +59,6 @@ class TournamentLoopScenario : public test::MenuFixture {
                 return done();
             },
             seconds);
-    }
-    void ToMainMenu() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
     }
     static eng::GameObject* MenuButton(const char* name) {
         return Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), name);
@@ -121,7 +100,7 @@ class TournamentLoopScenario : public test::MenuFixture {
 };
 
 TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackToTheMenu) {
-    ToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     ShortDays();
     const int day = NCMBEventManager::EventCourseDay();
     ASSERT_GT(day, 0);
@@ -153,7 +132,10 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
     ASSERT_NE(setting, nullptr);
     ASSERT_TRUE(setting->gameObject()->activeSelf());
     EXPECT_FALSE(lobby->gameObject()->activeSelf());
+    // As after an earlier outing whose send failed: this outing must score itself, not resend that.
+    backend()->SetSendCheck(NCMBEventManager::SEND_CHECK_NUM::TOURNAMENT, false);
     ASSERT_NO_FATAL_FAILURE(Tap(Under(setting->gameObject(), "GoButton")));
+    EXPECT_TRUE(backend()->SendCheck(NCMBEventManager::SEND_CHECK_NUM::TOURNAMENT));
     EXPECT_EQ(gm()->getTournamentJoinFlag(n), 1);
     EXPECT_GE(gm()->NpcAId, 0);
     EXPECT_LT(gm()->NpcAId, 5);
@@ -179,20 +161,17 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
             << rival->Id;
     }
 
-    // A catch: a 1200 g, 40 cm largemouth, landed as the landing sequence lands it.
-    ASSERT_TRUE(Until([] {
-        InGameGUIManager* hud = InGameGUIManager::Instance();
-        GUIBase* open = hud->OpenGUI();
-        return !hud->IsNotEndLoading() && open && open->gameObject()->GetComponent<BoatMoveGUI>();
-    }));
-    Step(2);
+    // A catch of the tournament's kind (a largemouth when any counts), 2000 g and 60 cm, above every
+    // keeper size, landed as the landing sequence lands it.
+    const auto row = gm()->GetTournamentData();
+    const FishType kind = row.target == FishType::Any ? FishType::LargeMouthBass : row.target;
     eng::GameObject* fishGo = eng::GameObject::Create("LandedFish");
     fishGo->SetActive(false);
     Fish* fish = fishGo->AddComponent<Fish>();
-    fish->m_FishType = FishType::LargeMouthBass;
+    fish->m_FishType = kind;
     fish->SizeType(SchoolChild::SizeType::Middle);
-    fish->Weight(1200.0f);
-    fish->CentimeterSize(40.0f);
+    fish->Weight(2000.0f);
+    fish->CentimeterSize(60.0f);
     StageFlow::Instance()->IsTimeTimer(false);
     FishManager::Instance()->FightFish(fishGo);
     LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
@@ -218,11 +197,11 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
     EXPECT_EQ(saved / kLoopCycle, day / 10) << "the outing's score is kept for its cycle";
     const int place = EntriesAbove(day, saved) + 1;
     EXPECT_EQ(TextOf(window->mRank), std::to_string(place) + "位");
-    const int caught = PlayerManager::Instance()->getFishNum();
-    const auto row = gm()->GetTournamentData();
-    if (row.condition == GameManager::TournamentConditionType::FishNum)
-        EXPECT_EQ(TextOf(window->mResult), std::to_string(caught) + "匹");
-    EXPECT_FALSE(TextOf(window->mResult).empty());
+    // The one catch is the outing's record; no earlier entry of this cycle beats it.
+    const char* expected = row.condition == GameManager::TournamentConditionType::FishNum       ? "1匹"
+                           : row.condition == GameManager::TournamentConditionType::TotalWeight ? "2000.00g"
+                                                                                                : "60.00cm";
+    EXPECT_EQ(TextOf(window->mResult), expected);
 
     // Its OK closes it over the catch list, whose OK leaves for the menu, where the lobby opens again.
     ASSERT_NO_FATAL_FAILURE(Press("StandingsOkButton"));

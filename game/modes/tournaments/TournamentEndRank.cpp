@@ -1,7 +1,5 @@
 #include "game/modes/tournaments/TournamentEndRank.h"
 
-#include <cstdio>
-
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/types/Tarn3Define.h"
@@ -13,12 +11,6 @@ namespace tarn {
 namespace {
 constexpr int64_t kEndCycleWeight = 1000000000000;
 constexpr int64_t kEndFieldWeight = 10000000;
-
-std::string EndRankTwoDecimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
 }  // namespace
 
 TournamentEndRank::Outing TournamentEndRank::ReadOuting(PlayerManager& pm, FishType target) {
@@ -43,7 +35,7 @@ TournamentEndRank::Record TournamentEndRank::CountedRecord(Condition condition, 
             const double saved = double(v / kEndFieldWeight) * 0.01;
             double shown = sameCycle && saved > double(outing.maxLength) ? saved : double(outing.maxLength);
             if (!jp) shown /= double(Tarn3Define::OneInch);
-            r.value = EndRankTwoDecimals(shown) +
+            r.value = TournamentLobby::TwoDecimals(shown) +
                       std::string(jp ? Tarn3Define::LengthUnit_jp : Tarn3Define::LengthUnit_en);
             r.label = "common/length";
             break;
@@ -52,7 +44,7 @@ TournamentEndRank::Record TournamentEndRank::CountedRecord(Condition condition, 
             const double saved = double(v) * 0.01;
             double shown = sameCycle && saved > double(outing.top3Weight) ? saved : double(outing.top3Weight);
             if (!jp) shown /= double(Tarn3Define::OneLbs);
-            r.value = EndRankTwoDecimals(shown) +
+            r.value = TournamentLobby::TwoDecimals(shown) +
                       std::string(jp ? Tarn3Define::WeightUnit_jp : Tarn3Define::WeightUnit_en);
             r.label = "common/total_weight";
             break;

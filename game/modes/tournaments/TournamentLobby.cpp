@@ -16,12 +16,6 @@ constexpr int64_t kLobbyFieldWeight = 10000000;       // count or length over th
 constexpr int64_t kLobbyWeightCap = 9999999;          // 99999.99 g in hundredths
 constexpr int64_t kLobbyLengthCap = 99999;            // 999.99 cm in hundredths
 
-std::string LobbyTwoDecimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 std::string LobbyThreeDigits(int id) {
     char text[8];
     std::snprintf(text, sizeof text, "%03d", id);
@@ -152,16 +146,16 @@ std::string TournamentLobby::RecordText(Condition condition, int64_t value, bool
         case Condition::MaxLength: {
             const double length = double(value / kLobbyFieldWeight) * 0.01;
             if (length > double(Tarn3Define::RankingMaxLength))
-                return LobbyTwoDecimals(Tarn3Define::RankingMaxLength);
+                return TwoDecimals(Tarn3Define::RankingMaxLength);
             if (!entered) return Dash;
-            return LobbyTwoDecimals(jp ? length : length / double(Tarn3Define::OneInch));
+            return TwoDecimals(jp ? length : length / double(Tarn3Define::OneInch));
         }
         case Condition::TotalWeight: {
             const double weight = double(value) * 0.01;
             if (weight > double(Tarn3Define::RankingMaxWeight))
-                return LobbyTwoDecimals(Tarn3Define::RankingMaxWeight);
+                return TwoDecimals(Tarn3Define::RankingMaxWeight);
             if (!entered) return Dash;
-            return LobbyTwoDecimals(jp ? weight : weight / double(Tarn3Define::OneLbs));
+            return TwoDecimals(jp ? weight : weight / double(Tarn3Define::OneLbs));
         }
     }
     return Dash;
@@ -200,6 +194,12 @@ TournamentLobby::Pick TournamentLobby::DrawRivalsAndStart() {
     p.b = eng::Random::Range(randomMinUnder, randomMaxUnder);
     p.k = eng::Random::Range(0, StartPointNum);
     return p;
+}
+
+std::string TournamentLobby::TwoDecimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 
 std::string TournamentLobby::AnalyticsAction(int serverDay, int index) {

@@ -94,6 +94,8 @@ class TournamentLobby {
     static Pick DrawRivalsAndStart();
     // The analytics action: "Tournament " + the tournament number.
     static std::string AnalyticsAction(int serverDay, int index);
+    // A record value as the tournament screens show it: two decimals.
+    static std::string TwoDecimals(double value);
 };
 
 }  // namespace tarn
