@@ -35,6 +35,7 @@
 #include "game/rivals/NPCManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameScene_MissionEnd.h"
+#include "game/scenes/GameScene_TournamentEnd.h"
 #include "game/screen/NumberCounter.h"
 #include "game/screen/ScaleBouncingAnimation.h"
 #include "game/screen/SpriteAlphaBouncingAnimation.h"
@@ -330,15 +331,8 @@ void GameScene::BuildResult(eng::Scene&) {
         box->set_size({160.0f, 64.0f, 1.0f});
         dialog->m_QuitBoxCollider.push_back(box);
     }
-    // The standings window over the list, with its OK (its rows come with the tournament screens).
-    eng::GameObject* rank = Part("TournamentEndNowRankGUI", root, true);
-    rank->transform()->set_localPosition({0.0f, 0.0f, kListZ - 2.0f});
-    auto* standings = rank->AddComponent<TournamentEndNowRankGUI>();
-    eng::GameObject* filter = CommonPicture("StandingsFilter", rank->transform(), false, "g_standings", 0, 0);
-    standings->m_Filter = filter;
-    standings->m_OKButton = WindowButton("StandingsOkButton", filter->transform(), "button_ok", 0, -100, rank,
-                                         "CloseFilter", "Hud");
-    dialog->m_TournamentEndNowRankGUI = standings;
+    // The tournament's end rank window over the list.
+    dialog->m_TournamentEndNowRankGUI = BuildTournamentEndRank(root, kListZ - 2.0f, log->gameObject());
 
     // The mission's result signs; each ends on the catch list, whose OK leaves the outing.
     const eng::Ref<FishLogGUI> logRef = log;

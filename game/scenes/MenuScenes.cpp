@@ -30,6 +30,7 @@
 #include "game/scenes/MenuScenes_Rankings.h"
 #include "game/scenes/MenuScenes_Setting.h"
 #include "game/scenes/MenuScenes_TournamentPast.h"
+#include "game/scenes/MenuScenes_Tournament.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -303,21 +304,9 @@ void BuildMainMenuScene(eng::Scene&) {
 
     BuildCourseScreens(t, manager);
 
-    eng::GameObject* lobbyGo = Part("TournamentGUI", t, 0, 0, 0);
-    auto* lobby = lobbyGo->AddComponent<TournamentGUI>();
-    eng::GameObject* lobbyPanel =
-        StandInPanel("Lobby", lobbyGo->transform(), Say("大会", "Tournament"),
-                     Say("準備中です", "Coming soon"), lobbyGo, "closeTournamentGUI");
-    lobby->mLobby = lobbyPanel;
-    Button("RewardButton", lobbyPanel->transform(), 0, -120, "button_reward_jp", {200, 88, 1}, lobbyGo,
-           "openRewardConfirmationGUI");
-    lobby->m_RewardConfirmationGUI = BuildRewardConfirmation(lobbyGo->transform());
-    lobby->mMainMenu = menuGo;
-    lobby->mTitleText = lobbyPanel->transform()->Find("Title")->gameObject()->GetComponent<eng::SpriteText>();
-    lobby->startDirection = [] {
-        GameGUIManager::Instance()->startDirection(DirectionGUI::DirectionType::Tournament);
-    };
-    manager->m_TournamentGUI = lobby;
+    TournamentGUI* lobby = BuildTournamentLobby(t, manager, menuGo);
+    eng::GameObject* lobbyPanel = lobby->mLobby.Get();
+    lobby->m_RewardConfirmationGUI = BuildRewardConfirmation(lobby->transform());
     menu->m_TournamentGUI = lobby;
     // Both ways to an outing, the conditions' Go and the mission screen's, open the setup screen.
     eng::GameObject* lurePanel = nullptr;
@@ -337,6 +326,7 @@ void BuildMainMenuScene(eng::Scene&) {
 
     BuildTournamentPastScreens(t, manager);
     BuildRankingScreens(t, manager, lobby);
+    WireTournamentLobby(lobby, manager, setting, lurePanel);
     menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);
     BuildEventScreens(t, manager, menu);
     eng::GameObject* options = StandIn("OptionGUI", t, Say("オプション", "Options"), menuGo);

@@ -139,7 +139,10 @@ TEST_F(OutingPanelsScenario, RetryStartsTheOutingAgainFromTheCastingPanel) {
 
 TEST_F(OutingPanelsScenario, ATournamentIsRetiredThroughTheWeighInAndItsStandings) {
     EnterMode(Status::Tournament);
-    gm()->GetTournamentNum = 2;  // open on day 12: today's tournament
+    // Today's tournament of day 12, still open when the standings show.
+    gm()->GetTournamentNum = 2;
+    gm()->GetStartTournamentDayNum = 12;
+    gm()->TournamentIndex = 0;
     auto store = tarn::test::InstallMemoryBackend();
     store->SetAutoDeliver(false);  // the clock answers when the test says
     Press("boat panel", "PauseMenuButton");
@@ -151,7 +154,13 @@ TEST_F(OutingPanelsScenario, ATournamentIsRetiredThroughTheWeighInAndItsStanding
     store->SetAutoDeliver(true);  // the entry's lookup and save answer as they come
     TournamentEndNowRankGUI* standings = TournamentEndNowRankGUI::Instance();
     ASSERT_TRUE(RunUntil([&] { return standings->IsOpen(); }, 8.0f)) << "the weigh-in led nowhere";
-    EXPECT_TRUE(standings->SendTournamentDataFlag);
+    // The window asks for the own place, then fills.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            tarn::test::SettleBackend();
+            return standings->IsFilled();
+        },
+        5.0f));
     Step();
     Press("standings", "StandingsOkButton");
     ExpectMainMenu("the weigh-in's standings");

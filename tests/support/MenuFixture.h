@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/sprite/SpriteCamera.h"
+#include "game/core/save/SaveData_PlayerData.h"
 #include "tests/engine/ui/TouchFeed.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/OnceADayWindows.h"
 
 namespace tarn::test {
 
@@ -36,6 +40,21 @@ class MenuFixture : public GameSceneFixture {
         Step();
         feed->Up(5);
         Step();
+    }
+    // From the boot scene through a touch of the title to the main menu, as a returning player
+    // arrives, the store answering between frames and the first visit's windows answered.
+    void ReachMainMenu() {
+        eng::SceneManager::LoadSceneImmediate("Boot");
+        ASSERT_TRUE(ArriveAt("Title", 2.0f));
+        gm()->PlayerData().FirstStart(true);
+        ASSERT_TRUE(SettleBackendInFrames(engine()));
+        TapScreen();
+        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
+        ASSERT_TRUE(SettleBackendInFrames(engine()));
+        for (int i = 0; i < 10; ++i) {
+            AnswerOnceADayWindow();
+            Step();
+        }
     }
     static eng::GameObject* Under(eng::GameObject* parent, const char* path) {
         eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;

@@ -222,7 +222,9 @@ TEST_F(CatchList, TheTournamentWeighInSendsOnceThenShowsTheStandings) {
     ASSERT_TRUE(tarn::test::SettleBackend());
     Step(2);
     EXPECT_EQ(standings->OpenCount(), 1);
-    EXPECT_TRUE(standings->SendTournamentDataFlag);
+    // The entry is off: the window has taken the flag and asks for the own place.
+    EXPECT_FALSE(standings->SendTournamentDataFlag);
+    EXPECT_TRUE(standings->GetPlayerRankFlag());
     EXPECT_EQ(standings->OkButtonMessage, "ReturnMenu");
     EXPECT_EQ(std::count(backend()->Requests().begin(), backend()->Requests().end(), "SetTournamentData"), 1);
     Step(5);
