@@ -130,6 +130,8 @@ void NCMBEventManager::GetTournamentTopRankerData(int index) {
             } else if (g) {
                 m->isConnectError = false;
                 auto& rankers = g->setTournamentTopRankerData();
+                // An empty board has no rankers: the count of an earlier answer must not stay.
+                g->TournamentTopRankerDataNum = 0;
                 int i = 0;
                 for (const eng::net::Record& r : a.records) {
                     if (i >= int(rankers.size())) break;

@@ -324,7 +324,7 @@ void BuildMainMenuScene(eng::Scene&) {
     manager->m_DescriptionInObject = {manager->m_MissionStageSelectGUI.Get(), manager->mStageSelectGUI.Get(),
                                       lobbyPanel};
 
-    BuildTournamentPastScreens(t, manager);
+    BuildTournamentPastScreens(t, manager, lobby);
     BuildRankingScreens(t, manager, lobby);
     WireTournamentLobby(lobby, manager, setting, lurePanel);
     menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);

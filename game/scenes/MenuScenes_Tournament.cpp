@@ -15,7 +15,6 @@
 #include "game/modes/tournaments/TournamentLobby.h"
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/online/NCMBEventManager.h"
-#include "game/online/TournamentTopRankerQuery.h"
 
 namespace tarn {
 
@@ -124,9 +123,7 @@ TournamentGUI* BuildTournamentLobby(eng::Transform* root, GameGUIManager* manage
     lobby->startDirection = [] {
         GameGUIManager::Instance()->startDirection(DirectionGUI::DirectionType::Tournament);
     };
-    lobby->requestTopRankers = [](int day) {
-        TournamentTopRankerQuery::GetTournamentTopRankerData(*NCMBEventManager::Instance(), day);
-    };
+    lobby->requestTopRankers = [](int day) { NCMBEventManager::Instance()->GetTournamentTopRankerData(day); };
     manager->m_TournamentGUI = lobby;
     return lobby;
 }
@@ -150,7 +147,7 @@ void WireTournamentLobby(TournamentGUI* lobby, GameGUIManager* manager, SettingG
     lobby->returnToPastIndex = [managerRef] {
         if (GameGUIManager* m = managerRef.Get())
             if (TournamentPastIndexGUI* index = m->mTournamentPastIndexGUI.Get())
-                index->OpenTournamentPastIndex();
+                index->ClosePastRanking();
     };
 }
 

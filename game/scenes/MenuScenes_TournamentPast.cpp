@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MenuParts.h"
-#include "game/modes/tournaments/PastTournamentPanelGUI.h"
 #include "game/modes/tournaments/RewardWindowGUI.h"
+#include "game/modes/tournaments/TournamentGUI.h"
 #include "game/modes/tournaments/TournamentInformationWindowGUI.h"
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
-#include "game/modes/tournaments/TournamentRewardClaim.h"
 #include "game/screen/TouchBlocker.h"
 
 namespace tarn {
@@ -72,20 +72,6 @@ TournamentPastIndexGUI* BuildPastIndex(eng::Transform* root, GameGUIManager* man
     return index;
 }
 
-// The finished tournament a past slot opens, until the lobby shows past tournaments itself.
-PastTournamentPanelGUI* BuildPastTournamentPanel(eng::Transform* root, TournamentPastIndexGUI* index) {
-    eng::GameObject* go = Part("PastTournamentGUI", root, 0, 0, -1.5f);
-    auto* panel = go->AddComponent<PastTournamentPanelGUI>();
-    eng::Transform* t = go->transform();
-    SpritePart("Frame", t, 0, -45, 0, kPastSprites, "menu_panel");
-    panel->mTitleText = Label("Title", t, 0, 226, 34);
-    Label("Note", t, 0, 20, 24, Say("この大会は終了しました", "This tournament has finished"));
-    Button("BackButton", t, -410, 226, "button_back_jp", {120, 88, 1}, go, "closePastTournamentGUI");
-    panel->mTournamentPastIndexGUI = index;
-    go->SetActive(false);
-    return panel;
-}
-
 void BuildNotice(eng::Transform* root, GameGUIManager* manager, TournamentPastIndexGUI* index) {
     eng::GameObject* go = Part("TournamentInformationWindowGUI", root, 0, 0, -5);
     auto* notice = go->AddComponent<TournamentInformationWindowGUI>();
@@ -142,24 +128,26 @@ RewardWindowGUI* BuildTournamentRewardWindow(eng::Transform* parent) {
     return window;
 }
 
-void BuildTournamentPastScreens(eng::Transform* root, GameGUIManager* manager) {
+void BuildTournamentPastScreens(eng::Transform* root, GameGUIManager* manager, TournamentGUI* lobby) {
     TournamentPastIndexGUI* index = BuildPastIndex(root, manager);
-    PastTournamentPanelGUI* past = BuildPastTournamentPanel(root, index);
     RewardWindowGUI* window = BuildTournamentRewardWindow(root);
-    // On an object of its own that stays active: the answer may come while no screen is up.
-    auto* claim = Part("TournamentRewardClaim", root, 0, 0, 0)->AddComponent<TournamentRewardClaim>();
-    claim->mRewardWindowGUI = window;
-    past->mClaim = claim;
     eng::Ref<TournamentPastIndexGUI> indexRef = index;
-    claim->onPaid = [indexRef] {
-        if (TournamentPastIndexGUI* i = indexRef.Get()) i->EndReward();
-    };
-    // A past slot opens its tournament (the lobby's own past view replaces the stand-in here).
-    eng::Ref<PastTournamentPanelGUI> pastRef = past;
-    index->openPastTournament = [pastRef](int slot, bool reward) {
+    eng::Ref<RewardWindowGUI> windowRef = window;
+    eng::Ref<TournamentGUI> lobbyRef = lobby;
+    // A past slot opens the lobby on that day; the lobby asks the final place and, while a reward
+    // waits, pays it through the window once the place is known.
+    index->openPastTournament = [lobbyRef](int slot, bool reward) {
         GameGUIManager::Instance()->ShowMainMenu(false);
-        if (PastTournamentPanelGUI* p = pastRef.Get()) p->openPastTournamentGUI(slot, reward);
+        if (TournamentGUI* l = lobbyRef.Get()) l->openPastTournamentGUI(slot, reward);
     };
+    if (lobby)
+        lobby->payPastReward = [windowRef, indexRef](int place, int tournamentNum) {
+            RewardWindowGUI* w = windowRef.Get();
+            if (!w) return;
+            w->OpenFilter();
+            if (w->openRewardWindow(place, tournamentNum))
+                if (TournamentPastIndexGUI* i = indexRef.Get()) i->EndReward();
+        };
     BuildNotice(root, manager, index);
 }
 

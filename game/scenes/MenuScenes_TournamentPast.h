@@ -10,10 +10,12 @@ namespace tarn {
 
 class GameGUIManager;
 class RewardWindowGUI;
+class TournamentGUI;
 
 // The reward window, hidden, under `parent`; the lobby pays a past tournament's reward through it.
 RewardWindowGUI* BuildTournamentRewardWindow(eng::Transform* parent);
-// The past index, the notice and the reward window, wired to the manager's buttons and windows.
-void BuildTournamentPastScreens(eng::Transform* root, GameGUIManager* manager);
+// The past index, the notice and the reward window, wired to the manager's buttons and windows;
+// a past slot opens `lobby` on its day, which pays a waiting reward through the window.
+void BuildTournamentPastScreens(eng::Transform* root, GameGUIManager* manager, TournamentGUI* lobby);
 
 }  // namespace tarn

@@ -22,7 +22,7 @@
 #include "game/modes/tournaments/TournamentInformationWindowGUI.h"
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/modes/tournaments/TournamentReward.h"
-#include "game/modes/tournaments/TournamentRewardClaim.h"
+#include "game/modes/tournaments/RewardWindowGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
@@ -95,7 +95,7 @@ class TournamentRewardScenario : public test::MenuFixture {
         return GameGUIManager::Instance()->mTournamentPastIndexGUI.Get();
     }
     static RewardWindowGUI* Window() {
-        return eng::FindObjectOfType<TournamentRewardClaim>()->mRewardWindowGUI.Get();
+        return Under(eng::GameObject::Find("MainMenuRoot"), "RewardWindowGUI")->GetComponent<RewardWindowGUI>();
     }
     static std::string Text(const eng::Ref<eng::SpriteText>& t) { return t ? t->text() : "(none)"; }
 
@@ -150,8 +150,8 @@ TEST_F(TournamentRewardScenario, TheNextDaysNoticePaysSecondPlaceOnceAndARelaunc
     EXPECT_EQ(gm()->PlayerMoney(), before + 1500);
 
     // Back to the index: yesterday's tournament again, no mark; its tap pays nothing more.
-    eng::GameObject* past = eng::GameObject::Find("PastTournamentGUI");
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "BackButton")));
+    eng::GameObject* past = eng::GameObject::Find("TournamentGUI");
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "Lobby/BackButton")));
     ASSERT_TRUE(Index()->IsOpen());
     EXPECT_FALSE(Index()->mRewardIcon[0]->activeSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(Under(Index()->mParent.Get(), "TournamentIcon0")));
@@ -159,7 +159,7 @@ TEST_F(TournamentRewardScenario, TheNextDaysNoticePaysSecondPlaceOnceAndARelaunc
     Step(5);
     EXPECT_FALSE(window->IsOpen());
     EXPECT_EQ(gm()->PlayerMoney(), before + 1500);
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "Lobby/BackButton")));
     ASSERT_NO_FATAL_FAILURE(Tap(Under(Index()->mParent.Get(), "BackButton")));
     EXPECT_TRUE(GameGUIManager::Instance()->mMainMenuGUI->gameObject()->activeSelf());
     const int paid = gm()->PlayerMoney();
@@ -220,13 +220,13 @@ TEST_F(TournamentRewardScenario, AFailedCountAndAnEarlyExitKeepTheRewardForTheIn
     Step(2);
 
     // Back to the index: the mark is up; a tap claims again and the player leaves before the answer.
-    eng::GameObject* past = eng::GameObject::Find("PastTournamentGUI");
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "BackButton")));
+    eng::GameObject* past = eng::GameObject::Find("TournamentGUI");
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "Lobby/BackButton")));
     ASSERT_TRUE(Index()->IsOpen());
     EXPECT_TRUE(Index()->mRewardIcon[0]->activeSelf());
     store->SetAutoDeliver(false);
     ASSERT_NO_FATAL_FAILURE(Tap(Under(Index()->mParent.Get(), "TournamentIcon0")));
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(past, "Lobby/BackButton")));
     ASSERT_TRUE(test::SettleBackend());
     Step(5);
     EXPECT_FALSE(Window()->IsOpen());

@@ -17,7 +17,7 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/modes/tournaments/RewardWindowGUI.h"
 #include "game/modes/tournaments/TournamentInformationWindowGUI.h"
-#include "game/modes/tournaments/TournamentRewardClaim.h"
+#include "game/modes/tournaments/RewardWindowGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/BackendSupport.h"
@@ -80,7 +80,11 @@ class TournamentPastView : public tarn::test::WindowFixture {
         Step(2);
 
         tarn::RewardWindowGUI* window =
-            eng::FindObjectOfType<tarn::TournamentRewardClaim>()->mRewardWindowGUI.Get();
+            eng::GameObject::Find("MainMenuRoot")
+                ->transform()
+                ->Find("RewardWindowGUI")
+                ->gameObject()
+                ->GetComponent<tarn::RewardWindowGUI>();
         window->OpenFilter();
         ASSERT_TRUE(window->openRewardWindow(2, 1));
         Step(3);
