@@ -146,8 +146,7 @@ void WireTournamentLobby(TournamentGUI* lobby, GameGUIManager* manager, SettingG
     eng::Ref<GameGUIManager> managerRef = manager;
     lobby->returnToPastIndex = [managerRef] {
         if (GameGUIManager* m = managerRef.Get())
-            if (TournamentPastIndexGUI* index = m->mTournamentPastIndexGUI.Get())
-                index->ClosePastRanking();
+            if (TournamentPastIndexGUI* index = m->mTournamentPastIndexGUI.Get()) index->ClosePastRanking();
     };
 }
 

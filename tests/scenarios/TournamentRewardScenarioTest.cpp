@@ -22,7 +22,6 @@
 #include "game/modes/tournaments/TournamentInformationWindowGUI.h"
 #include "game/modes/tournaments/TournamentPastIndexGUI.h"
 #include "game/modes/tournaments/TournamentReward.h"
-#include "game/modes/tournaments/RewardWindowGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
@@ -95,7 +94,8 @@ class TournamentRewardScenario : public test::MenuFixture {
         return GameGUIManager::Instance()->mTournamentPastIndexGUI.Get();
     }
     static RewardWindowGUI* Window() {
-        return Under(eng::GameObject::Find("MainMenuRoot"), "RewardWindowGUI")->GetComponent<RewardWindowGUI>();
+        return Under(eng::GameObject::Find("MainMenuRoot"), "RewardWindowGUI")
+            ->GetComponent<RewardWindowGUI>();
     }
     static std::string Text(const eng::Ref<eng::SpriteText>& t) { return t ? t->text() : "(none)"; }
 

@@ -17,7 +17,6 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/modes/tournaments/RewardWindowGUI.h"
 #include "game/modes/tournaments/TournamentInformationWindowGUI.h"
-#include "game/modes/tournaments/RewardWindowGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/BackendSupport.h"
@@ -79,12 +78,11 @@ class TournamentPastView : public tarn::test::WindowFixture {
         manager->mTournamentInformationWindowGUI->TouchNoButton();
         Step(2);
 
-        tarn::RewardWindowGUI* window =
-            eng::GameObject::Find("MainMenuRoot")
-                ->transform()
-                ->Find("RewardWindowGUI")
-                ->gameObject()
-                ->GetComponent<tarn::RewardWindowGUI>();
+        tarn::RewardWindowGUI* window = eng::GameObject::Find("MainMenuRoot")
+                                            ->transform()
+                                            ->Find("RewardWindowGUI")
+                                            ->gameObject()
+                                            ->GetComponent<tarn::RewardWindowGUI>();
         window->OpenFilter();
         ASSERT_TRUE(window->openRewardWindow(2, 1));
         Step(3);
