@@ -17,7 +17,6 @@
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/ProfileCardStandInGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
 #include "game/rankings/LeaderBoardRow.h"
@@ -25,6 +24,7 @@
 #include "game/rankings/TournamentRankingFishNumGUI.h"
 #include "game/rankings/TournamentRankingMaxLengthGUI.h"
 #include "game/rankings/TournamentRankingTotalWeightGUI.h"
+#include "game/scenes/MenuScenes_Profile.h"
 #include "game/screen/TouchBlocker.h"
 
 namespace tarn {
@@ -117,56 +117,6 @@ Board* MakeBoard(const char* name, eng::Transform* root, const BoardLabels& labe
     return board;
 }
 
-// The card stand-in, and the hook by which a board opens it: the own profile for 25, the listed
-// profile on the mission board, the fetched one elsewhere.
-ProfileCardStandInGUI* BuildProfileCard(eng::Transform* root) {
-    eng::GameObject* go = Part("ProfileCardGUI", root, 0, 0, -5);
-    SpritePart("Filter", go->transform(), 0, 0, 0.5f, kRankMenu, "screen_filter")
-        ->gameObject()
-        ->AddComponent<TouchBlocker>();
-    eng::Transform* w =
-        SpritePart("Window", go->transform(), 0, 0, -0.1f, kRankMenu, "window_panel")->transform();
-    Label("Title", w, 0, 120, 30, Say("プロフィール", "Profile"));
-    auto* card = go->AddComponent<ProfileCardStandInGUI>();
-    card->mFace = SpritePart("Face", w, -150, 30, -0.1f, kRankMenu, LeaderBoardRow::FaceSprite(0));
-    card->mClothes = SpritePart("Clothes", w, -100, 30, -0.1f, kRankMenu, LeaderBoardRow::ClothesSprite(0));
-    card->mName = Label("Name", w, -60, 30, 28);
-    card->mName->set_anchor(eng::TextAnchor::MiddleLeft);
-    Label("Note", w, 0, -30, 20, Say("くわしいプロフィールは準備中です", "The full profile is coming soon"));
-    Button("CloseButton", w, 0, -110, "button_close_jp", {120, 60, 1}, go, "CloseProfile");
-    go->SetActive(false);
-    return card;
-}
-
-void InstallProfileCard(LeaderBoardGUI* board, ProfileCardStandInGUI* card) {
-    eng::Ref<ProfileCardStandInGUI> cardRef = card;
-    board->openProfileCard = [cardRef](LeaderBoardGUI& opener, int index,
-                                       LeaderBoardGUI::OpenProfileNum from) {
-        ProfileCardStandInGUI* c = cardRef.Get();
-        GameManager* gm = GameManager::Instance();
-        if (!c || !gm) return;
-        std::string name;
-        int face = 0, clothes = 0;
-        if (index == LeaderBoardGUI::OwnIndex) {
-            name = gm->PlayerName();
-            face = gm->PlayerData().getEquipFace();
-            clothes = gm->PlayerData().getEquipClothes();
-        } else {
-            const cTournamentParams& p = from == LeaderBoardGUI::OpenProfileNum::MissionRanking &&
-                                                 index >= 0 && index < LeaderBoardRules::RowNum
-                                             ? *gm->SelectProfile()[size_t(index)]
-                                             : gm->WeeklySelectProfile;
-            name = p.mName.value_or("");
-            face = p.mAvatarID;
-            clothes = p.mAvatarClothes;
-        }
-        eng::Ref<LeaderBoardGUI> back = &opener;
-        c->Show(name, LeaderBoardRow::FaceSprite(face), LeaderBoardRow::ClothesSprite(clothes), [back] {
-            if (LeaderBoardGUI* b = back.Get()) b->CloseProfile();
-        });
-    };
-}
-
 eng::GameObject* BuildIndex(eng::Transform* root, GameGUIManager* manager, LeaderBoardIndexGUI** out) {
     eng::GameObject* panel = Part("LeaderBoardIndexGUI", root, 0, 0, -1.0f);
     eng::Transform* t = panel->transform();
@@ -208,12 +158,12 @@ void BuildRankingScreens(eng::Transform* root, GameGUIManager* manager, Tourname
         MakeBoard<MissionRankingGUI>("MissionRankingGUI", root, mission, "CloseMissionRanking");
     index->mMissionRanking = missionBoard;
 
-    ProfileCardStandInGUI* card = BuildProfileCard(root);
+    ProfileGUI* card = BuildProfileScreen(root);
     for (LeaderBoardGUI* board :
          {static_cast<LeaderBoardGUI*>(boards.fishNum.Get()),
           static_cast<LeaderBoardGUI*>(boards.totalWeight.Get()),
           static_cast<LeaderBoardGUI*>(boards.maxLength.Get()), static_cast<LeaderBoardGUI*>(missionBoard)})
-        InstallProfileCard(board, card);
+        InstallProfileScreen(board, card);
 
     // The lobby opens the board of its tournament and gets it back.
     if (lobby) {
