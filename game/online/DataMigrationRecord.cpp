@@ -119,12 +119,13 @@ std::optional<std::vector<std::string>> MigTexts(const Record& r, const std::str
 
 // An object id of this class's records as the store gave it: letters and digits only.
 Nifty::Id MigObjectId(const std::string& id) {
-    if (id.empty()) return std::string();
+    // An id the other device never had stays unset here too.
+    if (id.empty()) return std::nullopt;
     const bool plain = id.size() <= size_t(kMigIdChars) &&
                        std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c); });
     if (!plain) {
-        MigOdd("ids", "hold an id that is not letters and digits; it is left empty");
-        return std::string();
+        MigOdd("ids", "hold an id that is not letters and digits; it is left unset");
+        return std::nullopt;
     }
     return id;
 }
