@@ -63,9 +63,15 @@ inline Carried CarriedOf(const SaveData& s) {
     return c;
 }
 
-// Each part on its own, so that a failure names what did not arrive.
-inline void ExpectCarried(const Carried& got, const Carried& want) {
-    EXPECT_TRUE(got.player == want.player) << "player";
+// Each part on its own, so that a failure names what did not arrive. A running game moves its
+// server clock and its daily bonus (coins, items) on its own; `withClocks` false leaves those out.
+inline void ExpectCarried(const Carried& got, const Carried& want, bool withClocks = true) {
+    SaveData::PlayerData player = got.player;
+    if (!withClocks) {
+        player.money = want.player.money;
+        player.itemPossessionNum = want.player.itemPossessionNum;
+    }
+    EXPECT_TRUE(player == want.player) << "player";
     EXPECT_TRUE(got.fish == want.fish) << "fish";
     EXPECT_TRUE(got.stars == want.stars) << "stars";
     EXPECT_TRUE(got.once == want.once) << "missions played";
@@ -75,6 +81,7 @@ inline void ExpectCarried(const Carried& got, const Carried& want) {
     EXPECT_TRUE(got.ids == want.ids) << "ids";
     EXPECT_EQ(got.bgm, want.bgm);
     EXPECT_EQ(got.se, want.se);
+    if (!withClocks) return;
     EXPECT_EQ(got.bonusNum, want.bonusNum);
     EXPECT_TRUE(got.now == want.now) << "server time";
     EXPECT_TRUE(got.bonus == want.bonus) << "bonus time";
