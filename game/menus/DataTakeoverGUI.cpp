@@ -59,7 +59,7 @@ void DataTakeoverGUI::ShowIssued() {
 void DataTakeoverGUI::ReadOwnAnswer() {
     SaveData::NiftyCloudData& nifty = GameManager::Instance()->NiftyCloudData();
     NCMBEventManager::Instance()->GetMYDataMigrationData(nifty.DataTakeoverObjectId().value_or(""),
-                                                          nifty.DataMigrationPassword().value_or(""));
+                                                         nifty.DataMigrationPassword().value_or(""));
 }
 
 void DataTakeoverGUI::Update() {
@@ -175,7 +175,7 @@ void DataTakeoverGUI::OpenDataTakeoverSaveEnd() {
     InitDataMigration();
     const SaveData::NiftyCloudData& nifty = GameManager::Instance()->NiftyCloudData();
     NCMBEventManager::Instance()->SetDataMigrationData(nifty.DataMigrationId().value_or(""),
-                                                        nifty.DataMigrationPassword().value_or(""));
+                                                       nifty.DataMigrationPassword().value_or(""));
 }
 
 void DataTakeoverGUI::OpenConfirmation() {
@@ -188,7 +188,8 @@ void DataTakeoverGUI::TouchYesButton() {
     SoundManager::Instance()->PlaySE("seButton");
     ShowConfirmation("data_takeover/data_takeover_confirmation01", false);
     GameManager* gm = GameManager::Instance();
-    NCMBEventManager::Instance()->DeleteDataMigrationData(gm->NiftyCloudData().DataTakeoverObjectId().value_or(""));
+    NCMBEventManager::Instance()->DeleteDataMigrationData(
+        gm->NiftyCloudData().DataTakeoverObjectId().value_or(""));
     gm->NiftyCloudData().DataTakeoverFlag(false);
     gm->Save();
 }
@@ -220,8 +221,8 @@ void DataTakeoverGUI::ReturnMainMenu() {
 void DataTakeoverGUI::CheckID() {
     SoundManager::Instance()->PlaySE("seButton");
     m_ReceiveWaitFlag = true;
-    NCMBEventManager::Instance()->GetDataMigrationData(mInputId ? mInputId->text() : std::string(),
-                                                        mInputPassword ? mInputPassword->text() : std::string());
+    NCMBEventManager::Instance()->GetDataMigrationData(
+        mInputId ? mInputId->text() : std::string(), mInputPassword ? mInputPassword->text() : std::string());
 }
 
 void DataTakeoverGUI::BackDataTakeoverError() {

@@ -62,10 +62,10 @@ class DataTakeoverGUI : public Singleton<DataTakeoverGUI> {
     void OpenFilter();
     void UpdateFade(float alpha);
 
-    TARN_METHODS(DataTakeoverGUI, OpenDataTakeoverSave, BackDataTakeoverBase, OpenDataTakeover, BackDataTakeover,
-                 CloseDataTakeover, OpenEditID, OpenEditPassword, OpenDataTakeoverHelpURL, OpenDataTakeoverSaveEnd,
-                 OpenConfirmation, TouchYesButton, TouchNoButton, TouchOkButton, ReturnMainMenu, CheckID,
-                 BackDataTakeoverError, ReturnMainmenu2);
+    TARN_METHODS(DataTakeoverGUI, OpenDataTakeoverSave, BackDataTakeoverBase, OpenDataTakeover,
+                 BackDataTakeover, CloseDataTakeover, OpenEditID, OpenEditPassword, OpenDataTakeoverHelpURL,
+                 OpenDataTakeoverSaveEnd, OpenConfirmation, TouchYesButton, TouchNoButton, TouchOkButton,
+                 ReturnMainMenu, CheckID, BackDataTakeoverError, ReturnMainmenu2);
 
   private:
     void ShowStart();

@@ -106,7 +106,8 @@ void OptionGUI::OnEnable() {
     const DebugParams* debug = OptionDebug();
     if (eng::GameObject* restore = m_RestoreButton.Get()) restore->SetActive(debug && debug->IsDebugMode());
     if (VibrationGUI* v = m_VibrationGUI.Get())
-        v->gameObject()->SetActive(HandheldUtil::Instance().vibrator() && !(debug && debug->IsNotVibration()));
+        v->gameObject()->SetActive(HandheldUtil::Instance().vibrator() &&
+                                   !(debug && debug->IsNotVibration()));
 }
 
 void OptionGUI::Update() {

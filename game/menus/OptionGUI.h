@@ -68,10 +68,10 @@ class OptionGUI : public eng::Behaviour {
     // The web host of every page, from "Data/WebPages"; empty (no page opens) when it is missing.
     static const std::string& WebHost();
 
-    TARN_METHODS(OptionGUI, closeOptionGUI, buttonUp, changeCourseType00, changeCourseType01, changeCourseType02,
-                 changeCourseType03, changeCourseType04, changeCourseType05, fadeOutComp, openTermsOfServiceURL,
-                 OpenPrivacyPolicyURL, openSpecifiedCommercialTransactionLawURL, OpenDataTakeover, StartTutorial,
-                 TouchYesButton, TouchNoButton, OpenRestore);
+    TARN_METHODS(OptionGUI, closeOptionGUI, buttonUp, changeCourseType00, changeCourseType01,
+                 changeCourseType02, changeCourseType03, changeCourseType04, changeCourseType05, fadeOutComp,
+                 openTermsOfServiceURL, OpenPrivacyPolicyURL, openSpecifiedCommercialTransactionLawURL,
+                 OpenDataTakeover, StartTutorial, TouchYesButton, TouchNoButton, OpenRestore);
 
   private:
     void PlaceUseMark(CourseType course);

@@ -95,7 +95,8 @@ void ProfileGUI::Open() {
 
 void ProfileGUI::ShowRank(int rank) {
     if (AutoTextSetter* t = m_RankText.Get())
-        t->LoadText(0, "common/player_rank_" + Utility::TwoDigits(rank < 0 || rank >= kProfileRankNum ? 0 : rank));
+        t->LoadText(
+            0, "common/player_rank_" + Utility::TwoDigits(rank < 0 || rank >= kProfileRankNum ? 0 : rank));
 }
 
 void ProfileGUI::ShowOwnCard() {
@@ -108,10 +109,14 @@ void ProfileGUI::ShowOwnCard() {
     ShowRank(int(gm->PlayerRank()));
     for (AutoTextSetter* unit : {mLMBMaxWeightUnitText.Get(), mSMBMaxWeightUnitText.Get()})
         if (unit) unit->LoadText(0, "common/weight_unit");
-    ProfileSay(m_LargeBassMaxWeightText, WeightText(gm->getMaxWeight(int(FishType::LargeMouthBass)), english));
-    ProfileSay(m_LargeBassMonsterSizeNumText, std::to_string(gm->monsterSizeFishing(int(FishType::LargeMouthBass))));
-    ProfileSay(m_SmallBassMaxWeightText, WeightText(gm->getMaxWeight(int(FishType::SmallMouthBass)), english));
-    ProfileSay(m_SmallBassMonsterSizeNumText, std::to_string(gm->monsterSizeFishing(int(FishType::SmallMouthBass))));
+    ProfileSay(m_LargeBassMaxWeightText,
+               WeightText(gm->getMaxWeight(int(FishType::LargeMouthBass)), english));
+    ProfileSay(m_LargeBassMonsterSizeNumText,
+               std::to_string(gm->monsterSizeFishing(int(FishType::LargeMouthBass))));
+    ProfileSay(m_SmallBassMaxWeightText,
+               WeightText(gm->getMaxWeight(int(FishType::SmallMouthBass)), english));
+    ProfileSay(m_SmallBassMonsterSizeNumText,
+               std::to_string(gm->monsterSizeFishing(int(FishType::SmallMouthBass))));
     ProfileSay(m_MissionClearNum, std::to_string(gm->getMissionClearNum()));
     ProfileSay(m_MissionStarNum, std::to_string(gm->getSumStarNum()));
     for (int t = 0; t < TournamentNum; ++t) {

@@ -47,10 +47,11 @@ class ProfileGUI : public eng::Behaviour {
     // --- texts and pictures ---
     eng::Ref<eng::SpriteText> m_PlayerName, m_RankLv, m_RankExpNum;
     eng::Ref<AutoTextSetter> m_RankText;
-    eng::Ref<eng::SpriteText> m_LargeBassMaxWeightText, m_LargeBassMonsterSizeNumText, m_SmallBassMaxWeightText,
-        m_SmallBassMonsterSizeNumText, m_MissionClearNum, m_MissionStarNum;
+    eng::Ref<eng::SpriteText> m_LargeBassMaxWeightText, m_LargeBassMonsterSizeNumText,
+        m_SmallBassMaxWeightText, m_SmallBassMonsterSizeNumText, m_MissionClearNum, m_MissionStarNum;
     eng::Ref<AutoTextSetter> mLMBMaxWeightUnitText, mSMBMaxWeightUnitText;
-    std::array<eng::Ref<eng::SpriteText>, TournamentNum> m_GoldTrophyNum, m_SilverTrophyNum, m_BronzeTrophyNum;
+    std::array<eng::Ref<eng::SpriteText>, TournamentNum> m_GoldTrophyNum, m_SilverTrophyNum,
+        m_BronzeTrophyNum;
     eng::Ref<eng::Sprite> m_ProfilePlayerIcon, m_ClothesIcon;
     eng::Ref<eng::GameObject> m_ButtonNameEdit;
     eng::Ref<TextInput> m_TextInput;

@@ -147,13 +147,13 @@ std::optional<DateTime> MigDate(const Record& r, const std::string& key) {
 }
 
 SaveData::MissionData::Stars& MigStars(SaveData::MissionData& m, int course) {
-    SaveData::MissionData::Stars* s[] = {&m.mThunderLakeStarNum, &m.mCircleLakeStarNum,
+    SaveData::MissionData::Stars* s[] = {&m.mThunderLakeStarNum,  &m.mCircleLakeStarNum,
                                          &m.mNorthWetlandStarNum, &m.mLakeAcreStarNum,
                                          &m.mSouthWetlandStarNum, &m.mRedRiverStarNum};
     return *s[course];
 }
 SaveData::MissionData::Flags& MigOnce(SaveData::MissionData& m, int course) {
-    SaveData::MissionData::Flags* f[] = {&m.mThunderLakeOncePlay, &m.mCircleLakeOncePlay,
+    SaveData::MissionData::Flags* f[] = {&m.mThunderLakeOncePlay,  &m.mCircleLakeOncePlay,
                                          &m.mNorthWetlandOncePlay, &m.mLakeAcreOncePlay,
                                          &m.mSouthWetlandOncePlay, &m.mRedRiverOncePlay};
     return *f[course];
@@ -162,7 +162,7 @@ SaveData::MissionData::Flags& MigOnce(SaveData::MissionData& m, int course) {
 }  // namespace
 
 std::array<int64_t, DataMigrationRecord::WeeklyNum> DataMigrationRecord::WeeklyExpSlots(int day,
-                                                                                      int64_t stored) {
+                                                                                        int64_t stored) {
     std::array<int64_t, WeeklyNum> slots{};
     if (day < 0 || day % WeeklyNum < 0) return slots;
     const int s = day % WeeklyNum;
@@ -216,7 +216,8 @@ Record DataMigrationRecord::Build(GameManager& gm, const std::string& id, const 
     r.Set("AccountingLocalId", nifty.UserId());
     std::vector<int64_t> all, weekly;
     for (int k = 0; k < Fish::KindNum; ++k)
-        all.push_back(int64_t(fish.maxLength[size_t(k)]) + int64_t(fish.maxWeight[size_t(k)]) * BigFishWeightUnit);
+        all.push_back(int64_t(fish.maxLength[size_t(k)]) +
+                      int64_t(fish.maxWeight[size_t(k)]) * BigFishWeightUnit);
     for (int d = 0; d < Fish::Weekly; ++d)
         for (int k = 0; k < Fish::KindNum; ++k) weekly.push_back(fish.weeklyFishData[size_t(d)][size_t(k)]);
     r.Set("BigFishRankingData_All", all);
@@ -229,7 +230,8 @@ Record DataMigrationRecord::Build(GameManager& gm, const std::string& id, const 
             stars.push_back(MigStars(mission, c)[size_t(m)]);
         }
     for (int c = 0; c < kMigCourses; ++c)
-        for (int i = 0; i < Fish::FlagSlotNum; ++i) icons.push_back(fish.getFishFlagArrangement[size_t(c)][size_t(i)]);
+        for (int i = 0; i < Fish::FlagSlotNum; ++i)
+            icons.push_back(fish.getFishFlagArrangement[size_t(c)][size_t(i)]);
     r.Set("MissionPlayFlag", once);
     r.Set("MissionStarNum", stars);
     r.Set("FishingIconFlag", icons);
@@ -308,13 +310,16 @@ void DataMigrationRecord::Restore(GameManager& gm, const Record& r, int day, int
     if (auto all = MigInts(r, "BigFishRankingData_All", Fish::KindNum, false))
         for (int k = 0; k < Fish::KindNum; ++k) {
             const int64_t v = std::max<int64_t>((*all)[size_t(k)], 0);
-            fish.maxWeight[size_t(k)] = int32_t(std::min<int64_t>(v / BigFishWeightUnit, Fish::MaxWeightHundredths));
-            fish.maxLength[size_t(k)] = int32_t(std::min<int64_t>(v % BigFishWeightUnit, Fish::MaxLengthHundredths));
+            fish.maxWeight[size_t(k)] =
+                int32_t(std::min<int64_t>(v / BigFishWeightUnit, Fish::MaxWeightHundredths));
+            fish.maxLength[size_t(k)] =
+                int32_t(std::min<int64_t>(v % BigFishWeightUnit, Fish::MaxLengthHundredths));
         }
     if (auto weekly = MigInts(r, "BigFishRankingData_Weekly", size_t(Fish::Weekly * Fish::KindNum), false))
         for (int d = 0; d < Fish::Weekly; ++d)
             for (int k = 0; k < Fish::KindNum; ++k)
-                fish.weeklyFishData[size_t(d)][size_t(k)] = std::max<int64_t>((*weekly)[size_t(d * Fish::KindNum + k)], 0);
+                fish.weeklyFishData[size_t(d)][size_t(k)] =
+                    std::max<int64_t>((*weekly)[size_t(d * Fish::KindNum + k)], 0);
     // 7. The monster counts. The single-precision key cannot carry the weight to the hundredth, so
     // the exact weight of step 5 stays; only the count, far above the rounding, is taken from it.
     for (int kind = 0; kind < 2; ++kind) {
@@ -339,21 +344,25 @@ void DataMigrationRecord::Restore(GameManager& gm, const Record& r, int day, int
     const size_t missionCells = size_t(kMigCourses * kMigMissions);
     if (auto once = MigBools(r, "MissionPlayFlag", missionCells, false))
         for (int c = 0; c < kMigCourses; ++c)
-            for (int m = 0; m < kMigMissions; ++m) MigOnce(mission, c)[size_t(m)] = (*once)[size_t(c * kMigMissions + m)];
+            for (int m = 0; m < kMigMissions; ++m)
+                MigOnce(mission, c)[size_t(m)] = (*once)[size_t(c * kMigMissions + m)];
     if (auto stars = MigInts(r, "MissionStarNum", missionCells, false))
         for (int c = 0; c < kMigCourses; ++c)
             for (int m = 0; m < kMigMissions; ++m)
-                MigStars(mission, c)[size_t(m)] = int32_t(std::clamp<int64_t>((*stars)[size_t(c * kMigMissions + m)], 0, 3));
+                MigStars(mission, c)[size_t(m)] =
+                    int32_t(std::clamp<int64_t>((*stars)[size_t(c * kMigMissions + m)], 0, 3));
     // 10. The caught-kind flags.
     if (auto icons = MigBools(r, "FishingIconFlag", size_t(kMigCourses * Fish::FlagSlotNum), false))
         for (int c = 0; c < kMigCourses; ++c)
             for (int i = 0; i < Fish::FlagSlotNum; ++i)
-                fish.getFishFlagArrangement[size_t(c)][size_t(i)] = (*icons)[size_t(c * Fish::FlagSlotNum + i)];
+                fish.getFishFlagArrangement[size_t(c)][size_t(i)] =
+                    (*icons)[size_t(c * Fish::FlagSlotNum + i)];
     // 11. Tournament scores.
     setList("TournamentRankingScore", 0, INT64_MAX, tour.mTournamentRankingScore);
     // 12. Event reward flags and packed values; the running event's counters only from its own cycle.
     setList("EventRewardFlag", 0, INT32_MAX, ev.EventRewardFlag);
-    if (const auto* idx = r.GetAs<std::vector<double>>("EventIndexData"); idx && idx->size() == size_t(Events::EventNum)) {
+    if (const auto* idx = r.GetAs<std::vector<double>>("EventIndexData");
+        idx && idx->size() == size_t(Events::EventNum)) {
         for (int k = 0; k < Events::EventNum; ++k) {
             const double raw = (*idx)[size_t(k)];
             if (!std::isfinite(raw) || raw < 0 || raw > 9.0e15) {
@@ -379,10 +388,12 @@ void DataMigrationRecord::Restore(GameManager& gm, const Record& r, int day, int
     setFlags("IsTempBingoHole", ev.tempIsBingoHole);
     // 14. The ids of the player's records: the new device now speaks for them.
     if (auto ids = MigTexts(r, "TournamentDataId", kMigTournaments, false))
-        for (int i = 0; i < kMigTournaments; ++i) nifty.TournamentDataId()[size_t(i)] = MigObjectId((*ids)[size_t(i)]);
+        for (int i = 0; i < kMigTournaments; ++i)
+            nifty.TournamentDataId()[size_t(i)] = MigObjectId((*ids)[size_t(i)]);
     if (auto profile = r.GetString("ProfileId")) nifty.ProfileId(MigObjectId(*profile));
     if (auto ids = MigTexts(r, "WeeklyFishDataId", Fish::KindNum, false))
-        for (int i = 0; i < Fish::KindNum; ++i) nifty.WeeklyFishDataId()[size_t(i)] = MigObjectId((*ids)[size_t(i)]);
+        for (int i = 0; i < Fish::KindNum; ++i)
+            nifty.WeeklyFishDataId()[size_t(i)] = MigObjectId((*ids)[size_t(i)]);
     // 15. The first-start flag, volumes, bonus count and the two clocks, the release present.
     if (auto first = r.GetBool("FirstStart")) p.isFirstStart = *first;
     setInt("BGMVolume", 0, 100, save.systemData->bgmVolume);
@@ -398,7 +409,8 @@ void DataMigrationRecord::Restore(GameManager& gm, const Record& r, int day, int
     setList("TournamentParticipationIndex", 0, INT32_MAX, p.mTournamentParticipationIndex, true);
     setList("TournamentRankingScore_Second", 0, INT64_MAX, tour.mTournamentRankingScore2, true);
     if (auto ids = MigTexts(r, "EventDataId", Events::EventNum, true))
-        for (int i = 0; i < Events::EventNum; ++i) nifty.EventDataId()[size_t(i)] = MigObjectId((*ids)[size_t(i)]);
+        for (int i = 0; i < Events::EventNum; ++i)
+            nifty.EventDataId()[size_t(i)] = MigObjectId((*ids)[size_t(i)]);
     mission.checkErrorMissionData();
 }
 

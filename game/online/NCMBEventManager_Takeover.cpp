@@ -50,41 +50,42 @@ void NCMBEventManager::SetDataMigrationData(const std::string& id, const std::st
                            IsMissingId(nifty.ProfileId()) || IsMissingId(nifty.DataTakeoverObjectId()));
 }
 
-void NCMBEventManager::WriteDataMigrationData(const std::string& id, const std::string& password, bool asNew) {
+void NCMBEventManager::WriteDataMigrationData(const std::string& id, const std::string& password,
+                                              bool asNew) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     const std::optional<std::string> objectId =
         asNew ? std::nullopt : gm->NiftyCloudData().DataTakeoverObjectId();
-    const eng::net::Record record = DataMigrationRecord::Build(*gm, id, password, objectId,
-                                                               isGetTime ? EventCourseDay() : -1);
+    const eng::net::Record record =
+        DataMigrationRecord::Build(*gm, id, password, objectId, isGetTime ? EventCourseDay() : -1);
     AddSyncConnectingCount(1);
-    backend_answer::SaveFor(
-        this, record, [id, password, asNew](NCMBEventManager* m, const eng::net::Answer& a) {
-            GameManager* g = GameManager::Instance();
-            if (!asNew && !a.ok() && a.error->code == eng::net::Error::Code::NotFound) {
-                // The kept record is gone from the store: the issue makes a new one.
-                m->WriteDataMigrationData(id, password, true);
-                m->AddSyncConnectingCount(-1);
-                return;
-            }
-            if (!a.ok() || a.records.empty()) {
-                eng::Log::Warning("NCMBEventManager: the takeover record was not saved" +
-                                  (a.ok() ? std::string() : ": " + a.error->message));
-                m->isConnectError = true;
-                if (g) g->NiftyCloudData().DataTakeoverFlag(false);
-            } else {
-                m->isConnectError = false;
-                m->mDataMigrationSent = true;
-                if (g) {
-                    if (asNew) {
-                        g->NiftyCloudData().DataTakeoverObjectId(a.records[0].ObjectId());
-                        g->SaveNifty();
-                    }
-                    g->NiftyCloudData().DataTakeoverFlag(true);
-                }
-            }
-            m->AddSyncConnectingCount(-1);
-        });
+    backend_answer::SaveFor(this, record,
+                            [id, password, asNew](NCMBEventManager* m, const eng::net::Answer& a) {
+                                GameManager* g = GameManager::Instance();
+                                if (!asNew && !a.ok() && a.error->code == eng::net::Error::Code::NotFound) {
+                                    // The kept record is gone from the store: the issue makes a new one.
+                                    m->WriteDataMigrationData(id, password, true);
+                                    m->AddSyncConnectingCount(-1);
+                                    return;
+                                }
+                                if (!a.ok() || a.records.empty()) {
+                                    eng::Log::Warning("NCMBEventManager: the takeover record was not saved" +
+                                                      (a.ok() ? std::string() : ": " + a.error->message));
+                                    m->isConnectError = true;
+                                    if (g) g->NiftyCloudData().DataTakeoverFlag(false);
+                                } else {
+                                    m->isConnectError = false;
+                                    m->mDataMigrationSent = true;
+                                    if (g) {
+                                        if (asNew) {
+                                            g->NiftyCloudData().DataTakeoverObjectId(a.records[0].ObjectId());
+                                            g->SaveNifty();
+                                        }
+                                        g->NiftyCloudData().DataTakeoverFlag(true);
+                                    }
+                                }
+                                m->AddSyncConnectingCount(-1);
+                            });
 }
 
 void NCMBEventManager::GetMYDataMigrationData(const std::string& profileId, const std::string& password) {
@@ -121,7 +122,8 @@ void NCMBEventManager::GetDataMigrationData(const std::string& id, const std::st
     if (!gm) return;
     // Only this request's answer may end as a success.
     gm->ReceiveDataTakeoverSendState = FAST;
-    const std::optional<std::string> typedId = DataMigrationRecord::CheckedTyped(id, DataMigrationRecord::IdLength);
+    const std::optional<std::string> typedId =
+        DataMigrationRecord::CheckedTyped(id, DataMigrationRecord::IdLength);
     const std::optional<std::string> typedPassword =
         DataMigrationRecord::CheckedTyped(password, DataMigrationRecord::PasswordLength);
     if (!typedId || !typedPassword) {
@@ -143,7 +145,8 @@ void NCMBEventManager::GetDataMigrationData(const std::string& id, const std::st
         // A failed request and an unknown id are answered locally: no write is addressed by what
         // the player typed.
         if (!a.ok()) {
-            eng::Log::Warning("NCMBEventManager: the takeover record could not be fetched: " + a.error->message);
+            eng::Log::Warning("NCMBEventManager: the takeover record could not be fetched: " +
+                              a.error->message);
             g->ReceiveDataTakeoverSendState = CONNECT_ERROR;
             m->isConnectError = true;
         } else if (a.takeover == eng::net::TakeoverResult::NotFound || a.records.empty()) {
@@ -154,7 +157,8 @@ void NCMBEventManager::GetDataMigrationData(const std::string& id, const std::st
             m->SetDataMigrationParameter(a.records[0].ObjectId(), PASSWORD_ERROR);
         } else {
             m->isConnectError = false;
-            DataMigrationRecord::Restore(*g, a.records[0], m->isGetTime ? EventCourseDay() : -1, g->CurrentEvent());
+            DataMigrationRecord::Restore(*g, a.records[0], m->isGetTime ? EventCourseDay() : -1,
+                                         g->CurrentEvent());
             g->Save();
             m->SetDataMigrationParameter(a.records[0].ObjectId(), SUCCESS);
         }

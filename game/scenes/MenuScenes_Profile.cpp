@@ -40,14 +40,15 @@ constexpr const char* kPlayerAccount = "Account";
 // A full-screen sprite that keeps touches off what is behind; `dark` dims it.
 eng::GameObject* PlayerBlocker(const char* name, eng::Transform* parent, float z, bool dark) {
     eng::GameObject* go =
-        SpritePart(name, parent, 0, 0, z, kPlayerMenu, dark ? "screen_filter" : "screen_filter_clear")->gameObject();
+        SpritePart(name, parent, 0, 0, z, kPlayerMenu, dark ? "screen_filter" : "screen_filter_clear")
+            ->gameObject();
     go->AddComponent<TouchBlocker>();
     return go;
 }
 
 // A pressable sprite whose targets the caller sets.
-eng::GameObject* PlainButton(const char* name, eng::Transform* parent, float x, float y, const std::string& sprite,
-                             eng::Vector3 size, const char* collection) {
+eng::GameObject* PlainButton(const char* name, eng::Transform* parent, float x, float y,
+                             const std::string& sprite, eng::Vector3 size, const char* collection) {
     eng::GameObject* go = SpritePart(name, parent, x, y, -0.2f, collection, sprite)->gameObject();
     go->AddComponent<eng::BoxCollider>()->set_size(size);
     go->AddComponent<eng::SpriteButton>();
@@ -60,7 +61,8 @@ eng::GameObject* CaptionButton(const char* name, eng::Transform* parent, float x
                                const std::string& caption, eng::GameObject* target, const char* method) {
     eng::GameObject* b = PlainButton(name, parent, x, y, wide ? "op_button_frame_wide" : "op_button_frame",
                                      {wide ? 300.0f : 200.0f, 88, 1}, kOption);
-    if (target) b->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
+    if (target)
+        b->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
     Label("Caption", b->transform(), 0, 0, 22, caption)->transform()->set_localPosition({0, 0, -0.05f});
     return b;
 }
@@ -88,23 +90,27 @@ AutoTextSetter* FileLabel(const char* name, eng::Transform* parent, float x, flo
 
 void BuildProfileName(ProfileGUI* profile, eng::Transform* t) {
     eng::GameObject* go = profile->gameObject();
-    profile->m_ProfilePlayerIcon = SpritePart("Face", t, -400, 150, -0.1f, kPlayerMenu, ProfileGUI::FaceSprite(0));
-    profile->m_ClothesIcon = SpritePart("Clothes", t, -345, 150, -0.1f, kPlayerMenu, ProfileGUI::ClothesSprite(0));
+    profile->m_ProfilePlayerIcon =
+        SpritePart("Face", t, -400, 150, -0.1f, kPlayerMenu, ProfileGUI::FaceSprite(0));
+    profile->m_ClothesIcon =
+        SpritePart("Clothes", t, -345, 150, -0.1f, kPlayerMenu, ProfileGUI::ClothesSprite(0));
     profile->m_PlayerName = LeftLabel("PlayerName", t, -305, 150, 28);
     // The own card's rename: the field writes into the name label while it is shown.
-    eng::GameObject* edit = CaptionButton("NameEditButton", t, -70, 150, false, Say("名前を変える", "Rename"),
-                                          nullptr, nullptr);
+    eng::GameObject* edit =
+        CaptionButton("NameEditButton", t, -70, 150, false, Say("名前を変える", "Rename"), nullptr, nullptr);
     edit->transform()->set_localScale({0.6f, 0.8f, 1});
     auto* input = edit->AddComponent<TextInput>();
     input->nameText = profile->m_PlayerName;
-    edit->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, edit, "DispKeyboard");
+    edit->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, edit,
+                                                       "DispKeyboard");
     input->lengthErrorTextFileName = "firststart/name_error_length";
     input->spaceErrorTextFileName = "firststart/name_error_space";
     input->halfKatakanaErrorTextFileName = "firststart/name_error_kana";
     input->nGWordErrorTextFileName = "firststart/name_error_ngword";
     eng::GameObject* popGo = Part("NameErrorPopUp", go->transform(), 0, 0, -2.0f);
     PlayerBlocker("Filter", popGo->transform(), -0.5f, true);
-    eng::Transform* w = SpritePart("Window", popGo->transform(), 0, 0, -1.0f, kPlayerMenu, "window_panel")->transform();
+    eng::Transform* w =
+        SpritePart("Window", popGo->transform(), 0, 0, -1.0f, kPlayerMenu, "window_panel")->transform();
     input->autoTextSetter = FileLabel("Text", w, 0, 40, 24, false);
     input->errorPopUp = popGo->AddComponent<PopUp>();
     Button("OKButton", w, 0, -100, "button_ok_jp", {160, 88, 1}, popGo, "Close");
@@ -126,14 +132,15 @@ void BuildProfileRecords(ProfileGUI* profile, eng::Transform* t) {
         eng::Ref<eng::SpriteText>*weight, *count;
         eng::Ref<AutoTextSetter>* unit;
     };
-    const Bass bass[] = {{"LMB", -25, &profile->m_LargeBassMaxWeightText, &profile->m_LargeBassMonsterSizeNumText,
-                          &profile->mLMBMaxWeightUnitText},
-                         {"SMB", -95, &profile->m_SmallBassMaxWeightText, &profile->m_SmallBassMonsterSizeNumText,
-                          &profile->mSMBMaxWeightUnitText}};
+    const Bass bass[] = {{"LMB", -25, &profile->m_LargeBassMaxWeightText,
+                          &profile->m_LargeBassMonsterSizeNumText, &profile->mLMBMaxWeightUnitText},
+                         {"SMB", -95, &profile->m_SmallBassMaxWeightText,
+                          &profile->m_SmallBassMonsterSizeNumText, &profile->mSMBMaxWeightUnitText}};
     for (int i = 0; i < 2; ++i) {
         const Bass& b = bass[i];
         LeftLabel(b.head, t, -430, b.y, 22,
-                  i == 0 ? Say("ラージマウスバス 最大", "Largemouth best") : Say("スモールマウスバス 最大", "Smallmouth best"));
+                  i == 0 ? Say("ラージマウスバス 最大", "Largemouth best")
+                         : Say("スモールマウスバス 最大", "Smallmouth best"));
         *b.weight = RightLabel("Weight", t, -110, b.y, 24);
         *b.unit = FileLabel("Unit", t, -100, b.y, 20, true);
         LeftLabel("MonsterHead", t, -430, b.y - 30, 20, Say("モンスター", "Monsters"));
@@ -169,7 +176,8 @@ void BuildProfileTrophies(ProfileGUI* profile, eng::Transform* t) {
 // --- the options ---
 
 void BuildCourseButtons(OptionGUI* options, eng::Transform* t) {
-    Label("CourseHead", t, 0, 165, 22, Say("ホームコース (タイトルとメニューの背景)", "Home course (behind the title and menus)"));
+    Label("CourseHead", t, 0, 165, 22,
+          Say("ホームコース (タイトルとメニューの背景)", "Home course (behind the title and menus)"));
     const char* sprites[] = {"menu_field_thunder_jp", "menu_field_circle_jp", "menu_field_north_jp",
                              "menu_field_lake_jp",    "menu_field_south_jp",  "menu_field_red_jp"};
     const char* methods[] = {"changeCourseType00", "changeCourseType01", "changeCourseType02",
@@ -177,7 +185,8 @@ void BuildCourseButtons(OptionGUI* options, eng::Transform* t) {
     for (int c = 0; c < OptionGUI::CourseNum; ++c) {
         const float x = -300.0f + 300.0f * float(c % 3);
         const float y = c < 3 ? 120.0f : 68.0f;
-        eng::GameObject* b = Button("CourseButton", t, x, y, sprites[c], {260, 48, 1}, options->gameObject(), methods[c]);
+        eng::GameObject* b =
+            Button("CourseButton", t, x, y, sprites[c], {260, 48, 1}, options->gameObject(), methods[c]);
         options->m_CourseTrans[size_t(c)] = b;
         options->m_CourseCollider[size_t(c)] = b->GetComponent<eng::BoxCollider>();
     }
@@ -191,7 +200,8 @@ OptionSlider* BuildSlider(const char* name, eng::Transform* t, float y, const st
     auto* slider = bar->AddComponent<OptionSlider>();
     slider->mBarWidth = 300.0f;
     bar->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Down, bar, "Grab");
-    slider->mCursor = SpritePart("Cursor", bar->transform(), 0, 0, -0.1f, kOption, "op_slider_cursor")->gameObject();
+    slider->mCursor =
+        SpritePart("Cursor", bar->transform(), 0, 0, -0.1f, kOption, "op_slider_cursor")->gameObject();
     return slider;
 }
 
@@ -199,7 +209,8 @@ eng::GameObject* BuildQuestion(const char* name, eng::Transform* parent, const s
                                eng::GameObject* target, const char* yes, const char* no) {
     eng::GameObject* go = Part(name, parent, 0, 0, -2.0f);
     PlayerBlocker("Filter", go->transform(), -0.5f, true);
-    eng::Transform* w = SpritePart("Window", go->transform(), 0, 0, -1.0f, kPlayerMenu, "window_panel")->transform();
+    eng::Transform* w =
+        SpritePart("Window", go->transform(), 0, 0, -1.0f, kPlayerMenu, "window_panel")->transform();
     Label("Text", w, 0, 50, 24, text);
     Button("YesButton", w, -110, -90, "button_yes_jp", {160, 88, 1}, target, yes);
     Button("NoButton", w, 110, -90, "button_no_jp", {160, 88, 1}, target, no);
@@ -218,20 +229,22 @@ OptionGUI* BuildOptions(eng::Transform* root, MainMenuGUI* menu) {
     BuildCourseButtons(options, t);
     options->m_SliderBGM = BuildSlider("BGMSlider", t, 5, Say("BGM", "Music"));
     options->m_SliderSE = BuildSlider("SESlider", t, -55, Say("効果音", "Effects"));
-    eng::GameObject* vib =
-        PlainButton("VibrationButton", t, 300, -25, VibrationGUI::SwitchSprite(true, false), {200, 88, 1}, kOption);
+    eng::GameObject* vib = PlainButton("VibrationButton", t, 300, -25,
+                                       VibrationGUI::SwitchSprite(true, false), {200, 88, 1}, kOption);
     auto* vibration = vib->AddComponent<VibrationGUI>();
     vibration->m_OnButton = vib->GetComponent<eng::Sprite>();
     vib->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, vib, "PushButton");
     options->m_VibrationGUI = vibration;
-    CaptionButton("TermsButton", t, -330, -130, false, Say("利用規約", "Terms of service"), go, "openTermsOfServiceURL");
+    CaptionButton("TermsButton", t, -330, -130, false, Say("利用規約", "Terms of service"), go,
+                  "openTermsOfServiceURL");
     CaptionButton("PrivacyButton", t, -110, -130, false, Say("プライバシー", "Privacy policy"), go,
                   "OpenPrivacyPolicyURL");
-    options->m_SCTLGUI = CaptionButton("LawButton", t, 110, -130, false, Say("特定商取引法", "Legal notice"), go,
-                                       "openSpecifiedCommercialTransactionLawURL");
+    options->m_SCTLGUI = CaptionButton("LawButton", t, 110, -130, false, Say("特定商取引法", "Legal notice"),
+                                       go, "openSpecifiedCommercialTransactionLawURL");
     CaptionButton("DataTakeoverButton", t, 330, -130, false, Say("データ引き継ぎ", "Data takeover"), go,
                   "OpenDataTakeover");
-    CaptionButton("TutorialButton", t, -330, -225, false, Say("チュートリアル", "Tutorial"), go, "StartTutorial");
+    CaptionButton("TutorialButton", t, -330, -225, false, Say("チュートリアル", "Tutorial"), go,
+                  "StartTutorial");
     options->m_RestoreButton =
         CaptionButton("RestoreButton", t, -110, -225, false, Say("復元", "Restore"), go, "OpenRestore");
     options->m_StartTutorialConfirmationGUI =
@@ -245,12 +258,12 @@ OptionGUI* BuildOptions(eng::Transform* root, MainMenuGUI* menu) {
         SpritePart("Window", restoreGo->transform(), 0, 0, -1.0f, kPlayerMenu, "window_panel")->transform();
     auto* restore = restoreGo->AddComponent<StartRestoreGUI>();
     restore->mRestoreText = FileLabel("Text", w, 0, 50, 24, false);
-    restore->mYesButton = Button("YesButton", w, -110, -90, "button_yes_jp", {160, 88, 1}, restoreGo,
-                                 "TouchRestoreYesButton");
-    restore->mNoButton = Button("NoButton", w, 110, -90, "button_no_jp", {160, 88, 1}, restoreGo,
-                                "TouchRestoreNoButton");
-    restore->mOkButton = Button("OKButton", w, 0, -90, "button_ok_jp", {160, 88, 1}, restoreGo,
-                                "TouchRestoreOkButton");
+    restore->mYesButton =
+        Button("YesButton", w, -110, -90, "button_yes_jp", {160, 88, 1}, restoreGo, "TouchRestoreYesButton");
+    restore->mNoButton =
+        Button("NoButton", w, 110, -90, "button_no_jp", {160, 88, 1}, restoreGo, "TouchRestoreNoButton");
+    restore->mOkButton =
+        Button("OKButton", w, 0, -90, "button_ok_jp", {160, 88, 1}, restoreGo, "TouchRestoreOkButton");
     restoreGo->SetActive(false);
     options->m_RestoreWindow = restoreGo;
     options->m_MainMenuGUI = menu ? menu->gameObject() : nullptr;
@@ -269,16 +282,18 @@ eng::GameObject* TakeoverPanel(const char* name, eng::Transform* parent, const s
     return panel;
 }
 
-eng::SpriteText* ValueBox(const char* name, eng::Transform* parent, float x, float y, const std::string& head) {
+eng::SpriteText* ValueBox(const char* name, eng::Transform* parent, float x, float y,
+                          const std::string& head) {
     RightLabel("Head", parent, x - 150, y, 24)->set_text(head);
     eng::Transform* box = SpritePart(name, parent, x, y, -0.05f, kOption, "op_value_frame")->transform();
     return Label("Value", box, 0, 0, 30);
 }
 
-DataTakeoverInput* InputBox(const char* name, eng::Transform* parent, float y, const std::string& head, int chars,
-                            eng::GameObject* target, const char* method) {
+DataTakeoverInput* InputBox(const char* name, eng::Transform* parent, float y, const std::string& head,
+                            int chars, eng::GameObject* target, const char* method) {
     RightLabel("Head", parent, -170, y, 24)->set_text(head);
-    eng::GameObject* field = Button(name, parent, 20, y, "op_input_field", {300, 72, 1}, target, method, kOption);
+    eng::GameObject* field =
+        Button(name, parent, 20, y, "op_input_field", {300, 72, 1}, target, method, kOption);
     auto* input = field->AddComponent<DataTakeoverInput>();
     eng::SpriteText* text = Label("Text", field->transform(), 0, 0, 30);
     text->set_color(eng::Color(0.1f, 0.15f, 0.25f, 1.0f));
@@ -295,8 +310,9 @@ DataTakeoverGUI* BuildTakeover(eng::Transform* root, MainMenuGUI* menu, OptionGU
     SpritePart("Frame", t, 0, -15, 0, kPlayerMenu, "menu_panel");
     const std::string title = Say("データ引き継ぎ", "Data takeover");
 
-    eng::GameObject* base = TakeoverPanel("DataTakeoverBase", t, title,
-                                          Say("別の端末へデータを移すことができます", "Move your game to another device"));
+    eng::GameObject* base =
+        TakeoverPanel("DataTakeoverBase", t, title,
+                      Say("別の端末へデータを移すことができます", "Move your game to another device"));
     eng::Transform* b = base->transform();
     Button("BackButton", b, -410, 215, "button_back_jp", {120, 88, 1}, go, "CloseDataTakeover");
     gui->mDisplayUserId = ValueBox("UserId", b, 80, 60, Say("ユーザーID", "User ID"));
@@ -304,34 +320,40 @@ DataTakeoverGUI* BuildTakeover(eng::Transform* root, MainMenuGUI* menu, OptionGU
                   "OpenDataTakeoverSave");
     CaptionButton("ReceiveButton", b, 170, -70, true, Say("コードを入力して受け取る", "Enter a code"), go,
                   "OpenDataTakeover");
-    CaptionButton("GuideButton", b, 0, -180, false, Say("引き継ぎガイド", "Guide"), go, "OpenDataTakeoverHelpURL");
+    CaptionButton("GuideButton", b, 0, -180, false, Say("引き継ぎガイド", "Guide"), go,
+                  "OpenDataTakeoverHelpURL");
     gui->m_DataTakeoverBase = base;
 
-    eng::GameObject* save = TakeoverPanel(
-        "DataTakeoverSave", t, title,
-        Say("この端末のデータを送り、IDとパスワードを発行します", "Send this device's game and get an ID and a password"));
-    Button("BackButton", save->transform(), -410, 215, "button_back_jp", {120, 88, 1}, go, "BackDataTakeoverBase");
+    eng::GameObject* save = TakeoverPanel("DataTakeoverSave", t, title,
+                                          Say("この端末のデータを送り、IDとパスワードを発行します",
+                                              "Send this device's game and get an ID and a password"));
+    Button("BackButton", save->transform(), -410, 215, "button_back_jp", {120, 88, 1}, go,
+           "BackDataTakeoverBase");
     CaptionButton("IssueButton", save->transform(), 0, -40, true, Say("発行する", "Issue"), go,
                   "OpenDataTakeoverSaveEnd");
     gui->m_DataTakeoverSave = save;
 
-    eng::GameObject* issued = TakeoverPanel(
-        "DataTakeoverSaveEnd", t, title,
-        Say("新しい端末でこのIDとパスワードを入力してください", "Type this ID and password on the new device"));
+    eng::GameObject* issued = TakeoverPanel("DataTakeoverSaveEnd", t, title,
+                                            Say("新しい端末でこのIDとパスワードを入力してください",
+                                                "Type this ID and password on the new device"));
     eng::Transform* s = issued->transform();
     Button("BackButton", s, -410, 215, "button_back_jp", {120, 88, 1}, go, "CloseDataTakeover");
     gui->mDisplayId = ValueBox("Id", s, 80, 60, "ID");
     gui->mDisplayPassword = ValueBox("Password", s, 80, -10, Say("パスワード", "Password"));
-    Label("ConfirmNote", s, 0, -80, 20, Say("受け取りが済んだら確認してください", "Confirm once the new device has it"));
-    CaptionButton("ConfirmButton", s, 0, -160, true, Say("引き継ぎを確認", "Confirm"), go, "OpenConfirmation");
+    Label("ConfirmNote", s, 0, -80, 20,
+          Say("受け取りが済んだら確認してください", "Confirm once the new device has it"));
+    CaptionButton("ConfirmButton", s, 0, -160, true, Say("引き継ぎを確認", "Confirm"), go,
+                  "OpenConfirmation");
     gui->m_DataTakeoverSaveEnd = issued;
 
-    eng::GameObject* receive = TakeoverPanel(
-        "DataTakeover", t, title, Say("前の端末で発行したIDとパスワード", "The ID and password from the old device"));
+    eng::GameObject* receive =
+        TakeoverPanel("DataTakeover", t, title,
+                      Say("前の端末で発行したIDとパスワード", "The ID and password from the old device"));
     eng::Transform* r = receive->transform();
     Button("BackButton", r, -410, 215, "button_back_jp", {120, 88, 1}, go, "BackDataTakeover");
     gui->mInputId = InputBox("InputId", r, 60, "ID", 8, go, "OpenEditID");
-    gui->mInputPassword = InputBox("InputPassword", r, -30, Say("パスワード", "Password"), 4, go, "OpenEditPassword");
+    gui->mInputPassword =
+        InputBox("InputPassword", r, -30, Say("パスワード", "Password"), 4, go, "OpenEditPassword");
     CaptionButton("CheckButton", r, 0, -150, false, Say("受け取る", "Receive"), go, "CheckID");
     gui->m_DataTakeover = receive;
 
@@ -343,12 +365,14 @@ DataTakeoverGUI* BuildTakeover(eng::Transform* root, MainMenuGUI* menu, OptionGU
     };
     const Result results[] = {
         {"DataTakeoverError",
-         Say("受け取れませんでした\nIDとパスワードを確かめてください", "The data could not be received.\nCheck the ID and password."),
+         Say("受け取れませんでした\nIDとパスワードを確かめてください",
+             "The data could not be received.\nCheck the ID and password."),
          "BackDataTakeoverError", &gui->m_DataTakeoverError},
-        {"DataTakeoverEnd", Say("引き継ぎが完了しました", "Your game has arrived on this device."), "ReturnMainmenu2",
-         &gui->m_DataTakeoverEnd},
+        {"DataTakeoverEnd", Say("引き継ぎが完了しました", "Your game has arrived on this device."),
+         "ReturnMainmenu2", &gui->m_DataTakeoverEnd},
         {"DataTakeoverEndBase",
-         Say("引き継ぎが完了しました\nこの端末は新しいデータで始まります", "The takeover is complete.\nThis device starts a new game."),
+         Say("引き継ぎが完了しました\nこの端末は新しいデータで始まります",
+             "The takeover is complete.\nThis device starts a new game."),
          "ReturnMainMenu", &gui->m_DataTakeoverEndBase},
     };
     for (const Result& res : results) {
@@ -362,7 +386,8 @@ DataTakeoverGUI* BuildTakeover(eng::Transform* root, MainMenuGUI* menu, OptionGU
     eng::GameObject* filter = PlayerBlocker("Filter", t, -1.5f, true);
     filter->SetActive(false);
     gui->mFilter = filter->GetComponent<eng::Sprite>();
-    eng::Transform* w = SpritePart("Window", confirm->transform(), 0, 0, -1.0f, kPlayerMenu, "window_panel")->transform();
+    eng::Transform* w =
+        SpritePart("Window", confirm->transform(), 0, 0, -1.0f, kPlayerMenu, "window_panel")->transform();
     gui->m_ConfirmationText = FileLabel("Text", w, 0, 50, 24, false);
     gui->m_YesButton = Button("YesButton", w, -110, -90, "button_yes_jp", {160, 88, 1}, go, "TouchYesButton");
     gui->m_NoButton = Button("NoButton", w, 110, -90, "button_no_jp", {160, 88, 1}, go, "TouchNoButton");
@@ -402,7 +427,8 @@ ProfileGUI* BuildProfileScreen(eng::Transform* root) {
 
 void InstallProfileScreen(LeaderBoardGUI* board, ProfileGUI* profile) {
     eng::Ref<ProfileGUI> profileRef = profile;
-    board->openProfileCard = [profileRef](LeaderBoardGUI& opener, int index, LeaderBoardGUI::OpenProfileNum from) {
+    board->openProfileCard = [profileRef](LeaderBoardGUI& opener, int index,
+                                          LeaderBoardGUI::OpenProfileNum from) {
         ProfileGUI* p = profileRef.Get();
         if (!p) return;
         const auto num = ProfileGUI::OpenProfileNum(int(from));

@@ -13,8 +13,8 @@
 #include "game/menus/DataTakeoverGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
-#include "tests/support/BackendSupport.h"
 #include "game/online/BackendSchema.h"
+#include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
 #include "tests/support/TakeoverRecords.h"
@@ -25,7 +25,9 @@ namespace {
 
 class DataTakeoverScenario : public test::MenuFixture {
   protected:
-    void Configure(eng::EngineConfig& config) override { config.dataFolder = device == 0 ? oldFolder.Path() : newFolder.Path(); }
+    void Configure(eng::EngineConfig& config) override {
+        config.dataFolder = device == 0 ? oldFolder.Path() : newFolder.Path();
+    }
     // Launches the installation `which` (0 the old device, 1 the new) and walks to the takeover
     // screen's start panel.
     void Launch(int which) {
@@ -83,11 +85,12 @@ class DataTakeoverScenario : public test::MenuFixture {
         TypeInto("InputPassword", password);
         Tap(Under(gui()->m_DataTakeover.Get(), "CheckButton"));
         return RunUntil(
-            [&] {
-                test::SettleBackendInFrames(engine());
-                return gui()->m_DataTakeoverEnd->activeSelf() || gui()->m_DataTakeoverError->activeSelf();
-            },
-            5.0f) &&
+                   [&] {
+                       test::SettleBackendInFrames(engine());
+                       return gui()->m_DataTakeoverEnd->activeSelf() ||
+                              gui()->m_DataTakeoverError->activeSelf();
+                   },
+                   5.0f) &&
                gui()->m_DataTakeoverEnd->activeSelf();
     }
     // The old device issues: the id and password as the screen shows them.

@@ -41,8 +41,8 @@ inline Carried CarriedOf(const SaveData& s) {
     // Monster counts travel for the two bass alone.
     for (size_t k = 2; k < c.fish.monsterSizeNum.size(); ++k) c.fish.monsterSizeNum[k] = 0;
     const SaveData::MissionData& m = *s.missionData;
-    c.stars = {m.mThunderLakeStarNum,  m.mCircleLakeStarNum,   m.mNorthWetlandStarNum,
-               m.mLakeAcreStarNum,     m.mSouthWetlandStarNum, m.mRedRiverStarNum};
+    c.stars = {m.mThunderLakeStarNum, m.mCircleLakeStarNum,   m.mNorthWetlandStarNum,
+               m.mLakeAcreStarNum,    m.mSouthWetlandStarNum, m.mRedRiverStarNum};
     c.once = {m.mThunderLakeOncePlay, m.mCircleLakeOncePlay,   m.mNorthWetlandOncePlay,
               m.mLakeAcreOncePlay,    m.mSouthWetlandOncePlay, m.mRedRiverOncePlay};
     c.tournament = *s.tournamentData;
@@ -96,7 +96,8 @@ inline void FillProgress(SaveData& s) {
     p.releaseMemorialFlag = true;
     p.isBoatPurchased = {true, false, true, false, false, true};
     p.equipBoatType = BoatType::Boat02;
-    for (int i = 0; i < 20; ++i) p.isFacePurchased[size_t(i)] = i % 3 == 0, p.isClothesPurchased[size_t(i)] = i % 4 == 1;
+    for (int i = 0; i < 20; ++i)
+        p.isFacePurchased[size_t(i)] = i % 3 == 0, p.isClothesPurchased[size_t(i)] = i % 4 == 1;
     p.equipFaceType = 9;
     p.equipClothesType = 13;
     p.Lv = 42;
@@ -133,7 +134,7 @@ inline void FillProgress(SaveData& s) {
     e.EventIndexData[6] = 2000000777000.0;
     e.StartEventDay = 98;
     e.IsBingoHole = {true, false, false, true, false, false, false, false, true};
-    e.BingoType = {BingoType(1), BingoType(4), BingoType(7), BingoType(10), BingoType(13),
+    e.BingoType = {BingoType(1),  BingoType(4),  BingoType(7),  BingoType(10), BingoType(13),
                    BingoType(16), BingoType(19), BingoType(22), BingoType(35)};
     e.tempIsBingoHole[3] = true;
     s.courseRelease->m_CourseRelease = {true, true, false, true, false, false};

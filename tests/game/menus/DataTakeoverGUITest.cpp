@@ -222,7 +222,8 @@ TEST_F(DataTakeoverGUITest, AFailedIssueIsNotShownAsIssued) {
         const char* why;
     };
     for (const Case c : {Case{true, "offline"}, Case{false, "the store refuses"}}) {
-        store->SetReachability(c.offline ? eng::net::Reachability::NotReachable : eng::net::Reachability::ReachableViaLocalAreaNetwork);
+        store->SetReachability(c.offline ? eng::net::Reachability::NotReachable
+                                         : eng::net::Reachability::ReachableViaLocalAreaNetwork);
         if (!c.offline) store->FailNext(CallKind::Save);
         gui->OpenDataTakeoverSave();
         gui->OpenDataTakeoverSaveEnd();

@@ -15,7 +15,9 @@ using eng::net::Record;
 
 class DataMigrationRecordTest : public GameManagerFixture {
   protected:
-    Record Issued(int day = -1) { return DataMigrationRecord::Build(*gm, "abcd1234", "z9y8", std::nullopt, day); }
+    Record Issued(int day = -1) {
+        return DataMigrationRecord::Build(*gm, "abcd1234", "z9y8", std::nullopt, day);
+    }
     SaveData& save() { return gm->GetSaveData(); }
 };
 
@@ -61,12 +63,16 @@ TEST_F(DataMigrationRecordTest, WeeklyExperienceSlots) {
     // Day 9: week 1, slot 2; slots 2..6 carry week 1, slots 0 and 1 the next week (2).
     const Case cases[] = {
         {-1, 1 * W + 500, {}, "no server time: seven zeros"},
-        {9, 1 * W + 500, {2 * W + 500, 2 * W + 500, W + 500, W + 500, W + 500, W + 500, W + 500}, "this week's value"},
+        {9,
+         1 * W + 500,
+         {2 * W + 500, 2 * W + 500, W + 500, W + 500, W + 500, W + 500, W + 500},
+         "this week's value"},
         {9, 0 * W + 500, {2 * W, 2 * W, W, W, W, W, W}, "day 2 of week 0 is a week old"},
         {9, 1 * W + 0, {2 * W, 2 * W, W, W, W, W, W}, "no experience"},
         {0, 0 * W + 7, {7, 7, 7, 7, 7, 7, 7}, "the first day"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DataMigrationRecord::WeeklyExpSlots(c.day, c.stored), c.slots) << c.why;
+    for (const Case& c : cases)
+        EXPECT_EQ(DataMigrationRecord::WeeklyExpSlots(c.day, c.stored), c.slots) << c.why;
 }
 
 TEST_F(DataMigrationRecordTest, TheMonsterCountComesFromTheRoundedKeyAndTheWeightStaysExact) {
@@ -81,8 +87,8 @@ TEST_F(DataMigrationRecordTest, TheMonsterCountComesFromTheRoundedKeyAndTheWeigh
 TEST_F(DataMigrationRecordTest, AnOlderRecordWithoutTheLaterKeysLeavesThoseAlone) {
     FillProgress(save());
     Record r = Issued();
-    for (const char* key : {"CorseReleaseFlag", "TournamentParticipationIndex", "TournamentRankingScore_Second",
-                            "EventDataId"})
+    for (const char* key :
+         {"CorseReleaseFlag", "TournamentParticipationIndex", "TournamentRankingScore_Second", "EventDataId"})
         r.Remove(key);
     gm->DataTakeoverInitData();
     save().playerData->mTournamentParticipationIndex[0] = 77;
@@ -177,12 +183,20 @@ TEST_F(DataMigrationRecordTest, TypedIdsAndPasswords) {
         std::optional<std::string> taken;
     };
     const Case cases[] = {
-        {"abcd1234", 8, "abcd1234"}, {"  abcd1234\n", 8, "abcd1234"}, {"abcd123", 8, std::nullopt},
-        {"abcd12345", 8, std::nullopt}, {"ABCD1234", 8, std::nullopt}, {"abc'1234", 8, std::nullopt},
-        {"ab d1234", 8, std::nullopt},  {"", 8, std::nullopt},          {"z9y8", 4, "z9y8"},
-        {"z9y", 4, std::nullopt},       {"\xe3\x81\x82z9y", 4, std::nullopt},
+        {"abcd1234", 8, "abcd1234"},
+        {"  abcd1234\n", 8, "abcd1234"},
+        {"abcd123", 8, std::nullopt},
+        {"abcd12345", 8, std::nullopt},
+        {"ABCD1234", 8, std::nullopt},
+        {"abc'1234", 8, std::nullopt},
+        {"ab d1234", 8, std::nullopt},
+        {"", 8, std::nullopt},
+        {"z9y8", 4, "z9y8"},
+        {"z9y", 4, std::nullopt},
+        {"\xe3\x81\x82z9y", 4, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(DataMigrationRecord::CheckedTyped(c.typed, c.length), c.taken) << c.typed;
+    for (const Case& c : cases)
+        EXPECT_EQ(DataMigrationRecord::CheckedTyped(c.typed, c.length), c.taken) << c.typed;
 }
 
 }  // namespace
