@@ -60,7 +60,7 @@ eng::GameObject* PlainButton(const char* name, eng::Transform* parent, float x, 
 eng::GameObject* CaptionButton(const char* name, eng::Transform* parent, float x, float y, bool wide,
                                const std::string& caption, eng::GameObject* target, const char* method) {
     eng::GameObject* b = PlainButton(name, parent, x, y, wide ? "op_button_frame_wide" : "op_button_frame",
-                                     {wide ? 300.0f : 200.0f, 88, 1}, kOption);
+                                     {wide ? 300.0f : 280.0f, 88, 1}, kOption);
     if (target)
         b->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, target, method);
     Label("Caption", b->transform(), 0, 0, 22, caption)->transform()->set_localPosition({0, 0, -0.05f});
@@ -97,7 +97,7 @@ void BuildProfileName(ProfileGUI* profile, eng::Transform* t) {
     profile->m_PlayerName = LeftLabel("PlayerName", t, -305, 150, 28);
     // The own card's rename: the field writes into the name label while it is shown.
     eng::GameObject* edit =
-        CaptionButton("NameEditButton", t, -70, 150, false, Say("名前を変える", "Rename"), nullptr, nullptr);
+        CaptionButton("NameEditButton", t, -40, 150, false, Say("名前を変える", "Rename"), nullptr, nullptr);
     edit->transform()->set_localScale({0.6f, 0.8f, 1});
     auto* input = edit->AddComponent<TextInput>();
     input->nameText = profile->m_PlayerName;
@@ -176,7 +176,7 @@ void BuildProfileTrophies(ProfileGUI* profile, eng::Transform* t) {
 // --- the options ---
 
 void BuildCourseButtons(OptionGUI* options, eng::Transform* t) {
-    Label("CourseHead", t, 0, 165, 22,
+    Label("CourseHead", t, 0, 172, 22,
           Say("ホームコース (タイトルとメニューの背景)", "Home course (behind the title and menus)"));
     const char* sprites[] = {"menu_field_thunder_jp", "menu_field_circle_jp", "menu_field_north_jp",
                              "menu_field_lake_jp",    "menu_field_south_jp",  "menu_field_red_jp"};
@@ -184,13 +184,14 @@ void BuildCourseButtons(OptionGUI* options, eng::Transform* t) {
                              "changeCourseType03", "changeCourseType04", "changeCourseType05"};
     for (int c = 0; c < OptionGUI::CourseNum; ++c) {
         const float x = -300.0f + 300.0f * float(c % 3);
-        const float y = c < 3 ? 120.0f : 68.0f;
+        const float y = c < 3 ? 128.0f : 80.0f;
         eng::GameObject* b =
             Button("CourseButton", t, x, y, sprites[c], {260, 48, 1}, options->gameObject(), methods[c]);
         options->m_CourseTrans[size_t(c)] = b;
         options->m_CourseCollider[size_t(c)] = b->GetComponent<eng::BoxCollider>();
     }
-    eng::Sprite* mark = SpritePart("UseMark", t, 0, 0, -0.2f, kOption, "op_use_mark");
+    // A frame around the home course's button, in front of it.
+    eng::Sprite* mark = SpritePart("UseMark", t, 0, 0, -0.3f, kOption, "op_use_mark");
     options->m_UseMark = mark->gameObject();
 }
 
@@ -227,26 +228,27 @@ OptionGUI* BuildOptions(eng::Transform* root, MainMenuGUI* menu) {
     Label("Title", t, 0, 215, 32, Say("オプション", "Options"));
     Button("BackButton", t, -410, 215, "button_back_jp", {120, 88, 1}, go, "closeOptionGUI");
     BuildCourseButtons(options, t);
-    options->m_SliderBGM = BuildSlider("BGMSlider", t, 5, Say("BGM", "Music"));
-    options->m_SliderSE = BuildSlider("SESlider", t, -55, Say("効果音", "Effects"));
-    eng::GameObject* vib = PlainButton("VibrationButton", t, 300, -25,
-                                       VibrationGUI::SwitchSprite(true, false), {200, 88, 1}, kOption);
+    options->m_SliderBGM = BuildSlider("BGMSlider", t, 25, Say("BGM", "Music"));
+    options->m_SliderSE = BuildSlider("SESlider", t, -30, Say("効果音", "Effects"));
+    eng::GameObject* vib = PlainButton("VibrationButton", t, 330, -2, VibrationGUI::SwitchSprite(true, false),
+                                       {200, 88, 1}, kOption);
     auto* vibration = vib->AddComponent<VibrationGUI>();
     vibration->m_OnButton = vib->GetComponent<eng::Sprite>();
     vib->GetComponent<eng::SpriteButton>()->SetTarget(eng::SpriteButton::Event::Pressed, vib, "PushButton");
     options->m_VibrationGUI = vibration;
-    CaptionButton("TermsButton", t, -330, -130, false, Say("利用規約", "Terms of service"), go,
+    CaptionButton("TermsButton", t, -300, -100, false, Say("利用規約", "Terms of service"), go,
                   "openTermsOfServiceURL");
-    CaptionButton("PrivacyButton", t, -110, -130, false, Say("プライバシー", "Privacy policy"), go,
+    CaptionButton("PrivacyButton", t, 0, -100, false, Say("プライバシーポリシー", "Privacy policy"), go,
                   "OpenPrivacyPolicyURL");
-    options->m_SCTLGUI = CaptionButton("LawButton", t, 110, -130, false, Say("特定商取引法", "Legal notice"),
-                                       go, "openSpecifiedCommercialTransactionLawURL");
-    CaptionButton("DataTakeoverButton", t, 330, -130, false, Say("データ引き継ぎ", "Data takeover"), go,
+    options->m_SCTLGUI =
+        CaptionButton("LawButton", t, 300, -100, false, Say("特定商取引法の表記", "Legal notice"), go,
+                      "openSpecifiedCommercialTransactionLawURL");
+    CaptionButton("DataTakeoverButton", t, -300, -188, false, Say("データ引き継ぎ", "Data takeover"), go,
                   "OpenDataTakeover");
-    CaptionButton("TutorialButton", t, -330, -225, false, Say("チュートリアル", "Tutorial"), go,
+    CaptionButton("TutorialButton", t, 0, -188, false, Say("チュートリアル", "Tutorial"), go,
                   "StartTutorial");
     options->m_RestoreButton =
-        CaptionButton("RestoreButton", t, -110, -225, false, Say("復元", "Restore"), go, "OpenRestore");
+        CaptionButton("RestoreButton", t, 300, -188, false, Say("復元", "Restore"), go, "OpenRestore");
     options->m_StartTutorialConfirmationGUI =
         BuildQuestion("StartTutorialConfirmationGUI", t,
                       Say("チュートリアルを最初から\n始めますか？", "Play the tutorial\nfrom the start?"), go,

@@ -8,9 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/DataTakeoverGUI.h"
 #include "game/menus/GameGUIManager.h"
@@ -73,7 +75,7 @@ TEST_F(PlayerScreensView, TheScreensInBothLanguages) {
         if (eng::Transform* tutorial = options->transform()->Find("StartTutorialConfirmationGUI"))
             tutorial->gameObject()->SetActive(false);
 
-        auto* takeover = tarn::DataTakeoverGUI::Instance();
+        auto* takeover = manager->mDataTakeoverBase->GetComponent<tarn::DataTakeoverGUI>();
         options->SetActive(false);
         takeover->gameObject()->SetActive(true);
         Step();
@@ -88,6 +90,7 @@ TEST_F(PlayerScreensView, TheScreensInBothLanguages) {
         takeover->m_DataTakeoverSaveEnd->SetActive(true);
         Shot("takeover_issued", lang);
         takeover->OpenFilter();
+        takeover->m_ConfirmationText->LoadText(0, "data_takeover/data_takeover_confirmation00");
         takeover->m_ConfirmationGUI->SetActive(true);
         takeover->m_YesButton->SetActive(true);
         takeover->m_NoButton->SetActive(true);
