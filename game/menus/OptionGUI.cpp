@@ -1,7 +1,9 @@
 #include "game/menus/OptionGUI.h"
 
 #include <optional>
+#include <string_view>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -34,15 +36,13 @@ const DebugParams* OptionDebug() {
 
 }  // namespace
 
-const std::string& OptionGUI::WebHost() {
-    static const std::string host = [] {
-        auto json = TableJsonReader::LoadAsset(kWebPagesAsset, nullptr);
-        if (json && json->is_object() && json->contains("host") && (*json)["host"].is_string())
-            return (*json)["host"].get<std::string>();
-        eng::Log::Error(std::string(kWebPagesAsset) + ": no \"host\"; the web pages do not open");
-        return std::string();
-    }();
-    return host;
+std::string OptionGUI::WebHost() {
+    // Read when a page is asked for: a rare tap, and a run may change its asset folder.
+    auto json = TableJsonReader::LoadAsset(kWebPagesAsset, nullptr);
+    if (json && json->is_object() && json->contains("host") && (*json)["host"].is_string())
+        return (*json)["host"].get<std::string>();
+    eng::Log::Error(eng::Format("{0}: no \"host\"; the web pages do not open", kWebPagesAsset));
+    return {};
 }
 
 std::string OptionGUI::PageURL(Page page, Platform platform, bool amazonDevice, bool english) {
@@ -74,8 +74,9 @@ std::string OptionGUI::PageURL(Page page, Platform platform, bool amazonDevice, 
             suffix = false;
             break;
     }
-    std::string url = WebHost() + std::string(path);
-    if (suffix) url += english ? D::Html_En : D::Html_Jp;
+    const std::string_view ending = !suffix ? std::string_view() : english ? D::Html_En : D::Html_Jp;
+    std::string url = WebHost();
+    url.append(path.data(), path.size()).append(ending.data(), ending.size());
     return url;
 }
 
@@ -85,11 +86,12 @@ OptionGUI::Platform OptionGUI::RunningPlatform() {
 }
 
 void OptionGUI::OpenPage(Page page) {
-    if (WebHost().empty()) return;
     GameManager* gm = GameManager::Instance();
     const bool english = gm && gm->CheckLanguage();
     const bool kindle = gm && gm->KindleCheck();
-    eng::Host::Browser().OpenURL(PageURL(page, RunningPlatform(), kindle, english));
+    const std::string url = PageURL(page, RunningPlatform(), kindle, english);
+    // Without a host the address would be a bare path.
+    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) eng::Host::Browser().OpenURL(url);
 }
 
 void OptionGUI::OnEnable() {

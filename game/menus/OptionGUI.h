@@ -66,7 +66,7 @@ class OptionGUI : public eng::Behaviour {
     static Platform RunningPlatform();
     static void OpenPage(Page page);
     // The web host of every page, from "Data/WebPages"; empty (no page opens) when it is missing.
-    static const std::string& WebHost();
+    static std::string WebHost();
 
     TARN_METHODS(OptionGUI, closeOptionGUI, buttonUp, changeCourseType00, changeCourseType01,
                  changeCourseType02, changeCourseType03, changeCourseType04, changeCourseType05, fadeOutComp,

@@ -169,26 +169,24 @@ void ProfileGUI::openProfileGUI() {
     ShowOwnCard();
 }
 
-void ProfileGUI::openProfileGUI(int index, OpenProfileNum openProfileNum) {
-    GameManager* gm = GameManager::Instance();
-    if (index == OwnIndex || index < 0 || index >= OwnIndex || !gm->SelectProfile()[size_t(index)]) {
+void ProfileGUI::OpenListed(const std::array<std::unique_ptr<cTournamentParams>, 25>& rows, int index,
+                            OpenProfileNum openProfileNum) {
+    // 25, the own-rank row, and a row the list did not fill open the own card.
+    if (index < 0 || index >= OwnIndex || !rows[size_t(index)]) {
         openProfileGUI();
         mOpenProfileNum = openProfileNum;
         return;
     }
     Open();
-    ShowCard(*gm->SelectProfile()[size_t(index)], openProfileNum);
+    ShowCard(*rows[size_t(index)], openProfileNum);
+}
+
+void ProfileGUI::openProfileGUI(int index, OpenProfileNum openProfileNum) {
+    OpenListed(GameManager::Instance()->SelectProfile(), index, openProfileNum);
 }
 
 void ProfileGUI::openProfileExpWeeklyGUI(int index, OpenProfileNum openProfileNum) {
-    GameManager* gm = GameManager::Instance();
-    if (index == OwnIndex || index < 0 || index >= OwnIndex || !gm->SelectProfileWeekly()[size_t(index)]) {
-        openProfileGUI();
-        mOpenProfileNum = openProfileNum;
-        return;
-    }
-    Open();
-    ShowCard(*gm->SelectProfileWeekly()[size_t(index)], openProfileNum);
+    OpenListed(GameManager::Instance()->SelectProfileWeekly(), index, openProfileNum);
 }
 
 void ProfileGUI::openOwnProfileGUI(int index, OpenProfileNum openProfileNum) {

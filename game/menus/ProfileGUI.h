@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -84,6 +85,8 @@ class ProfileGUI : public eng::Behaviour {
     TARN_METHODS(ProfileGUI, closeProfileGUI, closeRectangle);
 
   private:
+    void OpenListed(const std::array<std::unique_ptr<cTournamentParams>, 25>& rows, int index,
+                    OpenProfileNum openProfileNum);
     void Open();
     void ShowOwnCard();
     void ShowCard(const cTournamentParams& card, OpenProfileNum openProfileNum);

@@ -45,9 +45,10 @@ void NCMBEventManager::SetDataMigrationData(const std::string& id, const std::st
     if (!Reachable()) return;
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    const SaveData::NiftyCloudData& nifty = gm->NiftyCloudData();
-    WriteDataMigrationData(id, password,
-                           IsMissingId(nifty.ProfileId()) || IsMissingId(nifty.DataTakeoverObjectId()));
+    // The kept record id alone decides: a player whose profile never reached the store would
+    // otherwise leave a second record under the same id at each issue, and a receive could find
+    // the older one.
+    WriteDataMigrationData(id, password, IsMissingId(gm->NiftyCloudData().DataTakeoverObjectId()));
 }
 
 void NCMBEventManager::WriteDataMigrationData(const std::string& id, const std::string& password,

@@ -184,6 +184,14 @@ TEST_F(DataTakeoverGUITest, FailedReceivesEndOnTheErrorPanelAndWriteNothingByATy
     EXPECT_TRUE(Shown(gui->m_DataTakeoverError));
 }
 
+TEST_F(DataTakeoverGUITest, ASecondIssueWithoutAProfileRewritesTheOneRecord) {
+    ASSERT_FALSE(ids().ProfileId().has_value());
+    Issue();
+    Issue();
+    EXPECT_EQ(TakeoverRecords(), 1u);
+    EXPECT_EQ(TheRecord()->GetString("DataMigrationID"), ids().DataMigrationId());
+}
+
 TEST_F(DataTakeoverGUITest, AStaleSuccessNeverResetsTheOldDevice) {
     Issue();
     gm->PlayerData().money = 4321;
