@@ -154,7 +154,7 @@ void BuildProfileRecords(ProfileGUI* profile, eng::Transform* t) {
 
 void BuildProfileTrophies(ProfileGUI* profile, eng::Transform* t) {
     constexpr float kGoldX = 250, kStep = 75;
-    Label("TrophyHead", t, 110, 160, 22, Say("大会のトロフィー", "Tournament trophies"));
+    Label("TrophyHead", t, 250, 160, 22, Say("大会のトロフィー", "Tournament trophies"));
     const char* heads[] = {"GoldHead", "SilverHead", "BronzeHead"};
     const std::string texts[] = {Say("金", "Gold"), Say("銀", "Silver"), Say("銅", "Bronze")};
     for (int c = 0; c < 3; ++c) Label(heads[c], t, kGoldX + kStep * float(c), 125, 20, texts[c]);
