@@ -108,14 +108,21 @@ SaveData::PlayerData& GameManager::PlayerData() {
 float GameManager::BGMVolume() const {
     return float(_SaveData->systemData->BGMVolume()) / 100.0f;
 }
+// A hair above the truncation, so that every stored percent read back as n / 100 stores n again:
+// plain truncation turned 53 into 52 each time the options were opened.
+namespace {
+int StoredVolumePercent(float volume) {
+    return int(double(volume) * 100.0 + 1e-4);
+}
+}  // namespace
 void GameManager::BGMVolume(float volume) {
-    _SaveData->systemData->BGMVolume(int(volume * 100.0f));
+    _SaveData->systemData->BGMVolume(StoredVolumePercent(volume));
 }
 float GameManager::SEVolume() const {
     return float(_SaveData->systemData->SEVolume()) / 100.0f;
 }
 void GameManager::SEVolume(float volume) {
-    _SaveData->systemData->SEVolume(int(volume * 100.0f));
+    _SaveData->systemData->SEVolume(StoredVolumePercent(volume));
 }
 int GameManager::EventBonusNum() const {
     return _SaveData->systemData->EventBonusNum();

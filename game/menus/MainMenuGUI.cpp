@@ -11,6 +11,7 @@
 #include "game/language/AutoTextSetter.h"
 #include "game/menus/EventGUI.h"
 #include "game/menus/GameGUIManager.h"
+#include "game/menus/ProfileGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/sound/SoundManager.h"
@@ -65,7 +66,8 @@ bool MainMenuGUI::IsTournamentEntryRunning() const {
 
 void MainMenuGUI::openProfileGUI() {
     SoundManager::Instance()->PlaySE("seButton");
-    if (m_ProfileGUI) m_ProfileGUI->SetActive(true);
+    if (ProfileGUI* profile = m_ProfileGUI ? m_ProfileGUI->GetComponent<ProfileGUI>() : nullptr)
+        profile->openProfileGUI();
     gameObject()->SetActive(false);
 }
 

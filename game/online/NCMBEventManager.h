@@ -62,6 +62,15 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
         END_GAME = 23,
         RECEIVE_ERROR_EVENT = 24,
     };
+    // The answer of a data takeover: the record's "ReceiveParameter" and the receive state.
+    enum DATAMIGRATION_TYPE {
+        FAST = 0,
+        SUCCESS = 1,
+        ERROR = 2,
+        PASSWORD_ERROR = 3,
+        ID_ERROR = 4,
+        CONNECT_ERROR = 5,
+    };
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
@@ -236,6 +245,23 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     void GetOwnProfileDataOverWrite();
     void EndRecovery();
 
+    // --- the data takeover (every call blocking; the id and password are never logged) ---
+    // Issue: writes the whole save under the id and password, as an update of the device's own
+    // record while one is kept. DataMigrationSent tells whether the last issue reached the store.
+    void SetDataMigrationData(const std::string& id, const std::string& password);
+    bool DataMigrationSent() const { return mDataMigrationSent; }
+    // The own record's answer into GameManager.ReceiveDataTakeoverSendState, read through the
+    // password-checked fetch; the state is FAST until this read answers, so an answer of an earlier
+    // read can never be taken for this one.
+    void GetMYDataMigrationData(const std::string& profileId, const std::string& password);
+    // Receive: a typed id and password that are not of the game's form are refused before any
+    // request; a found record is restored and saved, then answered.
+    void GetDataMigrationData(const std::string& id, const std::string& password);
+    // Sets the receive state and writes it as the answer of the record with that object id.
+    void SetDataMigrationParameter(const std::string& id, DATAMIGRATION_TYPE type);
+    // Deletes the own record; on success the stored id, password and record id are cleared.
+    void DeleteDataMigrationData(const std::string& profileId);
+
     // --- the tournament entry ---
     // Finds the player's entry of tournament GetTournamentNum by profile id and keeps its object
     // id. Without a profile id nothing is asked; a computer entrant's record is never taken.
@@ -286,6 +312,9 @@ class NCMBEventManager : public Singleton<NCMBEventManager> {
     // A restore was carried out in this run but its order is not yet cleared on the server: the
     // next look clears it instead of restoring again over what was earned since.
     bool mRecoveryEndPending = false;
+    // The data takeover's issue write, once more as a new record when the kept one is gone.
+    void WriteDataMigrationData(const std::string& id, const std::string& password, bool asNew);
+    bool mDataMigrationSent = false;
 
     eng::Ref<NetworkErrorDialog> errorWindow;
     eng::Ref<eng::GameObject> LoadObj;

@@ -14,7 +14,6 @@
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MenuStandInGUI.h"
 #include "game/menus/MissionGUI.h"
 #include "game/menus/PreviewMenuManager.h"
 #include "game/menus/PrivacyPolicyGUI.h"
@@ -27,6 +26,7 @@
 #include "game/scenes/MenuScenes_Course.h"
 #include "game/scenes/MenuScenes_Event.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
+#include "game/scenes/MenuScenes_Profile.h"
 #include "game/scenes/MenuScenes_Rankings.h"
 #include "game/scenes/MenuScenes_Setting.h"
 #include "game/scenes/MenuScenes_Tournament.h"
@@ -86,14 +86,6 @@ eng::GameObject* StandInPanel(const char* name, eng::Transform* parent, const st
     Button("BackButton", panel->transform(), -410, 226, "button_back_jp", {120, 88, 1},
            backTarget ? backTarget : panel, backMethod);
     panel->SetActive(false);
-    return panel;
-}
-
-eng::GameObject* StandIn(const char* name, eng::Transform* parent, const std::string& title,
-                         eng::GameObject* mainMenu) {
-    eng::GameObject* panel =
-        StandInPanel(name, parent, title, Say("準備中です", "Coming soon"), nullptr, "TouchReturn");
-    panel->AddComponent<MenuStandInGUI>()->mReturnTo = mainMenu;
     return panel;
 }
 
@@ -327,15 +319,8 @@ void BuildMainMenuScene(eng::Scene&) {
     BuildTournamentPastScreens(t, manager, lobby);
     BuildRankingScreens(t, manager, lobby);
     WireTournamentLobby(lobby, manager, setting, lurePanel);
-    menu->m_ProfileGUI = StandIn("ProfileGUI", t, Say("プロフィール", "Profile"), menuGo);
+    BuildPlayerScreens(t, manager, menu);
     BuildEventScreens(t, manager, menu);
-    eng::GameObject* options = StandIn("OptionGUI", t, Say("オプション", "Options"), menuGo);
-    menu->m_OptionGUI = options;
-    manager->mOptionGUI = options;
-    eng::GameObject* takeover =
-        StandIn("DataTakeoverBase", t, Say("データ引き継ぎ", "Data takeover"), menuGo);
-    manager->mDataTakeoverBase = takeover;
-    manager->mDataTakeoverSaveEnd = takeover;
 
     BuildDailyBonus(t);
     BuildPresents(t, manager);

@@ -19,7 +19,6 @@
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/ProfileCardStandInGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/rankings/BigFishRankingGUI.h"
 #include "game/rankings/BigFishRankingListGUI.h"
@@ -33,6 +32,7 @@
 #include "game/rankings/TournamentRankingMaxLengthGUI.h"
 #include "game/rankings/TournamentRankingTotalWeightGUI.h"
 #include "game/rankings/TrophyRankingGUI.h"
+#include "game/scenes/MenuScenes_Profile.h"
 #include "game/screen/TouchBlocker.h"
 
 namespace tarn {
@@ -131,60 +131,6 @@ Board* MakeBoard(const char* name, eng::Transform* root, const BoardLabels& labe
     auto* board = go->AddComponent<Board>();
     BuildBoardParts(board, labels, closeMethod, closeTarget);
     return board;
-}
-
-// The card stand-in, and the hook by which a board opens it: the own profile for 25, the listed
-// profile on the mission board, the fetched one elsewhere.
-ProfileCardStandInGUI* BuildProfileCard(eng::Transform* root) {
-    eng::GameObject* go = Part("ProfileCardGUI", root, 0, 0, -5);
-    SpritePart("Filter", go->transform(), 0, 0, 0.5f, kRankMenu, "screen_filter")
-        ->gameObject()
-        ->AddComponent<TouchBlocker>();
-    eng::Transform* w =
-        SpritePart("Window", go->transform(), 0, 0, -0.1f, kRankMenu, "window_panel")->transform();
-    Label("Title", w, 0, 120, 30, Say("プロフィール", "Profile"));
-    auto* card = go->AddComponent<ProfileCardStandInGUI>();
-    card->mFace = SpritePart("Face", w, -150, 30, -0.1f, kRankMenu, LeaderBoardRow::FaceSprite(0));
-    card->mClothes = SpritePart("Clothes", w, -100, 30, -0.1f, kRankMenu, LeaderBoardRow::ClothesSprite(0));
-    card->mName = Label("Name", w, -60, 30, 28);
-    card->mName->set_anchor(eng::TextAnchor::MiddleLeft);
-    Label("Note", w, 0, -30, 20, Say("くわしいプロフィールは準備中です", "The full profile is coming soon"));
-    Button("CloseButton", w, 0, -110, "button_close_jp", {120, 60, 1}, go, "CloseProfile");
-    go->SetActive(false);
-    return card;
-}
-
-void InstallProfileCard(LeaderBoardGUI* board, ProfileCardStandInGUI* card) {
-    eng::Ref<ProfileCardStandInGUI> cardRef = card;
-    board->openProfileCard = [cardRef](LeaderBoardGUI& opener, int index,
-                                       LeaderBoardGUI::OpenProfileNum from) {
-        ProfileCardStandInGUI* c = cardRef.Get();
-        GameManager* gm = GameManager::Instance();
-        if (!c || !gm) return;
-        std::string name;
-        int face = 0, clothes = 0;
-        const LeaderBoardGUI::CardSource source = LeaderBoardGUI::CardSourceOf(index, from);
-        const bool listed = source == LeaderBoardGUI::CardSource::Listed ||
-                            source == LeaderBoardGUI::CardSource::ListedWeekly;
-        if (source == LeaderBoardGUI::CardSource::Own) {
-            name = gm->PlayerName();
-            face = gm->PlayerData().getEquipFace();
-            clothes = gm->PlayerData().getEquipClothes();
-        } else {
-            const auto& rows = source == LeaderBoardGUI::CardSource::ListedWeekly ? gm->SelectProfileWeekly()
-                                                                                  : gm->SelectProfile();
-            const cTournamentParams& p = listed && index >= 0 && index < LeaderBoardRules::RowNum
-                                             ? *rows[size_t(index)]
-                                             : gm->WeeklySelectProfile;
-            name = p.mName.value_or("");
-            face = p.mAvatarID;
-            clothes = p.mAvatarClothes;
-        }
-        eng::Ref<LeaderBoardGUI> back = &opener;
-        c->Show(name, LeaderBoardRow::FaceSprite(face), LeaderBoardRow::ClothesSprite(clothes), [back] {
-            if (LeaderBoardGUI* b = back.Get()) b->CloseProfile();
-        });
-    };
 }
 
 eng::GameObject* BuildIndex(eng::Transform* root, GameGUIManager* manager, LeaderBoardIndexGUI** out) {
@@ -361,9 +307,7 @@ eng::GameObject* BuildEventRankingBoard(eng::Transform* root, eng::GameObject* n
             (head[9] == '0' ? board->mTextData00 : board->mTextData01) = text;
         }
     // The card the leaderboards share, built with them.
-    eng::Transform* card = root->Find("ProfileCardGUI");
-    if (auto* c = card ? card->gameObject()->GetComponent<ProfileCardStandInGUI>() : nullptr)
-        InstallProfileCard(board, c);
+    InstallProfileScreen(board, BuildProfileScreen(root));
     return board->gameObject();
 }
 
@@ -412,7 +356,7 @@ void BuildRankingScreens(eng::Transform* root, GameGUIManager* manager, Tourname
     ExpRankingGUI* exp = BuildExpBoards(root);
     index->mExpRanking = exp;
 
-    ProfileCardStandInGUI* card = BuildProfileCard(root);
+    ProfileGUI* card = BuildProfileScreen(root);
     std::vector<LeaderBoardGUI*> cardBoards{boards.fishNum.Get(),
                                             boards.totalWeight.Get(),
                                             boards.maxLength.Get(),
@@ -424,7 +368,7 @@ void BuildRankingScreens(eng::Transform* root, GameGUIManager* manager, Tourname
                                             picker->m_BigFishRankingGUI->m_BigFishAllRankingGUI.Get(),
                                             exp->m_ExpWeeklyRankingGUI.Get(),
                                             exp->m_ExpAllRankingGUI.Get()};
-    for (LeaderBoardGUI* board : cardBoards) InstallProfileCard(board, card);
+    for (LeaderBoardGUI* board : cardBoards) InstallProfileScreen(board, card);
 
     // The free-fishing conditions open the fish-kind picker, which comes back to them.
     if (eng::GameObject* conditions = manager->m_ConditionSelectGUI.Get()) {

@@ -20,7 +20,7 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
-#include "game/menus/ProfileCardStandInGUI.h"
+#include "game/menus/ProfileGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/BackendSchema.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
@@ -110,10 +110,10 @@ class LeaderBoardScenario : public test::MenuFixture {
         auto* text = go ? go->GetComponent<eng::SpriteText>() : nullptr;
         return text ? text->text() : std::string("(none)");
     }
-    static ProfileCardStandInGUI* Card() {
+    static ProfileGUI* Card() {
         eng::GameObject* root = GameGUIManager::Instance()->mMainMenuGUI->transform()->parent()->gameObject();
-        eng::GameObject* go = Under(root, "ProfileCardGUI");
-        return go ? go->GetComponent<ProfileCardStandInGUI>() : nullptr;
+        eng::GameObject* go = Under(root, "ProfileGUI");
+        return go ? go->GetComponent<ProfileGUI>() : nullptr;
     }
     static eng::GameObject* MenuButton(const char* name) {
         return Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), name);
@@ -183,17 +183,17 @@ class LeaderBoardScenario : public test::MenuFixture {
         EXPECT_TRUE(board->IsShown());
         ASSERT_NO_FATAL_FAILURE(Tap(Under(board->RowObject(ann), "Frame")));
         ASSERT_TRUE(Until([&] { return card->gameObject()->activeSelf(); }));
-        EXPECT_EQ(card->mName->text(), "Ann") << "the fetched profile";
+        EXPECT_EQ(card->m_PlayerName->text(), "Ann") << "the fetched profile";
         EXPECT_FALSE(board->IsShown());
-        ASSERT_NO_FATAL_FAILURE(Tap(Under(card->gameObject(), "Window/CloseButton")));
+        ASSERT_NO_FATAL_FAILURE(Tap(Under(card->gameObject(), "BackButton")));
         EXPECT_TRUE(board->IsShown());
         EXPECT_FALSE(gm()->WeeklySelectProfile.mName.has_value()) << "the card forgets what it fetched";
 
         // The own row opens the own card.
         ASSERT_NO_FATAL_FAILURE(Tap(OwnRow(board)));
         ASSERT_TRUE(Until([&] { return card->gameObject()->activeSelf(); }));
-        EXPECT_EQ(card->mName->text(), gm()->PlayerName());
-        ASSERT_NO_FATAL_FAILURE(Tap(Under(card->gameObject(), "Window/CloseButton")));
+        EXPECT_EQ(card->m_PlayerName->text(), gm()->PlayerName());
+        ASSERT_NO_FATAL_FAILURE(Tap(Under(card->gameObject(), "BackButton")));
 
         // Back to the index, and from it to the main menu.
         ASSERT_NO_FATAL_FAILURE(Tap(Under(board->mParent.Get(), "BackButton")));
@@ -291,8 +291,8 @@ TEST_F(LeaderBoardScenario, TheMissionBoardFromTheIndexAndFromTheMissionScreen) 
     auto* card = Card();
     ASSERT_NO_FATAL_FAILURE(Tap(Under(board->RowObject(2), "Frame")));
     EXPECT_TRUE(card->gameObject()->activeSelf());
-    EXPECT_EQ(card->mName->text(), "Dee");
-    ASSERT_NO_FATAL_FAILURE(Tap(Under(card->gameObject(), "Window/CloseButton")));
+    EXPECT_EQ(card->m_PlayerName->text(), "Dee");
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(card->gameObject(), "BackButton")));
     EXPECT_TRUE(board->IsShown());
     ASSERT_NO_FATAL_FAILURE(Tap(Under(board->mParent.Get(), "BackButton")));
     EXPECT_TRUE(index->gameObject()->activeSelf()) << "opened from the index, back to the index";

@@ -310,6 +310,8 @@ TEST_F(SetupScreenScenario, TheTournamentGoOfflineSetsTheJoinFlagOpensTheErrorWi
     gm()->GameStatus(GameManager::GameStatusNum::Tournament);
     gm()->GetTournamentNum = 3;
     gm()->setTournamentJoinFlag(3, 0);
+    // As the lobby's Go does: the main menu is hidden under the setup screen.
+    manager->ShowMainMenu(false);
     setting->gameObject()->SetActive(true);
     Step();
     store->SetReachability(eng::net::Reachability::NotReachable);
@@ -332,6 +334,8 @@ TEST_F(SetupScreenScenario, TheTournamentGoOnTheEmbeddedStoreStartsTheOuting) {
     gm()->GameStatus(GameManager::GameStatusNum::Tournament);
     gm()->GetTournamentNum = 2;
     gm()->setTournamentJoinFlag(2, 0);
+    // As the lobby's Go does: the main menu is hidden under the setup screen.
+    manager->ShowMainMenu(false);
     setting->gameObject()->SetActive(true);
     Step();
     EXPECT_TRUE(setting->m_TournamentTitleSprite->activeSelf());

@@ -21,7 +21,7 @@
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
-#include "game/menus/ProfileCardStandInGUI.h"
+#include "game/menus/ProfileGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
 #include "game/rankings/MissionRankingGUI.h"
@@ -144,8 +144,8 @@ TEST_F(LeaderBoardView, TheBoardsInBothLanguages) {
         Step();
         Shot("card", lang);
         eng::GameObject* root = manager->mMainMenuGUI->transform()->parent()->gameObject();
-        if (eng::Transform* card = root->transform()->Find("ProfileCardGUI"))
-            card->gameObject()->GetComponent<tarn::ProfileCardStandInGUI>()->CloseProfile();
+        if (eng::Transform* card = root->transform()->Find("ProfileGUI"))
+            card->gameObject()->GetComponent<tarn::ProfileGUI>()->closeProfileGUI();
         maxLength->CloseTournamentRankingMaxLength();
         Step();
 
