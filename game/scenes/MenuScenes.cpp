@@ -76,19 +76,6 @@ eng::GameObject* Window(const char* name, eng::Transform* parent, const std::str
     return window;
 }
 
-// A titled stand-in panel with its back button; the panel starts hidden.
-eng::GameObject* StandInPanel(const char* name, eng::Transform* parent, const std::string& title,
-                              const std::string& note, eng::GameObject* backTarget, const char* backMethod) {
-    eng::GameObject* panel = Part(name, parent, 0, 0, -1.0f);
-    SpritePart("Frame", panel->transform(), 0, -45, 0, kMenu, "menu_panel");
-    Label("Title", panel->transform(), 0, 226, 34, title);
-    Label("Note", panel->transform(), 0, 0, 24, note);
-    Button("BackButton", panel->transform(), -410, 226, "button_back_jp", {120, 88, 1},
-           backTarget ? backTarget : panel, backMethod);
-    panel->SetActive(false);
-    return panel;
-}
-
 // The tournament reward table over the lobby: a coin and its count per place band, best first.
 eng::GameObject* BuildRewardConfirmation(eng::Transform* parent) {
     eng::GameObject* go = Part("RewardConfirmationGUI", parent, 0, 0, -2);
