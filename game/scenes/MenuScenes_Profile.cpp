@@ -437,10 +437,18 @@ void InstallProfileScreen(LeaderBoardGUI* board, ProfileGUI* profile) {
         // The profile boards list profile records (all-time or weekly); the others fetch the
         // tapped one; the own row opens the own card.
         switch (LeaderBoardGUI::CardSourceOf(index, from)) {
-            case LeaderBoardGUI::CardSource::Own: p->openOwnProfileGUI(ProfileGUI::OwnIndex, num); break;
-            case LeaderBoardGUI::CardSource::Listed: p->openProfileGUI(index, num); break;
-            case LeaderBoardGUI::CardSource::ListedWeekly: p->openProfileExpWeeklyGUI(index, num); break;
-            case LeaderBoardGUI::CardSource::Fetched: p->openOwnProfileGUI(index, num); break;
+            case LeaderBoardGUI::CardSource::Own:
+                p->openOwnProfileGUI(ProfileGUI::OwnIndex, num);
+                break;
+            case LeaderBoardGUI::CardSource::Listed:
+                p->openProfileGUI(index, num);
+                break;
+            case LeaderBoardGUI::CardSource::ListedWeekly:
+                p->openProfileExpWeeklyGUI(index, num);
+                break;
+            case LeaderBoardGUI::CardSource::Fetched:
+                p->openOwnProfileGUI(index, num);
+                break;
         }
         eng::Ref<LeaderBoardGUI> back = &opener;
         p->mCloseProfile = [back] {
