@@ -94,6 +94,9 @@ def shop_sprites():
     add("shop_bar_main", (10, 14), fill="#e8a020")
     add("shop_bar_next", (10, 14), fill="#7ad07a")
     add("shop_bar_end", (6, 14), fill="#ffffff", border="#a87810", borderWidth=1, corner=3)
+    # The boat dialog's bars: a dark track the length of a full bar, and a fill the bar scales.
+    add("shop_boat_bar_back", (206, 20), fill="#0a1a2a", border="#5a6a7a", borderWidth=2, corner=6)
+    add("shop_boat_bar", (200, 14), fill="#e8a020")
     add("label_level_up", (240, 48), fill="#e8a020", border=WHITE, borderWidth=3, corner=22, label="LEVEL UP!",
         labelColor=WHITE)
     for name, size, fill, jp, en in WORDED:
