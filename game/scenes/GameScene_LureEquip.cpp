@@ -31,6 +31,8 @@ namespace {
 // so no lure lies over a control; hidden, only its tab shows at the right edge.
 constexpr float kEquipShownX = 170.0f, kEquipHiddenX = 615.0f, kEquipHalfWidth = 125.0f;
 // It bounces out past its place and settles; going back in it draws back a little first.
+// The tab stands below the sit-down button, clear of it when the window is shut.
+constexpr float kEquipTabY = -130.0f;
 constexpr float kEquipBackX = -kEquipHalfWidth - 72.0f, kEquipBackY = 205.0f;
 constexpr float kEquipOpenTime = 0.45f, kEquipCloseTime = 0.3f;
 
@@ -83,22 +85,24 @@ EquipWindow* BuildLureEquipWindow() {
     window->m_TouchCover = cover;
 
     // The bounces move in screen units from the design grid's places; what they carry is scaled.
-    eng::GameObject* open = EquipBounce("OpenButton", host->transform(), {kEquipHiddenX, 0}, {kEquipShownX, 0},
-                                        kEquipOpenTime, eng::EaseType::easeOutBack, host, "OnEndShowAnimation");
-    eng::GameObject* close = EquipBounce("CloseButton", open->transform(), {0, 0}, {kEquipHiddenX, 0},
-                                         kEquipCloseTime, eng::EaseType::easeInBack, host, "OnEndHideAnimation");
+    eng::GameObject* open =
+        EquipBounce("OpenButton", host->transform(), {kEquipHiddenX, 0}, {kEquipShownX, 0}, kEquipOpenTime,
+                    eng::EaseType::easeOutBack, host, "OnEndShowAnimation");
+    eng::GameObject* close =
+        EquipBounce("CloseButton", open->transform(), {0, 0}, {kEquipHiddenX, 0}, kEquipCloseTime,
+                    eng::EaseType::easeInBack, host, "OnEndHideAnimation");
     window->m_OpenButton = open;
     window->m_CloseButton = close;
     eng::GameObject* panel = MenuParts::ScaledRoot("Panel", close->transform(), -0.5f);
     eng::Transform* p = panel->transform();
     SpritePart("Back", p, 0, 0, 0, shop, "lure_equip_panel");
     eng::Sprite* tab =
-        SpritePart("Tab", p, -kEquipHalfWidth - 32.0f, 0, -0.1f, shop, "frame_lure_equip_push");
+        SpritePart("Tab", p, -kEquipHalfWidth - 32.0f, kEquipTabY, -0.1f, shop, "frame_lure_equip_push");
     EquipPress(tab->gameObject(), {64, 120, 1}, host, "startButtonAnimation");
     window->m_PushBackIcon = tab;
     // Its own back button, out only while the window is.
-    eng::GameObject* back = MenuParts::Button("TouchBackButton", p, kEquipBackX, kEquipBackY, "button_back_jp",
-                                              {120, 88, 1}, host, "startButtonAnimation");
+    eng::GameObject* back = MenuParts::Button("TouchBackButton", p, kEquipBackX, kEquipBackY,
+                                              "button_back_jp", {120, 88, 1}, host, "startButtonAnimation");
     back->SetActive(false);
     window->m_TouchBackButton = back;
 

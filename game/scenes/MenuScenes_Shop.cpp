@@ -176,7 +176,8 @@ eng::GameObject* NamedRow(eng::Transform* content, ShopListGUI* list, int index,
 // rightwards from the left end, and its end piece at the fill's right end.
 void BoatBars(eng::Transform* window, DressPurchaseDialogGUI& dialog) {
     constexpr float kTrack = 200.0f, kLabelX = -80.0f, kBarX = 40.0f;
-    const auto bar = [&](const char* label, float y, eng::Ref<eng::Transform>& main, eng::Ref<eng::Transform>& end) {
+    const auto bar = [&](const char* label, float y, eng::Ref<eng::Transform>& main,
+                         eng::Ref<eng::Transform>& end) {
         LeftLabel("BarLabel", window, kLabelX, y, 20, label);
         eng::Transform* base = Part("Bar", window, kBarX, y, -0.1f)->transform();
         SpritePart("Track", base, kTrack / 2, 0, 0.05f, Collection, "shop_boat_bar_back");

@@ -189,10 +189,11 @@ TEST_F(ShopScenario, TheBoatDialogStretchesItsThreeBarsToTheTablesLengthsAndKeep
         eng::Transform* end;
         float length;
     };
-    const Bar bars[] = {{dialog->m_SpeedBarMain.Get(), dialog->m_SpeedBarRight.Get(), info.speedParamScale.Get(boat)},
-                        {dialog->m_AccelBarMain.Get(), dialog->m_AccelBarRight.Get(), info.accelParamScale.Get(boat)},
-                        {dialog->m_SteeringBarMain.Get(), dialog->m_SteeringBarRight.Get(),
-                         info.steeringParamScale.Get(boat)}};
+    const Bar bars[] = {
+        {dialog->m_SpeedBarMain.Get(), dialog->m_SpeedBarRight.Get(), info.speedParamScale.Get(boat)},
+        {dialog->m_AccelBarMain.Get(), dialog->m_AccelBarRight.Get(), info.accelParamScale.Get(boat)},
+        {dialog->m_SteeringBarMain.Get(), dialog->m_SteeringBarRight.Get(),
+         info.steeringParamScale.Get(boat)}};
     for (const Bar& bar : bars) {
         ASSERT_TRUE(bar.main && bar.end);
         ASSERT_GT(bar.length, 0.0f);

@@ -258,6 +258,12 @@ def picture(name, size, look):
         clothes_icon(img, w, h, int(name[-3:]))
     elif name.startswith("icon_l_character"):
         face_icon(img, w, h, int(name[-3:]))
+    elif name in ("frame_lure_equip_push", "frame_lure_equip_back"):
+        # The tab's arrow points the way the window will go: out to the left, back to the right.
+        cx, cy, r = w / 2, h / 2, w * 0.26
+        tip = -1 if name.endswith("push") else 1
+        hud.polygon(img, 0, 0, [(cx - tip * r * 0.7, cy - r), (cx - tip * r * 0.7, cy + r), (cx + tip * r, cy)],
+                    (1, 1, 1, 1))
     elif name == "lure_equip_buy":
         hud.rounded(img, int(w * 0.25), int(h * 0.55), int(w * 0.5), int(h * 0.3), 6, hexcol(ORANGE))
         hud.draw_text(img, "BUY", w / 2, h * 0.7, 2, (1, 1, 1, 1))

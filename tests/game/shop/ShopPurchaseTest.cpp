@@ -179,8 +179,11 @@ TEST(ShopPurchaseBoatBars, EachBoatReadsItsThreeBarLengthsAndABoatOutsideTheSixH
         int boat;
         float speed, accel, steering;
     };
-    const Case kCases[] = {{0, 0.4f, 0.1f, 0.9f}, {3, 0.7f, 0.4f, 0.6f}, {5, 1.0f, 0.6f, 0.25f},
-                           {-1, 0.0f, 0.0f, 0.0f}, {6, 0.0f, 0.0f, 0.0f}};
+    const Case kCases[] = {{0, 0.4f, 0.1f, 0.9f},
+                           {3, 0.7f, 0.4f, 0.6f},
+                           {5, 1.0f, 0.6f, 0.25f},
+                           {-1, 0.0f, 0.0f, 0.0f},
+                           {6, 0.0f, 0.0f, 0.0f}};
     for (const Case& c : kCases) {
         const ShopPurchase::BoatBars bars = rule.BoatBarScales(c.boat);
         EXPECT_FLOAT_EQ(bars.speed, c.speed) << c.boat;
