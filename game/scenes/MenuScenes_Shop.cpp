@@ -175,7 +175,7 @@ eng::GameObject* NamedRow(eng::Transform* content, ShopListGUI* list, int index,
 // that scales with the table's length (1 is the whole track), its fill just right of it so it grows
 // rightwards from the left end, and its end piece at the fill's right end.
 void BoatBars(eng::Transform* window, DressPurchaseDialogGUI& dialog) {
-    constexpr float kTrack = 200.0f, kLabelX = -80.0f, kBarX = 40.0f;
+    constexpr float kTrack = 200.0f, kLabelX = -80.0f, kBarX = 60.0f;
     const auto bar = [&](const char* label, float y, eng::Ref<eng::Transform>& main,
                          eng::Ref<eng::Transform>& end) {
         LeftLabel("BarLabel", window, kLabelX, y, 20, label);

@@ -271,6 +271,8 @@ def picture(name, size, look):
 
 
 def atlas_look(name, look, rect):
+    if name.startswith(("shop_bar_", "shop_boat_bar")):
+        return None  # the bars stretch: drawn as plain boxes they keep their colour at any length
     label = look.get("label", "")
     if label and any(ch.upper() not in hud.FONT for ch in label):
         return None  # Japanese words are drawn by the game's font over the plain shape
