@@ -7,6 +7,7 @@
 #include "game/hud/VirtualPad.h"
 #include "game/outing/BoatManager.h"
 #include "game/outing/StageCameraManager.h"
+#include "game/shop/EquipWindow.h"
 #include "game/sound/SoundManager.h"
 
 namespace tarn {
@@ -43,7 +44,13 @@ void InGameGUIManager::castingCoroutine() {
         if (player) player->CastPointSetUp();
         // The lure choice is offered once a scene, at the first stand-up; never in the tutorial.
         if (status == Status::Tutorial) TutorialStandUp();
-        if (status != Status::Tutorial && !mIsOpenLureEquipWindow) mIsOpenLureEquipWindow = true;
+        if (status != Status::Tutorial && status != Status::Preview && !mIsOpenLureEquipWindow) {
+            mIsOpenLureEquipWindow = true;
+            if (EquipWindow* equip = m_EquipWindow ? m_EquipWindow->GetComponent<EquipWindow>() : nullptr) {
+                equip->RandomSelectEquipWindow();
+                equip->startButtonAnimation();
+            }
+        }
         StartCoroutine("changeCastingCamera");
         if (common) common->startTargetMode();
     } else {

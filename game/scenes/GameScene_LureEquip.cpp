@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteText.h"
+#include "engine/tween/Ease.h"
 #include "game/angler/BassLure.h"
 #include "game/angler/LureAction.h"
 #include "game/angler/PlayerManager.h"
@@ -17,6 +19,8 @@
 #include "game/language/LanguageManager.h"
 #include "game/menus/MenuParts.h"
 #include "game/scenes/MenuScenes_Shop.h"
+#include "game/screen/AutoScalePosition.h"
+#include "game/screen/FallBouncingAnimation.h"
 #include "game/shop/EquipWindow.h"
 #include "game/shop/LureStrengtheningDialogGUI.h"
 #include "game/shop/ShopListRules.h"
@@ -27,6 +31,27 @@ namespace {
 // The panel stands left of the casting panel's right-hand column (the cast and sit-down buttons),
 // so no lure lies over a control; hidden, only its tab shows at the right edge.
 constexpr float kEquipShownX = 170.0f, kEquipHiddenX = 615.0f, kEquipHalfWidth = 125.0f;
+// It bounces out past its place and settles; going back in it draws back a little first.
+// The tab stands below the sit-down button, clear of it when the window is shut.
+constexpr float kEquipTabY = -130.0f;
+constexpr float kEquipBackX = -kEquipHalfWidth - 72.0f, kEquipBackY = 205.0f;
+constexpr float kEquipOpenTime = 0.45f, kEquipCloseTime = 0.3f;
+
+// An object the window's bounce moves, from `at` to `to` on the design grid, telling the window
+// when it arrives.
+eng::GameObject* EquipBounce(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 to,
+                             float time, eng::EaseType ease, eng::GameObject* window, const char* method) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform()->set_localPosition({at.x, at.y, -0.5f});
+    go->AddComponent<AutoScalePosition>();
+    auto* bounce = go->AddComponent<FallBouncingAnimation>();
+    bounce->targetPositions = {to};
+    bounce->moveTimes = {time};
+    bounce->easeType = ease;
+    bounce->targetObject = window;
+    bounce->methodName = method;
+    return go;
+}
 
 eng::GameObject* EquipPress(eng::GameObject* go, eng::Vector3 size, eng::GameObject* target,
                             const char* method) {
@@ -60,16 +85,27 @@ EquipWindow* BuildLureEquipWindow() {
     cover->SetActive(false);
     window->m_TouchCover = cover;
 
-    eng::GameObject* panel =
-        SpritePart("Panel", r, kEquipHiddenX, 0, -0.5f, shop, "lure_equip_panel")->gameObject();
-    window->m_Panel = panel;
-    window->m_ShownX = kEquipShownX;
-    window->m_HiddenX = kEquipHiddenX;
+    // The bounces move in screen units from the design grid's places; what they carry is scaled.
+    eng::GameObject* open =
+        EquipBounce("OpenButton", host->transform(), {kEquipHiddenX, 0}, {kEquipShownX, 0}, kEquipOpenTime,
+                    eng::EaseType::easeOutBack, host, "OnEndShowAnimation");
+    eng::GameObject* close =
+        EquipBounce("CloseButton", open->transform(), {0, 0}, {kEquipHiddenX, 0}, kEquipCloseTime,
+                    eng::EaseType::easeInBack, host, "OnEndHideAnimation");
+    window->m_OpenButton = open;
+    window->m_CloseButton = close;
+    eng::GameObject* panel = MenuParts::ScaledRoot("Panel", close->transform(), -0.5f);
     eng::Transform* p = panel->transform();
+    SpritePart("Back", p, 0, 0, 0, shop, "lure_equip_panel");
     eng::Sprite* tab =
-        SpritePart("Tab", p, -kEquipHalfWidth - 32.0f, 0, -0.1f, shop, "frame_lure_equip_push");
+        SpritePart("Tab", p, -kEquipHalfWidth - 32.0f, kEquipTabY, -0.1f, shop, "frame_lure_equip_push");
     EquipPress(tab->gameObject(), {64, 120, 1}, host, "startButtonAnimation");
     window->m_PushBackIcon = tab;
+    // Its own back button, out only while the window is.
+    eng::GameObject* back = MenuParts::Button("TouchBackButton", p, kEquipBackX, kEquipBackY,
+                                              "button_back_jp", {120, 88, 1}, host, "startButtonAnimation");
+    back->SetActive(false);
+    window->m_TouchBackButton = back;
 
     eng::GameObject* icons = Part("LureEquip", p, 0, 0, -0.1f);
     window->m_LureEquip = icons;

@@ -171,6 +171,25 @@ eng::GameObject* NamedRow(eng::Transform* content, ShopListGUI* list, int index,
     return row;
 }
 
+// The boat dialog's speed, acceleration and steering bars under the boat's name. A bar is an empty
+// that scales with the table's length (1 is the whole track), its fill just right of it so it grows
+// rightwards from the left end, and its end piece at the fill's right end.
+void BoatBars(eng::Transform* window, DressPurchaseDialogGUI& dialog) {
+    constexpr float kTrack = 200.0f, kLabelX = -80.0f, kBarX = 60.0f;
+    const auto bar = [&](const char* label, float y, eng::Ref<eng::Transform>& main,
+                         eng::Ref<eng::Transform>& end) {
+        LeftLabel("BarLabel", window, kLabelX, y, 20, label);
+        eng::Transform* base = Part("Bar", window, kBarX, y, -0.1f)->transform();
+        SpritePart("Track", base, kTrack / 2, 0, 0.05f, Collection, "shop_boat_bar_back");
+        main = Part("BarMain", base, 0, 0, 0)->transform();
+        SpritePart("Fill", main.Get(), kTrack / 2, 0, 0, Collection, "shop_boat_bar");
+        end = SpritePart("BarRight", main.Get(), kTrack, 0, -0.01f, Collection, "shop_bar_end")->transform();
+    };
+    bar(Say("スピード", "Speed").c_str(), 66, dialog.m_SpeedBarMain, dialog.m_SpeedBarRight);
+    bar(Say("加速", "Acceleration").c_str(), 36, dialog.m_AccelBarMain, dialog.m_AccelBarRight);
+    bar(Say("操作性", "Steering").c_str(), 6, dialog.m_SteeringBarMain, dialog.m_SteeringBarRight);
+}
+
 }  // namespace
 
 ShowBoat BuildShowBoat() {
@@ -335,8 +354,9 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
         SpritePart("Icon", w, -200, 30, -0.1f, Collection, DressPurchaseDialogGUI::IconSprite(goods, 0));
     dialog->m_Name = TextLabel("Name", w, 60, 110, 28);
     dialog->m_Description = TextLabel("Description", w, 60, 40, 20);
+    if (boats) BoatBars(w, *dialog);
     eng::SpriteText* price = nullptr;
-    CoinLine(w, 20, -20, &price);
+    CoinLine(w, 20, boats ? -32.0f : -20.0f, &price);
     dialog->m_Price = price;
     MenuParts::Button("BuyButton", w, -100, -110, "button_yes_jp", {160, 88, 1}, dialogRoot,
                       "PurchaseButtonPressed");

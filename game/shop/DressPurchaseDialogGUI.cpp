@@ -1,5 +1,8 @@
 #include "game/shop/DressPurchaseDialogGUI.h"
 
+#include <utility>
+
+#include "engine/core/Transform.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/PlayerManager.h"
@@ -72,6 +75,13 @@ void DressPurchaseDialogGUI::OpenDialog(int index) {
     if (eng::Sprite* icon = m_Icon.Get()) icon->SetSprite(IconSprite(goods, index));
     const ShopPurchase prices(m_ShopInfoTbl ? m_ShopInfoTbl->getShopInfo() : ShopInfoTbl::ShopInfo{});
     if (eng::SpriteText* price = m_Price.Get()) price->set_text(std::to_string(prices.Price(goods, index)));
+    if (goods == ShopPurchase::Goods::Boat) {
+        const ShopPurchase::BoatBars bars = prices.BoatBarScales(index);
+        for (const auto& [bar, length] :
+             {std::pair{m_SpeedBarMain, bars.speed}, std::pair{m_AccelBarMain, bars.accel},
+              std::pair{m_SteeringBarMain, bars.steering}})
+            if (eng::Transform* t = bar.Get()) t->set_localScale({length, 1, 1});
+    }
     gameObject()->SetActive(true);
 }
 
@@ -112,6 +122,15 @@ void DressPurchaseDialogGUI::CloseDialog() {
     }
     gameObject()->SetActive(false);
     SoundManager::Instance()->PlaySE("seCancel");
+}
+
+void DressPurchaseDialogGUI::LateUpdate() {
+    for (const auto& [bar, end] :
+         {std::pair{m_SpeedBarMain, m_SpeedBarRight}, std::pair{m_AccelBarMain, m_AccelBarRight},
+          std::pair{m_SteeringBarMain, m_SteeringBarRight}})
+        if (eng::Transform* b = bar.Get())
+            if (eng::Transform* e = end.Get())
+                e->set_localScale({ShopListRules::EndPieceScale(b->localScale().x), 1, 1});
 }
 
 void DressPurchaseDialogGUI::CloseEndDialog() {

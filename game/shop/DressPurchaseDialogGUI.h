@@ -13,6 +13,7 @@
 namespace eng {
 class Sprite;
 class SpriteText;
+class Transform;
 }  // namespace eng
 
 namespace tarn {
@@ -31,6 +32,10 @@ class DressPurchaseDialogGUI : public eng::Behaviour {
     eng::Ref<eng::GameObject> m_PurchaseEndDialog;
     eng::Ref<AutoTextSetter> m_NameEndDialog;
     eng::Ref<eng::Sprite> m_IconEndDialog;
+    // The boat dialog's speed, acceleration and steering bars; each bar's right end piece keeps its
+    // drawn size while the bar stretches.
+    eng::Ref<eng::Transform> m_SpeedBarMain, m_AccelBarMain, m_SteeringBarMain;
+    eng::Ref<eng::Transform> m_SpeedBarRight, m_AccelBarRight, m_SteeringBarRight;
     int mCurrentIndex = 0;
 
     // The texts and the picture of goods number i, by kind.
@@ -42,6 +47,7 @@ class DressPurchaseDialogGUI : public eng::Behaviour {
     void PurchaseButtonPressed();
     void CloseDialog();
     void CloseEndDialog();
+    void LateUpdate() override;
 
     TARN_METHODS(DressPurchaseDialogGUI, PurchaseButtonPressed, CloseDialog, CloseEndDialog);
 

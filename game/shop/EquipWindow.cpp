@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteText.h"
-#include "engine/tween/Tween.h"
 #include "game/angler/BassLure.h"
 #include "game/angler/FishRangeBox.h"
 #include "game/angler/LureAction.h"
@@ -20,6 +20,8 @@
 #include "game/fish/FishManager.h"
 #include "game/hud/CommonGUI.h"
 #include "game/outing/StageFlow.h"
+#include "game/screen/AutoScalePosition.h"
+#include "game/screen/FallBouncingAnimation.h"
 #include "game/shop/LureStrengtheningDialogGUI.h"
 #include "game/shop/ShopListRules.h"
 #include "game/sound/SoundManager.h"
@@ -176,14 +178,16 @@ void EquipWindow::startButtonAnimation() {
     RefreshLevels();
     EquipShow(m_TouchCover, true);
     mState = State::Animation;
-    if (eng::GameObject* panel = m_Panel.Get())
-        eng::Tween::MoveTo(panel, eng::Axes{.x = m_ShownX},
-                           {.time = m_SlideTime,
-                            .isLocal = true,
-                            .onComplete = "OnEndShowAnimation",
-                            .onCompleteTarget = gameObject()});
-    else
-        OnEndShowAnimation();
+    if (!StartBounce(m_OpenButton)) OnEndShowAnimation();
+}
+
+bool EquipWindow::StartBounce(const eng::Ref<eng::GameObject>& mover) {
+    eng::GameObject* go = mover.Get();
+    auto* bounce = go ? go->GetComponent<FallBouncingAnimation>() : nullptr;
+    if (!bounce) return false;
+    const auto* layout = go->GetComponent<AutoScalePosition>();
+    bounce->StartAnimation(layout ? layout->Scale() : eng::Vector2(1, 1));
+    return true;
 }
 
 void EquipWindow::OnEndShowAnimation() {
@@ -198,14 +202,7 @@ void EquipWindow::startLureEquipButtonCloseAnimation() {
     SetCoverPress(false);
     EquipShow(m_TouchBackButton, false);
     mState = State::Animation;
-    if (eng::GameObject* panel = m_Panel.Get())
-        eng::Tween::MoveTo(panel, eng::Axes{.x = m_HiddenX},
-                           {.time = m_SlideTime,
-                            .isLocal = true,
-                            .onComplete = "OnEndHideAnimation",
-                            .onCompleteTarget = gameObject()});
-    else
-        OnEndHideAnimation();
+    if (!StartBounce(m_CloseButton)) OnEndHideAnimation();
 }
 
 void EquipWindow::OnEndHideAnimation() {
@@ -213,6 +210,16 @@ void EquipWindow::OnEndHideAnimation() {
     if (eng::Sprite* tab = m_PushBackIcon.Get()) tab->SetSprite("frame_lure_equip_push");
     EquipShow(m_TouchCover, false);
     mState = State::Close;
+    // The window stays where the close bounce left it, and the bounce's own object goes home.
+    if (eng::GameObject* close = m_CloseButton.Get())
+        if (eng::GameObject* open = m_OpenButton.Get()) {
+            eng::Vector3 at = open->transform()->localPosition();
+            eng::Vector3 offset = close->transform()->localPosition();
+            at.x += offset.x;
+            offset.x = 0.0f;
+            open->transform()->set_localPosition(at);
+            close->transform()->set_localPosition(offset);
+        }
     if (GameManager::Instance()->GameStatus() == EquipStatus::Tutorial) gameObject()->SetActive(false);
 }
 

@@ -32,8 +32,10 @@ class EquipWindow : public eng::Behaviour {
     static constexpr int LureNum = LureEquipRules::LureNum;
     static constexpr int FrameNum = LureNum / 2;
 
-    eng::Ref<eng::GameObject> m_Panel;  // what slides
-    float m_ShownX = 0.0f, m_HiddenX = 0.0f, m_SlideTime = 0.25f;
+    // The open bounce moves m_OpenButton out to its place; the close bounce moves its child
+    // m_CloseButton back in, and the parent then takes over the child's offset. Each carries a
+    // FallBouncingAnimation and an AutoScalePosition.
+    eng::Ref<eng::GameObject> m_OpenButton, m_CloseButton;
     eng::Ref<eng::GameObject> m_SelectCursor, m_LureEquip;
     eng::Ref<eng::Sprite> m_PushBackIcon;
     eng::Ref<eng::GameObject> m_TouchCover, m_TouchBackButton;
@@ -78,6 +80,8 @@ class EquipWindow : public eng::Behaviour {
     // The cover's parts take taps only while the window is fully out.
     void SetCoverPress(bool on);
     void RefreshLevels();
+    // Starts the bounce on `mover` at its layout scale; false when it has none.
+    static bool StartBounce(const eng::Ref<eng::GameObject>& mover);
     void ExchangeModel();
     int Equipped() const;
     State mState = State::Close;

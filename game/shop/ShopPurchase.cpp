@@ -40,6 +40,12 @@ int ShopPurchase::Price(Goods goods, int index) const {
     return prices.Get(index);
 }
 
+ShopPurchase::BoatBars ShopPurchase::BoatBarScales(int boat) const {
+    if (boat < 0 || boat >= Count(Goods::Boat)) return {};
+    return {m_Shop.speedParamScale.Get(boat), m_Shop.accelParamScale.Get(boat),
+            m_Shop.steeringParamScale.Get(boat)};
+}
+
 int ShopPurchase::LurePrice(int level) const {
     if (level <= 0) return LureBuyPrice;
     if (level >= MaxLureLevel) return -1;

@@ -31,6 +31,11 @@ class ShopPurchase {
     // What raising lure `lure` from `level` costs: the buy price at 0, the table's step from 1 to 9,
     // -1 at the top.
     int LurePrice(int level) const;
+    // The boat dialog's three bar lengths (x scales) for a boat; 0 for a number outside the six.
+    struct BoatBars {
+        float speed = 0.0f, accel = 0.0f, steering = 0.0f;
+    };
+    BoatBars BoatBarScales(int boat) const;
 
     // Owns and equips the goods, then pays.
     Result Buy(Goods goods, int index);

@@ -1,12 +1,15 @@
-// The outing's lure equip window played by touches: it opens by its tab beside the casting panel, a
-// locked lure is bought there (the clock stops while the dialog is up and runs again
-// after it), the bought lure is equipped and hangs on the line once the window closes; the tab
-// pressed twice acts once; a mission's lure condition leaves only its pair.
+// The outing's lure equip window played by touches: it bounces out by itself at the first stand-up
+// (with a random lure in free fishing), closes by its tab or its back button and opens again by the
+// tab; a locked lure is bought there (the clock stops while the dialog is up and runs again after
+// it), the bought lure is equipped and hangs on the line once the window closes; the tab pressed
+// twice acts once; a mission's lure condition leaves only its pair and draws no lure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/angler/PlayerManager.h"
@@ -43,13 +46,17 @@ class LureEquipScenario : public test::OutingFixture {
         window = host ? host->GetComponent<EquipWindow>() : nullptr;
         ASSERT_TRUE(window);
     }
-    // Stands up and opens the window by its tab.
+    // Stands up: the first stand-up of the outing opens the window by itself.
     void StandUp() {
         Tap("StandUpButton");
         ASSERT_TRUE(window->gameObject()->activeInHierarchy());
-        Tap("Tab");
         ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Open; }, 2.0f));
     }
+    void CloseByTab() {
+        Tap("Tab");
+        ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Close; }, 2.0f));
+    }
+    static constexpr const char* kIcons = "OpenButton/CloseButton/Panel/LureEquip/";
     static eng::Vector2 ScreenOf(eng::GameObject* go) {
         const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
         return {p.x, p.y};
@@ -86,15 +93,14 @@ TEST_F(LureEquipScenario, ALureBoughtInTheWindowIsEquippedAndHangsOnTheLineOnClo
     eng::GameObject* equip = window->gameObject();
 
     StandUp();
-    // The random pick of a free-fishing outing lands on a lure the player owns.
-    window->RandomSelectEquipWindow();
+    // The first stand-up's random pick of a free-fishing outing lands on a lure the player owns.
     EXPECT_TRUE(EquipWindow::OwnedLures()[size_t(Equipped())]) << Equipped();
 
     // The lock over lure 9 offers its buy: the clock stops while the dialog is up.
     StageFlow* flow = StageFlow::Find();
     ASSERT_TRUE(flow);
     ASSERT_TRUE(flow->IsTimeTimer());
-    TapAt(Child(equip, "LureEquipRoot/Panel/LureEquip/Lock_9"));
+    TapAt(Child(equip, std::string(kIcons) + "Lock_9"));
     LureStrengtheningDialogGUI* dialog = window->m_PurchaseWindowGUI.Get();
     ASSERT_TRUE(dialog && dialog->gameObject()->activeSelf());
     EXPECT_EQ(dialog->CurrentView(), LureStrengtheningDialogGUI::View::Buy);
@@ -111,11 +117,10 @@ TEST_F(LureEquipScenario, ALureBoughtInTheWindowIsEquippedAndHangsOnTheLineOnClo
     EXPECT_FALSE(done->activeSelf());
     EXPECT_TRUE(flow->IsTimeTimer());
     EXPECT_EQ(Equipped(), 9);
-    EXPECT_FALSE(Child(equip, "LureEquipRoot/Panel/LureEquip/Lock_9")->activeSelf());
+    EXPECT_FALSE(Child(equip, std::string(kIcons) + "Lock_9")->activeSelf());
 
     // Closing exchanges the model on the line.
-    Tap("Tab");
-    ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Close; }, 2.0f));
+    CloseByTab();
     EXPECT_EQ(HangingModel(), "bass_lure09");
 }
 
@@ -124,15 +129,14 @@ TEST_F(LureEquipScenario, TheTabPressedTwiceQuicklyActsOnceAndOneCoinShortBuysNo
     player().Money(999);
     Start(Status::FreeFishing);
     StandUp();
+    CloseByTab();
     Tap("Tab", 1);
     EXPECT_EQ(window->CurrentState(), EquipState::Animation);
     Tap("Tab", 1);  // falls in the animation
     ASSERT_TRUE(RunUntil([&] { return window->CurrentState() != EquipState::Animation; }, 2.0f));
-    EXPECT_EQ(window->CurrentState(), EquipState::Close);
-    Tap("Tab");
-    ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Open; }, 2.0f));
+    EXPECT_EQ(window->CurrentState(), EquipState::Open);
 
-    TapAt(Child(window->gameObject(), "LureEquipRoot/Panel/LureEquip/Lock_3"));
+    TapAt(Child(window->gameObject(), std::string(kIcons) + "Lock_3"));
     LureStrengtheningDialogGUI* dialog = window->m_PurchaseWindowGUI.Get();
     TapAt(Child(dialog->gameObject(), "Window/StrengthButton"));
     EXPECT_EQ(player().getLureLv(3), 0);
@@ -165,15 +169,76 @@ TEST_F(LureEquipScenario, AMissionRestrictedToTheMiddlePairLeavesOnlyLuresFourAn
         EXPECT_EQ(lock->gameObject()->activeSelf(), j != 4) << j;
         EXPECT_EQ(lock->isSpecificLook, j != 4 && j != 5) << j;
     }
-    const int before = Equipped();
+    // The outing starts on the pair's first lure, and the first stand-up draws no other.
+    EXPECT_EQ(Equipped(), 4);
     window->m_LureLockIcon[7]->PushButton();  // shut: nothing opens
     EXPECT_FALSE(window->m_PurchaseWindowGUI->gameObject()->activeSelf());
     window->m_LureLockIcon[5]->PushButton();
     EXPECT_TRUE(window->m_PurchaseWindowGUI->gameObject()->activeSelf());
+    EXPECT_EQ(Equipped(), 4);
+}
+
+TEST_F(LureEquipScenario, TheWindowBouncesOutAtTheFirstStandUpOnlyAndItsBackButtonClosesIt) {
+    for (int j = 0; j < 10; ++j) player().setLureLv(j, j % 2 == 0 ? 1 : 0);
+    Start(Status::FreeFishing);
+    eng::GameObject* open = window->m_OpenButton.Get();
+    eng::GameObject* close = window->m_CloseButton.Get();
+    eng::GameObject* back = window->m_TouchBackButton.Get();
+    ASSERT_TRUE(open && close && back);
+    EXPECT_FALSE(back->activeSelf());
+    eng::GameObject* tab = Child(close, "Panel/Tab");
+    eng::GameObject* icon = Child(close, "Panel/LureEquip/Icon_0");
+    ASSERT_TRUE(tab && icon);
+    const float width = float(eng::Screen::width());
+
+    // Out by itself, past its place on the way (the bounce) and then at rest there.
+    Tap("StandUpButton", 1);
+    EXPECT_EQ(window->CurrentState(), EquipState::Animation);
+    const float hiddenX = open->transform()->localPosition().x;
+    float furthest = hiddenX;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            furthest = std::min(furthest, open->transform()->localPosition().x);
+            return window->CurrentState() == EquipState::Open;
+        },
+        2.0f));
+    const float shownX = open->transform()->localPosition().x;
+    EXPECT_LT(shownX, hiddenX);
+    EXPECT_LT(furthest, shownX - 1.0f);
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_LT(ScreenOf(icon).x, width);
+
+    // The back button brings it home: the window takes over the close bounce's offset.
+    TapAt(back);
+    ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Close; }, 2.0f));
+    EXPECT_NEAR(open->transform()->localPosition().x, hiddenX, 0.5f);
+    EXPECT_FLOAT_EQ(close->transform()->localPosition().x, 0.0f);
+    EXPECT_FALSE(back->activeSelf());
+    // Shut, only its tab shows, at the right edge.
+    EXPECT_GT(ScreenOf(tab).x, width * 0.9f);
+    EXPECT_LT(ScreenOf(tab).x, width);
+    EXPECT_GT(ScreenOf(icon).x, width);
+
+    // Sitting down and standing up again leaves it shut; its tab opens it to the same place.
+    Tap("SitDownButton");
+    Tap("StandUpButton");
+    RunFor(1.0f);
+    EXPECT_EQ(window->CurrentState(), EquipState::Close);
+    Tap("Tab");
+    ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Open; }, 2.0f));
+    EXPECT_NEAR(open->transform()->localPosition().x, shownX, 0.5f);
+}
+
+TEST_F(LureEquipScenario, AnEventOutingOpensTheWindowWithoutDrawingALure) {
+    for (int j = 0; j < 10; ++j) player().setLureLv(j, 1);
+    Record(Status::Event, 9, 0, Weather::Sunny);
+    Enter();
+    RunFor(1.0f);
+    Find();
+    const int before = Equipped();
+    StandUp();
     EXPECT_EQ(Equipped(), before);
-    // The first-cast random pick leaves a restricted outing's lure alone.
-    window->RandomSelectEquipWindow();
-    EXPECT_EQ(Equipped(), before);
+    EXPECT_EQ(window->EquipOpenLureIndex(), before);
 }
 
 }  // namespace

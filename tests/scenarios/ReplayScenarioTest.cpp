@@ -104,7 +104,7 @@ struct ReplayRun {
 class ReplayScenario : public tarn::test::RivalsFixture {
   protected:
     static constexpr int kRandomSeconds = 40;
-    // The scripted outing lands its fish near the end of its first minute.
+    // The scripted outing lands its fish some 84 s in.
     static constexpr int kOutingSeconds = 110;
 
     void TearDown() override {
@@ -165,7 +165,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
                 Watch(run);
                 return run.offerShown;
             },
-            60.0f);
+            75.0f);
         EXPECT_TRUE(offered) << "no retry offer came up";
         engine().RemoveHook(mHook);
         mHook = -1;

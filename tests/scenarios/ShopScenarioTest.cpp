@@ -31,6 +31,7 @@
 #include "game/online/BackendSchema.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/online/NetworkErrorDialog.h"
+#include "game/shop/DressPurchaseDialogGUI.h"
 #include "game/shop/DressPurchaseGUI.h"
 #include "game/shop/LureStrengtheningDialogGUI.h"
 #include "game/shop/LureStrengtheningGUI.h"
@@ -167,6 +168,45 @@ TEST_F(ShopScenario, AFaceIsTriedOnAndBoughtWithExactlyItsPrice) {
     const auto disk = Reread();
     EXPECT_TRUE(disk->playerData->getFacePurchased(face));
     EXPECT_EQ(disk->playerData->Money(), 0);
+}
+
+TEST_F(ShopScenario, TheBoatDialogStretchesItsThreeBarsToTheTablesLengthsAndKeepsTheirEnds) {
+    ASSERT_NO_FATAL_FAILURE(EnterShop());
+    const int boat = 1;  // on screen below the equipped boat 0
+    player().setEquipBoat(BoatType::Boat00);
+    player().setBoatPurchasedFlag(boat, false);
+    ASSERT_NO_FATAL_FAILURE(Tap(Icon(ShopGUIManager::BoatIndex)));
+    auto* list = Category(ShopGUIManager::BoatIndex)->GetComponent<DressPurchaseGUI>();
+    const ShopInfoTbl::ShopInfo info = list->m_ShopInfoTbl->getShopInfo();
+    DressPurchaseGUI::RowParts& parts = list->m_RowParts[boat];
+    ASSERT_NO_FATAL_FAILURE(Tap(parts.tryButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(Tap(parts.purchaseButton.Get()));
+    DressPurchaseDialogGUI* dialog = list->m_Dialog.Get();
+    ASSERT_TRUE(dialog && dialog->gameObject()->activeInHierarchy());
+    Step();  // the end pieces follow in the frame's late step
+    struct Bar {
+        eng::Transform* main;
+        eng::Transform* end;
+        float length;
+    };
+    const Bar bars[] = {
+        {dialog->m_SpeedBarMain.Get(), dialog->m_SpeedBarRight.Get(), info.speedParamScale.Get(boat)},
+        {dialog->m_AccelBarMain.Get(), dialog->m_AccelBarRight.Get(), info.accelParamScale.Get(boat)},
+        {dialog->m_SteeringBarMain.Get(), dialog->m_SteeringBarRight.Get(),
+         info.steeringParamScale.Get(boat)}};
+    for (const Bar& bar : bars) {
+        ASSERT_TRUE(bar.main && bar.end);
+        ASSERT_GT(bar.length, 0.0f);
+        EXPECT_FLOAT_EQ(bar.main->localScale().x, bar.length);
+        // The end piece is drawn at its own size: its scale undoes the bar's.
+        EXPECT_NEAR(bar.main->localScale().x * bar.end->localScale().x, 1.0f, 1e-5f);
+    }
+    // Another boat, other lengths; the faces' dialog has no bars at all.
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(dialog->gameObject(), "Window/CancelButton")));
+    dialog->OpenDialog(5);
+    EXPECT_FLOAT_EQ(dialog->m_SpeedBarMain->localScale().x, info.speedParamScale.Get(5));
+    auto* faces = Category(ShopGUIManager::FaceIndex)->GetComponent<DressPurchaseGUI>();
+    EXPECT_FALSE(faces->m_Dialog->m_SpeedBarMain);
 }
 
 TEST_F(ShopScenario, ALureIsStrengthenedStepByStepToTenAndItsTopViewCannotBuy) {

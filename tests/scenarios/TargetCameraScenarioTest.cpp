@@ -21,6 +21,7 @@
 #include "game/hud/CommonGUI.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/CastPointCamera.h"
+#include "game/shop/EquipWindow.h"
 #include "game/shop/ItemManager.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/OutingFixture.h"
@@ -62,6 +63,15 @@ class TargetCameraScenario : public test::OutingFixture {
         OutingFixture::TearDown();
     }
 
+    // The first stand-up brings the lure window out over the small view's corner, where the target
+    // button stands: a player puts it away by its tab before reaching for the button.
+    void PutTheLureWindowAway() {
+        auto* window = hud()->m_EquipWindow->GetComponent<EquipWindow>();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->CurrentState(), EquipWindow::State::Open);
+        Tap(window->m_CloseButton->transform()->Find("Panel/Tab")->gameObject());
+        ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipWindow::State::Close; }, 2.0f));
+    }
     static eng::Vector2 ScreenOf(eng::GameObject* go) {
         const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
         return {p.x, p.y};
@@ -212,6 +222,7 @@ TEST_F(TargetCameraScenario, ALockedFishThatSwimsUpToTheBoatIsLetGo) {
     ItemManager::Instance()->FlagOn(1 << CommonGUI::TargetItem);
     common->startTargetMode();
     IntoTheBox();
+    PutTheLureWindowAway();
     Tap(common->m_TargetButton->gameObject());
     ASSERT_TRUE(Locked());
     const int cancels = hud()->TargetItemCancels();

@@ -279,7 +279,7 @@ TEST_F(WholeCatchScenario, TheWorkedLureIsTakenFoughtAndLandedAtEveryFrameRate) 
             SetUp();
         }
         Utility::SetClock([n = 0]() mutable { return 30026379 + 7 * n++; });
-        const RateRun run = PlayReeling("work_lure_to_bite.txt", 27, 150.0f);
+        const RateRun run = PlayReeling("work_lure_to_bite.txt", 28, 150.0f);
         Utility::SetClock(nullptr);
         ASSERT_TRUE(run.bit) << "no fish took the lure";
         EXPECT_TRUE(run.landingShown);

@@ -21,8 +21,10 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "game/fish/Fish.h"
 #include "game/hud/CommonGUI.h"
+#include "game/hud/InGameGUIManager.h"
 #include "game/language/LanguageManager.h"
 #include "game/outing/CastPointCamera.h"
+#include "game/shop/EquipWindow.h"
 #include "game/shop/ItemManager.h"
 #include "tests/support/HudAreas.h"
 #include "tests/support/TutorialFixture.h"
@@ -164,6 +166,12 @@ TEST_P(LessonAndTargetView, TheTargetIconOnTheMarkedAndTheLockedFish) {
     fish->transform()->set_position(view->GetFishRangeBoxPos());
     Step(3);
     ASSERT_TRUE(common->m_TargetIcon->activeInHierarchy());
+    // The lure window the first stand-up brought out lies over the target button: put it away by
+    // its tab first, as a player would.
+    auto* lures = InGameGUIManager::Instance()->m_EquipWindow->GetComponent<EquipWindow>();
+    ASSERT_TRUE(lures);
+    FirstFingerTap(lures->m_CloseButton->transform()->Find("Panel/Tab")->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return lures->CurrentState() == EquipWindow::State::Close; }, 2.0f));
     Shot("target_marked");
     FirstFingerTap(common->m_TargetButton->gameObject());
     ASSERT_TRUE(view->FishFlag());

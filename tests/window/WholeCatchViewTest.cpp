@@ -215,11 +215,11 @@ TEST_F(WholeCatchView, TheCatchThroughItsCameras) {
     // The lure in flight, through the cast-follow camera.
     shots.emplace_back("whole_catch_cast", at(17.0), 3);
     // The lure under water with the action panel, just after its second button gave it a jerk.
-    shots.emplace_back("whole_catch_lure", at(33.4), 3);
+    shots.emplace_back("whole_catch_lure", at(25.4), 3);
     // The fish has taken the lure: the underwater fight camera, the fish-on message and the fight HUD.
     shots.emplace_back(
         "whole_catch_bite", [] { return FishManager::Instance()->IsFighting(); }, 15);
-    shots.emplace_back("whole_catch_fight", at(50.0), 3);
+    shots.emplace_back("whole_catch_fight", at(29.5), 3);
     shots.emplace_back(
         "whole_catch_jump", [] { return cameras()->getCameraType() == CameraType::FishJumpCamera; }, 9);
     // The tired fish pulled in over the surface, then the result panel.

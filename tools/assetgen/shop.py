@@ -94,6 +94,9 @@ def shop_sprites():
     add("shop_bar_main", (10, 14), fill="#e8a020")
     add("shop_bar_next", (10, 14), fill="#7ad07a")
     add("shop_bar_end", (6, 14), fill="#ffffff", border="#a87810", borderWidth=1, corner=3)
+    # The boat dialog's bars: a dark track the length of a full bar, and a fill the bar scales.
+    add("shop_boat_bar_back", (206, 20), fill="#0a1a2a", border="#5a6a7a", borderWidth=2, corner=6)
+    add("shop_boat_bar", (200, 14), fill="#e8a020")
     add("label_level_up", (240, 48), fill="#e8a020", border=WHITE, borderWidth=3, corner=22, label="LEVEL UP!",
         labelColor=WHITE)
     for name, size, fill, jp, en in WORDED:
@@ -255,6 +258,12 @@ def picture(name, size, look):
         clothes_icon(img, w, h, int(name[-3:]))
     elif name.startswith("icon_l_character"):
         face_icon(img, w, h, int(name[-3:]))
+    elif name in ("frame_lure_equip_push", "frame_lure_equip_back"):
+        # The tab's arrow points the way the window will go: out to the left, back to the right.
+        cx, cy, r = w / 2, h / 2, w * 0.26
+        tip = -1 if name.endswith("push") else 1
+        hud.polygon(img, 0, 0, [(cx - tip * r * 0.7, cy - r), (cx - tip * r * 0.7, cy + r), (cx + tip * r, cy)],
+                    (1, 1, 1, 1))
     elif name == "lure_equip_buy":
         hud.rounded(img, int(w * 0.25), int(h * 0.55), int(w * 0.5), int(h * 0.3), 6, hexcol(ORANGE))
         hud.draw_text(img, "BUY", w / 2, h * 0.7, 2, (1, 1, 1, 1))
@@ -262,6 +271,8 @@ def picture(name, size, look):
 
 
 def atlas_look(name, look, rect):
+    if name.startswith(("shop_bar_", "shop_boat_bar")):
+        return None  # the bars stretch: drawn as plain boxes they keep their colour at any length
     label = look.get("label", "")
     if label and any(ch.upper() not in hud.FONT for ch in label):
         return None  # Japanese words are drawn by the game's font over the plain shape

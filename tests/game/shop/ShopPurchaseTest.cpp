@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -166,6 +167,29 @@ TEST_F(ShopPurchaseRule, APurchaseWhoseSaveFailsIsUndoneAndNotReported) {
     EXPECT_EQ(BuyItemEvents("BuyLuer_CurlyTail"), 0);
     const auto disk = Reread();
     EXPECT_EQ(disk->playerData->getLureLv(9), 0);
+}
+
+TEST(ShopPurchaseBoatBars, EachBoatReadsItsThreeBarLengthsAndABoatOutsideTheSixHasNone) {
+    ShopInfoTbl::ShopInfo shop;
+    shop.speedParamScale = SharedArray<float>(std::vector<float>{0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 1.0f});
+    shop.accelParamScale = SharedArray<float>(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f});
+    shop.steeringParamScale = SharedArray<float>(std::vector<float>{0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.25f});
+    const ShopPurchase rule(shop);
+    struct Case {
+        int boat;
+        float speed, accel, steering;
+    };
+    const Case kCases[] = {{0, 0.4f, 0.1f, 0.9f},
+                           {3, 0.7f, 0.4f, 0.6f},
+                           {5, 1.0f, 0.6f, 0.25f},
+                           {-1, 0.0f, 0.0f, 0.0f},
+                           {6, 0.0f, 0.0f, 0.0f}};
+    for (const Case& c : kCases) {
+        const ShopPurchase::BoatBars bars = rule.BoatBarScales(c.boat);
+        EXPECT_FLOAT_EQ(bars.speed, c.speed) << c.boat;
+        EXPECT_FLOAT_EQ(bars.accel, c.accel) << c.boat;
+        EXPECT_FLOAT_EQ(bars.steering, c.steering) << c.boat;
+    }
 }
 
 }  // namespace
