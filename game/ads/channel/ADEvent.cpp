@@ -5,6 +5,7 @@
 #include "game/ads/MyADManager.h"
 #include "game/ads/channel/ChannelScenes.h"
 #include "game/ads/channel/ClientIdeSystem.h"
+#include "game/screen/Fade.h"
 
 namespace tarn {
 
@@ -13,6 +14,10 @@ void ShowWhen(const eng::Ref<eng::GameObject>& part, bool shown) {
     if (eng::GameObject* o = part.Get()) o->SetActive(shown);
 }
 }  // namespace
+
+void ADEvent::Start() {
+    if (Fade* fade = Fade::Find()) fade->FadeIn();
+}
 
 void ADEvent::upGrop() {
     eng::Ref<ADEvent> self(this);

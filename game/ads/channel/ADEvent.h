@@ -32,6 +32,8 @@ class ADEvent : public eng::Behaviour {
     static constexpr float QuitDelaySeconds = 3.0f;
 
     void Awake() override { upGrop(); }
+    // The menu's scene comes in from the fade the way there left black.
+    void Start() override;
     void upGrop();
     void Apply(const ChannelObj& settings);
 
