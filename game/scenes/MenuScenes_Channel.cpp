@@ -70,12 +70,10 @@ SignInItem* MakeSignTile(bool final, eng::Transform* parent) {
     tile->ItemNowBg = now;
     // The day's label on top, the coins in the middle, the prompt or the signed mark below.
     const float labelY = final ? 30 : 58;
-    const float numY = final ? 0 : 10;
     const float promptY = final ? -32 : -50;
     tile->ItemText = Label("ItemText", tileGo->transform(), 0, labelY, 24);
-    tile->ItemNumText = Label("ItemNumText", tileGo->transform(), 0, numY, 30);
     eng::GameObject* prompt = Part("ItemTigGroup", tileGo->transform(), 0, promptY, -0.1f);
-    tile->ItemTigText = Label("ItemTigText", prompt->transform(), 0, 0, final ? 22 : 15);
+    tile->ItemTigText = Label("ItemTigText", prompt->transform(), 0, 0, final ? 24 : 18);
     tile->ItemTigGroup = prompt;
     eng::GameObject* done =
         SpritePart("ItemComGroup", tileGo->transform(), 0, promptY, -0.2f, kChannelSprites, "sign_done")
@@ -87,6 +85,15 @@ SignInItem* MakeSignTile(bool final, eng::Transform* parent) {
         {final ? 460.0f : 108.0f, final ? 110.0f : 170.0f, 0.2f});
     tileGo->AddComponent<eng::SpriteButton>();
     return tile;
+}
+
+// The day's coins on its tile: the coin and the count.
+void ShowReward(eng::Transform* tile, bool final, int coins) {
+    const eng::Vector3 icon = final ? eng::Vector3(-50, 0, -0.1f) : eng::Vector3(0, 14, -0.1f);
+    SpritePart("Coin", tile, icon.x, icon.y, icon.z, MenuParts::Collection, "menu_icon_coin")
+        ->transform()
+        ->set_localScale({0.5f, 0.5f, 1});
+    Label("Reward", tile, final ? 20.0f : 0.0f, final ? 0.0f : -14.0f, 22, std::to_string(coins));
 }
 
 // The seven days under `root`, hidden until the menu's sign-in button opens them.
@@ -104,18 +111,15 @@ SignViewInfo* BuildSignInPanel(eng::Transform* root) {
     panel->GroupView = view;
     panel->TopSixGroup = top;
     panel->FinalGroup = finalGroup;
-    // The top six stand in a row; the tiles are made at their group's place and moved along it.
-    panel->MakeTile = [top = eng::Ref<eng::GameObject>(top), count = 0](bool final,
-                                                                        eng::Transform* parent) mutable {
+    // The top six stand in a row; the tiles are made in day order, each with the coins it pays.
+    const std::array<int, 7> rewards = SetSignIn::LoadRewards();
+    panel->MakeTile = [rewards, day = 0](bool final, eng::Transform* parent) mutable {
         SignInItem* tile = MakeSignTile(final, parent);
-        if (!final && top.Get() && parent == top->transform()) {
-            tile->transform()->set_localPosition({-325.0f + 130.0f * float(count), 0, -0.1f});
-            ++count;
-        }
+        if (!final) tile->transform()->set_localPosition({-325.0f + 130.0f * float(day), 0, -0.1f});
+        if (day < int(rewards.size())) ShowReward(tile->transform(), final, rewards[size_t(day)]);
+        ++day;
         return tile;
     };
-    const std::array<int, 7> rewards = SetSignIn::LoadRewards();
-    panel->DayNumbers.assign(rewards.begin(), rewards.end());
     panel->m_Action.AddListener([rewards](int day, bool today) {
         SetSignIn::onShow(day, today);
         SetSignIn::PayDay(rewards, day);
@@ -144,7 +148,7 @@ void BuildChannelScene(eng::Scene&) {
     Label("Title", m, 0, 180, 34, Say("チャンネルメニュー", "Channel menu"));
     eng::GameObject* back = Part("loading", r, 0, 0, 0);
     back->AddComponent<loading>();
-    Button("BackButton", m, -310, 180, "button_back_jp", {120, 88, 1}, back, "Back");
+    Button("BackButton", m, -300, 170, "button_back_jp", {120, 88, 1}, back, "Back");
 
     SignViewInfo* signIn = BuildSignInPanel(r);
     // The menu asks the host for its settings when it is made, so its parts are set first.
@@ -178,7 +182,7 @@ void BuildChannelMenuButton(eng::Transform* menu) {
     entry->AddComponent<ChannelMenuEntry>();
     eng::GameObject* button = Button("ChannelButton", menu, 395, -85, "channel_button_small", {148, 88, 1},
                                      entry, "OpenChannelMenu", kChannelSprites);
-    Label("Text", button->transform(), 0, 0, 22, Say("チャンネル", "Channel"));
+    Label("Text", button->transform(), 0, 0, 26, Say("チャンネル", "CHANNEL"));
 }
 
 void BuildChannelReceiver() {
@@ -195,18 +199,18 @@ void BuildChannelReceiver() {
     eng::Transform* w =
         SpritePart("Window", panel->transform(), 0, 0, -0.5f, kChannelSprites, "native_ad_panel")
             ->transform();
-    eng::SpriteText* badge = Label("AdBadge", w, -230, 140, 18, Say("広告", "AD"));
+    eng::SpriteText* badge = Label("AdBadge", w, -250, 160, 18, Say("広告", "AD"));
     badge->set_color({0.2f, 0.2f, 0.2f, 1});
-    screen->mTitle = Label("Title", w, 0, 110, 30);
+    screen->mTitle = Label("Title", w, 0, 130, 30);
     screen->mTitle->set_color({0.1f, 0.1f, 0.1f, 1});
     screen->mPicture =
-        SpritePart("Picture", w, 0, 20, -0.1f, kChannelSprites, "native_ad_picture")->gameObject();
-    screen->mSource = Label("Source", w, 0, -65, 20);
+        SpritePart("Picture", w, 0, 40, -0.1f, kChannelSprites, "native_ad_picture")->gameObject();
+    screen->mSource = Label("Source", w, 0, -45, 20);
     screen->mSource->set_color({0.3f, 0.3f, 0.3f, 1});
     eng::GameObject* cta =
-        SpritePart("Button", w, -100, -125, -0.1f, kChannelSprites, "native_ad_button")->gameObject();
+        SpritePart("Button", w, -100, -120, -0.1f, kChannelSprites, "native_ad_button")->gameObject();
     screen->mButtonText = Label("Text", cta->transform(), 0, 0, 24);
-    Button("CloseButton", w, 130, -125, "button_close_jp", {120, 60, 1}, adGo, "onCallNativeClose");
+    Button("CloseButton", w, 140, -120, "button_close_jp", {120, 60, 1}, adGo, "onCallNativeClose");
     screen->mPanel = panel;
     panel->SetActive(false);
 }

@@ -1,6 +1,7 @@
 // The channel menu, its sign-in panel and the desktop host's native advert drawn for real in both
-// languages; the frames are written beside the test binary (channel_menu_jp.png, sign_in_jp.png,
-// native_ad_jp.png and their _en twins) for a look by eye.
+// languages, and the main menu with its button to them; the frames are written beside the test
+// binary (main_menu_jp.png, channel_menu_jp.png, sign_in_jp.png,
+// signed_in_jp.png, native_ad_jp.png and their _en twins) for a look by eye.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_Channel.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/OnceADayWindows.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -36,6 +38,16 @@ class ChannelMenuView : public tarn::test::WindowFixture {
         tarn::RegisterGameScenes();
         eng::Host::SetChannel(tarn::MakeDesktopHost());
         tarn::test::InstallMemoryBackend();
+        // The way there: the main menu's channel button, to the right of the event.
+        eng::SceneManager::LoadSceneImmediate("MainMenu");
+        Step(10);
+        tarn::test::SettleBackend();
+        Step(30);
+        for (int i = 0; i < 10; ++i) {
+            tarn::test::AnswerOnceADayWindow();
+            Step();
+        }
+        Capture("main_menu_" + suffix + ".png", 480, 270);
         eng::SceneManager::LoadSceneImmediate("Channel");
         Step(20);
         tarn::test::SettleBackend();
@@ -45,9 +57,10 @@ class ChannelMenuView : public tarn::test::WindowFixture {
         ASSERT_NE(panel, nullptr);
         panel->Show();
         Step(20);
+        Capture("sign_in_" + suffix + ".png", 480, 270);
         panel->Press(0);
         Step(2);
-        Capture("sign_in_" + suffix + ".png", 480, 270);
+        Capture("signed_in_" + suffix + ".png", 480, 270);
         panel->Hide();
         Step(10);
         tarn::MyADManager::Instance()->ShowAd105();

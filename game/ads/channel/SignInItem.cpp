@@ -26,8 +26,8 @@ std::string SignInItem::DayLabel(int day) {
 }
 
 std::string SignInItem::SignPrompt(bool today) {
-    if (today) return Japanese() ? "タップして受け取る" : "Tap to sign in";
-    return Japanese() ? "タップして後から受け取る" : "Tap to make up";
+    if (today) return Japanese() ? "受け取る" : "Sign in";
+    return Japanese() ? "後から受取" : "Make up";
 }
 
 void SignInItem::Bg(const std::string& sprite) {

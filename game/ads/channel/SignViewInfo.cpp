@@ -62,7 +62,6 @@ void SignViewInfo::Init() {
         if (!tile) continue;
         mTiles.emplace_back(tile);
         tile->index(i + 1);
-        if (i < int(DayNumbers.size())) tile->num(DayNumbers[size_t(i)]);
         if (i < int(customList.size())) {
             const SignInData& style = customList[size_t(i)];
             tile->Bg(style.Bg);

@@ -33,8 +33,6 @@ class SignViewInfo : public UIManagerQbr {
     std::vector<SignInData> customList;
     // The tile maker the scene installs: the larger final tile for the seventh day.
     std::function<SignInItem*(bool final, eng::Transform* parent)> MakeTile;
-    // The reward number each day's tile shows, as the scene sets it.
-    std::vector<int> DayNumbers;
 
     eng::ui::UIEvent<int, bool> m_Action;
     std::vector<SignInDate> SignDateList;
