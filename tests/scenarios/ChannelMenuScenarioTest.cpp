@@ -57,7 +57,8 @@ TEST_F(ChannelMenuScenario, FromTheTitleToADaysReward) {
 
     eng::GameObject* mainMenu = GameGUIManager::Instance()->mMainMenuGUI->gameObject();
     ASSERT_NO_FATAL_FAILURE(Tap(Under(mainMenu, "ChannelButton")));
-    ASSERT_TRUE(ArriveAt("Channel", 8.0f)) << ActiveScene() << gm()->IsSceneChanging() << log.Lines().back().text;
+    ASSERT_TRUE(ArriveAt("Channel", 8.0f))
+        << ActiveScene() << gm()->IsSceneChanging() << log.Lines().back().text;
     Step(3);
     // The desktop host's settings show every part and the address.
     eng::GameObject* menu = Menu();
