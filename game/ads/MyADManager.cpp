@@ -14,13 +14,13 @@
 namespace tarn {
 
 namespace {
-constexpr std::array<const char*, 8> kAdTypeNames = {"ADShowVideo", "ADInterstitial", "ADShowNative",
-                                                     "ADShowQuit",  "YinSiZhengCe",   "ADLogout",
-                                                     "Alert",       "MoreExciting"};
+constexpr std::array<const char*, 8> kMyAdTypeNames = {"ADShowVideo", "ADInterstitial", "ADShowNative",
+                                                       "ADShowQuit",  "YinSiZhengCe",   "ADLogout",
+                                                       "Alert",       "MoreExciting"};
 
 // An element as the type the request needs; another kind reads as the neutral value, logged.
 template <typename T>
-T Element(const MyADManager::Parms& parms, size_t index, T neutral) {
+T AdParmAt(const MyADManager::Parms& parms, size_t index, T neutral) {
     if (index >= parms.size()) return neutral;
     if (const T* value = std::get_if<T>(&parms[index])) return *value;
     eng::Log::Warning(eng::Format("advert request: argument {0} is not of the kind it needs", index));
@@ -43,7 +43,7 @@ void MyADManager::Awake() {
 }
 
 std::string MyADManager::TypeName(int type) {
-    if (type >= 0 && size_t(type) < kAdTypeNames.size()) return kAdTypeNames[size_t(type)];
+    if (type >= 0 && size_t(type) < kMyAdTypeNames.size()) return kMyAdTypeNames[size_t(type)];
     return std::to_string(type);
 }
 
@@ -63,8 +63,8 @@ void MyADManager::ShowAD(int type, Parms parms) {
             ClientIdeSystem::Control(ClientIde::Interstitial, true);
             break;
         case MyAdType::ADShowNative:
-            ClientIdeSystem::Control(ClientIde::Native, Element<std::string>(parms, 0, {}),
-                                     Element<bool>(parms, 1, false));
+            ClientIdeSystem::Control(ClientIde::Native, AdParmAt<std::string>(parms, 0, {}),
+                                     AdParmAt<bool>(parms, 1, false));
             break;
         case MyAdType::ADShowQuit:
             ClientIdeSystem::Control(ClientIde::Quit);
@@ -76,7 +76,7 @@ void MyADManager::ShowAD(int type, Parms parms) {
             ClientIdeSystem::Control(ClientIde::Logout);
             break;
         case MyAdType::Alert:
-            ClientIdeSystem::Control(ClientIde::Alert, Element<std::string>(parms, 0, {}));
+            ClientIdeSystem::Control(ClientIde::Alert, AdParmAt<std::string>(parms, 0, {}));
             break;
         case MyAdType::MoreExciting:
             ClientIdeSystem::Control(ClientIde::MoreExciting);
@@ -93,9 +93,9 @@ void MyADManager::ShowVideo(Parms& parms) {
     }
     if (parms.size() != 3)
         eng::Log::Warning(eng::Format("video request with {0} arguments instead of 3", parms.size()));
-    const std::string tag = Element<std::string>(parms, 0, {});
-    const bool test = Element<bool>(parms, 1, false);
-    ClientIdeSystem::BoolCallback caller = Element<ClientIdeSystem::BoolCallback>(parms, 2, {});
+    const std::string tag = AdParmAt<std::string>(parms, 0, {});
+    const bool test = AdParmAt<bool>(parms, 1, false);
+    ClientIdeSystem::BoolCallback caller = AdParmAt<ClientIdeSystem::BoolCallback>(parms, 2, {});
     // The caller hears the answer first; a failure then always brings up the host's alert.
     ClientIdeSystem::Control(ClientIde::Video, tag, test, [caller = std::move(caller)](bool watched) {
         if (caller) caller(watched);

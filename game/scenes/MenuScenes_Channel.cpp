@@ -88,7 +88,7 @@ SignInItem* MakeSignTile(bool final, eng::Transform* parent) {
 }
 
 // The day's coins on its tile: the coin and the count.
-void ShowReward(eng::Transform* tile, bool final, int coins) {
+void ShowSignTileReward(eng::Transform* tile, bool final, int coins) {
     const eng::Vector3 icon = final ? eng::Vector3(-50, 0, -0.1f) : eng::Vector3(0, 14, -0.1f);
     SpritePart("Coin", tile, icon.x, icon.y, icon.z, MenuParts::Collection, "menu_icon_coin")
         ->transform()
@@ -116,7 +116,7 @@ SignViewInfo* BuildSignInPanel(eng::Transform* root) {
     panel->MakeTile = [rewards, day = 0](bool final, eng::Transform* parent) mutable {
         SignInItem* tile = MakeSignTile(final, parent);
         if (!final) tile->transform()->set_localPosition({-325.0f + 130.0f * float(day), 0, -0.1f});
-        if (day < int(rewards.size())) ShowReward(tile->transform(), final, rewards[size_t(day)]);
+        if (day < int(rewards.size())) ShowSignTileReward(tile->transform(), final, rewards[size_t(day)]);
         ++day;
         return tile;
     };
@@ -128,7 +128,7 @@ SignViewInfo* BuildSignInPanel(eng::Transform* root) {
     return panel;
 }
 
-std::string SettingsText(const nlohmann::json& json, const char* key) {
+std::string DesktopHostText(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);
     if (it == json.end()) return {};
     return it->is_string() ? it->get<std::string>() : it->dump();
@@ -228,8 +228,8 @@ std::unique_ptr<eng::IHostChannel> MakeDesktopHost() {
         const nlohmann::json& json = asset->json;
         if (auto video = json.find("videoAnswer"); video != json.end())
             replies.videoAnswer = video->is_string() ? video->get<std::string>() : std::string();
-        replies.channelSettings = SettingsText(json, "channelSettings");
-        replies.nativeAd = SettingsText(json, "nativeAd");
+        replies.channelSettings = DesktopHostText(json, "channelSettings");
+        replies.nativeAd = DesktopHostText(json, "nativeAd");
     } else {
         eng::Log::Warning("Data/DesktopHost: missing; the desktop host answers videos only");
     }

@@ -5,10 +5,10 @@
 namespace tarn {
 
 namespace {
-void SetText(const eng::Ref<eng::SpriteText>& label, const std::string& text) {
+void SetNativeAdText(const eng::Ref<eng::SpriteText>& label, const std::string& text) {
     if (eng::SpriteText* t = label.Get()) t->set_text(text);
 }
-void Show(const eng::Ref<eng::GameObject>& part, bool shown) {
+void ShowNativeAdPart(const eng::Ref<eng::GameObject>& part, bool shown) {
     if (eng::GameObject* o = part.Get()) o->SetActive(shown);
 }
 }  // namespace
@@ -17,15 +17,15 @@ void ADCanvasInfo::showNativeAD(const QbrNaviteAdData& data) {
     NativeAdLayout layout = NativeAdLayout::For(data);
     if (layout.kind == NativeAdLayout::Kind::Nothing) return;
     mShown = std::move(layout);
-    SetText(mTitle, mShown.title);
-    SetText(mSource, mShown.source);
-    SetText(mButtonText, mShown.buttonText);
-    Show(mPicture, mShown.kind != NativeAdLayout::Kind::NoPicture);
-    Show(mPanel, true);
+    SetNativeAdText(mTitle, mShown.title);
+    SetNativeAdText(mSource, mShown.source);
+    SetNativeAdText(mButtonText, mShown.buttonText);
+    ShowNativeAdPart(mPicture, mShown.kind != NativeAdLayout::Kind::NoPicture);
+    ShowNativeAdPart(mPanel, true);
 }
 
 void ADCanvasInfo::onCallNativeClose() {
-    Show(mPanel, false);
+    ShowNativeAdPart(mPanel, false);
 }
 
 bool ADCanvasInfo::IsOpen() const {
@@ -38,7 +38,7 @@ void ADCanvasIconInfo::showNativeAD(const QbrNaviteAdData& data) {
 }
 
 void ADCanvasIconInfo::setIconShow(bool shown) {
-    Show(mIcon, shown);
+    ShowNativeAdPart(mIcon, shown);
 }
 
 }  // namespace tarn

@@ -10,7 +10,7 @@
 namespace tarn {
 
 namespace {
-void ShowWhen(const eng::Ref<eng::GameObject>& part, bool shown) {
+void ShowChannelPartWhen(const eng::Ref<eng::GameObject>& part, bool shown) {
     if (eng::GameObject* o = part.Get()) o->SetActive(shown);
 }
 }  // namespace
@@ -28,10 +28,10 @@ void ADEvent::upGrop() {
 }
 
 void ADEvent::Apply(const ChannelObj& settings) {
-    ShowWhen(YsclBtn, settings.ysclBtn);
-    ShowWhen(MoreGame, settings.moreGames);
-    ShowWhen(Email, settings.showMail);
-    ShowWhen(ShowLogout, settings.showLogout);
+    ShowChannelPartWhen(YsclBtn, settings.ysclBtn);
+    ShowChannelPartWhen(MoreGame, settings.moreGames);
+    ShowChannelPartWhen(Email, settings.showMail);
+    ShowChannelPartWhen(ShowLogout, settings.showLogout);
     if (eng::SpriteText* text = EmailText.Get()) text->set_text(mailPrefix + settings.mail);
 }
 

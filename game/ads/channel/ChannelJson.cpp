@@ -11,7 +11,7 @@ namespace tarn {
 namespace {
 
 template <typename E, size_t N>
-std::optional<E> ParseMember(const std::string& text, const std::array<const char*, N>& names) {
+std::optional<E> ParseChannelMember(const std::string& text, const std::array<const char*, N>& names) {
     for (size_t i = 0; i < N; ++i)
         if (text == names[i]) return E(i);
     // Digits only: no sign, no blanks, nothing after the number.
@@ -25,9 +25,9 @@ std::optional<E> ParseMember(const std::string& text, const std::array<const cha
 }
 
 // The host's settings, one key at a time; false ends the reading at that key.
-class SettingsReader {
+class ChannelSettingsReader {
   public:
-    explicit SettingsReader(const nlohmann::json& json) : m_Json(json) {}
+    explicit ChannelSettingsReader(const nlohmann::json& json) : m_Json(json) {}
 
     bool Text(const char* key, std::string& field) {
         auto it = m_Json.find(key);
@@ -74,7 +74,7 @@ class SettingsReader {
 
 // Reads a record's fields where the host gave them with their types; a field of another type keeps
 // its empty value and is counted, so the record costs one log line at most.
-class RecordReader {
+class NativeAdRecordReader {
   public:
     void Text(const nlohmann::json& json, const char* key, std::string& field) {
         auto it = json.find(key);
@@ -139,11 +139,11 @@ class RecordReader {
 }  // namespace
 
 std::optional<Channel> ChannelJson::ParseChannel(const std::string& text) {
-    return ParseMember<Channel>(text, ChannelNames);
+    return ParseChannelMember<Channel>(text, ChannelNames);
 }
 
 std::optional<tarn::MyPlatform> ChannelJson::ParsePlatform(const std::string& text) {
-    return ParseMember<tarn::MyPlatform>(text, MyPlatformNames);
+    return ParseChannelMember<tarn::MyPlatform>(text, MyPlatformNames);
 }
 
 ChannelJson::SettingsResult ChannelJson::ReadSettings(const std::string& text, ChannelObj& settings) {
@@ -153,7 +153,7 @@ ChannelJson::SettingsResult ChannelJson::ReadSettings(const std::string& text, C
         eng::Log::Warning("channel settings: the host's text is not a JSON object; nothing changed");
         return SettingsResult::NotAnObject;
     }
-    SettingsReader read(json);
+    ChannelSettingsReader read(json);
     const bool all = read.Member("channelName", settings.initChannel, &ParseChannel, Channel::Null) &&
                      read.Text("mail", settings.mail) && read.Flag("moreGames", settings.moreGames) &&
                      read.Flag("ysclBtn", settings.ysclBtn) && read.Flag("showMail", settings.showMail) &&
@@ -168,7 +168,7 @@ std::optional<QbrNaviteAdData> ChannelJson::ReadNativeAd(const std::string& text
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     QbrNaviteAdData data;
-    RecordReader read;
+    NativeAdRecordReader read;
     read.Number(json, "code", data.code);
     if (auto list = json.find("adList"); list != json.end() && list->is_array()) {
         for (const nlohmann::json& entry : *list) {

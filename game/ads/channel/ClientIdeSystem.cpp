@@ -9,11 +9,11 @@
 namespace tarn {
 
 namespace {
-void LogCell(const std::string& name, const std::string& parameter, bool waitsForData) {
+void LogHostCell(const std::string& name, const std::string& parameter, bool waitsForData) {
     eng::Log::Info(ClientIdeSystem::CellLine(name, parameter, waitsForData));
 }
 
-ClientIdeMessage* Receiver(const std::string& name) {
+ClientIdeMessage* ReceiverFor(const std::string& name) {
     ClientIdeMessage* receiver = ClientIdeMessage::Instance();
     if (!receiver)
         eng::Log::Warning("host request " + name + " is not sent: no receiver could take its answer");
@@ -45,7 +45,7 @@ void ClientIdeSystem::Control(const std::string& name, const std::string& parame
 
 void ClientIdeSystem::Control(const std::string& name, const std::string& parameter, bool test) {
     const std::string method = TestForm(name, test);
-    LogCell(method, parameter, false);
+    LogHostCell(method, parameter, false);
     ClientCell(method, parameter);
 }
 
@@ -53,7 +53,7 @@ void ClientIdeSystem::Control(const std::string& name, const std::string& parame
                               BoolCallback callback) {
     const std::string method = TestForm(name, test);
     if (IsVideo(method)) {
-        ClientIdeMessage* receiver = Receiver(method);
+        ClientIdeMessage* receiver = ReceiverFor(method);
         if (!receiver) {
             // Nothing could ever answer: the asking screen hears "not watched" now rather than never.
             if (callback) callback(false);
@@ -61,7 +61,7 @@ void ClientIdeSystem::Control(const std::string& name, const std::string& parame
         }
         receiver->Action = std::move(callback);
     }
-    LogCell(method, parameter, false);
+    LogHostCell(method, parameter, false);
     ClientCell(method, parameter);
 }
 
@@ -75,18 +75,18 @@ void ClientIdeSystem::Control(const std::string& name, ChannelCallback callback)
 
 void ClientIdeSystem::Control(const std::string& name, const std::string& parameter,
                               ChannelCallback callback) {
-    ClientIdeMessage* receiver = Receiver(name);
+    ClientIdeMessage* receiver = ReceiverFor(name);
     if (!receiver) return;
     receiver->ActionCh.push_back(std::move(callback));
-    LogCell(name, parameter, true);
+    LogHostCell(name, parameter, true);
     ClientCell(name, parameter);
 }
 
 void ClientIdeSystem::Control(const std::string& name, PathCallback callback) {
-    ClientIdeMessage* receiver = Receiver(name);
+    ClientIdeMessage* receiver = ReceiverFor(name);
     if (!receiver) return;
     receiver->ActionAb = std::move(callback);
-    LogCell(name, std::string(), true);
+    LogHostCell(name, std::string(), true);
     ClientCell(name, std::string());
 }
 

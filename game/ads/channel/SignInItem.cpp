@@ -9,25 +9,25 @@
 namespace tarn {
 
 namespace {
-void Shown(const eng::Ref<eng::GameObject>& part, bool shown) {
+void ShowSignTilePart(const eng::Ref<eng::GameObject>& part, bool shown) {
     if (eng::GameObject* o = part.Get()) o->SetActive(shown);
 }
 template <typename T>
-void ShownOf(const eng::Ref<T>& part, bool shown) {
+void ShowSignTileTextWhen(const eng::Ref<T>& part, bool shown) {
     if (T* c = part.Get()) c->gameObject()->SetActive(shown);
 }
-bool Japanese() {
-    return LanguageManager::Instance().IsJapanese();
+bool SignTileInJapanese() {
+    return LanguageManager::Instance().IsSignTileInJapanese();
 }
 }  // namespace
 
 std::string SignInItem::DayLabel(int day) {
-    return Japanese() ? std::to_string(day) + "日目" : "Day " + std::to_string(day);
+    return SignTileInJapanese() ? std::to_string(day) + "日目" : "Day " + std::to_string(day);
 }
 
 std::string SignInItem::SignPrompt(bool today) {
-    if (today) return Japanese() ? "受け取る" : "Sign in";
-    return Japanese() ? "後から受取" : "Make up";
+    if (today) return SignTileInJapanese() ? "受け取る" : "Sign in";
+    return SignTileInJapanese() ? "後から受取" : "Make up";
 }
 
 void SignInItem::Bg(const std::string& sprite) {
@@ -50,8 +50,8 @@ void SignInItem::num(int value) {
 
 void SignInItem::isClick(bool on) {
     _isClick = on;
-    Shown(ItemTigGroup, on);
-    ShownOf(ItemNumText, on);
+    ShowSignTilePart(ItemTigGroup, on);
+    ShowSignTileTextWhen(ItemNumText, on);
     if (eng::Collider* box = GetComponent<eng::Collider>()) box->set_enabled(on);
     const eng::GameObject* prompt = ItemTigGroup.Get();
     eng::Log::Debug("点击" + std::to_string(on) + " :" + std::to_string(prompt && prompt->activeSelf()));
@@ -59,8 +59,8 @@ void SignInItem::isClick(bool on) {
 
 void SignInItem::isNow(bool on) {
     _isNow = on;
-    Shown(ItemNowBg, on);
-    ShownOf(ItemBg, !on);
+    ShowSignTilePart(ItemNowBg, on);
+    ShowSignTileTextWhen(ItemBg, !on);
     eng::Log::Debug("是否是今日" + std::to_string(on));
     if (eng::SpriteText* prompt = ItemTigText.Get()) prompt->set_text(SignPrompt(on));
     _isRepair = !on;
@@ -68,9 +68,9 @@ void SignInItem::isNow(bool on) {
 
 void SignInItem::isSignIn(bool on) {
     eng::Log::Debug("这里么？？？" + std::to_string(on));
-    Shown(ItemComGroup, on);
-    Shown(ItemTigGroup, !on);
-    ShownOf(ItemNumText, !on);
+    ShowSignTilePart(ItemComGroup, on);
+    ShowSignTilePart(ItemTigGroup, !on);
+    ShowSignTileTextWhen(ItemNumText, !on);
     _isSignIn = on;
 }
 

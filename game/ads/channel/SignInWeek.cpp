@@ -9,7 +9,7 @@
 namespace tarn {
 
 namespace {
-std::optional<std::vector<SignInDate>> Refuse(const char* why) {
+std::optional<std::vector<SignInDate>> RefuseStoredWeek(const char* why) {
     eng::Log::Warning(std::string("SignInArr: ") + why + "; a new week starts");
     return std::nullopt;
 }
@@ -52,17 +52,18 @@ std::string SignInWeek::ToJson(const std::vector<SignInDate>& week) {
 
 std::optional<std::vector<SignInDate>> SignInWeek::FromJson(const std::string& text) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return Refuse("the stored text is not a JSON object");
+    if (!json.is_object()) return RefuseStoredWeek("the stored text is not a JSON object");
     auto target = json.find("target");
-    if (target == json.end() || !target->is_array()) return Refuse("the stored week has no list of days");
-    if (target->size() != size_t(Days)) return Refuse("the stored week is not seven days");
+    if (target == json.end() || !target->is_array())
+        return RefuseStoredWeek("the stored week has no list of days");
+    if (target->size() != size_t(Days)) return RefuseStoredWeek("the stored week is not seven days");
     std::vector<SignInDate> week;
     for (const nlohmann::json& entry : *target) {
-        if (!entry.is_object()) return Refuse("a stored day is not a record");
+        if (!entry.is_object()) return RefuseStoredWeek("a stored day is not a record");
         auto date = entry.find("dateVal");
         auto sign = entry.find("sign");
         if (date == entry.end() || !date->is_string() || !ParseDate(date->get<std::string>()))
-            return Refuse("a stored day has no date");
+            return RefuseStoredWeek("a stored day has no date");
         SignInDate day{date->get<std::string>(), false};
         if (sign != entry.end() && sign->is_boolean()) day.sign = sign->get<bool>();
         week.push_back(std::move(day));

@@ -11,20 +11,20 @@
 namespace tarn {
 
 namespace {
-struct SignInClock {
+struct SignInTodaySource {
     std::function<SignInWeek::Date()> today;
 };
-SignInClock& Clock() {
-    return eng::Engine::CurrentRunState<SignInClock>();
+SignInTodaySource& SignInToday() {
+    return eng::Engine::CurrentRunState<SignInTodaySource>();
 }
 }  // namespace
 
 void SignViewInfo::SetToday(std::function<SignInWeek::Date()> today) {
-    Clock().today = std::move(today);
+    SignInToday().today = std::move(today);
 }
 
 SignInWeek::Date SignViewInfo::Today() {
-    if (Clock().today) return Clock().today();
+    if (SignInToday().today) return SignInToday().today();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -8,7 +8,7 @@
 namespace tarn {
 
 namespace {
-eng::TweenArgs Timed(float seconds, eng::EaseType ease = eng::EaseType::linear) {
+eng::TweenArgs QbrTimed(float seconds, eng::EaseType ease = eng::EaseType::linear) {
     eng::TweenArgs args;
     args.time = seconds;
     args.easeType = ease;
@@ -16,7 +16,7 @@ eng::TweenArgs Timed(float seconds, eng::EaseType ease = eng::EaseType::linear) 
     return args;
 }
 
-void SetAlpha(eng::GameObject* go, float alpha) {
+void QbrSetAlpha(eng::GameObject* go, float alpha) {
     for (eng::BaseSprite* sprite : go->GetComponentsInChildren<eng::BaseSprite>(true)) {
         eng::Color c = sprite->color();
         c.a = alpha;
@@ -24,14 +24,26 @@ void SetAlpha(eng::GameObject* go, float alpha) {
     }
 }
 
+// Fades the panel out, then hides it at full alpha, ready for the next opening.
+void QbrFadeOutAndHide(eng::GameObject* panel, eng::TweenArgs args) {
+    eng::Ref<eng::GameObject> ref(panel);
+    args.onCompleteAction = [ref] {
+        if (eng::GameObject* go = ref.Get()) {
+            QbrSetAlpha(go, 1);
+            go->SetActive(false);
+        }
+    };
+    eng::Tween::FadeTo(panel, 0, args);
+}
+
 // The panel's open and close steps are chained so the last size is exactly 1.
-void ZoomStep(eng::Ref<eng::GameObject> panel, int step) {
+void QbrZoomStep(eng::Ref<eng::GameObject> panel, int step) {
     static constexpr float kScales[] = {1.1f, 0.95f, 1.0f};
     static constexpr float kTimes[] = {0.2f, 0.1f, 0.05f};
     eng::GameObject* go = panel.Get();
     if (!go || step >= 3) return;
-    eng::TweenArgs args = Timed(kTimes[step]);
-    args.onCompleteAction = [panel, step] { ZoomStep(panel, step + 1); };
+    eng::TweenArgs args = QbrTimed(kTimes[step]);
+    args.onCompleteAction = [panel, step] { QbrZoomStep(panel, step + 1); };
     eng::Tween::ScaleTo(go, eng::Vector3(kScales[step], kScales[step], 1), args);
 }
 }  // namespace
@@ -79,23 +91,15 @@ void UIManagerQbr::PanelFadeIn() {
         return;
     }
     panel->SetActive(true);
-    SetAlpha(panel, 0);
-    eng::Tween::FadeTo(panel, 1, Timed(0.25f));
+    QbrSetAlpha(panel, 0);
+    eng::Tween::FadeTo(panel, 1, QbrTimed(0.25f));
 }
 
 void UIManagerQbr::PanelFadeOut() {
     eng::GameObject* panel = canvasGroup.Get();
     if (!panel) return;
-    SetAlpha(panel, 1);
-    eng::TweenArgs args = Timed(0.25f);
-    eng::Ref<eng::GameObject> ref(panel);
-    args.onCompleteAction = [ref] {
-        if (eng::GameObject* go = ref.Get()) {
-            SetAlpha(go, 1);
-            go->SetActive(false);
-        }
-    };
-    eng::Tween::FadeTo(panel, 0, args);
+    QbrSetAlpha(panel, 1);
+    QbrFadeOutAndHide(panel, QbrTimed(0.25f));
 }
 
 void UIManagerQbr::PanelZoomIn() {
@@ -104,7 +108,7 @@ void UIManagerQbr::PanelZoomIn() {
     eng::Tween::Stop(panel, eng::TweenKind::Scale);
     panel->SetActive(true);
     panel->transform()->set_localScale({0, 0, 1});
-    ZoomStep(eng::Ref<eng::GameObject>(panel), 0);
+    QbrZoomStep(eng::Ref<eng::GameObject>(panel), 0);
 }
 
 void UIManagerQbr::PanelZoomOut() {
@@ -112,7 +116,7 @@ void UIManagerQbr::PanelZoomOut() {
     if (!panel) return;
     eng::Tween::Stop(panel, eng::TweenKind::Scale);
     panel->transform()->set_localScale({1, 1, 1});
-    eng::TweenArgs args = Timed(0.15f);
+    eng::TweenArgs args = QbrTimed(0.15f);
     eng::Ref<eng::GameObject> ref(panel);
     // Back to full size once hidden, ready for the next opening.
     args.onCompleteAction = [ref] {
@@ -128,40 +132,32 @@ void UIManagerQbr::PanelMoveIn() {
     eng::GameObject* panel = canvasGroup.Get();
     if (!panel) return;
     panel->SetActive(true);
-    SetAlpha(panel, 0);
+    QbrSetAlpha(panel, 0);
     panel->transform()->set_localPosition({0, -1000, panel->transform()->localPosition().z});
-    eng::Tween::MoveTo(panel, eng::Axes{0.0f, 0.0f, {}}, Timed(0.8f, eng::EaseType::easeOutElastic));
-    eng::Tween::FadeTo(panel, 1, Timed(0.3f));
+    eng::Tween::MoveTo(panel, eng::Axes{0.0f, 0.0f, {}}, QbrTimed(0.8f, eng::EaseType::easeOutElastic));
+    eng::Tween::FadeTo(panel, 1, QbrTimed(0.3f));
 }
 
 void UIManagerQbr::PanelMoveOut() {
     eng::GameObject* panel = canvasGroup.Get();
     if (!panel) return;
-    SetAlpha(panel, 1);
+    QbrSetAlpha(panel, 1);
     panel->transform()->set_localPosition({0, 0, panel->transform()->localPosition().z});
-    eng::Tween::MoveTo(panel, eng::Axes{0.0f, -1000.0f, {}}, Timed(0.3f, eng::EaseType::easeInOutQuint));
-    eng::TweenArgs args = Timed(0.3f);
-    eng::Ref<eng::GameObject> ref(panel);
-    args.onCompleteAction = [ref] {
-        if (eng::GameObject* go = ref.Get()) {
-            SetAlpha(go, 1);
-            go->SetActive(false);
-        }
-    };
-    eng::Tween::FadeTo(panel, 0, args);
+    eng::Tween::MoveTo(panel, eng::Axes{0.0f, -1000.0f, {}}, QbrTimed(0.3f, eng::EaseType::easeInOutQuint));
+    QbrFadeOutAndHide(panel, QbrTimed(0.3f));
 }
 
 void UIManagerQbr::MaskBgTweenr(bool shown) {
     eng::GameObject* mask = _MaskBg.Get();
     if (!mask) return;
-    eng::TweenArgs args = Timed(0.2f);
+    eng::TweenArgs args = QbrTimed(0.2f);
     if (shown) {
         mask->SetActive(true);
-        SetAlpha(mask, 0);
+        QbrSetAlpha(mask, 0);
         eng::Tween::FadeTo(mask, MaskAlpha, args);
         return;
     }
-    SetAlpha(mask, MaskAlpha);
+    QbrSetAlpha(mask, MaskAlpha);
     eng::Ref<eng::GameObject> ref(mask);
     args.onCompleteAction = [ref] {
         if (eng::GameObject* go = ref.Get()) go->SetActive(false);

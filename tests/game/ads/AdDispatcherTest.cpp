@@ -12,7 +12,7 @@
 namespace tarn {
 namespace {
 
-using Calls = std::vector<std::pair<std::string, std::string>>;
+using HostCalls = std::vector<std::pair<std::string, std::string>>;
 
 class AdDispatcherTest : public test::EngineFixture {
   protected:
@@ -32,7 +32,7 @@ TEST_F(AdDispatcherTest, EachTypeMakesItsHostCall) {
     struct Case {
         T type;
         MyADManager::Parms parms;
-        Calls calls;
+        HostCalls calls;
     };
     const Case kCases[] = {
         // The interstitial is always asked for in its test form, whatever the arguments.
@@ -81,7 +81,7 @@ TEST_F(AdDispatcherTest, APlacementIsTheNativeTheTestNativeAndTheInterstitial) {
         host->calls.clear();
         (ads->*c.show)();
         EXPECT_EQ(host->calls,
-                  (Calls{{"ADShowNative", c.id}, {"TestADShowNative", c.id}, {"TestADInterstitial", ""}}))
+                  (HostCalls{{"ADShowNative", c.id}, {"TestADShowNative", c.id}, {"TestADInterstitial", ""}}))
             << c.id;
     }
 }
@@ -113,7 +113,7 @@ TEST_F(AdDispatcherTest, AFailedVideoTellsTheCallerFirstAndThenAlerts) {
                      order.push_back(w ? "watched" : "refused");
                      order.push_back("calls:" + std::to_string(host->calls.size()));
                  })});
-    EXPECT_EQ(host->calls, (Calls{{"TestADShowVideo", "LookEndMovie"}}));
+    EXPECT_EQ(host->calls, (HostCalls{{"TestADShowVideo", "LookEndMovie"}}));
     eng::Host::PostMessage({ClientIdeMessage::ObjectName, "callFail", "no fill"});
     Step();
     EXPECT_EQ(order, (std::vector<std::string>{"refused", "calls:1"}));

@@ -33,11 +33,11 @@ class AdManagersTest : public test::EngineFixture {
 };
 
 // A component that counts the closing message.
-class ClosedCounter : public eng::Behaviour {
+class InterstitialClosedCounter : public eng::Behaviour {
   public:
     int closed = 0;
     void AdClosed() { ++closed; }
-    TARN_METHODS(ClosedCounter, AdClosed);
+    TARN_METHODS(InterstitialClosedCounter, AdClosed);
 };
 
 TEST_F(AdManagersTest, TheInterstitialsEntryPointsEachSendOneRequest) {
@@ -64,7 +64,7 @@ TEST_F(AdManagersTest, ClosingAnInterstitialTellsItsCallerOnlyWhenSetAndAsksForT
     EXPECT_TRUE(GameManager::Instance()->CloseInterstitial);
     EXPECT_FALSE(ads->isRequest || ads->isRequestNextAd || ads->m_showInterstitial);
     EXPECT_EQ(Interstitials(), 1u);
-    auto* counter = eng::GameObject::Create("Caller")->AddComponent<ClosedCounter>();
+    auto* counter = eng::GameObject::Create("Caller")->AddComponent<InterstitialClosedCounter>();
     ads->callObject = counter->gameObject();
     ads->HandleAdClosed();  // no message name: nothing sent
     EXPECT_EQ(counter->closed, 0);

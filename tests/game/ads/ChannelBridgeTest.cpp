@@ -14,7 +14,7 @@
 namespace tarn {
 namespace {
 
-using Calls = std::vector<std::pair<std::string, std::string>>;
+using HostCalls = std::vector<std::pair<std::string, std::string>>;
 
 class ChannelBridgeTest : public test::EngineFixture {
   protected:
@@ -32,7 +32,7 @@ class ChannelBridgeTest : public test::EngineFixture {
 };
 
 TEST_F(ChannelBridgeTest, TheReceiverSaysItIsReadyAndClearsTheSettingsButTheExitFlag) {
-    EXPECT_EQ(host->calls, (Calls{{"onReady", ""}}));
+    EXPECT_EQ(host->calls, (HostCalls{{"onReady", ""}}));
     EXPECT_EQ(receiver->initChannel, Channel::Null);
     EXPECT_EQ(receiver->platform, MyPlatform::Null);
     EXPECT_FALSE(receiver->showLogout);
@@ -50,10 +50,10 @@ TEST_F(ChannelBridgeTest, RequestsTakeTheTestPrefixAndLogTheirCell) {
     ClientIdeSystem::Control(ClientIde::Alert, "hello");
     ClientIdeSystem::Control(ClientIde::Interstitial, true);
     ClientIdeSystem::Control(ClientIde::Quit);
-    EXPECT_EQ(host->calls, (Calls{{"TestADShowNative", "105"},
-                                  {"ADShowAlert", "hello"},
-                                  {"TestADInterstitial", ""},
-                                  {"ADShowQuit", ""}}));
+    EXPECT_EQ(host->calls, (HostCalls{{"TestADShowNative", "105"},
+                                      {"ADShowAlert", "hello"},
+                                      {"TestADInterstitial", ""},
+                                      {"ADShowQuit", ""}}));
     EXPECT_TRUE(log.Contains(
         "<color=#005aff> ============== Cell: TestADShowNative , parame: 105 ============ </color>"));
 }

@@ -19,7 +19,7 @@
 namespace tarn {
 namespace {
 
-using Calls = std::vector<std::pair<std::string, std::string>>;
+using HostCalls = std::vector<std::pair<std::string, std::string>>;
 
 class ChannelMenuTest : public test::EngineFixture {
   protected:
@@ -66,7 +66,7 @@ TEST(JPrivacyPolicyTest, TheCanvasMatchesTheScreensShape) {
 
 TEST_F(ChannelMenuTest, TheMenuAsksOnceAndShowsItsPartsByTheAnswer) {
     ADEvent* menu = Menu();
-    EXPECT_EQ(host->calls, (Calls{{"onChannelInfo", ""}}));
+    EXPECT_EQ(host->calls, (HostCalls{{"onChannelInfo", ""}}));
     // The address is hidden yet its text is set.
     Answer("callChannel", R"({"mail":"help@tarn","ysclBtn":true,"showMail":false,"showLogout":true})");
     EXPECT_TRUE(menu->YsclBtn->activeSelf());
@@ -94,13 +94,13 @@ TEST_F(ChannelMenuTest, LogoutToastsClearsThePreferencesAndQuitsThreeSecondsLate
     eng::PlayerPrefs::SetInt("Other", 3);
     host->calls.clear();
     menu->Logout();
-    EXPECT_EQ(host->calls, (Calls{{"ADShowTost", "数据已清除"}}));
+    EXPECT_EQ(host->calls, (HostCalls{{"ADShowTost", "数据已清除"}}));
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("SignInArr"));
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("Other"));
     Step(85);  // 2.83 s
     EXPECT_EQ(host->calls.size(), 1u);
     Step(10);
-    EXPECT_EQ(host->calls, (Calls{{"ADShowTost", "数据已清除"}, {"ADShowQuit", ""}}));
+    EXPECT_EQ(host->calls, (HostCalls{{"ADShowTost", "数据已清除"}, {"ADShowQuit", ""}}));
 }
 
 TEST_F(ChannelMenuTest, TheChannelsSceneNamesAreMappedOrRefused) {
@@ -140,7 +140,7 @@ TEST_F(ChannelMenuTest, FourButtonMessagesAreTakenOverByExactName) {
     struct Case {
         const char* message;
         bool sent;
-        Calls calls;
+        HostCalls calls;
     };
     const Case kCases[] = {
         {"openSpecifiedCommercialTransactionLawURL", false, {{"ADShowQuit", ""}}},

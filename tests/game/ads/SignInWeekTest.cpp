@@ -15,12 +15,12 @@ using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
 
-SignInWeek::Date On(int y, unsigned m, unsigned d) {
+SignInWeek::Date SignDay(int y, unsigned m, unsigned d) {
     return SignInWeek::Date{year(y), month(m), day(d)};
 }
 
 // A week from `first`, the days of `signedDays` (0-based) signed.
-std::vector<SignInDate> WeekFrom(SignInWeek::Date first, std::initializer_list<int> signedDays) {
+std::vector<SignInDate> SignWeekFrom(SignInWeek::Date first, std::initializer_list<int> signedDays) {
     std::vector<SignInDate> week;
     for (int i = 0; i < 7; ++i)
         week.push_back(
@@ -31,7 +31,7 @@ std::vector<SignInDate> WeekFrom(SignInWeek::Date first, std::initializer_list<i
 }
 
 TEST(SignInWeekRulesTest, TheStoredFormIsTheListWrapperWithoutSpaces) {
-    const std::vector<SignInDate> week = WeekFrom(On(2026, 12, 30), {0});
+    const std::vector<SignInDate> week = SignWeekFrom(SignDay(2026, 12, 30), {0});
     const std::string text = SignInWeek::ToJson(week);
     EXPECT_EQ(
         text.rfind(
@@ -66,9 +66,9 @@ TEST(SignInWeekRulesTest, AWeekThatIsNotOneTheGameWroteStartsANewOne) {
     eng::LogCapture log;
     for (const char* text : kDamaged) {
         EXPECT_FALSE(SignInWeek::FromJson(text).has_value()) << text;
-        const SignInWeek::Setup setup = SignInWeek::Begin(SignInWeek::FromJson(text), On(2026, 12, 30));
+        const SignInWeek::Setup setup = SignInWeek::Begin(SignInWeek::FromJson(text), SignDay(2026, 12, 30));
         EXPECT_TRUE(setup.started) << text;
-        EXPECT_EQ(setup.week, WeekFrom(On(2026, 12, 30), {})) << text;
+        EXPECT_EQ(setup.week, SignWeekFrom(SignDay(2026, 12, 30), {})) << text;
     }
     EXPECT_TRUE(log.Contains("a new week starts"));
 }
@@ -82,7 +82,7 @@ TEST(SignInWeekRulesTest, TheWeekOnEachDay) {
         int signNum;
         std::vector<bool> pressable;
     };
-    const SignInWeek::Date first = On(2026, 12, 28);
+    const SignInWeek::Date first = SignDay(2026, 12, 28);
     const Case kCases[] = {
         {"nothing stored: seven days from today, the first pressable",
          {},
@@ -91,26 +91,26 @@ TEST(SignInWeekRulesTest, TheWeekOnEachDay) {
          0,
          {true, false, false, false, false, false, false}},
         {"third day, first signed: days 2 and 3",
-         WeekFrom(first, {0}),
-         On(2026, 12, 30),
+         SignWeekFrom(first, {0}),
+         SignDay(2026, 12, 30),
          false,
          2,
          {false, true, true, false, false, false, false}},
         {"ten days on, five signed: every unsigned day is a make-up day",
-         WeekFrom(first, {0, 1, 3, 4, 5}),
-         On(2027, 1, 7),
+         SignWeekFrom(first, {0, 1, 3, 4, 5}),
+         SignDay(2027, 1, 7),
          false,
          10,
          {false, false, true, false, false, false, true}},
         {"all seven signed, the seventh today: the week stays",
-         WeekFrom(first, {0, 1, 2, 3, 4, 5, 6}),
-         On(2027, 1, 3),
+         SignWeekFrom(first, {0, 1, 2, 3, 4, 5, 6}),
+         SignDay(2027, 1, 3),
          false,
          6,
          {false, false, false, false, false, false, false}},
         {"a week ahead of the clock: nothing to sign yet",
-         WeekFrom(first, {}),
-         On(2026, 12, 27),
+         SignWeekFrom(first, {}),
+         SignDay(2026, 12, 27),
          false,
          -1,
          {false, false, false, false, false, false, false}},
@@ -123,9 +123,10 @@ TEST(SignInWeekRulesTest, TheWeekOnEachDay) {
             EXPECT_EQ(SignInWeek::Pressable(setup, i), c.pressable[size_t(i)]) << c.what << i;
     }
     // The day after a completed week a new one starts from that day.
-    const SignInWeek::Setup next = SignInWeek::Begin(WeekFrom(first, {0, 1, 2, 3, 4, 5, 6}), On(2027, 1, 4));
+    const SignInWeek::Setup next =
+        SignInWeek::Begin(SignWeekFrom(first, {0, 1, 2, 3, 4, 5, 6}), SignDay(2027, 1, 4));
     EXPECT_TRUE(next.started);
-    EXPECT_EQ(next.week, WeekFrom(On(2027, 1, 4), {}));
+    EXPECT_EQ(next.week, SignWeekFrom(SignDay(2027, 1, 4), {}));
 }
 
 class SignInPanelTest : public test::EngineFixture {
@@ -149,14 +150,14 @@ class SignInPanelTest : public test::EngineFixture {
         Step();
         return panel;
     }
-    SignInWeek::Date today = On(2026, 12, 30);
+    SignInWeek::Date today = SignDay(2026, 12, 30);
     std::vector<std::pair<int, bool>> events;
 };
 
 TEST_F(SignInPanelTest, AFirstPanelStoresItsWeekAndSignsTodayOnce) {
     SignViewInfo* panel = Panel();
     ASSERT_EQ(panel->Tiles().size(), 7u);
-    EXPECT_EQ(SignInWeek::FromJson(eng::PlayerPrefs::GetString("SignInArr")), WeekFrom(today, {}));
+    EXPECT_EQ(SignInWeek::FromJson(eng::PlayerPrefs::GetString("SignInArr")), SignWeekFrom(today, {}));
     SignInItem* first = panel->Tiles()[0].Get();
     EXPECT_TRUE(first->isClick());
     EXPECT_TRUE(first->isNow());
@@ -168,11 +169,11 @@ TEST_F(SignInPanelTest, AFirstPanelStoresItsWeekAndSignsTodayOnce) {
     EXPECT_EQ(events, (std::vector<std::pair<int, bool>>{{1, true}}));
     EXPECT_TRUE(first->isSignIn());
     EXPECT_TRUE(first->ItemComGroup->activeSelf());
-    EXPECT_EQ(SignInWeek::FromJson(eng::PlayerPrefs::GetString("SignInArr")), WeekFrom(today, {0}));
+    EXPECT_EQ(SignInWeek::FromJson(eng::PlayerPrefs::GetString("SignInArr")), SignWeekFrom(today, {0}));
 }
 
 TEST_F(SignInPanelTest, AMadeUpDayIsToldApartFromToday) {
-    eng::PlayerPrefs::SetString("SignInArr", SignInWeek::ToJson(WeekFrom(On(2026, 12, 28), {0})));
+    eng::PlayerPrefs::SetString("SignInArr", SignInWeek::ToJson(SignWeekFrom(SignDay(2026, 12, 28), {0})));
     SignViewInfo* panel = Panel();
     EXPECT_TRUE(panel->Tiles()[1]->isClick());
     EXPECT_TRUE(panel->Tiles()[1]->isRepair());
@@ -190,7 +191,7 @@ TEST_F(SignInPanelTest, ADamagedPreferenceStartsANewWeekAndStoresIt) {
     SignViewInfo* panel = Panel();
     EXPECT_TRUE(log.Contains("SignInArr"));
     EXPECT_TRUE(panel->Tiles()[0]->isClick());
-    EXPECT_EQ(SignInWeek::FromJson(eng::PlayerPrefs::GetString("SignInArr")), WeekFrom(today, {}));
+    EXPECT_EQ(SignInWeek::FromJson(eng::PlayerPrefs::GetString("SignInArr")), SignWeekFrom(today, {}));
 }
 
 }  // namespace
