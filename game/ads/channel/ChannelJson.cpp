@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace tarn {
@@ -65,9 +66,11 @@ class ChannelSettingsReader {
 
   private:
     static bool Refuse(const char* key) {
-        eng::Log::Warning(std::string("channel settings: the value of \"") + key +
-                          "\" is not one the game knows; the later keys are not read");
-        return false;
+        eng::Log::Warning(eng::Format(
+            "channel settings: the value of \"{0}\" is not one the game knows; the later keys are not read",
+            key));
+        the later keys are not read ");
+            return false;
     }
     const nlohmann::json& m_Json;
 };

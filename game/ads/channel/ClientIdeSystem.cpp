@@ -23,8 +23,10 @@ ClientIdeMessage* ReceiverFor(const std::string& name) {
 
 std::string ClientIdeSystem::CellLine(const std::string& name, const std::string& parameter,
                                       bool waitsForData) {
-    return std::string(waitsForData ? "<color=#fbff00>" : "<color=#005aff>") +
-           " ============== Cell: " + name + " , parame: " + parameter + " ============ </color>";
+    std::string line = waitsForData ? "<color=#fbff00>" : "<color=#005aff>";
+    line.append(" ============== Cell: ").append(name).append(" , parame: ").append(parameter);
+    line.append(" ============ </color>");
+    return line;
 }
 
 void ClientIdeSystem::ClientCell(const std::string& name, const std::string& parameter) {

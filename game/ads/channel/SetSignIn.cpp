@@ -14,16 +14,16 @@ std::array<int, 7> SetSignIn::LoadRewards() {
     std::array<int, 7> rewards{};
     auto asset = eng::Resources::LoadJson(RewardsPath, false);
     if (!asset) {
-        eng::Log::Error(std::string(RewardsPath) + ": missing; sign-in days pay nothing");
+        eng::Log::Error(eng::Format("{0}: missing; sign-in days pay nothing", RewardsPath));
         return rewards;
     }
     auto coins = asset->json.find("coins");
     if (coins == asset->json.end() || !coins->is_array()) {
-        eng::Log::Error(std::string(RewardsPath) + ": coins must be a list of seven counts");
+        eng::Log::Error(eng::Format("{0}: coins must be a list of seven counts", RewardsPath));
         return rewards;
     }
     if (coins->size() != rewards.size())
-        eng::Log::Error(std::string(RewardsPath) + ": coins must hold seven counts");
+        eng::Log::Error(eng::Format("{0}: coins must hold seven counts", RewardsPath));
     for (size_t i = 0; i < rewards.size() && i < coins->size(); ++i) {
         const nlohmann::json& c = (*coins)[i];
         if (c.is_number_integer() && c.get<long long>() >= 0 && c.get<long long>() <= MaxCoins)

@@ -17,7 +17,7 @@ void ShowSignTileTextWhen(const eng::Ref<T>& part, bool shown) {
     if (T* c = part.Get()) c->gameObject()->SetActive(shown);
 }
 bool SignTileInJapanese() {
-    return LanguageManager::Instance().IsSignTileInJapanese();
+    return LanguageManager::Instance().IsJapanese();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -10,7 +11,7 @@ namespace tarn {
 
 namespace {
 std::optional<std::vector<SignInDate>> RefuseStoredWeek(const char* why) {
-    eng::Log::Warning(std::string("SignInArr: ") + why + "; a new week starts");
+    eng::Log::Warning(eng::Format("SignInArr: {0}; a new week starts", why));
     return std::nullopt;
 }
 }  // namespace
