@@ -69,8 +69,7 @@ class ChannelSettingsReader {
         eng::Log::Warning(eng::Format(
             "channel settings: the value of \"{0}\" is not one the game knows; the later keys are not read",
             key));
-        the later keys are not read ");
-            return false;
+        return false;
     }
     const nlohmann::json& m_Json;
 };
