@@ -22,10 +22,10 @@
 #include "engine/io/Storage.h"
 #include "engine/net/Backend.h"
 #include "engine/render/RenderSystem.h"
-#include "game/ads/MyADManager.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_Channel.h"
 #if TARN_WITH_SDL
 #include "engine/platform/sdl/SdlPlatform.h"
 #endif
@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
     eng::Engine engine(config);
     // --lang stands in for the device language; without it the environment's locale decides.
     eng::Host::SetDevice(std::make_unique<eng::DesktopDeviceInfo>(cl->lang));
-    // No video service on the desktop: a rewarded video asked for counts as watched, headless as in a
-    // window, so a recorded script plays the same both ways.
-    eng::Host::SetChannel(std::make_unique<tarn::DesktopAdChannel>());
+    // The desktop's own host answers as a phone's would (a video watched, the channel's settings, a
+    // native advert), headless as in a window, so a recorded script plays the same both ways.
+    eng::Host::SetChannel(tarn::MakeDesktopHost());
     std::shared_ptr<eng::net::Backend> backend = tarn::ChooseBackend(cl->backend, config.dataFolder, error);
     if (!backend) {
         std::fprintf(stderr, "tarn: %s\n", error.c_str());

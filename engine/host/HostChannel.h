@@ -37,9 +37,24 @@ class ScriptedHostChannel : public IHostChannel {
     std::map<std::string, std::vector<HostMessage>> m_Answers;
 };
 
+// The desktop's own host: it logs every call and, once told where its answers go, answers as a
+// phone's host would: a rewarded video with its result, the channel settings with their text and a
+// native advert with its description. Scripted answers come first.
 class DesktopHostChannel final : public ScriptedHostChannel {
   public:
+    struct Replies {
+        std::string receiver;                 // the object the answers go to; none: no answers
+        std::string videoAnswer = "callMsg";  // "callMsg" (watched), "callFail" (refused) or none
+        std::string channelSettings;          // the text of "callChannel"
+        std::string nativeAd;                 // the text of "callNaviteData"; none: not answered
+    };
+    DesktopHostChannel() = default;
+    explicit DesktopHostChannel(Replies replies) : m_Replies(std::move(replies)) {}
     void Call(const std::string& method, const std::string& arg) override;
+    const Replies& replies() const { return m_Replies; }
+
+  private:
+    Replies m_Replies;
 };
 
 class RecordingHostChannel final : public ScriptedHostChannel {

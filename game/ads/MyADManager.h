@@ -1,60 +1,77 @@
-// The advert channel: asks the host application for a rewarded video and hands its answer (watched
-// or not) to the caller's callback. The host answers by message to the object "MyADManager":
-// callMsg(tag) for a watched video, callFail(tag) for one that was not.
+// The game's one entry for advert and channel requests: a request type and its arguments become the
+// matching host call through the channel bridge. On top sit the numbered native placements, the
+// random choices among them and the rewarded-video flow, whose failure always ends in the host's
+// alert.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/core/MethodTable.h"
-#include "engine/host/HostChannel.h"
+#include "game/ads/channel/ClientIdeSystem.h"
 #include "game/core/Singleton.h"
 
 namespace tarn {
 
 class MyADManager : public Singleton<MyADManager> {
   public:
-    enum class ADType { ADShowVideo = 0 };
-    struct ADParameters {
-        std::string tag;
-        bool test = true;  // a test request calls the host's test method
-        std::function<void(bool)> callback;
+    enum class MyAdType {
+        ADShowVideo = 0,
+        ADInterstitial = 1,
+        ADShowNative = 2,
+        ADShowQuit = 3,
+        YinSiZhengCe = 4,
+        ADLogout = 5,
+        Alert = 6,
+        MoreExciting = 7,
     };
+    // One element of a request's arguments: a text, a flag or a video callback.
+    using Parm = std::variant<std::string, bool, ClientIdeSystem::BoolCallback>;
+    using Parms = std::vector<Parm>;
+
     static constexpr const char* ObjectName = "MyADManager";
-    static constexpr const char* VideoMethod = "ADShowVideo";
-    static constexpr const char* TestVideoMethod = "TestADShowVideo";
     static constexpr const char* FailAlert = "广告获取错误！";
     // The setting of whether the rewarded video is requested as a test ("rewardVideoTest").
     static constexpr const char* SettingsPath = "Data/AdSettings";
 
-    // One request per tag at a time: a second request of the same tag replaces the first's callback.
-    void ShowAD(ADType type, ADParameters parameters);
-    // Host answers. An answer to a tag nobody waits for is a log line.
-    void callMsg(const std::string& tag);
-    void callFail(const std::string& tag);
+    // The type of the last request, also one outside the table.
+    int CurrentAdType = 0;
+
+    // No arguments (an empty list) is the request's plain form.
+    void ShowAD(MyAdType type, Parms parms = {});
+    void ShowAD(int type, Parms parms = {});
+
+    void ShowQuit();
+    void ShowYszc();
+    void ShowADInterstitialTest();
+    void ShowADLogout();
+    void ShowAd101() { ShowPlacement(101); }
+    void ShowAd103() { ShowPlacement(103); }
+    void ShowAd105() { ShowPlacement(105); }
+    void ShowAd106() { ShowPlacement(106); }
+    void ShowAd108() { ShowPlacement(108); }
+    // Placement 105 for a draw of 0..40 out of 0..99, else nothing.
+    void ShowAdByRandom();
+    // The placement a draw of 0..4 picks: 101, 103, 105, 105, 108.
+    static int RandomPlacement(int draw);
+    void ShowPlacement(int number);
+    // The hook for scene loads; nothing to do on this channel.
+    void AtferSceneLoad() {}
 
     bool RewardVideoTest() const { return mRewardVideoTest; }
-    // The alert shown for the last failed video (empty when none).
-    const std::string& LastAlert() const { return mLastAlert; }
-    bool IsWaiting(const std::string& tag) const { return mPending.count(tag) != 0; }
+    static std::string TypeName(int type);
 
     void Awake() override;
 
   private:
-    void Answer(const std::string& tag, bool watched);
+    void ShowVideo(Parms& parms);
+    static void FailureHandler(bool watched);
 
-    std::map<std::string, std::function<void(bool)>> mPending;
     bool mRewardVideoTest = true;
-    std::string mLastAlert;
 
-    TARN_METHODS(MyADManager, callMsg, callFail);
-};
-
-// The desktop has no video service: every video request is answered as watched, at the next frame.
-class DesktopAdChannel final : public eng::IHostChannel {
-  public:
-    void Call(const std::string& method, const std::string& arg) override;
+    TARN_METHODS(MyADManager, ShowQuit, ShowYszc, ShowADInterstitialTest, ShowADLogout, ShowAd101, ShowAd103,
+                 ShowAd105, ShowAd106, ShowAd108, ShowAdByRandom);
 };
 
 }  // namespace tarn

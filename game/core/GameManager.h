@@ -519,6 +519,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     int ClearMissionNum = -1;
     bool OpenMissionWindowFlag = false;
     bool IsTimeUpFlag = false;
+    // Raised when the host closes an interstitial.
+    bool CloseInterstitial = false;
     int PreviewIsSelectMode = 0;
     float FightFishWeight = 0, FightFishLength = 0;
     int CountFishingPointNum = 0;

@@ -117,10 +117,12 @@ void InGameGUIManager::LookMovieReward() {
     MyADManager* ads = MyADManager::Instance();
     const int offer = mOfferSerial;
     eng::Ref<InGameGUIManager> self(this);
-    ads->ShowAD(MyADManager::ADType::ADShowVideo,
-                {"LookEndMovie", ads->RewardVideoTest(), [self, offer](bool watched) {
+    // The host's answer comes back through the channel; with no receiver it is "not watched" at once.
+    ads->ShowAD(MyADManager::MyAdType::ADShowVideo,
+                {std::string("LookEndMovie"), ads->RewardVideoTest(),
+                 ClientIdeSystem::BoolCallback([self, offer](bool watched) {
                      if (InGameGUIManager* hud = self.Get()) hud->OnVideoAnswer(offer, watched);
-                 }});
+                 })});
 }
 
 void InGameGUIManager::OnVideoAnswer(int offer, bool watched) {

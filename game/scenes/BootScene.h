@@ -1,15 +1,11 @@
-// The boot scene: it loads the next scene of the build at once.
+// The boot scene: its canvas fits the screen's shape and the next scene of the build follows at once.
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+namespace eng {
+class Scene;
+}
 
 namespace tarn {
-
-class BootLoader : public eng::Behaviour {
-  public:
-    void Start() override;
-};
 
 void BuildBootScene(eng::Scene& scene);
 

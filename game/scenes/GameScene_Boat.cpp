@@ -30,6 +30,7 @@
 #include "game/outing/WideSonarManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HudPlacement.h"
+#include "game/scenes/MenuScenes_Channel.h"
 
 namespace tarn {
 
@@ -158,6 +159,8 @@ void GameScene::BuildBoat() {
     BuildCourseMap(boatT);
 
     eng::GameObject::Create(MyADManager::ObjectName)->AddComponent<MyADManager>();
+    // The retry offer's video answer comes back through the host's receiver.
+    BuildChannelReceiver();
 
     InGameGUIManager* hud = InGameGUIManager::Instance();
     eng::GameObject* gui = eng::GameObject::Create("BoatHud");

@@ -21,6 +21,7 @@
 #include "game/scenes/GameLinks.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "game/scenes/MenuScenes_Channel.h"
 #include "game/scenes/NetworkErrorDialogView.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
@@ -65,6 +66,7 @@ void AddPersistentManagers() {
     }
     eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
     LinkSceneFlow(*GameManager::Instance());
+    BuildChannelReceiver();
     // Kept only while its debug flag is set.
     eng::GameObject::Create("RevisionTextManager")->AddComponent<RevisionTextManager>();
 }
@@ -75,12 +77,14 @@ void RegisterGameScenes() {
     InstallGameLinks();
     // A shown window's filter takes the presses meant for the screen behind it.
     TouchBlocker::Install();
+    InstallChannelTakeover();
     eng::SceneManager::RegisterScene("Boot", BuildBootScene);
     eng::SceneManager::RegisterScene("Title", BuildTitleScene);
     eng::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
     eng::SceneManager::RegisterScene("Shop", BuildShopScene);
     eng::SceneManager::RegisterScene("Demo", BuildDemoScene);
     eng::SceneManager::RegisterScene("Game", GameScene::Build);
+    eng::SceneManager::RegisterScene("Channel", BuildChannelScene);
 }
 
 }  // namespace tarn

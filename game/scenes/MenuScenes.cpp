@@ -23,6 +23,7 @@
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MenuScenes_Channel.h"
 #include "game/scenes/MenuScenes_Course.h"
 #include "game/scenes/MenuScenes_Event.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
@@ -151,6 +152,7 @@ MainMenuGUI* BuildMainMenuPanel(eng::Transform* root, GameGUIManager* manager) {
     for (int i = 0; i < 5; ++i)
         Button(row[i].name, t, -370.0f + 170.0f * float(i), -205, row[i].sprite, {148, 88, 1}, row[i].target,
                row[i].method);
+    BuildChannelMenuButton(t);
     gui->m_ButtonFilter = Filter("ButtonFilter", t, -1.0f, false);
     return gui;
 }

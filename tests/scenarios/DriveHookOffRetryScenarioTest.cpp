@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Host.h"
-#include "game/ads/MyADManager.h"
+#include "game/ads/channel/ClientIdeMessage.h"
 #include "game/hud/MessageGUI.h"
 #include "game/hud/VirtualPad.h"
 #include "game/outing/Boat.h"
@@ -99,7 +99,7 @@ TEST_F(DriveHookOffRetry, DriveHookLoseAndRetry) {
     EXPECT_TRUE(hud()->mHookOffReward->activeSelf());
 
     // The watch button; the host shows the video and answers that it was watched.
-    host()->AnswerWith("TestADShowVideo", {MyADManager::ObjectName, "callMsg", "LookEndMovie"});
+    host()->AnswerWith("TestADShowVideo", {ClientIdeMessage::ObjectName, "callMsg", "LookEndMovie"});
     hud()->LookMovieReward();
     EXPECT_FALSE(hud()->mHookOffReward->activeSelf());
     Step();

@@ -22,7 +22,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
-#include "game/ads/MyADManager.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveDataPacker.h"
@@ -35,6 +34,7 @@
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
 #include "game/fish/Fish.h"
+#include "game/scenes/MenuScenes_Channel.h"
 #include "game/screen/PauseManager.h"
 #include "tests/support/RivalsFixture.h"
 
@@ -183,9 +183,9 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         Enter();
         Step(2);
         EXPECT_EQ(Rivals().size(), 2u);
-        // The desktop's advert channel, as a windowed `tarn` has it: a video asked for counts as
-        // watched, answered at the next frame.
-        eng::Host::SetChannel(std::make_unique<tarn::DesktopAdChannel>());
+        // The desktop's own host, as a windowed `tarn` has it: a video asked for counts as watched,
+        // answered at the next frame.
+        eng::Host::SetChannel(tarn::MakeDesktopHost());
     }
 
     // The hooked fish's story, looked at after every frame.

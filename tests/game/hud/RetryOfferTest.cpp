@@ -7,7 +7,9 @@
 #include "engine/host/Host.h"
 #include "engine/ui/Text.h"
 #include "game/ads/MyADManager.h"
+#include "game/ads/channel/ClientIdeMessage.h"
 #include "game/hud/MessageGUI.h"
+#include "game/scenes/MenuScenes_Channel.h"
 #include "game/screen/PauseManager.h"
 #include "tests/game/fish/FightTestSupport.h"
 #include "tests/support/CountingRetrieveGUI.h"
@@ -23,6 +25,8 @@ class RetryOfferTest : public test::FightFixture {
         channel = dynamic_cast<eng::RecordingHostChannel*>(&eng::Host::Channel());
         ASSERT_NE(channel, nullptr);
         eng::GameObject::Create(MyADManager::ObjectName)->AddComponent<MyADManager>();
+        eng::GameObject::Create(ClientIdeMessage::ObjectName)->AddComponent<ClientIdeMessage>();
+        channel->calls.clear();  // the receiver's "onReady"
         InGameGUIManager* h = hud();
         h->mHookOffReward = eng::GameObject::Create("HookOffReward");
         h->mHookOffReward->SetActive(false);
@@ -47,7 +51,8 @@ class RetryOfferTest : public test::FightFixture {
     }
     // The host's answer to the video request, delivered at the next frame.
     void Answer(bool watched) {
-        eng::Host::PostMessage({MyADManager::ObjectName, watched ? "callMsg" : "callFail", "LookEndMovie"});
+        eng::Host::PostMessage(
+            {ClientIdeMessage::ObjectName, watched ? "callMsg" : "callFail", "LookEndMovie"});
         Step();
     }
     bool Released() const {
@@ -114,7 +119,10 @@ TEST_F(RetryOfferTest, VideoNotWatchedChangesNothingUntilTheMessageEnds) {
     hud()->LookMovieReward();
     Answer(false);
     EXPECT_FALSE(OfferShown());
-    EXPECT_EQ(MyADManager::Instance()->LastAlert(), MyADManager::FailAlert);
+    // The host is asked to show its alert after the offer heard "not watched".
+    ASSERT_EQ(channel->calls.size(), 2u);
+    EXPECT_EQ(channel->calls[1],
+              (std::pair<std::string, std::string>{"ADShowAlert", MyADManager::FailAlert}));
     EXPECT_TRUE(fish->HookOffFlag());
     EXPECT_FALSE(StageFlow::Instance()->IsTimeTimer());
     EXPECT_EQ(hud()->ReStartFightNum, 0);
@@ -171,7 +179,7 @@ TEST_F(RetryOfferTest, LateWatchedAnswerNeverBringsBackAReleasedFish) {
     EXPECT_TRUE(Released());
     EXPECT_EQ(hud()->ReStartFightNum, 0);
     EXPECT_FALSE(fm()->IsFighting());
-    EXPECT_TRUE(log.Contains("nothing waits for"));
+    EXPECT_TRUE(log.Contains("接收成功"));  // received, with no callback left to answer
     EXPECT_TRUE(log.Contains("after the fish was released"));
 }
 
@@ -219,15 +227,17 @@ TEST_F(RetryOfferTest, TestFlagIsASettingThatDefaultsToTest) {
     MyADManager* ads = MyADManager::Instance();
     EXPECT_TRUE(ads->RewardVideoTest());
     std::vector<bool> answers;
-    ads->ShowAD(MyADManager::ADType::ADShowVideo, {"Other", false, [&](bool w) { answers.push_back(w); }});
+    ads->ShowAD(
+        MyADManager::MyAdType::ADShowVideo,
+        {std::string("Other"), false, ClientIdeSystem::BoolCallback([&](bool w) { answers.push_back(w); })});
     ASSERT_EQ(channel->calls.size(), 1u);
     EXPECT_EQ(channel->calls[0].first, "ADShowVideo");
-    EXPECT_TRUE(ads->IsWaiting("Other"));
-    eng::Host::PostMessage({MyADManager::ObjectName, "callMsg", "Other"});
-    eng::Host::PostMessage({MyADManager::ObjectName, "callMsg", "Other"});  // twice: once only
+    EXPECT_TRUE(bool(ClientIdeMessage::Instance()->Action));
+    eng::Host::PostMessage({ClientIdeMessage::ObjectName, "callMsg", "Other"});
+    eng::Host::PostMessage({ClientIdeMessage::ObjectName, "callMsg", "Other"});  // twice: once only
     Step();
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_FALSE(ads->IsWaiting("Other"));
+    EXPECT_FALSE(bool(ClientIdeMessage::Instance()->Action));
 }
 
 }  // namespace
@@ -236,8 +246,22 @@ TEST_F(RetryOfferTest, TestFlagIsASettingThatDefaultsToTest) {
 namespace tarn {
 namespace {
 
-TEST_F(RetryOfferTest, DesktopChannelAnswersEveryVideoAsWatched) {
-    eng::Host::SetChannel(std::make_unique<DesktopAdChannel>());
+TEST_F(RetryOfferTest, WithoutAReceiverTheOfferHearsNotWatchedAtOnce) {
+    eng::Destroy(ClientIdeMessage::Instance()->gameObject());
+    ShakeOff();
+    hud()->DrawHookOffReward();
+    hud()->LookMovieReward();
+    // Nothing could answer, so no video is asked for; the failure's alert still goes to the host,
+    // and the fight ends with the message as if declined.
+    EXPECT_EQ(channel->calls,
+              (std::vector<std::pair<std::string, std::string>>{{"ADShowAlert", MyADManager::FailAlert}}));
+    EXPECT_EQ(hud()->ReStartFightNum, 0);
+    hud()->NotCoveredFishType();
+    EXPECT_TRUE(Released());
+}
+
+TEST_F(RetryOfferTest, DesktopHostAnswersEveryVideoAsWatched) {
+    eng::Host::SetChannel(MakeDesktopHost());
     ShakeOff();
     hud()->DrawHookOffReward();
     hud()->LookMovieReward();
