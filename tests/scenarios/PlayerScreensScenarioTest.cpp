@@ -132,18 +132,20 @@ TEST_F(PlayerScreensScenario, TheSwitchThePagesAndTheTutorial) {
     EXPECT_EQ(host.vibrator->calls.size(), 1u);
     EXPECT_TRUE(Stored()->commonSaveData != nullptr);
 
-    const std::string host_ = "https://www.tarn-game.example/";
+    // The three legal links reach the host application instead of their pages.
     struct Case {
         const char* button;
-        std::string url;
+        const char* hostCall;
     };
-    const Case pages[] = {{"TermsButton", host_ + "tarn2/terms/terms_of_service/amazon-jp.html"},
-                          {"PrivacyButton", host_ + "tarn2/terms/privacy_policy/amazon-jp.html"},
-                          {"LawButton", host_ + "tarn2/terms/law/amazon-jp.html"}};
+    const Case pages[] = {
+        {"PrivacyButton", "YinSiZhengCe"}, {"LawButton", "ADShowQuit"}, {"TermsButton", "onLogout"}};
     for (const Case& c : pages) {
+        host.channel->calls.clear();
         ASSERT_NO_FATAL_FAILURE(Tap(Under(options->gameObject(), c.button)));
-        ASSERT_FALSE(host.browser->urls.empty());
-        EXPECT_EQ(host.browser->urls.back(), c.url);
+        EXPECT_TRUE(host.browser->urls.empty()) << c.button;
+        bool asked = false;
+        for (const auto& call : host.channel->calls) asked = asked || call.first == c.hostCall;
+        EXPECT_TRUE(asked) << c.button << " should ask the host for " << c.hostCall;
     }
 
     ASSERT_NO_FATAL_FAILURE(Tap(Under(options->gameObject(), "TutorialButton")));
