@@ -201,9 +201,10 @@ TEST_F(CatchResultView, EachPanelOfTheOuting) {
     eng::FindObjectOfType<tarn::FishLogGUI>()->CloseFishLog();
     Step(2);
 
-    // The mission clear's sign over the HUD (the catch list opens after it).
+    // The mission clear's sign over the HUD (the catch list opens after it): it fades in after a
+    // short wait and its bounce.
     panel->mMissionClearGUI->SetActive(true);
-    Step(3);
+    Step(75);
     EXPECT_GT(Shot("panel_mission_clear.png", 330, Orange), 0.5f) << "the mission clear's sign";
 }
 
