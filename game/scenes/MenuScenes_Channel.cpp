@@ -138,12 +138,13 @@ SignViewInfo* BuildSignInPanel(eng::Transform* root) {
 // The row under the menu: a random advert as the button goes down, the privacy details and the
 // games page in the browser; the relay keeps the details to channels that offer a privacy page.
 void BuildChannelExtras(eng::Transform* root) {
-    eng::GameObject* row = Part("MyADEvent", root, 0, -285, -0.5f);
+    eng::GameObject* row = Part("MyADEvent", root, 0, -205, -0.5f);
     eng::Transform* t = row->transform();
+    t->set_localScale({0.85f, 0.85f, 1});
     eng::BuildScope scope;
     auto* relay = row->AddComponent<MyADEvent>();
     eng::GameObject* rand =
-        ChannelButton("TryGetRandAd", t, -330, 0, "channel_button_play", nullptr, "", Say("広告", "Advert"));
+        ChannelButton("TryGetRandAd", t, -340, 0, "channel_button_play", nullptr, "", Say("広告", "Advert"));
     rand->AddComponent<TryGetRandAd>();
     eng::GameObject* detailsGo = Part("JPPDetails", t, 0, 0, 0);
     detailsGo->AddComponent<JPPDetails>();
@@ -151,7 +152,7 @@ void BuildChannelExtras(eng::Transform* root) {
                                    Say("プライバシーの詳細", "Privacy details"));
     eng::GameObject* pageGo = Part("MoreGameView", t, 0, 0, 0);
     pageGo->AddComponent<MoreGameView>()->targetURL = kMoreGamesPage;
-    ChannelButton("MoreGameViewButton", t, 330, 0, "channel_button", pageGo, "OpenURL",
+    ChannelButton("MoreGameViewButton", t, 340, 0, "channel_button", pageGo, "OpenURL",
                   Say("ゲームのページ", "Games page"));
     // The advert mask: a dimming over the menu that no advert of this channel keeps up.
     eng::GameObject* maskGo = Part("JADMask", root, 0, 0, -1);
@@ -175,6 +176,9 @@ void BuildChannelScene(eng::Scene&) {
     eng::GameObject* menuGo =
         SpritePart("ADEvent", r, 0, 0, -0.5f, kChannelSprites, "channel_panel")->gameObject();
     eng::Transform* m = menuGo->transform();
+    // Smaller and higher, to leave the row below it room on the screen.
+    m->set_localPosition({0, 40, -0.5f});
+    m->set_localScale({0.85f, 0.85f, 1});
     Label("Title", m, 0, 180, 34, Say("チャンネルメニュー", "Channel menu"));
     eng::GameObject* back = Part("loading", r, 0, 0, 0);
     back->AddComponent<loading>();
