@@ -163,8 +163,10 @@ TEST_F(ChannelMenuScenario, TheRowUnderTheMenuShowsAnAdvertTheDetailsAndTheGames
     ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
     ASSERT_TRUE(test::SettleBackend());
     Step(3);
-    if (advert->IsOpen())
-        ASSERT_NO_FATAL_FAILURE(Tap(Under(advert->gameObject(), "Panel/Window/CloseButton")));
+    // The way back shows placement 108 over the main menu.
+    EXPECT_TRUE(log.Contains("host call ADShowNative(108)"));
+    ASSERT_TRUE(advert->IsOpen());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(advert->gameObject(), "Panel/Window/CloseButton")));
     ASSERT_NO_FATAL_FAILURE(
         Tap(Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), "ChannelButton")));
     ASSERT_TRUE(ArriveAt("Channel", 8.0f));
