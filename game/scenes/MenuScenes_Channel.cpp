@@ -15,12 +15,17 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteText.h"
 #include "engine/ui/Canvas.h"
+#include "game/ads/MyADEvent.h"
 #include "game/ads/MyADManager.h"
+#include "game/ads/TryGetRandAd.h"
 #include "game/ads/channel/ADCanvasInfo.h"
 #include "game/ads/channel/ADEvent.h"
 #include "game/ads/channel/ChannelMenuEntry.h"
 #include "game/ads/channel/ChannelTakeover.h"
 #include "game/ads/channel/ClientIdeMessage.h"
+#include "game/ads/channel/JADMask.h"
+#include "game/ads/channel/JPPDetails.h"
+#include "game/ads/channel/MoreGameView.h"
 #include "game/ads/channel/SetSignIn.h"
 #include "game/ads/channel/SignViewInfo.h"
 #include "game/ads/channel/loading.h"
@@ -39,6 +44,8 @@ using MenuParts::Part;
 using MenuParts::Say;
 using MenuParts::SpritePart;
 constexpr const char* kChannelSprites = "Channel";
+// The start of the games page's address; the platform's word and the language follow.
+constexpr const char* kMoreGamesPage = "https://tarn.example/moregames/";
 
 // A labelled channel button: a blank sprite with the text of the game's language over it.
 eng::GameObject* ChannelButton(const char* name, eng::Transform* parent, float x, float y, const char* sprite,
@@ -128,6 +135,30 @@ SignViewInfo* BuildSignInPanel(eng::Transform* root) {
     return panel;
 }
 
+// The row under the menu: a random advert as the button goes down, the privacy details and the
+// games page in the browser; the relay keeps the details to channels that offer a privacy page.
+void BuildChannelExtras(eng::Transform* root) {
+    eng::GameObject* row = Part("MyADEvent", root, 0, -205, -0.5f);
+    eng::Transform* t = row->transform();
+    t->set_localScale({0.85f, 0.85f, 1});
+    eng::BuildScope scope;
+    auto* relay = row->AddComponent<MyADEvent>();
+    eng::GameObject* rand =
+        ChannelButton("TryGetRandAd", t, -340, 0, "channel_button_play", nullptr, "", Say("広告", "Advert"));
+    rand->AddComponent<TryGetRandAd>();
+    eng::GameObject* detailsGo = Part("JPPDetails", t, 0, 0, 0);
+    detailsGo->AddComponent<JPPDetails>();
+    relay->yszcBtn = ChannelButton("DetailsButton", t, 0, 0, "channel_button", detailsGo, "show",
+                                   Say("プライバシーの詳細", "Privacy details"));
+    eng::GameObject* pageGo = Part("MoreGameView", t, 0, 0, 0);
+    pageGo->AddComponent<MoreGameView>()->targetURL = kMoreGamesPage;
+    ChannelButton("MoreGameViewButton", t, 340, 0, "channel_button", pageGo, "OpenURL",
+                  Say("ゲームのページ", "Games page"));
+    // The advert mask: a dimming over the menu that no advert of this channel keeps up.
+    eng::GameObject* maskGo = Part("JADMask", root, 0, 0, -1);
+    maskGo->AddComponent<JADMask>()->View = ChannelFilter(maskGo->transform(), 0);
+}
+
 std::string DesktopHostText(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);
     if (it == json.end()) return {};
@@ -145,6 +176,9 @@ void BuildChannelScene(eng::Scene&) {
     eng::GameObject* menuGo =
         SpritePart("ADEvent", r, 0, 0, -0.5f, kChannelSprites, "channel_panel")->gameObject();
     eng::Transform* m = menuGo->transform();
+    // Smaller and higher, to leave the row below it room on the screen.
+    m->set_localPosition({0, 40, -0.5f});
+    m->set_localScale({0.85f, 0.85f, 1});
     Label("Title", m, 0, 180, 34, Say("チャンネルメニュー", "Channel menu"));
     eng::GameObject* back = Part("loading", r, 0, 0, 0);
     back->AddComponent<loading>();
@@ -175,6 +209,7 @@ void BuildChannelScene(eng::Scene&) {
              {&menu->YsclBtn, &menu->MoreGame, &menu->ShowLogout, &menu->Email})
             (*part)->SetActive(false);
     }
+    BuildChannelExtras(r);
 }
 
 void BuildChannelMenuButton(eng::Transform* menu) {

@@ -127,5 +127,54 @@ TEST_F(ChannelMenuScenario, LogoutClearsTheWeekAndTheHostQuitsLater) {
     EXPECT_TRUE(log.Contains("host call ADShowQuit()"));
 }
 
+TEST_F(ChannelMenuScenario, TheRowUnderTheMenuShowsAnAdvertTheDetailsAndTheGamesPage) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    eng::GameObject* channelButton =
+        Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), "ChannelButton");
+    ASSERT_NO_FATAL_FAILURE(Tap(channelButton));
+    ASSERT_TRUE(ArriveAt("Channel", 8.0f));
+    Step(3);
+    // The relay read the settings as it was made, before the host's first answer: no details yet.
+    eng::GameObject* row = eng::GameObject::Find("ChannelRoot/MyADEvent");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(Under(row, "DetailsButton")->activeSelf());
+    EXPECT_FALSE(Under(eng::GameObject::Find("ChannelRoot/JADMask"), "Mask")->activeSelf());
+
+    eng::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(row, "TryGetRandAd")));
+    int placements = 0;
+    for (const char* id : {"101", "103", "105", "108"})
+        placements += log.Contains(std::string("host call ADShowNative(") + id + ")") ? 1 : 0;
+    EXPECT_EQ(placements, 1);
+    EXPECT_TRUE(log.Contains("host call TestADInterstitial()"));
+    auto* advert = eng::FindObjectOfType<ADCanvasInfo>();
+    ASSERT_NE(advert, nullptr);
+    ASSERT_TRUE(advert->IsOpen());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(advert->gameObject(), "Panel/Window/CloseButton")));
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(row, "MoreGameViewButton")));
+    auto* browser = dynamic_cast<eng::RecordingBrowser*>(&eng::Host::Browser());
+    ASSERT_NE(browser, nullptr);
+    // A desktop is neither phone: the page of the other platforms, in the game's language.
+    EXPECT_EQ(browser->urls, (std::vector<std::string>{"https://tarn.example/moregames/ipad_jp.html"}));
+
+    // Back to the main menu and in again: now the relay finds the privacy page offered.
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(Menu(), "BackButton")));
+    ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
+    ASSERT_TRUE(test::SettleBackend());
+    Step(3);
+    // The way back shows placement 108 over the main menu.
+    EXPECT_TRUE(log.Contains("host call ADShowNative(108)"));
+    ASSERT_TRUE(advert->IsOpen());
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(advert->gameObject(), "Panel/Window/CloseButton")));
+    ASSERT_NO_FATAL_FAILURE(
+        Tap(Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), "ChannelButton")));
+    ASSERT_TRUE(ArriveAt("Channel", 8.0f));
+    Step(3);
+    row = eng::GameObject::Find("ChannelRoot/MyADEvent");
+    ASSERT_NO_FATAL_FAILURE(Tap(Under(row, "DetailsButton")));
+    EXPECT_TRUE(log.Contains("host call YinSiZhengCe()"));
+}
+
 }  // namespace
 }  // namespace tarn

@@ -1,7 +1,7 @@
 // The channel menu, its sign-in panel and the desktop host's native advert drawn for real in both
 // languages, and the main menu with its button to them; the frames are written beside the test
 // binary (main_menu_jp.png, channel_menu_jp.png, sign_in_jp.png,
-// signed_in_jp.png, native_ad_jp.png and their _en twins) for a look by eye.
+// signed_in_jp.png, native_ad_jp.png, channel_menu_again_jp.png and their _en twins) for a look by eye.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,6 +69,11 @@ class ChannelMenuView : public tarn::test::WindowFixture {
         ASSERT_NE(advert, nullptr);
         EXPECT_TRUE(advert->IsOpen());
         Capture("native_ad_" + suffix + ".png", 480, 270);
+        // A second visit: the row's relay now finds the privacy page offered.
+        advert->onCallNativeClose();
+        eng::SceneManager::LoadSceneImmediate("Channel");
+        Step(20);
+        Capture("channel_menu_again_" + suffix + ".png", 480, 270);
     }
 };
 
