@@ -3,11 +3,8 @@
 // record, which the server lets it update once the right password was given.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/BackendChoice.h"
-#include "engine/net/HttpBackend.h"
 #include "tests/scenarios/DataTakeoverScenario.h"
 #include "tests/server/ServerHarness.h"
 #include "tests/support/TempDir.h"
@@ -17,11 +14,7 @@ namespace {
 class DataTakeoverOnServer : public tarn::test::DataTakeoverScenario {
   protected:
     void InstallStore(const std::string& folder) override {
-        std::string error;
-        std::shared_ptr<eng::net::Backend> store = tarn::ChooseBackend(server.Url(), folder, error);
-        ASSERT_TRUE(store) << error;
-        ASSERT_TRUE(std::dynamic_pointer_cast<eng::net::HttpBackend>(store)) << "not the server's client";
-        eng::net::Net::Install(store);
+        ASSERT_EQ(tarn::test::InstallServerClient(server.Url(), folder), "");
     }
     tarn::test::TempDir serverFolder;
     tarn::test::ServerProcess server{serverFolder.Path()};
