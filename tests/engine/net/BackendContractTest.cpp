@@ -370,6 +370,22 @@ TEST_P(BackendContract, ARightTakeoverPasswordHandsTheIssuersRecordsToTheFetcher
     EXPECT_TRUE(Delete(*a, "Takeover", issueId).ok());
 }
 
+TEST_P(BackendContract, AnOperatorsTakeoverRecordHandsNothingOver) {
+    Record issue("Takeover");
+    issue.Set("TakeoverID", std::string("abcd1234"));
+    issue.Set("Password", std::string("wxyz"));
+    Record seeded("Profile");
+    seeded.Set("Level", int32_t(5));
+    Open({issue, seeded});
+    Answer found = Find(*a, Query("Profile").Limit(1));
+    ASSERT_EQ(found.records.size(), 1u);
+    ASSERT_EQ(Takeover(*b, "abcd1234", "wxyz").takeover, TakeoverResult::Found);
+    Record change("Profile");
+    change.SetObjectId(found.records[0].ObjectId());
+    change.Set("Level", int32_t(6));
+    EXPECT_EQ(CodeOf(Save(*b, change)), Error::Code::Forbidden) << "the seeded records stay the operator's";
+}
+
 TEST_P(BackendContract, RepeatedWrongPasswordsHoldTheId) {
     Record r("Takeover");
     r.Set("TakeoverID", std::string("abcd1234"));
