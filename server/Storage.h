@@ -39,7 +39,8 @@ class Storage {
     //   Find     conditions joined by "and", descending order by one key, a limit;
     //   Count    every match, order and limit ignored;
     //   Takeover the password-checked fetch, with rules::TakeoverGuard holding an id after repeated
-    //            wrong passwords.
+    //            wrong passwords; a match hands the issuer's other records to `installation` in the
+    //            same transaction (rules::HandsOverOnTakeover).
     // The answers are the ones eng::net::SqliteBackend gives for the same call, so the backend
     // contract suite holds through tarn-server on every storage. Safe to call from several threads.
     virtual eng::net::Answer Execute(const eng::net::Request& request, const std::string& installation,

@@ -157,6 +157,12 @@ Answer MemoryBackend::Execute(const Request& r) {
                     Record out = rec;
                     rules::StripSecrets(schema, rule, out);
                     a.records.push_back(std::move(out));
+                    if (rules::HandsOverOnTakeover(stored.owner, Installation())) {
+                        const std::string issuer = stored.owner;
+                        for (auto& [otherId, other] : s.records)
+                            if (other.owner == issuer && other.record.ClassName() != r.className)
+                                other.owner = Installation();
+                    }
                 } else {
                     s.guard.Failed(schema, r.takeoverId, s.nowMs);
                     a.takeover = TakeoverResult::WrongPassword;

@@ -198,6 +198,11 @@ class SqliteStore::Db {
         statements.emplace(sql, st);
         return st;
     }
+    // A statement left on a row keeps its read snapshot open, and a write begun on a snapshot that
+    // another connection has since passed is refused as locked; each call starts with none open.
+    void ResetAll() {
+        for (auto& [sql, st] : statements) sqlite3_reset(st);
+    }
     bool Exec(const char* sql, std::string& error) {
         char* message = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
@@ -577,6 +582,14 @@ Answer Executor::Execute(const Request& r) {
             if (hash && rules::CheckPassword(*hash, r.takeoverPassword)) {
                 m_Db.guard.Succeeded(r.takeoverId);
                 a.takeover = TakeoverResult::Found;
+                const std::optional<Head> head = ReadHead(id);
+                if (head && rules::HandsOverOnTakeover(head->owner, m_Me)) {
+                    sqlite3_stmt* hand = Prepare("UPDATE records SET owner=? WHERE owner=? AND class<>?");
+                    Text(hand, 1, m_Me);
+                    Text(hand, 2, head->owner);
+                    Text(hand, 3, r.className);
+                    Step(m_Db.db, hand);
+                }
                 rules::StripSecrets(m_Schema, rule, *rec);
                 a.records.push_back(std::move(*rec));
             } else {
@@ -668,8 +681,11 @@ Answer SqliteStore::Execute(const Request& request, const std::string& installat
         return a;
     }
     Answer answer;
-    const bool writes = request.kind == CallKind::Save || request.kind == CallKind::Delete;
+    // A right takeover password hands records over, so the fetch is a write too.
+    const bool writes = request.kind == CallKind::Save || request.kind == CallKind::Delete ||
+                        request.kind == CallKind::Takeover;
     std::string error;
+    m_Db->ResetAll();
     try {
         if (writes && !m_Db->Exec("BEGIN IMMEDIATE", error)) throw Failure{error};
         Executor ex(*m_Db, m_Schema, installation, nowMs);

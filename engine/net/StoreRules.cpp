@@ -123,6 +123,10 @@ std::optional<Error> CheckRead(const ClassRule& rule) {
     return std::nullopt;
 }
 
+bool HandsOverOnTakeover(const std::string& issuer, const std::string& fetcher) {
+    return !issuer.empty() && issuer != fetcher;
+}
+
 std::optional<Error> TakeoverGuard::Check(const Schema&, const std::string& id, int64_t nowMs) const {
     auto it = m_Ids.find(id);
     if (it != m_Ids.end() && nowMs < it->second.heldUntil)

@@ -29,6 +29,11 @@ std::optional<Error> CheckDelete(const ClassRule& rule, const std::string& owner
                                  const std::string& installation);
 // Fetch, find and count.
 std::optional<Error> CheckRead(const ClassRule& rule);
+// Whether a right takeover password moves the issuer's records to the fetching installation: the
+// receiving device goes on with the issuer's profile and record ids, so it must be able to update
+// them. The operator's records (no owner) never move, nor does a device's read of its own answer.
+// The takeover records themselves stay with the issuer, who reads the answer and deletes them.
+bool HandsOverOnTakeover(const std::string& issuer, const std::string& fetcher);
 
 // Wrong passwords per takeover id: after schema.takeoverMaxFailures in a row the id is held for
 // schema.takeoverHoldMs of the store's clock, and even the right password is refused meanwhile.

@@ -745,6 +745,14 @@ Answer PgExecutor::Execute(const Request& r) {
                 m_Conn.Run(
                     m_Tx, "DELETE FROM tarn_takeover_holds WHERE id=decode(" + h.Text(holdId) + ",'hex')", h);
                 a.takeover = TakeoverResult::Found;
+                const std::optional<Head> head = ReadHead(rec.ObjectId(), false);
+                if (head && rules::HandsOverOnTakeover(head->owner, m_Me)) {
+                    PgBinds o;
+                    const std::string hand =
+                        Format("UPDATE tarn_records SET owner={0} WHERE owner={1} AND class<>{2}",
+                               o.Text(m_Me), o.Text(head->owner), o.Text(r.className));
+                    m_Conn.Run(m_Tx, hand, o);
+                }
                 rules::StripSecrets(m_Schema, rule, rec);
                 a.records.push_back(std::move(rec));
                 return a;

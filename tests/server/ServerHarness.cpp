@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/BackendChoice.h"
 #include "server/ServerSettings.h"
 
 namespace tarn::test {
@@ -110,6 +111,15 @@ std::shared_ptr<eng::net::HttpBackend> HttpClient(const eng::net::Schema& schema
     o.retryDelayMs = 20;
     o.probeIntervalMs = 100;
     return std::make_shared<eng::net::HttpBackend>(schema, std::move(o));
+}
+
+std::string InstallServerClient(const std::string& url, const std::string& folder) {
+    std::string error;
+    std::shared_ptr<eng::net::Backend> store = ChooseBackend(url, folder, error);
+    if (!store) return error.empty() ? std::string("no store was chosen") : error;
+    if (!std::dynamic_pointer_cast<eng::net::HttpBackend>(store)) return "not the server's client";
+    eng::net::Net::Install(store);
+    return std::string();
 }
 
 bool DeliverUntil(eng::net::HttpBackend& client, const std::function<bool()>& done, int seconds) {

@@ -65,6 +65,10 @@ class ServerProcess {
 std::shared_ptr<eng::net::HttpBackend> HttpClient(const eng::net::Schema& schema, const std::string& url,
                                                   const std::string& folder, const std::string& installation);
 
+// Installs as the running engine's backend the store tarn chooses for the data folder `folder` with
+// --backend `url`: the server's client. Empty when it did, else why not.
+std::string InstallServerClient(const std::string& url, const std::string& folder);
+
 // Delivers the client's answers until `done`, or false after `seconds` of real time.
 bool DeliverUntil(eng::net::HttpBackend& client, const std::function<bool()>& done, int seconds = 10);
 // Makes one call and delivers until it has answered; the answer.

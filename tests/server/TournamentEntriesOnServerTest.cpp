@@ -3,11 +3,8 @@
 // player finds the other on the board and among the replay rivals, never itself.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/BackendChoice.h"
-#include "engine/net/HttpBackend.h"
 #include "tests/server/ServerHarness.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TournamentRoundFixture.h"
@@ -17,11 +14,7 @@ namespace {
 class TournamentEntriesOnServer : public tarn::test::TournamentRoundFixture {
   protected:
     void InstallStore(const std::string& folder) override {
-        std::string error;
-        std::shared_ptr<eng::net::Backend> store = tarn::ChooseBackend(server.Url(), folder, error);
-        ASSERT_TRUE(store) << error;
-        ASSERT_TRUE(std::dynamic_pointer_cast<eng::net::HttpBackend>(store)) << "not the server's client";
-        eng::net::Net::Install(store);
+        ASSERT_EQ(tarn::test::InstallServerClient(server.Url(), folder), "");
     }
     tarn::test::TempDir serverFolder, folderA, folderB;
     tarn::test::ServerProcess server{serverFolder.Path()};

@@ -324,6 +324,68 @@ TEST_P(BackendContract, TheTakeoverClassIsReadOnlyThroughThePasswordCheck) {
     EXPECT_EQ(again.records.at(0).GetInteger("Coin"), 500);
 }
 
+TEST_P(BackendContract, ARightTakeoverPasswordHandsTheIssuersRecordsToTheFetcher) {
+    Record profile("Profile");
+    profile.Set("Level", int32_t(7));
+    const std::string profileId = Made(*a, profile);
+    Record board("Board1");
+    board.Set("sort", int64_t(100));
+    const std::string boardId = Made(*a, board);
+    std::shared_ptr<Backend> c = Client("install-c");
+    const std::string othersId = Made(*c, profile);
+    Record issue("Takeover");
+    issue.Set("TakeoverID", std::string("abcd1234"));
+    issue.Set("Password", std::string("wxyz"));
+    const std::string issueId = Made(*a, issue);
+
+    auto levelChange = [](const std::string& id, int32_t level) {
+        Record change("Profile");
+        change.SetObjectId(id);
+        change.Set("Level", level);
+        return change;
+    };
+    // Neither a wrong password, an unknown id nor the issuer's own read of its answer moves anything.
+    EXPECT_EQ(Takeover(*b, "abcd1234", "wxya").takeover, TakeoverResult::WrongPassword);
+    EXPECT_EQ(Takeover(*b, "zzzz9999", "wxyz").takeover, TakeoverResult::NotFound);
+    EXPECT_EQ(Takeover(*a, "abcd1234", "wxyz").takeover, TakeoverResult::Found);
+    EXPECT_EQ(CodeOf(Save(*b, levelChange(profileId, 8))), Error::Code::Forbidden);
+    EXPECT_TRUE(Save(*a, levelChange(profileId, 9)).ok());
+
+    ASSERT_EQ(Takeover(*b, "abcd1234", "wxyz").takeover, TakeoverResult::Found);
+    EXPECT_TRUE(Save(*b, levelChange(profileId, 30)).ok()) << "the receiver goes on with the profile";
+    EXPECT_EQ(CodeOf(Save(*a, levelChange(profileId, 1))), Error::Code::Forbidden) << "the issuer no more";
+    EXPECT_EQ(Fetch(*c, "Profile", profileId).records.at(0).GetInteger("Level"), 30);
+    Record score("Board1");
+    score.SetObjectId(boardId);
+    score.Set("sort", int64_t(250));
+    EXPECT_TRUE(Save(*b, score).ok()) << "every class moves, the boards too";
+    EXPECT_EQ(CodeOf(Save(*b, levelChange(othersId, 2))), Error::Code::Forbidden)
+        << "a third installation's records stay its own";
+
+    // The takeover record stays the issuer's: the receiver writes only its answer, the issuer deletes.
+    Record steal("Takeover");
+    steal.SetObjectId(issueId);
+    steal.Set("Password", std::string("0000"));
+    EXPECT_EQ(CodeOf(Save(*b, steal)), Error::Code::Forbidden);
+    EXPECT_TRUE(Delete(*a, "Takeover", issueId).ok());
+}
+
+TEST_P(BackendContract, AnOperatorsTakeoverRecordHandsNothingOver) {
+    Record issue("Takeover");
+    issue.Set("TakeoverID", std::string("abcd1234"));
+    issue.Set("Password", std::string("wxyz"));
+    Record seeded("Profile");
+    seeded.Set("Level", int32_t(5));
+    Open({issue, seeded});
+    Answer found = Find(*a, Query("Profile").Limit(1));
+    ASSERT_EQ(found.records.size(), 1u);
+    ASSERT_EQ(Takeover(*b, "abcd1234", "wxyz").takeover, TakeoverResult::Found);
+    Record change("Profile");
+    change.SetObjectId(found.records[0].ObjectId());
+    change.Set("Level", int32_t(6));
+    EXPECT_EQ(CodeOf(Save(*b, change)), Error::Code::Forbidden) << "the seeded records stay the operator's";
+}
+
 TEST_P(BackendContract, RepeatedWrongPasswordsHoldTheId) {
     Record r("Takeover");
     r.Set("TakeoverID", std::string("abcd1234"));
