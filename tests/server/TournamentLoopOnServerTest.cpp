@@ -4,6 +4,7 @@
 // that entry, and the day's lobby shows it first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/BackendChoice.h"
 #include "engine/net/HttpBackend.h"
 #include "engine/net/Record.h"
+#include "game/core/GameManager.h"
 #include "game/online/BackendSchema.h"
 #include "game/online/NCMBEventManager.h"
 #include "server/SqliteStorage.h"
@@ -74,9 +76,12 @@ TEST_F(TournamentLoopOnServer, AnotherInstallationsEntryCountsInThePlaceAndTheRe
     ASSERT_EQ(NCMBEventManager::EventCourseDay(), kServerLoopDay);
     ShortDays();
     ASSERT_NO_FATAL_FAILURE(OpenTodaysLobby());
-    // While the player looks at the lobby, Kai enters on another installation, above the day's best.
+    // While the player looks at the lobby, Kai enters on another installation above the day's best
+    // and above the player's 2000 g to come: 2500 g, in hundredths, or more.
+    ASSERT_EQ(gm()->GetTournamentData().condition, tarn::GameManager::TournamentConditionType::TotalWeight);
     ASSERT_GT(gm()->TournamentTopRankerDataNum, 0);
-    const int64_t kai = gm()->setTournamentTopRankerData()[0]->RankingData + 1;
+    const int64_t kai = std::max(gm()->setTournamentTopRankerData()[0]->RankingData + 1,
+                                 int64_t(kServerLoopDay / 10) * kLoopCycle + 250000);
     ASSERT_EQ(kai / kLoopCycle, kServerLoopDay / 10) << "the day's best is of its cycle";
     OtherInstallationEnters(kServerLoopDay, kai);
     ASSERT_NO_FATAL_FAILURE(GoFishing());

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/net/Backend.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/save/SaveData.h"
@@ -172,13 +171,7 @@ class TournamentLoopFixture : public MenuFixture {
     void Relaunch(const std::function<void()>& openStore) {
         RestartAt(30);
         openStore();
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
+        ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     }
     // Answers the daily windows for a while; true when the tournament notice came up meanwhile.
     bool NoticeComes(float seconds = 5.0f) {
