@@ -5,95 +5,33 @@
 // the counted record; its OK and the catch list's lead back to the menu, where the lobby opens again.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/host/Analytics.h"
 #include "engine/host/Host.h"
-#include "engine/net/Backend.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/sprite/SpriteText.h"
-#include "game/angler/PlayerManager.h"
-#include "game/core/save/SaveData_PlayerData.h"
-#include "game/fish/Fish.h"
-#include "game/fish/FishManager.h"
-#include "game/fish/SchoolChild.h"
-#include "game/hud/BoatMoveGUI.h"
-#include "game/hud/FishLogGUI.h"
-#include "game/hud/GUIBase.h"
-#include "game/hud/InGameGUIManager.h"
-#include "game/hud/LandingGUI.h"
 #include "game/menus/GameGUIManager.h"
-#include "game/menus/MainMenuGUI.h"
 #include "game/menus/SettingGUI.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
-#include "game/modes/tournaments/TournamentCalendar.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/modes/tournaments/TournamentLobby.h"
 #include "game/outing/StageFlow.h"
 #include "game/rivals/NonPlayerCharacter.h"
 #include "game/screen/NpcNameLabel.h"
 #include "tests/support/BackendSupport.h"
-#include "tests/support/MenuFixture.h"
-#include "tests/support/WaysOn.h"
+#include "tests/support/TournamentLoopFixture.h"
 
 namespace tarn {
 namespace {
 
-constexpr int64_t kLoopCycle = 1000000000000;
-
-class TournamentLoopScenario : public test::MenuFixture {
+class TournamentLoopScenario : public test::TournamentLoopFixture {
   protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        TournamentLoopFixture::SetUp();
         test::InstallEmbeddedBackend(data().Path());
         recorders = eng::Host::InstallRecorders();
-    }
-    bool Settle() { return test::SettleBackendInFrames(engine()); }
-    bool Until(const std::function<bool()>& done, float seconds = 10.0f) {
-        return RunUntil(
-            [&] {
-                Settle();
-                return done();
-            },
-            seconds);
-    }
-    static eng::GameObject* MenuButton(const char* name) {
-        return Under(GameGUIManager::Instance()->mMainMenuGUI->gameObject(), name);
-    }
-    static std::string TextOf(const eng::Ref<eng::SpriteText>& label) {
-        return label ? label->text() : "(none)";
-    }
-    // Every fishing day of the calendar ends a minute after it starts, so the clock runs out soon.
-    static void ShortDays() {
-        for (auto& row : gm()->m_TournamentConditionInfo.rows) {
-            row.endTimeHour = row.startTimeHour + (row.startTimeMinute == 59 ? 1 : 0);
-            row.endTimeMinute = (row.startTimeMinute + 1) % 60;
-        }
-    }
-    // The entries of tournament day `day` above `score` in its cycle, as the store holds them.
-    int EntriesAbove(int day, int64_t score) {
-        int count = 0;
-        eng::net::Net::Current().Count(eng::net::Query("TournamentData" + std::to_string(day % 10))
-                                           .WhereGreaterThan("sort", score)
-                                           .WhereGreaterThanOrEqualTo("sort", int64_t(day / 10) * kLoopCycle),
-                                       [&](const eng::net::Answer& a) { count = int(a.count); });
-        EXPECT_TRUE(Settle());
-        return count;
-    }
-
-    // Presses the shown control `name` where a player's finger would; exactly one button there.
-    void Press(const char* name) {
-        const auto ways = test::WaysOn();
-        const test::WayOn* way = test::FindWay(ways, name);
-        ASSERT_NE(way, nullptr) << "no " << name << " among " << test::Names(ways);
-        EXPECT_EQ(test::ButtonsAt(way->at).size(), 1u) << name;
-        feed->Down(9, way->at.x, way->at.y);
-        Step();
-        feed->Up(9);
-        Step();
     }
 
     eng::Host::Recorders recorders;
@@ -107,9 +45,8 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
     const int n = day % 10;
 
     // The lobby of today's tournament, after its mode title.
-    ASSERT_NO_FATAL_FAILURE(Tap(MenuButton("TournamentButton")));
-    TournamentGUI* lobby = GameGUIManager::Instance()->m_TournamentGUI.Get();
-    ASSERT_TRUE(Until([&] { return lobby->IsOpen() && !lobby->IsTopRankerLoading(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenTodaysLobby());
+    TournamentGUI* lobby = Lobby();
     EXPECT_EQ(lobby->LobbyDay(), day);
     EXPECT_EQ(gm()->GetTournamentNum, n);
     EXPECT_EQ(lobby->m_TournamentIcon->CurrentSpriteName().value_or(""),
@@ -161,57 +98,21 @@ TEST_F(TournamentLoopScenario, LobbyGoFishingACatchTimeUpWeighInEndRankAndBackTo
             << rival->Id;
     }
 
-    // A catch of the tournament's kind (a largemouth when any counts), 2000 g and 60 cm, above every
-    // keeper size, landed as the landing sequence lands it.
-    const auto row = gm()->GetTournamentData();
-    const FishType kind = row.target == FishType::Any ? FishType::LargeMouthBass : row.target;
-    eng::GameObject* fishGo = eng::GameObject::Create("LandedFish");
-    fishGo->SetActive(false);
-    Fish* fish = fishGo->AddComponent<Fish>();
-    fish->m_FishType = kind;
-    fish->SizeType(SchoolChild::SizeType::Middle);
-    fish->Weight(2000.0f);
-    fish->CentimeterSize(60.0f);
-    StageFlow::Instance()->IsTimeTimer(false);
-    FishManager::Instance()->FightFish(fishGo);
-    LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
-    ASSERT_NE(landing, nullptr);
-    landing->SettingText(fish);
-    InGameGUIManager::Instance()->ChangeLandingGUI();
-    // The first catch may raise the level: its window comes first.
-    const auto shown = [](const char* name) { return test::FindWay(test::WaysOn(), name) != nullptr; };
-    ASSERT_TRUE(RunUntil([&] { return shown("NextButton") || shown("LevelUpOkButton"); }, 3.0f))
-        << test::Names(test::WaysOn());
-    for (int i = 0; i < 10 && shown("LevelUpOkButton"); ++i) {
-        ASSERT_NO_FATAL_FAILURE(Press("LevelUpOkButton"));
-        Step(10);
-    }
-    ASSERT_TRUE(RunUntil([&] { return shown("NextButton"); }, 3.0f)) << test::Names(test::WaysOn());
-    ASSERT_NO_FATAL_FAILURE(Press("NextButton"));
+    ASSERT_NO_FATAL_FAILURE(LandACatch());
 
     // Time-up, the weigh-in's upload, then the end rank window with the place and the record.
-    TournamentEndNowRankGUI* window = TournamentEndNowRankGUI::Instance();
-    ASSERT_TRUE(Until([&] { return window->IsFilled(); }, 40.0f)) << "the end rank window never filled";
-    ASSERT_TRUE(window->mParent->activeSelf());
-    const int64_t saved = gm()->getTournamentRankingScore(day);
-    EXPECT_EQ(saved / kLoopCycle, day / 10) << "the outing's score is kept for its cycle";
-    const int place = EntriesAbove(day, saved) + 1;
-    EXPECT_EQ(TextOf(window->mRank), std::to_string(place) + "位");
+    int place = 0;
+    ASSERT_NO_FATAL_FAILURE(WeighIn(day, place));
+    const auto row = gm()->GetTournamentData();
     // The one catch is the outing's record; no earlier entry of this cycle beats it.
     const char* expected = row.condition == GameManager::TournamentConditionType::FishNum       ? "1匹"
                            : row.condition == GameManager::TournamentConditionType::TotalWeight ? "2000.00g"
                                                                                                 : "60.00cm";
-    EXPECT_EQ(TextOf(window->mResult), expected);
+    EXPECT_EQ(TextOf(TournamentEndNowRankGUI::Instance()->mResult), expected);
 
     // Its OK closes it over the catch list, whose OK leaves for the menu, where the lobby opens again.
-    ASSERT_NO_FATAL_FAILURE(Press("StandingsOkButton"));
-    EXPECT_FALSE(window->IsOpen());
-    FishLogGUI* log = eng::FindObjectOfType<FishLogGUI>();
-    ASSERT_NE(log, nullptr);
-    ASSERT_TRUE(Until([&] { return log->m_OkButton && log->m_OkButton->activeInHierarchy(); }));
-    ASSERT_NO_FATAL_FAILURE(Press("OkButton"));
-    ASSERT_TRUE(ArriveAt("MainMenu", 15.0f));
-    TournamentGUI* again = GameGUIManager::Instance()->m_TournamentGUI.Get();
+    ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
+    TournamentGUI* again = Lobby();
     ASSERT_TRUE(Until([&] { return again->IsOpen() && !again->IsTopRankerLoading(); }));
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::Tournament);
     EXPECT_EQ(again->LobbyDay(), day);

@@ -43,17 +43,19 @@ void InstallEmbeddedBackend(const std::string& folder) {
     eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
 }
 
+std::vector<eng::net::Record> ClockedStoreSeed() {
+    std::vector<eng::net::Record> seed{SettingsRecord()};
+    for (const eng::net::Record& r : BackendSchema::SeedRecords())
+        if (r.ClassName().rfind("TournamentData", 0) == 0) seed.push_back(r);
+    return seed;
+}
+
 void InstallEmbeddedBackendOnClock(const std::string& path, const std::string& installation,
                                    const std::atomic<int64_t>* serverMs) {
     eng::net::SqliteBackend::Options o;
     o.path = path;
     o.installation = installation;
-    o.seed = [] {
-        std::vector<eng::net::Record> seed{SettingsRecord()};
-        for (const eng::net::Record& r : BackendSchema::SeedRecords())
-            if (r.ClassName().rfind("TournamentData", 0) == 0) seed.push_back(r);
-        return seed;
-    };
+    o.seed = ClockedStoreSeed;
     o.clock = [serverMs] { return serverMs->load(); };
     eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
 }

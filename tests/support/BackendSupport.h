@@ -29,9 +29,10 @@ std::shared_ptr<eng::net::MemoryBackend> InstallMemoryBackend(const std::vector<
 // Installs the embedded store in `folder` ("backend.db" with the installation's id beside it), seeded
 // as its first open seeds it, as the running engine's backend.
 void InstallEmbeddedBackend(const std::string& folder);
+// The settings of a calendar started on 2016-04-01 and the computer entrants of every tournament.
+std::vector<eng::net::Record> ClockedStoreSeed();
 // Installs the embedded store at `path` as installation `installation`, its clock read from
-// `serverMs`; a new store is seeded with the settings of a calendar started on 2016-04-01 and the
-// computer entrants.
+// `serverMs`; a new store is seeded with ClockedStoreSeed.
 void InstallEmbeddedBackendOnClock(const std::string& path, const std::string& installation,
                                    const std::atomic<int64_t>* serverMs);
 // The server time at which a calendar started at 2016-04-01 00:00 is at `day`, plus `minutes`
