@@ -47,7 +47,8 @@ class TournamentLoopFixture : public MenuFixture {
     static constexpr int64_t kLoopCycle = 1000000000000;
 
     bool Settle() { return SettleBackendInFrames(engine()); }
-    bool Until(const std::function<bool()>& done, float seconds = 10.0f) {
+    // Game seconds; generous, since a store over HTTP answers in real time on a busy machine.
+    bool Until(const std::function<bool()>& done, float seconds = 30.0f) {
         return RunUntil(
             [&] {
                 Settle();
