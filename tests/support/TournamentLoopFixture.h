@@ -216,7 +216,8 @@ class TournamentLoopFixture : public MenuFixture {
         ASSERT_NO_FATAL_FAILURE(Relaunch(openStore));
         EXPECT_FALSE(NoticeComes(1.0f)) << "the reward was paid already";
         // Last week's event notice, held back while the tournament's was up, may come now.
-        if (const WayOn* no = FindWay(WaysOn(), "NoButton")) {
+        const std::vector<WayOn> ways = WaysOn();
+        if (const WayOn* no = FindWay(ways, "NoButton")) {
             ASSERT_NO_FATAL_FAILURE(Tap(no->button->gameObject()));
             Step(10);
         }

@@ -1,6 +1,7 @@
 // The advert dispatcher: each request type's host call, the placements and the random choices among
 // them, and the video flow with its failure alert.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -69,17 +70,17 @@ TEST_F(AdDispatcherTest, ATypeOutsideTheTableIsLoggedAndRecordedAndSendsNothing)
 
 TEST_F(AdDispatcherTest, APlacementIsTheNativeTheTestNativeAndTheInterstitial) {
     struct Case {
-        void (MyADManager::*show)();
+        std::function<void(MyADManager&)> show;
         const char* id;
     };
-    const Case kCases[] = {{&MyADManager::ShowAd101, "101"},
-                           {&MyADManager::ShowAd103, "103"},
-                           {&MyADManager::ShowAd105, "105"},
-                           {&MyADManager::ShowAd106, "106"},
-                           {&MyADManager::ShowAd108, "108"}};
+    const Case kCases[] = {{[](MyADManager& m) { m.ShowAd101(); }, "101"},
+                           {[](MyADManager& m) { m.ShowAd103(); }, "103"},
+                           {[](MyADManager& m) { m.ShowAd105(); }, "105"},
+                           {[](MyADManager& m) { m.ShowAd106(); }, "106"},
+                           {[](MyADManager& m) { m.ShowAd108(); }, "108"}};
     for (const Case& c : kCases) {
         host->calls.clear();
-        (ads->*c.show)();
+        c.show(*ads);
         EXPECT_EQ(host->calls,
                   (HostCalls{{"ADShowNative", c.id}, {"TestADShowNative", c.id}, {"TestADInterstitial", ""}}))
             << c.id;
