@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/ads/channel/SignInWeek.h"
 #include "game/ads/channel/SignViewInfo.h"
 #include "tests/support/EngineFixture.h"
