@@ -1,8 +1,12 @@
 // tarn: runs the game. Headless runs use a fixed frame time, so the same seed and script give the
 // same run.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +26,7 @@
 #include "engine/io/Storage.h"
 #include "engine/net/Backend.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/DeviceClock.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/scenes/GameScenes.h"
@@ -105,12 +110,35 @@ int main(int argc, char** argv) {
     // The desktop's own host answers as a phone's would (a video watched, the channel's settings, a
     // native advert), headless as in a window, so a recorded script plays the same both ways.
     eng::Host::SetChannel(tarn::MakeDesktopHost());
-    std::shared_ptr<eng::net::Backend> backend = tarn::ChooseBackend(cl->backend, config.dataFolder, error);
+    // A headless run keeps the machine's clock out of the embedded store as well: its server clock
+    // starts where the script says (a recording's own start), else at the machine's time, and goes on
+    // with the run's frames, so a recording replays on the days and hours it was made on. The
+    // store's thread reads the time that the frame's input phase set.
+    using SystemClock = std::chrono::system_clock;
+    const int64_t clockStart =
+        script && script->Settings().clock
+            ? *script->Settings().clock
+            : int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(SystemClock::now().time_since_epoch())
+                          .count());
+    static std::atomic<int64_t> headlessServerMs{0};
+    headlessServerMs = clockStart;
+    std::function<int64_t()> storeClock;
+    if (cl->headless) storeClock = [] { return headlessServerMs.load(); };
+    std::shared_ptr<eng::net::Backend> backend =
+        tarn::ChooseBackend(cl->backend, config.dataFolder, error, std::move(storeClock));
     if (!backend) {
         std::fprintf(stderr, "tarn: %s\n", error.c_str());
         return 2;
     }
     eng::net::Net::Install(backend);
+    // After the store's own delivery hook, so every call of a frame reads that frame's time. The
+    // device's own clock starts with it.
+    if (cl->headless) {
+        tarn::DeviceClock::SetHeadlessStart(clockStart);
+        engine.AddHook(eng::Engine::Phase::Input, [clockStart] {
+            headlessServerMs = clockStart + std::llround(eng::Time::realtimeAsDouble() * 1000.0);
+        });
+    }
 
     tarn::RegisterGameScenes();
     const std::string start = cl->startScene.empty() ? "Boot" : cl->startScene;
@@ -145,7 +173,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::InputRecorder> recorder;
     if (!cl->record.empty()) {
         recorder = std::make_unique<eng::InputRecorder>(
-            eng::InputRecorder::RunSettings{cl->seed, cl->width, cl->height, cl->fps, start});
+            eng::InputRecorder::RunSettings{cl->seed, cl->width, cl->height, cl->fps, start, clockStart});
         recorder->Start();
     }
     eng::SceneManager::LoadSceneImmediate(start);

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageWriter.h"
+#include "game/core/DeviceClock.h"
 #include "game/core/Common.h"
 #include "game/core/save/SaveCrypto.h"
 #include "game/core/save/SaveDataPacker.h"
@@ -658,12 +659,8 @@ void SaveData::RandomSeedChange() {
 }
 
 void SaveData::RandomSeedChange(int num) {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const std::tm local = DeviceClock::LocalNow();
+    const int64_t ms = DeviceClock::NowMs() % 1000;
     eng::Random::InitState(ClockSeed(num, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(ms)));
 }
 

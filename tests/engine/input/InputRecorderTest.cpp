@@ -16,7 +16,7 @@ TEST(InputScriptSettings, RecordedRunSettingsAreReadAndCheckedAndPlainCommentsSt
     std::string error;
     auto script = eng::InputScript::Parse(
         "# seed of this run is in the line below\n#! seed -7\n#! size 640x480\n  #! fps 60\n"
-        "#! start-scene Game\n0.5 keydown w\n1 keyup w\n",
+        "#! start-scene Game\n#! clock 1770998400000\n0.5 keydown w\n1 keyup w\n",
         error);
     ASSERT_TRUE(script) << error;
     const auto& s = script->Settings();
@@ -25,6 +25,7 @@ TEST(InputScriptSettings, RecordedRunSettingsAreReadAndCheckedAndPlainCommentsSt
     EXPECT_EQ(s.height, 480);
     EXPECT_EQ(s.fps, 60);
     EXPECT_EQ(s.startScene, "Game");
+    EXPECT_EQ(s.clock, 1770998400000);  // 2026-02-13 16:00 UTC
     ASSERT_EQ(script->Commands().size(), 2u);
     EXPECT_EQ(script->Commands()[0].kind, eng::InputScript::Command::Kind::KeyDown);
     EXPECT_EQ(script->Commands()[1].kind, eng::InputScript::Command::Kind::KeyUp);
@@ -40,6 +41,9 @@ TEST(InputScriptSettings, RecordedRunSettingsAreReadAndCheckedAndPlainCommentsSt
         {"#! size 0x480", "line 1: size takes WIDTHxHEIGHT"},
         {"#! fps 0", "line 1: fps takes a frame rate"},
         {"#! colour red", "line 1: unknown setting \"colour\""},
+        {"#! clock -1", "line 1: clock takes the server time in milliseconds since 1970"},
+        {"#! clock 1.5e12", "line 1: clock takes the server time"},
+        {"#! clock 99999999999999", "line 1: clock takes the server time"},
         {"#! seed", "line 1: a \"#!\" line takes a setting and its value"},
         {"#! seed 1 2", "line 1: a \"#!\" line takes a setting and its value"},
         {"1 keydown nothing", "line 1: unknown key"},
@@ -119,6 +123,17 @@ TEST(InputRecording, TheInputOfARunIsWrittenAtItsFrameTimesWithTheRunSettings) {
               "0.700000 down 1 5 5\n"
               "0.800000 down 1 6 6\n"
               "0.900000 quit\n");
+}
+
+TEST(InputRecording, TheServerClockAtTheStartIsWrittenAfterTheOtherSettingsWhenKnown) {
+    eng::Engine engine;
+    const eng::InputRecorder clocked({5, 640, 480, 30, "Title", 1770998400000});
+    EXPECT_EQ(clocked.Text(),
+              "# Recorded by tarn --record; play it back with --script.\n"
+              "#! seed 5\n#! size 640x480\n#! fps 30\n#! start-scene Title\n#! clock 1770998400000\n"
+              "0.000000 quit\n");
+    const eng::InputRecorder unclocked({5, 640, 480, 30, "Title"});
+    EXPECT_EQ(unclocked.Text().find("#! clock"), std::string::npos);
 }
 
 TEST(InputRecording, AReplayedRecordingRecordsTheSameAgain) {
