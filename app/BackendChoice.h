@@ -16,7 +16,6 @@ namespace tarn {
 // its time by `clock` (milliseconds since 1970 UTC) when one is given, else by the system clock; a
 // server keeps its own.
 std::shared_ptr<eng::net::Backend> ChooseBackend(const std::string& url, const std::string& dataFolder,
-                                                 std::string& error,
-                                                 std::function<int64_t()> clock = {});
+                                                 std::string& error, std::function<int64_t()> clock = {});
 
 }  // namespace tarn

@@ -25,6 +25,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
 #include "engine/net/Backend.h"
+#include "engine/net/SqliteBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/DeviceClock.h"
 #include "game/core/save/SaveData.h"
@@ -112,14 +113,13 @@ int main(int argc, char** argv) {
     eng::Host::SetChannel(tarn::MakeDesktopHost());
     // A headless run keeps the machine's clock out of the embedded store as well: its server clock
     // starts where the script says (a recording's own start), else at the machine's time, and goes on
-    // with the run's frames, so a recording replays on the days and hours it was made on. The
-    // store's thread reads the time that the frame's input phase set.
+    // with the run's frames, so a recording replays on the days and hours it was made on.
     using SystemClock = std::chrono::system_clock;
-    const int64_t clockStart =
-        script && script->Settings().clock
-            ? *script->Settings().clock
-            : int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(SystemClock::now().time_since_epoch())
-                          .count());
+    const int64_t clockStart = script && script->Settings().clock
+                                   ? *script->Settings().clock
+                                   : int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 SystemClock::now().time_since_epoch())
+                                                 .count());
     static std::atomic<int64_t> headlessServerMs{0};
     headlessServerMs = clockStart;
     std::function<int64_t()> storeClock;
@@ -131,13 +131,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::net::Net::Install(backend);
-    // After the store's own delivery hook, so every call of a frame reads that frame's time. The
-    // device's own clock starts with it.
+    // The clock moves at the end of each frame, once the embedded store's thread has carried the
+    // frame's calls, so every call of a frame reads the time of the frame before. The device's own
+    // clock starts with it.
     if (cl->headless) {
         tarn::DeviceClock::SetHeadlessStart(clockStart);
-        engine.AddHook(eng::Engine::Phase::Input, [clockStart] {
-            headlessServerMs = clockStart + std::llround(eng::Time::realtimeAsDouble() * 1000.0);
-        });
+        engine.AddHook(
+            eng::Engine::Phase::EndOfFrame,
+            [clockStart,
+             embedded = std::weak_ptr(std::dynamic_pointer_cast<eng::net::SqliteBackend>(backend))] {
+                if (auto store = embedded.lock()) store->Flush();
+                headlessServerMs = clockStart + std::llround(eng::Time::realtimeAsDouble() * 1000.0);
+            });
     }
 
     tarn::RegisterGameScenes();

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/net/QueuedBackend.h"
+#include "engine/net/SqliteBackend.h"
 
 namespace eng::net {
 
@@ -192,11 +192,11 @@ struct NetState {
         engine.AddHook(Engine::Phase::Input, [&engine] {
             Backend& b = Net::Current();
             if (!b.AutoDeliver()) return;
-            // A headless run must be the same run again for one seed and script: there the calls of a
-            // frame are answered at the start of the next, however busy the store's thread was. A
-            // window never waits for the store; its answers come when they come.
+            // A headless run must be the same run again for one seed and script: there the embedded
+            // store's calls of a frame are answered at the start of the next, however busy its thread
+            // was. A window never waits for the store, and a server's answers are the network's.
             if (engine.Config().headless)
-                if (auto* queued = dynamic_cast<QueuedBackend*>(&b)) queued->Flush();
+                if (auto* embedded = dynamic_cast<SqliteBackend*>(&b)) embedded->Flush();
             b.Deliver();
         });
     }

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     if (!ReadSessionFolder(argv[1], a) || !ReadSessionFolder(argv[2], b)) return 2;
     std::map<std::string, std::string> idsOfB;
     std::vector<std::string> differences = tarn::test::SessionStoreDifferences(a.store, b.store, idsOfB);
-    static const char* const kSaveNames[] = {"system", "player", "mission", "tournament",
-                                             "event",  "corseRelease", "common", "fish"};
+    static const char* const kSaveNames[] = {"system", "player",       "mission", "tournament",
+                                             "event",  "corseRelease", "common",  "fish"};
     for (size_t i = 0; i < a.saves.size() && i < b.saves.size(); ++i)
         if (tarn::test::WithIdsOfA(b.saves[i], idsOfB) != a.saves[i])
             differences.push_back(std::string("the save record ") + kSaveNames[i] + " differs");

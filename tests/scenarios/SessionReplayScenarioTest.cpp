@@ -7,11 +7,13 @@
 // the same world second by second, the same log, the same save records and the same store records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +26,13 @@
 #include "engine/net/Backend.h"
 #include "engine/net/Installation.h"
 #include "engine/net/SqliteBackend.h"
+#include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/DeviceClock.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/ReelRotation.h"
+#include "game/fish/SchoolController.h"
 #include "game/hud/LandingGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
@@ -59,6 +63,138 @@ struct SessionRun {
     int frames = 0;
 };
 
+// The free-fishing player of the session, called in every frame's input phase with the seconds since
+// the outing came on screen. It reads the world and answers with touches as a player would.
+struct SessionAngler {
+    // At 1280 x 720: STAND, the lure window's second row's first icon and its BACK, the stick's middle,
+    // CAST, the action panel's reel switch and its second and third buttons, and the fight's REEL.
+    static constexpr float kStick[2] = {256, 216}, kStickReach = 136;
+    enum class Step { Opening, Aim, Work, Fight };
+    Step step = Step::Opening;
+    int casts = 0;
+    double aimFrom = 0, castAt = 0, lastTap = -1;
+    bool stickDown = false;
+    std::vector<int> releases;  // taps end one frame after they start
+
+    void TapAt(int id, float x, float y) {
+        eng::Input::PointerDown(id, x, y);
+        releases.push_back(id);
+    }
+    void Stick(float dx, float dy) {
+        if (!stickDown)
+            eng::Input::PointerDown(0, kStick[0], kStick[1]);
+        else
+            eng::Input::PointerMove(0, kStick[0] + dx, kStick[1] + dy);
+        stickDown = true;
+    }
+    void LetGo() {
+        for (int id : releases) eng::Input::PointerUp(id);
+        releases.clear();
+        if (stickDown) eng::Input::PointerUp(0);
+        stickDown = false;
+    }
+    // The school nearest to a cast's reach, and the angle (degrees, right positive) and distance to it.
+    static bool Target(const Player& player, float& turn, float& distance) {
+        const eng::Vector3 at = player.transform()->position();
+        const eng::Vector3 forward = player.transform()->forward();
+        float best = 1e9f;
+        for (SchoolController* school : eng::FindObjectsOfType<SchoolController>()) {
+            const eng::Vector3 p = school->transform()->position();
+            const float dx = p.x - at.x, dz = p.z - at.z;
+            const float d = std::sqrt(dx * dx + dz * dz);
+            const float miss = d < 15.0f ? 15.0f - d : d > 35.0f ? d - 35.0f : 0.0f;
+            const float angle =
+                float(std::atan2(forward.x * dz - forward.z * dx, forward.x * dx + forward.z * dz) * 180.0 /
+                      std::numbers::pi);
+            // Left-handed, y up: a positive cross term is a turn to the left.
+            const float score = miss + std::fabs(angle) * 0.2f;
+            if (score < best) {
+                best = score;
+                turn = -angle;
+                distance = std::clamp(d, 15.0f, 35.0f);
+            }
+        }
+        return best < 1e9f;
+    }
+
+    void Act(double t) {
+        for (int id : releases) eng::Input::PointerUp(id);
+        releases.clear();
+        PlayerManager* pm = PlayerManager::Instance();
+        Player* player = pm ? pm->Player() : nullptr;
+        FishManager* fm = FishManager::Instance();
+        if (!player || !fm) return;
+        if (fm->IsFighting()) step = Step::Fight;
+        switch (step) {
+            case Step::Opening:
+                if (t >= 1.6 && t < 1.6 + 1e-6 + 1.0 / 30) TapAt(4, 1126, 324);
+                if (t >= 2.2 && t < 2.2 + 1e-6 + 1.0 / 30) TapAt(4, 805, 493);
+                if (t >= 2.3 && t < 2.3 + 1e-6 + 1.0 / 30) TapAt(4, 604, 633);
+                if (t >= 2.6) {
+                    step = Step::Aim;
+                    aimFrom = t;
+                }
+                break;
+            case Step::Aim: {
+                if (player->CurrentPhase != Player::Phase::CastPoint) break;
+                float turn = 0, distance = 25;
+                const bool seen = Target(*player, turn, distance);
+                const float longer = distance - pm->CastingInfo().castPointDist;
+                const bool aimed = !seen || (std::fabs(turn) < 2.0f && std::fabs(longer) < 1.0f);
+                if (!aimed && t - aimFrom < 15.0) {
+                    const float dx = std::fabs(turn) < 2.0f ? 0.0f : turn > 0 ? kStickReach : -kStickReach;
+                    const float dy = std::fabs(longer) < 1.0f ? 0.0f
+                                     : longer > 0             ? kStickReach
+                                                              : -kStickReach;
+                    Stick(dx, dy);
+                    break;
+                }
+                if (stickDown) {
+                    eng::Input::PointerUp(0);
+                    stickDown = false;
+                    break;
+                }
+                TapAt(4, 1100, 122);  // CAST
+                ++casts;
+                castAt = t;
+                step = Step::Work;
+                break;
+            }
+            case Step::Work: {
+                // Two seconds for the flight, then the second and third buttons in turn each second and
+                // the reel switched on after twenty; back to aiming once the lure is home.
+                const double since = t - castAt;
+                if (since > 3.0 && player->CurrentPhase == Player::Phase::CastPoint) {
+                    step = Step::Aim;
+                    aimFrom = t;
+                    break;
+                }
+                const double n = std::floor(since - 5.0);
+                if (n >= 0 && n < 20 && since - 5.0 - n < 1.0 / 30 - 1e-6)
+                    TapAt(4, int(n) % 2 == 0 ? 486 : 640, 93);
+                if (since >= 26.0 && since < 26.0 + 1.0 / 30 - 1e-6) TapAt(4, 331, 93);
+                break;
+            }
+            case Step::Fight: {
+                if (!fm->IsFighting() && player->CurrentPhase == Player::Phase::CastPoint) {
+                    step = Step::Aim;  // the fish threw the hook
+                    aimFrom = t;
+                    break;
+                }
+                ReelRotation* reel = eng::FindObjectOfType<ReelRotation>();
+                if (!fm->IsFighting() || !reel || t - lastTap < 0.1 - 1e-6) break;
+                const eng::Vector3 v = reel->FishViewport();
+                if (ReelRotation::Grade(v.x, v.y, false, fm->IsRampageFlag()) ==
+                    ReelRotation::Evaluation::bad)
+                    break;
+                TapAt(3, 1020, 130);  // REEL
+                lastTap = t;
+                break;
+            }
+        }
+    }
+};
+
 class SessionReplayScenario : public test::MenuFixture {
   protected:
     void SetUp() override {
@@ -71,11 +207,13 @@ class SessionReplayScenario : public test::MenuFixture {
         o.installation = eng::net::LoadOrCreateInstallationId(data().Path());
         o.seed = [] { return BackendSchema::SeedRecords(); };
         o.clock = [] { return s_SessionMs.load(); };
-        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o));
+        auto store = std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o);
+        eng::net::Net::Install(store);
         DeviceClock::SetHeadlessStart(kSessionStartMs);
-        // After the store's delivery in the frame's input phase, so the calls of a frame all read the
-        // clock of that frame.
-        engine().AddHook(eng::Engine::Phase::Input, [] {
+        // The clock moves at the end of each frame, once the store's thread has carried the frame's
+        // calls: every call of a frame reads the time of the frame before.
+        engine().AddHook(eng::Engine::Phase::EndOfFrame, [weak = std::weak_ptr(store)] {
+            if (auto s = weak.lock()) s->Flush();
             s_SessionMs = kSessionStartMs + std::llround(eng::Time::realtimeAsDouble() * 1000.0);
         });
         // The tournament's fishing day lasts a game minute, so its clock runs out within the session;
@@ -143,8 +281,8 @@ class SessionReplayScenario : public test::MenuFixture {
         ASSERT_TRUE(test::PassFirstLaunchSetup(
             [this](eng::GameObject* go) { Tap(go); },
             [this](const std::function<bool()>& p, float s) { return RunUntil(p, s); }));
-        // No lesson: straight to the main menu.
-        ASSERT_NO_FATAL_FAILURE(Press("NoButton"));
+        // The lesson skipped: straight to the main menu.
+        ASSERT_NO_FATAL_FAILURE(Press("SkipButton"));
         ASSERT_TRUE(ArriveAt("MainMenu", 10.0f));
         ASSERT_NO_FATAL_FAILURE(CloseTheMenusWindows());
         ASSERT_NO_FATAL_FAILURE(BuyInTheShop());
@@ -160,19 +298,25 @@ class SessionReplayScenario : public test::MenuFixture {
         // The item packs, the first row's buy and the dialog's.
         eng::GameObject* icons = Under(eng::GameObject::Find("ShopRoot"), "ShopMenuGUI");
         ASSERT_NE(icons, nullptr);
-        ASSERT_NO_FATAL_FAILURE(Tap(icons->transform()->GetChild(1 + ShopGUIManager::ItemIndex)->gameObject()));
+        ASSERT_NO_FATAL_FAILURE(
+            Tap(icons->transform()->GetChild(1 + ShopGUIManager::ItemIndex)->gameObject()));
         ASSERT_NO_FATAL_FAILURE(Press("BuyButton"));
         eng::GameObject* dialog = eng::GameObject::Find("ItemPurchaseDialogGUI");
         ASSERT_TRUE(dialog && dialog->activeInHierarchy());
         ASSERT_NO_FATAL_FAILURE(Tap(Under(dialog, "Window/BuyButton")));
         mBought = coins - gm()->PlayerMoney();
+        // The bought notice's OK, then home.
+        ASSERT_NO_FATAL_FAILURE(Press("OKButton"));
         ASSERT_NO_FATAL_FAILURE(Press("BackButton"));
-        ASSERT_TRUE(ArriveAt("MainMenu", 10.0f));
+        ASSERT_TRUE(ArriveAt("MainMenu", 10.0f)) << ActiveScene();
         ASSERT_NO_FATAL_FAILURE(CloseTheMenusWindows());
     }
 
-    // The first course, its conditions as they open, the setup screen's Go; then the lure worked to
-    // a bite by the whole catch's opening touches, and REEL tapped while the fish is framed.
+    // The first course, its conditions as they open, the setup screen's Go; then a player who reads
+    // the water: stands up, keeps the lure the window offers, turns the aim with the stick toward the
+    // nearest school within a cast, casts, works the lure with the action panel's second and third
+    // buttons and switches the reel on, casts again when the lure came back with nothing, and in the
+    // fight taps REEL while the fish is framed. Every touch goes through the real input.
     void FreeFishingWithACatch() {
         ASSERT_NO_FATAL_FAILURE(Press("FreeFishingButton"));
         ASSERT_TRUE(Await("CourseIcon0", 5.0f));
@@ -183,41 +327,19 @@ class SessionReplayScenario : public test::MenuFixture {
         ASSERT_TRUE(ArriveAt("Game", 60.0f));
         ASSERT_TRUE(RunUntil([] { return StageFlow::Instance()->IsCompletePreparation(); }, 10.0f));
         RunFor(1.0f);
-        std::string error;
-        std::optional<eng::InputScript> opening =
-            eng::InputScript::Load(TARN_TEST_FIXTURES "/scripts/work_lure_to_bite.txt", error);
-        ASSERT_TRUE(opening) << error;
+        SessionAngler angler;
         const double start = Now();
-        double lastTap = -1.0;
-        bool down = false;
-        const int hook = engine().AddHook(eng::Engine::Phase::Input, [&] {
-            opening->Apply(Now() - start);
-            if (down) {
-                eng::Input::PointerUp(3);
-                down = false;
-                return;
-            }
-            FishManager* fm = FishManager::Instance();
-            ReelRotation* reel = eng::FindObjectOfType<ReelRotation>();
-            if (!fm || !fm->IsFighting() || !reel || Now() - lastTap < 0.1 - 1e-6) return;
-            const eng::Vector3 v = reel->FishViewport();
-            if (ReelRotation::Grade(v.x, v.y, false, fm->IsRampageFlag()) == ReelRotation::Evaluation::bad) return;
-            eng::Input::PointerDown(3, 1020, 130);  // the fight panel's REEL
-            down = true;
-            lastTap = Now();
-        });
+        const int hook = engine().AddHook(eng::Engine::Phase::Input, [&] { angler.Act(Now() - start); });
         const bool landed = RunUntil(
             [] {
                 LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
                 return landing && landing->IsOpen();
             },
-            150.0f);
+            400.0f);
         engine().RemoveHook(hook);
-        if (down) {
-            feed->Up(3);
-            Step();
-        }
-        ASSERT_TRUE(landed) << "no fish was landed";
+        angler.LetGo();
+        Step();
+        ASSERT_TRUE(landed) << "no fish was landed in " << angler.casts << " casts";
         mCaught = int(PlayerManager::Instance()->getFishList().size());
         // The result panel, the level-up windows, and NEXT.
         ASSERT_TRUE(RunUntil([&] { return Offers("NextButton") || Offers("LevelUpOkButton"); }, 5.0f))
@@ -228,11 +350,13 @@ class SessionReplayScenario : public test::MenuFixture {
         }
         ASSERT_TRUE(Await("NextButton", 5.0f)) << test::Names(test::WaysOn());
         ASSERT_NO_FATAL_FAILURE(Press("NextButton"));
-        // Home by the phone's back key and the quit dialog's Yes, then the catch list's OK.
+        // Home by the catch list: its button on the HUD, its QUIT and the question's Yes.
         RunFor(1.0f);
-        feed->Key(eng::KeyCode::Escape);
-        Step(3);
-        ASSERT_TRUE(Await("YesButton", 3.0f)) << test::Names(test::WaysOn());
+        ASSERT_TRUE(Await("FishLogButton", 5.0f)) << test::Names(test::WaysOn());
+        ASSERT_NO_FATAL_FAILURE(Press("FishLogButton"));
+        ASSERT_TRUE(Await("QuitButton", 5.0f)) << test::Names(test::WaysOn());
+        ASSERT_NO_FATAL_FAILURE(Press("QuitButton"));
+        ASSERT_TRUE(Await("YesButton", 5.0f)) << test::Names(test::WaysOn());
         ASSERT_NO_FATAL_FAILURE(Press("YesButton"));
         ASSERT_NO_FATAL_FAILURE(LeaveTheOuting());
     }
@@ -258,6 +382,11 @@ class SessionReplayScenario : public test::MenuFixture {
     // The lobby of today's tournament, go fishing and the setup's Go; the day's minute runs out, the
     // catch is weighed in and the end rank window leads home.
     void TodaysTournament() {
+        // Back from an outing the menu opens on its conditions again: back out to the main menu.
+        for (int i = 0; i < 3 && !Offers("TournamentButton") && Offers("BackButton"); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Press("BackButton"));
+            Step(10);
+        }
         ASSERT_NO_FATAL_FAILURE(Press("TournamentButton"));
         ASSERT_TRUE(Await("GoFishingButton", 30.0f)) << test::Names(test::WaysOn());
         ASSERT_NO_FATAL_FAILURE(Press("GoFishingButton"));
@@ -308,7 +437,7 @@ class SessionReplayScenario : public test::MenuFixture {
 };
 
 TEST_F(SessionReplayScenario, ARecordedSessionAcrossScenesReplaysWithTheSameSavesAndStore) {
-    eng::InputRecorder recorder({1, 1280, 720, 30, "Boot"});
+    eng::InputRecorder recorder({1, 1280, 720, 30, "Boot", kSessionStartMs});
     recorder.Start();
     ASSERT_NO_FATAL_FAILURE(PlayTheSession());
     recorder.Stop();
@@ -317,8 +446,8 @@ TEST_F(SessionReplayScenario, ARecordedSessionAcrossScenesReplaysWithTheSameSave
     EXPECT_GT(mBought, 0) << "the item pack cost nothing";
     EXPECT_EQ(mCaught, 1);
     EXPECT_TRUE(mWeighedIn);
-    const std::vector<std::string> kWay = {"Boot", "Title", "MainMenu", "Shop", "MainMenu",
-                                           "Game", "MainMenu", "Game", "MainMenu"};
+    const std::vector<std::string> kWay = {"Boot", "Title",    "MainMenu", "Shop",    "MainMenu",
+                                           "Game", "MainMenu", "Game",     "MainMenu"};
     std::vector<std::string> way;
     for (const auto& [frame, scene] : first.scenes) way.push_back(scene);
     EXPECT_EQ(way, kWay);

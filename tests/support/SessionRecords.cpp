@@ -144,11 +144,11 @@ bool DumpStoreFile(const std::string& path, std::vector<StoredRecord>& records, 
         records.push_back(std::move(r));
     });
     ok = ok && run("SELECT object_id, key, type, num, data FROM fields", [&](sqlite3_stmt* st) {
-        const auto it = at.find(SessionColumnText(st, 0));
-        if (it == at.end()) return;
-        records[it->second].fields[SessionColumnText(st, 1)] =
-            SessionColumnText(st, 2) + ":" + SessionColumnText(st, 3) + ":" + SessionColumnText(st, 4);
-    });
+             const auto it = at.find(SessionColumnText(st, 0));
+             if (it == at.end()) return;
+             records[it->second].fields[SessionColumnText(st, 1)] =
+                 SessionColumnText(st, 2) + ":" + SessionColumnText(st, 3) + ":" + SessionColumnText(st, 4);
+         });
     sqlite3_close(db);
     return ok;
 }
@@ -177,8 +177,9 @@ std::vector<std::string> SessionStoreDifferences(const std::vector<StoredRecord>
         const auto [owner, fresh] = ownersOfB.emplace(y.owner, x.owner);
         if (owner->second != x.owner) out.push_back(name + ": owned by another installation");
         if (x.created != y.created || x.updated != y.updated)
-            out.push_back(name + ": made at " + std::to_string(x.created) + " and " + std::to_string(y.created) +
-                          ", updated at " + std::to_string(x.updated) + " and " + std::to_string(y.updated));
+            out.push_back(name + ": made at " + std::to_string(x.created) + " and " +
+                          std::to_string(y.created) + ", updated at " + std::to_string(x.updated) + " and " +
+                          std::to_string(y.updated));
         for (const auto& [key, value] : x.fields) {
             const auto it = y.fields.find(key);
             if (it == y.fields.end())
@@ -196,7 +197,8 @@ std::string WithIdsOfA(std::string text, const std::map<std::string, std::string
     return SessionReplacedText(std::move(text), idsOfB);
 }
 
-std::vector<uint8_t> WithIdsOfA(std::vector<uint8_t> bytes, const std::map<std::string, std::string>& idsOfB) {
+std::vector<uint8_t> WithIdsOfA(std::vector<uint8_t> bytes,
+                                const std::map<std::string, std::string>& idsOfB) {
     for (const auto& [b, a] : idsOfB) {
         if (b.empty() || a.size() != b.size()) continue;
         for (auto it = std::search(bytes.begin(), bytes.end(), b.begin(), b.end()); it != bytes.end();

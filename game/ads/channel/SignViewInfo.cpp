@@ -99,4 +99,3 @@ void SignViewInfo::Press(int index) {
 }
 
 }  // namespace tarn
-

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -91,7 +92,7 @@ std::string InputRecordingOfRun(const std::string& text, int extraFrames) {
     config.seed = 1;
     config.dataFolder = data.Path();
     eng::Engine engine(config);
-    eng::InputRecorder recorder({5, 640, 480, 30, "Title"});
+    eng::InputRecorder recorder({5, 640, 480, 30, "Title", std::nullopt});
     recorder.Start();
     script->Attach(engine);
     EXPECT_TRUE(engine.RunUntil([&] { return script->Finished() || eng::Application::QuitRequested(); }, 5));
@@ -132,7 +133,7 @@ TEST(InputRecording, TheServerClockAtTheStartIsWrittenAfterTheOtherSettingsWhenK
               "# Recorded by tarn --record; play it back with --script.\n"
               "#! seed 5\n#! size 640x480\n#! fps 30\n#! start-scene Title\n#! clock 1770998400000\n"
               "0.000000 quit\n");
-    const eng::InputRecorder unclocked({5, 640, 480, 30, "Title"});
+    const eng::InputRecorder unclocked({5, 640, 480, 30, "Title", std::nullopt});
     EXPECT_EQ(unclocked.Text().find("#! clock"), std::string::npos);
 }
 
@@ -151,7 +152,7 @@ TEST(InputRecording, AReplayedRecordingRecordsTheSameAgain) {
 // Whatever the platform hands over, a recording holds only what the script player takes back: no
 // "nan" or "inf" positions, no control bytes in typed text.
 TEST(InputRecording, OnlyWhatReplaysIsWritten) {
-    eng::InputRecorder recorder({2, 640, 480, 30, ""});
+    eng::InputRecorder recorder({2, 640, 480, 30, "", std::nullopt});
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     recorder.OnPointerDown(0, nan, 5.0f);
@@ -175,7 +176,7 @@ TEST(InputRecording, OnlyWhatReplaysIsWritten) {
 
 TEST(InputRecordingFile, SavesWholeAndSaysWhenItCannot) {
     tarn::test::TempDir dir;
-    eng::InputRecorder recorder({1, 1280, 720, 30, ""});
+    eng::InputRecorder recorder({1, 1280, 720, 30, "", std::nullopt});
     std::string error;
     ASSERT_TRUE(recorder.Save(dir.File("run.txt"), error)) << error;
     std::string parseError;
