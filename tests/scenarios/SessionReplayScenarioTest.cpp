@@ -446,8 +446,9 @@ TEST_F(SessionReplayScenario, ARecordedSessionAcrossScenesReplaysWithTheSameSave
     EXPECT_GT(mBought, 0) << "the item pack cost nothing";
     EXPECT_EQ(mCaught, 1);
     EXPECT_TRUE(mWeighedIn);
-    const std::vector<std::string> kWay = {"Boot", "Title",    "MainMenu", "Shop",    "MainMenu",
-                                           "Game", "MainMenu", "Game",     "MainMenu"};
+    // The pre-outing demo stands before each outing.
+    const std::vector<std::string> kWay = {"Boot", "Title",    "MainMenu", "Shop", "MainMenu", "Demo",
+                                           "Game", "MainMenu", "Demo",     "Game", "MainMenu"};
     std::vector<std::string> way;
     for (const auto& [frame, scene] : first.scenes) way.push_back(scene);
     EXPECT_EQ(way, kWay);
