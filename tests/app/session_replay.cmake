@@ -1,7 +1,8 @@
 # A session across scenes (the title and the first launch's setup, the main menu, the shop's buy,
-# free fishing and back) played by tarn from a checked-in script, then played again in a fresh data
-# folder: from the recording of the first run in a development build, from the same script in a
-# player's build. Both runs print the same and leave the same save records and store records.
+# free fishing with a catch and home, today's tournament) played by tarn from a checked-in script on
+# the embedded store, then played again in a fresh data folder: from the recording of the first run
+# in a development build, from the same script in a player's build. Both runs print the same and
+# leave the same save records and store records.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(script "${FIXTURES}/scripts/session_across_scenes.txt")
@@ -15,7 +16,7 @@ function(run)
 endfunction()
 
 if(DEV)
-  run(--headless --data-dir "${WORK}/first" --script "${script}" --record "${WORK}/recorded.txt")
+  run(--headless --lang ja --data-dir "${WORK}/first" --script "${script}" --record "${WORK}/recorded.txt")
   set(first "${LAST_OUTPUT}")
   file(READ "${WORK}/recorded.txt" recorded)
   # The recording names the script's clock, so it replays on the day the script was played on.
@@ -23,11 +24,11 @@ if(DEV)
   if(at EQUAL -1)
     message(FATAL_ERROR "the recording does not name the server clock:\n${recorded}")
   endif()
-  run(--headless --data-dir "${WORK}/second" --script "${WORK}/recorded.txt")
+  run(--headless --lang ja --data-dir "${WORK}/second" --script "${WORK}/recorded.txt")
 else()
-  run(--headless --data-dir "${WORK}/first" --script "${script}")
+  run(--headless --lang ja --data-dir "${WORK}/first" --script "${script}")
   set(first "${LAST_OUTPUT}")
-  run(--headless --data-dir "${WORK}/second" --script "${script}")
+  run(--headless --lang ja --data-dir "${WORK}/second" --script "${script}")
 endif()
 set(second "${LAST_OUTPUT}")
 

@@ -31,7 +31,7 @@ class HeldQueuedStore final : public eng::net::QueuedBackend {
         StopWorker();
     }
     eng::net::Reachability GetReachability() const override {
-        return eng::net::Reachability::ReachableViaWiFi;
+        return eng::net::Reachability::ReachableViaLocalAreaNetwork;
     }
     static eng::net::Schema Schema() {
         eng::net::Schema s;
