@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/host/DeviceInfo.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputRecorder.h"
@@ -27,7 +28,6 @@
 #include "engine/net/Backend.h"
 #include "engine/net/SqliteBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "game/core/DeviceClock.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/scenes/GameScenes.h"
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     // frame's calls, so every call of a frame reads the time of the frame before. The device's own
     // clock starts with it.
     if (cl->headless) {
-        tarn::DeviceClock::SetHeadlessStart(clockStart);
+        eng::DeviceClock::SetHeadlessStart(clockStart);
         engine.AddHook(
             eng::Engine::Phase::EndOfFrame,
             [clockStart,

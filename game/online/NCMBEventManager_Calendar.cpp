@@ -6,8 +6,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/net/Backend.h"
-#include "game/core/DeviceClock.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/DateTime.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
@@ -71,12 +71,12 @@ DateTime FromUnixMs(int64_t ms) {
 }
 
 int64_t DeviceNowMs() {
-    return DeviceClock::NowMs() / 1000 * 1000;
+    return eng::DeviceClock::NowMs() / 1000 * 1000;
 }
 
 // The device's local time with its offset from UTC, ISO 8601 ("2026-12-29T21:07:53+09:00").
 std::string LocalTimeText() {
-    std::tm local = DeviceClock::LocalNow();
+    std::tm local = eng::DeviceClock::LocalNow();
     char text[40];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
     std::string s = text;

@@ -12,14 +12,21 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
@@ -28,7 +35,7 @@
 #include "engine/net/SqliteBackend.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
-#include "game/core/DeviceClock.h"
+#include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/fish/FishManager.h"
 #include "game/fish/ReelRotation.h"
@@ -209,7 +216,7 @@ class SessionReplayScenario : public test::MenuFixture {
         o.clock = [] { return s_SessionMs.load(); };
         auto store = std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), o);
         eng::net::Net::Install(store);
-        DeviceClock::SetHeadlessStart(kSessionStartMs);
+        eng::DeviceClock::SetHeadlessStart(kSessionStartMs);
         // The clock moves at the end of each frame, once the store's thread has carried the frame's
         // calls: every call of a frame reads the time of the frame before.
         engine().AddHook(eng::Engine::Phase::EndOfFrame, [weak = std::weak_ptr(store)] {
@@ -442,6 +449,7 @@ TEST_F(SessionReplayScenario, ARecordedSessionAcrossScenesReplaysWithTheSameSave
     ASSERT_NO_FATAL_FAILURE(PlayTheSession());
     recorder.Stop();
     ASSERT_NO_FATAL_FAILURE(Finish());
+    mRun.recording = recorder.Text();
     const SessionRun first = mRun;
     EXPECT_GT(mBought, 0) << "the item pack cost nothing";
     EXPECT_EQ(mCaught, 1);
@@ -452,7 +460,7 @@ TEST_F(SessionReplayScenario, ARecordedSessionAcrossScenesReplaysWithTheSameSave
     std::vector<std::string> way;
     for (const auto& [frame, scene] : first.scenes) way.push_back(scene);
     EXPECT_EQ(way, kWay);
-    const std::string recording = recorder.Text();
+    const std::string& recording = first.recording;
 
     // The recording alone, in a fresh game, as `tarn --script` plays it.
     Restart();
@@ -461,18 +469,26 @@ TEST_F(SessionReplayScenario, ARecordedSessionAcrossScenesReplaysWithTheSameSave
     ASSERT_TRUE(mScript) << error;
     ASSERT_EQ(mScript->Settings().startScene, "Boot");
     mScript->Attach(engine());
+    eng::InputRecorder again({1, 1280, 720, 30, "Boot", kSessionStartMs});
+    again.Start();
     eng::SceneManager::LoadSceneImmediate("Boot");
     ASSERT_TRUE(RunUntil([&] { return mScript->Finished(); }, float(first.frames) / 30.0f + 5.0f));
     // The recording ends at the first run's last frame; the first run stepped to it as well.
     while (eng::Time::frameCount() < first.frames) Step();
+    again.Stop();
+    mRun.recording = again.Text();
     ASSERT_NO_FATAL_FAILURE(Finish());
     const SessionRun& second = mRun;
 
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.scenes, first.scenes) << "the scenes changed at other frames";
+    EXPECT_EQ(second.recording, first.recording) << "the replay received the recorded input";
     ASSERT_EQ(second.perSecond.size(), first.perSecond.size());
     for (size_t s = 0; s < first.perSecond.size(); ++s)
         ASSERT_EQ(second.perSecond[s], first.perSecond[s]) << "the worlds part at second " << s + 1;
+    // The store's object ids are its own random draws, as a server's are, and each record's owner is
+    // the installation's random token (the "installation" file): those alone may differ, and the
+    // saves and the log must name the paired record wherever the first run named one.
     std::map<std::string, std::string> idsOfSecond;
     const std::vector<std::string> differences =
         test::SessionStoreDifferences(first.store, second.store, idsOfSecond);

@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/sprite/SpriteButton.h"
-#include "game/core/DeviceClock.h"
 
 namespace tarn {
 
@@ -26,7 +26,7 @@ void SignViewInfo::SetToday(std::function<SignInWeek::Date()> today) {
 
 SignInWeek::Date SignViewInfo::Today() {
     if (SignInToday().today) return SignInToday().today();
-    const std::tm local = DeviceClock::LocalNow();
+    const std::tm local = eng::DeviceClock::LocalNow();
     return SignInWeek::Date{std::chrono::year(local.tm_year + 1900),
                             std::chrono::month(unsigned(local.tm_mon + 1)),
                             std::chrono::day(unsigned(local.tm_mday))};

@@ -10,10 +10,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageWriter.h"
 #include "game/core/Common.h"
-#include "game/core/DeviceClock.h"
 #include "game/core/save/SaveCrypto.h"
 #include "game/core/save/SaveDataPacker.h"
 #include "game/core/save/SaveData_CommonSaveData.h"
@@ -659,8 +659,8 @@ void SaveData::RandomSeedChange() {
 }
 
 void SaveData::RandomSeedChange(int num) {
-    const std::tm local = DeviceClock::LocalNow();
-    const int64_t ms = DeviceClock::NowMs() % 1000;
+    const std::tm local = eng::DeviceClock::LocalNow();
+    const int64_t ms = eng::DeviceClock::NowMs() % 1000;
     eng::Random::InitState(ClockSeed(num, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(ms)));
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
-#include "game/core/DeviceClock.h"
+#include "engine/host/DeviceClock.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ TEST(DeviceClock, AHeadlessRunsClockGoesWithTheFramesFromItsStart) {
     eng::Engine engine;  // headless, 1/30 s frames
     // 2026-02-13 23:59:59.000 UTC, a second before the next day.
     constexpr int64_t kStart = 1771027199000;
-    tarn::DeviceClock::SetHeadlessStart(kStart);
-    const int64_t first = tarn::DeviceClock::NowMs();
+    eng::DeviceClock::SetHeadlessStart(kStart);
+    const int64_t first = eng::DeviceClock::NowMs();
     engine.RunFrames(30);
-    EXPECT_EQ(tarn::DeviceClock::NowMs(), first + 1000) << "thirty frames are a second";
+    EXPECT_EQ(eng::DeviceClock::NowMs(), first + 1000) << "thirty frames are a second";
     EXPECT_LE(first, kStart + 100);
     EXPECT_GE(first, kStart);
 }
@@ -31,20 +31,20 @@ TEST(DeviceClock, AHeadlessRunsClockGoesWithTheFramesFromItsStart) {
 TEST(DeviceClock, UnsetItStartsAtTheMachinesTimeAndThenIgnoresIt) {
     eng::Engine engine;
     const int64_t before = DeviceClockMachineMs();
-    const int64_t first = tarn::DeviceClock::NowMs();
+    const int64_t first = eng::DeviceClock::NowMs();
     EXPECT_GE(first, before);
     EXPECT_LT(first, before + 5000);
     engine.RunFrames(3);
-    EXPECT_EQ(tarn::DeviceClock::NowMs(), first + 100);
+    EXPECT_EQ(eng::DeviceClock::NowMs(), first + 100);
 }
 
 TEST(DeviceClock, AWindowRunReadsTheMachine) {
     eng::EngineConfig config;
     config.headless = false;
     eng::Engine engine(config);
-    tarn::DeviceClock::SetHeadlessStart(0);
+    eng::DeviceClock::SetHeadlessStart(0);
     const int64_t before = DeviceClockMachineMs();
-    const int64_t now = tarn::DeviceClock::NowMs();
+    const int64_t now = eng::DeviceClock::NowMs();
     EXPECT_GE(now, before);
     EXPECT_LT(now, before + 5000);
 }

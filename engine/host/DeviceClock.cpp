@@ -1,4 +1,4 @@
-#include "game/core/DeviceClock.h"
+#include "engine/host/DeviceClock.h"
 
 #include <chrono>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
-namespace tarn {
+namespace eng {
 
 namespace {
 struct DeviceClockStart {
@@ -20,11 +20,11 @@ int64_t MachineNowMs() {
 }  // namespace
 
 int64_t DeviceClock::NowMs() {
-    const eng::Engine* engine = eng::Engine::Current();
+    const Engine* engine = Engine::Current();
     if (!engine || !engine->Config().headless) return MachineNowMs();
-    DeviceClockStart& start = eng::Engine::CurrentRunState<DeviceClockStart>();
-    if (!start.ms) start.ms = MachineNowMs() - std::llround(eng::Time::realtimeAsDouble() * 1000.0);
-    return *start.ms + std::llround(eng::Time::realtimeAsDouble() * 1000.0);
+    DeviceClockStart& start = Engine::CurrentRunState<DeviceClockStart>();
+    if (!start.ms) start.ms = MachineNowMs() - std::llround(Time::realtimeAsDouble() * 1000.0);
+    return *start.ms + std::llround(Time::realtimeAsDouble() * 1000.0);
 }
 
 std::tm DeviceClock::LocalNow() {
@@ -36,7 +36,7 @@ std::tm DeviceClock::LocalNow() {
 }
 
 void DeviceClock::SetHeadlessStart(int64_t ms) {
-    if (eng::Engine::Current()) eng::Engine::CurrentRunState<DeviceClockStart>().ms = ms;
+    if (Engine::Current()) Engine::CurrentRunState<DeviceClockStart>().ms = ms;
 }
 
-}  // namespace tarn
+}  // namespace eng
