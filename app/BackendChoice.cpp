@@ -38,7 +38,7 @@ bool StartsWith(const std::string& s, const char* prefix) {
 }  // namespace
 
 std::shared_ptr<eng::net::Backend> ChooseBackend(const std::string& url, const std::string& dataFolder,
-                                                 std::string& error) {
+                                                 std::string& error, std::function<int64_t()> clock) {
     const std::string chosen = url.empty() ? SettingsUrl(dataFolder) : url;
     std::error_code ec;
     if (StartsWith(chosen, "http://") && eng::net::HttpBackend::IsServerUrl(chosen)) {
@@ -58,6 +58,7 @@ std::shared_ptr<eng::net::Backend> ChooseBackend(const std::string& url, const s
     options.path = (std::filesystem::path(dataFolder) / "backend.db").string();
     options.installation = eng::net::LoadOrCreateInstallationId(dataFolder);
     options.seed = [] { return BackendSchema::SeedRecords(); };
+    options.clock = std::move(clock);
     return std::make_shared<eng::net::SqliteBackend>(BackendSchema::Schema(), std::move(options));
 }
 

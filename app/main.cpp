@@ -1,8 +1,12 @@
 // tarn: runs the game. Headless runs use a fixed frame time, so the same seed and script give the
 // same run.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +19,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/host/DeviceInfo.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Storage.h"
 #include "engine/net/Backend.h"
+#include "engine/net/SqliteBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
@@ -105,12 +111,39 @@ int main(int argc, char** argv) {
     // The desktop's own host answers as a phone's would (a video watched, the channel's settings, a
     // native advert), headless as in a window, so a recorded script plays the same both ways.
     eng::Host::SetChannel(tarn::MakeDesktopHost());
-    std::shared_ptr<eng::net::Backend> backend = tarn::ChooseBackend(cl->backend, config.dataFolder, error);
+    // A headless run keeps the machine's clock out of the embedded store as well: its server clock
+    // starts where the script says (a recording's own start), else at the machine's time, and goes on
+    // with the run's frames, so a recording replays on the days and hours it was made on.
+    using SystemClock = std::chrono::system_clock;
+    const int64_t clockStart = script && script->Settings().clock
+                                   ? *script->Settings().clock
+                                   : int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 SystemClock::now().time_since_epoch())
+                                                 .count());
+    static std::atomic<int64_t> headlessServerMs{0};
+    headlessServerMs = clockStart;
+    std::function<int64_t()> storeClock;
+    if (cl->headless) storeClock = [] { return headlessServerMs.load(); };
+    std::shared_ptr<eng::net::Backend> backend =
+        tarn::ChooseBackend(cl->backend, config.dataFolder, error, std::move(storeClock));
     if (!backend) {
         std::fprintf(stderr, "tarn: %s\n", error.c_str());
         return 2;
     }
     eng::net::Net::Install(backend);
+    // The clock moves at the end of each frame, once the embedded store's thread has carried the
+    // frame's calls, so every call of a frame reads the time of the frame before. The device's own
+    // clock starts with it.
+    if (cl->headless) {
+        eng::DeviceClock::SetHeadlessStart(clockStart);
+        engine.AddHook(
+            eng::Engine::Phase::EndOfFrame,
+            [clockStart,
+             embedded = std::weak_ptr(std::dynamic_pointer_cast<eng::net::SqliteBackend>(backend))] {
+                if (auto store = embedded.lock()) store->Flush();
+                headlessServerMs = clockStart + std::llround(eng::Time::realtimeAsDouble() * 1000.0);
+            });
+    }
 
     tarn::RegisterGameScenes();
     const std::string start = cl->startScene.empty() ? "Boot" : cl->startScene;
@@ -145,7 +178,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::InputRecorder> recorder;
     if (!cl->record.empty()) {
         recorder = std::make_unique<eng::InputRecorder>(
-            eng::InputRecorder::RunSettings{cl->seed, cl->width, cl->height, cl->fps, start});
+            eng::InputRecorder::RunSettings{cl->seed, cl->width, cl->height, cl->fps, start, clockStart});
         recorder->Start();
     }
     eng::SceneManager::LoadSceneImmediate(start);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/core/ObjectNumbering.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,7 @@ Engine::Engine(const EngineConfig& config) : m_Config(config) {
     }
     // Objects made outside any run go before this run begins, from the services they joined.
     World::Clear();
+    RestartObjectNumbering();
     SceneManager::Reset();
     s_Current = this;
     Time::Reset();

@@ -6,12 +6,17 @@
 
 #include <cxxabi.h>
 
+#include "engine/core/ObjectNumbering.h"
 #include "engine/core/SmallAlloc.h"
 
 namespace eng {
 
 namespace {
 int g_NextInstanceId = 1;
+}
+
+void RestartObjectNumbering() {
+    g_NextInstanceId = 1;
 }
 
 Object::Object() {

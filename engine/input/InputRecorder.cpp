@@ -116,6 +116,7 @@ std::string InputRecorder::Text() const {
     out += Format("#! size {0}x{1}\n", m_Settings.width, m_Settings.height);
     out += Format("#! fps {0}\n", m_Settings.fps);
     if (!m_Settings.startScene.empty()) out += "#! start-scene " + m_Settings.startScene + "\n";
+    if (m_Settings.clock) out += Format("#! clock {0}\n", *m_Settings.clock);
     std::vector<Line> lines = m_Lines;
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& a, const Line& b) { return a.time < b.time; });

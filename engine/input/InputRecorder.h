@@ -1,8 +1,10 @@
 // Records the input a run receives (touches, keys, typed text, each at the real time of its frame) as
-// an input script, with the run's seed, screen size, frame rate and start scene in "#!" lines, so
-// that `--script` plays the same run again. One recorder listens at a time.
+// an input script, with the run's seed, screen size, frame rate, start scene and server clock in "#!"
+// lines, so that `--script` plays the same run again. One recorder listens at a time.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ class InputRecorder {
         int width = 1280, height = 720;
         int fps = 30;
         std::string startScene;
+        // The server clock at the start, in milliseconds since 1970 UTC; written when known.
+        std::optional<int64_t> clock;
     };
 
     explicit InputRecorder(RunSettings settings);

@@ -104,6 +104,14 @@ bool ReadSetting(const std::string& line, size_t first, InputScript::RunSettings
         settings.fps = n;
     } else if (name == "start-scene") {
         settings.startScene = value;
+    } else if (name == "clock") {
+        // Digits alone, up to the year 2286.
+        if (value.empty() || value.size() > 13 ||
+            value.find_first_not_of("0123456789") != std::string::npos) {
+            why = "clock takes the server time in milliseconds since 1970";
+            return false;
+        }
+        settings.clock = std::stoll(value);
     } else {
         why = "unknown setting \"" + InputScript::Escaped(name) + "\"";
         return false;

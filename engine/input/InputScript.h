@@ -2,10 +2,12 @@
 //   down ID X Y | move ID X Y | up ID | tap X Y | key NAME | keydown NAME | keyup NAME | text STRING | quit
 // Times are real seconds since the start; positions screen pixels from the lower-left corner; lines
 // starting with "#" and blank lines are skipped, except "#! seed N", "#! size WxH", "#! fps N" and
-// "#! start-scene NAME", which a recording writes so that it replays with the run's own settings.
+// "#! start-scene NAME" and "#! clock MS" (the server clock at the start, in milliseconds since 1970
+// UTC), which a recording writes so that it replays with the run's own settings.
 // Numbers are plain decimals, finite; lines end in LF or CR LF and hold no other control bytes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@ class InputScript {
         std::optional<int> width, height;
         std::optional<int> fps;
         std::string startScene;
+        std::optional<int64_t> clock;  // milliseconds since 1970 UTC
     };
 
     // Parses a whole script; on a bad line returns nullopt and sets error to "line N: what".

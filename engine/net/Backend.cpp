@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/net/SqliteBackend.h"
 
 namespace eng::net {
 
@@ -188,9 +189,15 @@ struct NetState {
     std::shared_ptr<Backend> backend = std::make_shared<OfflineBackend>();
     NetState() = default;
     explicit NetState(Engine& engine) {
-        engine.AddHook(Engine::Phase::Input, [] {
+        engine.AddHook(Engine::Phase::Input, [&engine] {
             Backend& b = Net::Current();
-            if (b.AutoDeliver()) b.Deliver();
+            if (!b.AutoDeliver()) return;
+            // A headless run must be the same run again for one seed and script: there the embedded
+            // store's calls of a frame are answered at the start of the next, however busy its thread
+            // was. A window never waits for the store, and a server's answers are the network's.
+            if (engine.Config().headless)
+                if (auto* embedded = dynamic_cast<SqliteBackend*>(&b)) embedded->Flush();
+            b.Deliver();
         });
     }
 };

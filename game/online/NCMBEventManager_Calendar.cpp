@@ -6,6 +6,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/net/Backend.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/DateTime.h"
@@ -70,14 +71,12 @@ DateTime FromUnixMs(int64_t ms) {
 }
 
 int64_t DeviceNowMs() {
-    return int64_t(std::time(nullptr)) * 1000;
+    return eng::DeviceClock::NowMs() / 1000 * 1000;
 }
 
 // The device's local time with its offset from UTC, ISO 8601 ("2026-12-29T21:07:53+09:00").
 std::string LocalTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    std::tm local = eng::DeviceClock::LocalNow();
     char text[40];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
     std::string s = text;

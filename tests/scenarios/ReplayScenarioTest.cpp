@@ -37,51 +37,9 @@
 #include "game/scenes/MenuScenes_Channel.h"
 #include "game/screen/PauseManager.h"
 #include "tests/support/RivalsFixture.h"
+#include "tests/support/SessionRecords.h"
 
 namespace {
-
-// FNV-1a over the bits of the values, so that any difference at all shows.
-struct ReplayDigest {
-    uint64_t h = 1469598103934665603ull;
-    void Bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    void Float(float v) { Bytes(&v, sizeof v); }
-};
-
-// Every transform in the world (fish, boats, lure, line, cameras, HUD), in creation order, and the
-// shared generator's state.
-uint64_t ReplayWorldDigest() {
-    ReplayDigest d;
-    for (eng::Transform* t : eng::FindObjectsOfType<eng::Transform>()) {
-        const eng::Vector3 p = t->position();
-        const eng::Quaternion q = t->rotation();
-        for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) d.Float(v);
-        const char active = t->gameObject()->activeInHierarchy() ? 1 : 0;
-        d.Bytes(&active, 1);
-    }
-    const uint64_t random = eng::Random::StateDigest();
-    d.Bytes(&random, sizeof random);
-    return d.h;
-}
-
-// The in-memory save records, packed as their files hold them.
-std::vector<std::vector<uint8_t>> ReplayPackedRecords(const tarn::SaveData& s) {
-    std::vector<std::vector<uint8_t>> out;
-    using P = tarn::SaveDataPacker;
-    out.push_back(s.systemData ? P::Pack(*s.systemData) : std::vector<uint8_t>{});
-    out.push_back(s.playerData ? P::Pack(*s.playerData) : std::vector<uint8_t>{});
-    out.push_back(s.missionData ? P::Pack(*s.missionData) : std::vector<uint8_t>{});
-    out.push_back(s.tournamentData ? P::Pack(*s.tournamentData) : std::vector<uint8_t>{});
-    out.push_back(s.eventData ? P::Pack(*s.eventData) : std::vector<uint8_t>{});
-    out.push_back(s.courseRelease ? P::Pack(*s.courseRelease) : std::vector<uint8_t>{});
-    out.push_back(s.commonSaveData ? P::Pack(*s.commonSaveData) : std::vector<uint8_t>{});
-    std::vector<uint8_t> fish;
-    if (s.fishData) s.fishData->Save(fish);
-    out.push_back(fish);
-    return out;
-}
 
 // What a run left, and what the hooked fish went through on the way.
 struct ReplayRun {
@@ -221,7 +179,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         if (!mScript) return run;
         mHook =
             engine().AddHook(eng::Engine::Phase::Input, [this, offset] { mScript->Apply(Now() - offset); });
-        eng::InputRecorder recorder({1, 1280, 720, 30, "Game"});
+        eng::InputRecorder recorder({1, 1280, 720, 30, "Game", std::nullopt});
         recorder.Start();
         for (int s = 0; s < seconds; ++s) {
             const double end = Now() + 1;
@@ -229,7 +187,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
                 Step();
                 Watch(run);
             }
-            run.perSecond.push_back(ReplayWorldDigest());
+            run.perSecond.push_back(tarn::test::WorldDigest());
         }
         recorder.Stop();
         run.recording = recorder.Text();
@@ -237,7 +195,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         run.catches = tarn::PlayerManager::Instance()->getFishList();
         tarn::SaveDataLink::Save();
         EXPECT_TRUE(tarn::SaveDataLink::Store()->WaitForSave());
-        run.records = ReplayPackedRecords(*tarn::SaveDataLink::Store());
+        run.records = tarn::test::PackedSaveRecords(*tarn::SaveDataLink::Store());
         return run;
     }
 
@@ -273,7 +231,7 @@ class ReplayScenario : public tarn::test::RivalsFixture {
         // The records read back from their files are the ones the game held.
         tarn::SaveData reloaded;
         reloaded.Load();
-        EXPECT_EQ(ReplayPackedRecords(reloaded), second.records);
+        EXPECT_EQ(tarn::test::PackedSaveRecords(reloaded), second.records);
     }
 
     std::optional<eng::InputScript> mScript;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/sprite/SpriteButton.h"
 
@@ -25,9 +26,7 @@ void SignViewInfo::SetToday(std::function<SignInWeek::Date()> today) {
 
 SignInWeek::Date SignViewInfo::Today() {
     if (SignInToday().today) return SignInToday().today();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = eng::DeviceClock::LocalNow();
     return SignInWeek::Date{std::chrono::year(local.tm_year + 1900),
                             std::chrono::month(unsigned(local.tm_mon + 1)),
                             std::chrono::day(unsigned(local.tm_mday))};

@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/DeviceClock.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageWriter.h"
 #include "game/core/Common.h"
@@ -658,12 +659,8 @@ void SaveData::RandomSeedChange() {
 }
 
 void SaveData::RandomSeedChange(int num) {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const std::tm local = eng::DeviceClock::LocalNow();
+    const int64_t ms = eng::DeviceClock::NowMs() % 1000;
     eng::Random::InitState(ClockSeed(num, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(ms)));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -16,7 +17,7 @@ TEST(InputScriptSettings, RecordedRunSettingsAreReadAndCheckedAndPlainCommentsSt
     std::string error;
     auto script = eng::InputScript::Parse(
         "# seed of this run is in the line below\n#! seed -7\n#! size 640x480\n  #! fps 60\n"
-        "#! start-scene Game\n0.5 keydown w\n1 keyup w\n",
+        "#! start-scene Game\n#! clock 1770998400000\n0.5 keydown w\n1 keyup w\n",
         error);
     ASSERT_TRUE(script) << error;
     const auto& s = script->Settings();
@@ -25,6 +26,7 @@ TEST(InputScriptSettings, RecordedRunSettingsAreReadAndCheckedAndPlainCommentsSt
     EXPECT_EQ(s.height, 480);
     EXPECT_EQ(s.fps, 60);
     EXPECT_EQ(s.startScene, "Game");
+    EXPECT_EQ(s.clock, 1770998400000);  // 2026-02-13 16:00 UTC
     ASSERT_EQ(script->Commands().size(), 2u);
     EXPECT_EQ(script->Commands()[0].kind, eng::InputScript::Command::Kind::KeyDown);
     EXPECT_EQ(script->Commands()[1].kind, eng::InputScript::Command::Kind::KeyUp);
@@ -40,6 +42,9 @@ TEST(InputScriptSettings, RecordedRunSettingsAreReadAndCheckedAndPlainCommentsSt
         {"#! size 0x480", "line 1: size takes WIDTHxHEIGHT"},
         {"#! fps 0", "line 1: fps takes a frame rate"},
         {"#! colour red", "line 1: unknown setting \"colour\""},
+        {"#! clock -1", "line 1: clock takes the server time in milliseconds since 1970"},
+        {"#! clock 1.5e12", "line 1: clock takes the server time"},
+        {"#! clock 99999999999999", "line 1: clock takes the server time"},
         {"#! seed", "line 1: a \"#!\" line takes a setting and its value"},
         {"#! seed 1 2", "line 1: a \"#!\" line takes a setting and its value"},
         {"1 keydown nothing", "line 1: unknown key"},
@@ -87,7 +92,7 @@ std::string InputRecordingOfRun(const std::string& text, int extraFrames) {
     config.seed = 1;
     config.dataFolder = data.Path();
     eng::Engine engine(config);
-    eng::InputRecorder recorder({5, 640, 480, 30, "Title"});
+    eng::InputRecorder recorder({5, 640, 480, 30, "Title", std::nullopt});
     recorder.Start();
     script->Attach(engine);
     EXPECT_TRUE(engine.RunUntil([&] { return script->Finished() || eng::Application::QuitRequested(); }, 5));
@@ -121,6 +126,17 @@ TEST(InputRecording, TheInputOfARunIsWrittenAtItsFrameTimesWithTheRunSettings) {
               "0.900000 quit\n");
 }
 
+TEST(InputRecording, TheServerClockAtTheStartIsWrittenAfterTheOtherSettingsWhenKnown) {
+    eng::Engine engine;
+    const eng::InputRecorder clocked({5, 640, 480, 30, "Title", 1770998400000});
+    EXPECT_EQ(clocked.Text(),
+              "# Recorded by tarn --record; play it back with --script.\n"
+              "#! seed 5\n#! size 640x480\n#! fps 30\n#! start-scene Title\n#! clock 1770998400000\n"
+              "0.000000 quit\n");
+    const eng::InputRecorder unclocked({5, 640, 480, 30, "Title", std::nullopt});
+    EXPECT_EQ(unclocked.Text().find("#! clock"), std::string::npos);
+}
+
 TEST(InputRecording, AReplayedRecordingRecordsTheSameAgain) {
     // 0.15 s falls between two frames, so it is recorded at the next one (5/30 s).
     const std::string first = InputRecordingOfRun(
@@ -136,7 +152,7 @@ TEST(InputRecording, AReplayedRecordingRecordsTheSameAgain) {
 // Whatever the platform hands over, a recording holds only what the script player takes back: no
 // "nan" or "inf" positions, no control bytes in typed text.
 TEST(InputRecording, OnlyWhatReplaysIsWritten) {
-    eng::InputRecorder recorder({2, 640, 480, 30, ""});
+    eng::InputRecorder recorder({2, 640, 480, 30, "", std::nullopt});
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     recorder.OnPointerDown(0, nan, 5.0f);
@@ -160,7 +176,7 @@ TEST(InputRecording, OnlyWhatReplaysIsWritten) {
 
 TEST(InputRecordingFile, SavesWholeAndSaysWhenItCannot) {
     tarn::test::TempDir dir;
-    eng::InputRecorder recorder({1, 1280, 720, 30, ""});
+    eng::InputRecorder recorder({1, 1280, 720, 30, "", std::nullopt});
     std::string error;
     ASSERT_TRUE(recorder.Save(dir.File("run.txt"), error)) << error;
     std::string parseError;
