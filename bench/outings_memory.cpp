@@ -1,0 +1,86 @@
+// Memory over twenty outings in one process: the "Game" scene of the biggest course loaded, played
+// for a while headless with the real managers, back to the main menu, and again. The resident size
+// after the first outing against after the twentieth (rss1_MB, rss20_MB) and the growth between them
+// in percent (growth_pct); a cache keyed by something that changes, a log kept in memory or a pool
+// never trimmed shows here as a steady climb.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "bench/BenchData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Backend.h"
+#include "engine/net/Installation.h"
+#include "engine/net/SqliteBackend.h"
+#include "game/core/GameManager.h"
+#include "game/core/Utility.h"
+#include "game/core/save/SaveData_PlayerData.h"
+#include "game/online/BackendSchema.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+constexpr int kOutings = 20;
+constexpr int kOutingFrames = 30 * 20;  // twenty seconds of fishing at 30 frames a second
+constexpr int kMenuFrames = 30 * 3;
+
+// The process's resident size in kilobytes, from the kernel's status page (0 where there is none).
+long ResidentKilobytes() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kb = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb;
+}
+
+void BM_TwentyOutingsMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        tarn::bench::BenchDataFolder data;
+        eng::EngineConfig config = data.Config();
+        config.headless = true;
+        config.seed = 1;
+        eng::Engine engine(config);
+        tarn::Utility::SetClock([] { return 36000000; });  // 10:00
+        eng::net::SqliteBackend::Options o;
+        o.path = data.path() + "/backend.db";
+        o.installation = eng::net::LoadOrCreateInstallationId(data.path());
+        o.seed = [] { return tarn::BackendSchema::SeedRecords(); };
+        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(tarn::BackendSchema::Schema(), o));
+        tarn::RegisterGameScenes();
+        eng::SceneManager::LoadSceneImmediate("Title");
+        engine.Step();
+        tarn::GameManager* gm = tarn::GameManager::Instance();
+        gm->PlayerData().FirstStart(true);
+        long first = 0, last = 0;
+        for (int outing = 1; outing <= kOutings; ++outing) {
+            gm = tarn::GameManager::Instance();
+            gm->GameStatus(tarn::GameManager::GameStatusNum::FreeFishing);
+            gm->setCourseType(tarn::CourseType::SouthWetland);
+            eng::SceneManager::LoadSceneImmediate("Game");
+            engine.RunFrames(kOutingFrames);
+            eng::SceneManager::LoadSceneImmediate("MainMenu");
+            engine.RunFrames(kMenuFrames);
+            const long rss = ResidentKilobytes();
+            if (outing == 1) first = rss;
+            last = rss;
+        }
+        tarn::Utility::SetClock(nullptr);
+        state.counters["rss1_MB"] = double(first) / 1024.0;
+        state.counters["rss20_MB"] = double(last) / 1024.0;
+        state.counters["growth_pct"] = first > 0 ? 100.0 * double(last - first) / double(first) : 0.0;
+    }
+}
+BENCHMARK(BM_TwentyOutingsMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
