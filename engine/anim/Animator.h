@@ -226,8 +226,8 @@ class Animator : public Behaviour {
     mutable Vector3 m_RootMotionDelta;
     LookAt m_LookAt;
     float m_PoseInterval = 0.0f;
-    float m_SincePose = 0.0f;     // game time since the pose was last written
-    bool m_PoseStale = true;      // no pose yet, or one held back while no camera saw the model
+    float m_SincePose = 0.0f;  // game time since the pose was last written
+    bool m_PoseStale = true;   // no pose yet, or one held back while no camera saw the model
     bool m_PoseWritten = false;
 };
 

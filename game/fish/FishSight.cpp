@@ -96,8 +96,7 @@ float FishSight::PoseIntervalOf(const Fish& fish, const Fish* hooked) const {
     if (&fish == hooked || fish.enabled()) return 0.0f;
     const eng::Transform* t = fish.transform();
     const eng::Vector3 scale = t->lossyScale();
-    const float radius =
-        ModelReach * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const float radius = ModelReach * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     const eng::Renderer* renderer = fish.m_Renderer.Get();
     const int layer = renderer ? renderer->gameObject()->layer() : fish.gameObject()->layer();
     return PoseIntervalAt(t->position(), radius, layer, SightFogEnd(renderer));
@@ -112,7 +111,8 @@ void FishSight::Look() {
     for (const eng::Ref<Fish>& ref : manager->FishList()) {
         const Fish* fish = ref.Get();
         if (!fish || !fish->gameObject()->activeInHierarchy()) continue;
-        if (eng::Animator* animator = AnimatorOf(fish)) animator->set_poseInterval(PoseIntervalOf(*fish, hooked));
+        if (eng::Animator* animator = AnimatorOf(fish))
+            animator->set_poseInterval(PoseIntervalOf(*fish, hooked));
     }
 }
 
