@@ -1,10 +1,12 @@
 // One logic frame of each main screen of the menus, headless with the null renderer, on the embedded
 // store as the game runs by default: the main menu, the free-fishing course select, the missions,
 // the tournament lobby, the experience leaderboard, the profile, the options and the shop.
-// Microseconds per frame, once the screen has opened and its fades and store calls are over.
+// Microseconds per frame, once the screen has opened and its fades and store calls are over, with
+// whether the main menu itself or the tournament lobby was shown and the game manager's mode.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -22,24 +24,34 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
+#include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/BackendSchema.h"
+#include "game/online/NCMBEventManager.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/OnceADayWindows.h"
 
 namespace {
 
+// The store's clock stands at noon (Japan) of the twentieth day after the seeded settings' first
+// (2026-01-05 00:00 in Japan), every run.
+constexpr int64_t kMenuBenchServerMs = 1767571200000LL - 9 * 3600000LL + 20 * 86400000LL + 12 * 3600000LL;
+
 void InstallMenuBenchStore(const std::string& folder) {
     eng::net::SqliteBackend::Options o;
+    o.clock = [] { return kMenuBenchServerMs; };
     o.path = folder + "/backend.db";
     o.installation = eng::net::LoadOrCreateInstallationId(folder);
     o.seed = [] { return tarn::BackendSchema::SeedRecords(); };
     eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(tarn::BackendSchema::Schema(), o));
 }
 
-// Frames for a while of real time: the fades run on the frame clock, the store answers on its own.
+// Frames for a while of real time: the fades run on the frame clock, the store answers on its own,
+// and the day's first visit's windows are answered as a player taps them away.
 void RunMenuFramesFor(eng::Engine& engine, double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
+        if (tarn::GameGUIManager::Find()) tarn::test::AnswerOnceADayWindow();
         engine.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -69,6 +81,12 @@ void MeasureMenuFrame(benchmark::State& state, const std::function<void()>& open
     tarn::Utility::SetClock(nullptr);
     state.SetItemsProcessed(state.iterations());
     state.counters["objects"] = double(eng::FindObjectsOfType<eng::Transform>().size());
+    // What the frame showed: the main menu itself, and the mode the game manager was in.
+    const tarn::GameGUIManager* menus = tarn::GameGUIManager::Find();
+    state.counters["main_menu_shown"] = menus && menus->IsMainMenuShown() ? 1 : 0;
+    state.counters["status"] = double(int(tarn::GameManager::Instance()->GameStatus()));
+    const tarn::TournamentGUI* lobby = menus ? menus->m_TournamentGUI.Get() : nullptr;
+    state.counters["lobby_open"] = lobby && lobby->IsOpen() ? 1 : 0;
 }
 
 tarn::GameGUIManager* Menus() {
@@ -88,7 +106,11 @@ void BM_MissionsFrame(benchmark::State& state) {
     MeasureMenuFrame(state, [] { Menus()->TouchMission(); });
 }
 void BM_TournamentLobbyFrame(benchmark::State& state) {
-    MeasureMenuFrame(state, [] { MainMenu()->openTournamentGUI(); });
+    MeasureMenuFrame(state, [] {
+        // A player who has been in today's lobby already: no new day's notice comes first.
+        tarn::GameManager::Instance()->OldDay = tarn::NCMBEventManager::EventCourseDay();
+        MainMenu()->openTournamentGUI();
+    });
 }
 void BM_LeaderBoardFrame(benchmark::State& state) {
     MeasureMenuFrame(state, [] {

@@ -1,11 +1,13 @@
 // Memory over twenty outings in one process: the "Game" scene of the biggest course loaded, played
 // for a while headless with the real managers, back to the main menu, and again. The resident size
-// after the first outing against after the twentieth (rss1_MB, rss20_MB) and the growth between them
+// after the first outing against after the twentieth (rss_first_MB, rss_last_MB) and the growth between them
 // in percent (growth_pct); a cache keyed by something that changes, a log kept in memory or a pool
 // never trimmed shows here as a steady climb.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,12 +21,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
+#include "game/fish/FishManager.h"
 #include "game/online/BackendSchema.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
 
-constexpr int kOutings = 20;
+const int kOutings = std::getenv("TARN_OUTINGS") ? std::max(2, std::atoi(std::getenv("TARN_OUTINGS"))) : 20;
 constexpr int kOutingFrames = 30 * 20;  // twenty seconds of fishing at 30 frames a second
 constexpr int kMenuFrames = 30 * 3;
 
@@ -62,22 +65,27 @@ void BM_TwentyOutingsMemory(benchmark::State& state) {
         engine.Step();
         tarn::GameManager* gm = tarn::GameManager::Instance();
         gm->PlayerData().FirstStart(true);
-        long first = 0, last = 0;
+        long first = 0, middle = 0, last = 0;
+        int fish = 0;
         for (int outing = 1; outing <= kOutings; ++outing) {
             gm = tarn::GameManager::Instance();
             gm->GameStatus(tarn::GameManager::GameStatusNum::FreeFishing);
             gm->setCourseType(tarn::CourseType::SouthWetland);
             eng::SceneManager::LoadSceneImmediate("Game");
             engine.RunFrames(kOutingFrames);
+            fish = tarn::FishManager::Instance()->FishCount();
             eng::SceneManager::LoadSceneImmediate("MainMenu");
             engine.RunFrames(kMenuFrames);
             const long rss = ResidentKilobytes();
             if (outing == 1) first = rss;
+            if (outing == kOutings / 2) middle = rss;
             last = rss;
         }
         tarn::Utility::SetClock(nullptr);
-        state.counters["rss1_MB"] = double(first) / 1024.0;
-        state.counters["rss20_MB"] = double(last) / 1024.0;
+        state.counters["rss_first_MB"] = double(first) / 1024.0;
+        state.counters["rss_middle_MB"] = double(middle) / 1024.0;
+        state.counters["rss_last_MB"] = double(last) / 1024.0;
+        state.counters["fish"] = fish;  // of the last outing
         state.counters["growth_pct"] = first > 0 ? 100.0 * double(last - first) / double(first) : 0.0;
     }
 }
