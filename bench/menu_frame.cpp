@@ -6,45 +6,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <thread>
 
 #include "bench/BenchData.h"
+#include "bench/BenchStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/net/Backend.h"
-#include "engine/net/Installation.h"
-#include "engine/net/SqliteBackend.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
-#include "game/online/BackendSchema.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/OnceADayWindows.h"
 
 namespace {
-
-// The store's clock stands at noon (Japan) of the twentieth day after the seeded settings' first
-// (2026-01-05 00:00 in Japan), every run.
-constexpr int64_t kMenuBenchServerMs = 1767571200000LL - 9 * 3600000LL + 20 * 86400000LL + 12 * 3600000LL;
-
-void InstallMenuBenchStore(const std::string& folder) {
-    eng::net::SqliteBackend::Options o;
-    o.clock = [] { return kMenuBenchServerMs; };
-    o.path = folder + "/backend.db";
-    o.installation = eng::net::LoadOrCreateInstallationId(folder);
-    o.seed = [] { return tarn::BackendSchema::SeedRecords(); };
-    eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(tarn::BackendSchema::Schema(), o));
-}
 
 // Frames for a while of real time: the fades run on the frame clock, the store answers on its own,
 // and the day's first visit's windows are answered as a player taps them away.
@@ -60,12 +42,9 @@ void RunMenuFramesFor(eng::Engine& engine, double seconds) {
 void MeasureMenuFrame(benchmark::State& state, const std::function<void()>& open,
                       const char* scene = "MainMenu") {
     tarn::bench::BenchDataFolder data;
-    eng::EngineConfig config = data.Config();
-    config.headless = true;
-    config.seed = 1;
-    eng::Engine engine(config);
+    eng::Engine engine(data.HeadlessConfig());
     tarn::Utility::SetClock([] { return 36000000; });  // 10:00
-    InstallMenuBenchStore(data.path());
+    tarn::bench::InstallBenchStore(data.path());
     tarn::RegisterGameScenes();
     eng::SceneManager::LoadSceneImmediate("Title");
     engine.Step();

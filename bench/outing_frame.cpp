@@ -66,10 +66,7 @@ void CountPoses(benchmark::State& state) {
 
 void MeasureBusiestOuting(benchmark::State& state, bool sight) {
     tarn::bench::BenchDataFolder data;
-    eng::EngineConfig config = data.Config();
-    config.headless = true;
-    config.seed = 1;
-    eng::Engine engine(config);
+    eng::Engine engine(data.HeadlessConfig());
     // The placement reseeds from the time of day: one fixed time (10:00), the same outing every run.
     tarn::Utility::SetClock([] { return 36000000; });
     tarn::RegisterGameScenes();

@@ -9,20 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "bench/BenchData.h"
+#include "bench/BenchStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/net/Backend.h"
-#include "engine/net/Installation.h"
-#include "engine/net/SqliteBackend.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/FishManager.h"
-#include "game/online/BackendSchema.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -50,16 +46,9 @@ long ResidentKilobytes() {
 void BM_TwentyOutingsMemory(benchmark::State& state) {
     for (auto _ : state) {
         tarn::bench::BenchDataFolder data;
-        eng::EngineConfig config = data.Config();
-        config.headless = true;
-        config.seed = 1;
-        eng::Engine engine(config);
+        eng::Engine engine(data.HeadlessConfig());
         tarn::Utility::SetClock([] { return 36000000; });  // 10:00
-        eng::net::SqliteBackend::Options o;
-        o.path = data.path() + "/backend.db";
-        o.installation = eng::net::LoadOrCreateInstallationId(data.path());
-        o.seed = [] { return tarn::BackendSchema::SeedRecords(); };
-        eng::net::Net::Install(std::make_shared<eng::net::SqliteBackend>(tarn::BackendSchema::Schema(), o));
+        tarn::bench::InstallBenchStore(data.path());
         tarn::RegisterGameScenes();
         eng::SceneManager::LoadSceneImmediate("Title");
         engine.Step();
