@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchData.h"
+#include "bench/BusiestOuting.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
-#include "game/core/types/TournamentReplayData.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishAnimController.h"
 #include "game/fish/FishManager.h"
@@ -21,31 +21,6 @@
 #include "game/scenes/GameScenes.h"
 
 namespace {
-
-void SetUpBusiestTournament(tarn::GameManager* g) {
-    using GM = tarn::GameManager;
-    g->GameStatus(GM::GameStatusNum::Tournament);
-    g->setCourseType(tarn::CourseType::SouthWetland);
-    tarn::TournamentConditionInfoTbl::TournamentConditionInfo condition;
-    condition.startTimeHour = 8;
-    condition.weather = GM::Weather::Sunny;
-    g->m_TournamentConditionInfo.rows = {condition};
-    g->SetTournamentInfo(0, 0);
-    tarn::TournamentDataTbl::TournamentData day;
-    day.course = tarn::CourseType::SouthWetland;
-    g->m_TournamentDataTbl.rows = {day};
-    g->SetTournamentData(0, 0);
-    for (int i = 0; i < 2; ++i) {
-        tarn::TournamentReplayData& e = *g->TournamentReplayDataNpc()[size_t(i)];
-        e.playDataTime.fill(-1);
-        e.playDataTime[0] = 5 + i;
-        e.playDataWeight[0] = 50000;
-        e.playDataLength[0] = 3000;
-        e.PlayerName = i == 0 ? "Rival A" : "Rival B";
-    }
-    g->NpcAId = 0;
-    g->NpcBId = 1;
-}
 
 // The fish of the last frame by how often their pose is written, and how many were written.
 void CountPoses(benchmark::State& state) {
@@ -72,7 +47,7 @@ void MeasureBusiestOuting(benchmark::State& state, bool sight) {
     tarn::RegisterGameScenes();
     eng::SceneManager::LoadSceneImmediate("Game");  // the persistent managers
     engine.Step();
-    SetUpBusiestTournament(tarn::GameManager::Instance());
+    tarn::bench::SetUpBusiestTournament(tarn::GameManager::Instance());
     eng::SceneManager::LoadSceneImmediate("Game");
     engine.RunFrames(90);  // the placement, the rivals' set-up and the opening fades
     if (!sight) tarn::FishManager::Instance()->GetComponent<tarn::FishSight>()->set_enabled(false);

@@ -1,5 +1,6 @@
-// Memory over twenty outings in one process: the "Game" scene of the biggest course loaded, played
-// for a while headless with the real managers, back to the main menu, and again. The resident size
+// Memory over twenty outings in one process: the busiest outing (a tournament on the biggest course
+// with two rivals who land their fish) loaded, played for a while headless with the real managers,
+// back to the main menu, and again. The resident size
 // after the first outing against after the twentieth (rss_first_MB, rss_last_MB) and the growth between them
 // in percent (growth_pct); a cache keyed by something that changes, a log kept in memory or a pool
 // never trimmed shows here as a steady climb.
@@ -13,6 +14,7 @@
 
 #include "bench/BenchData.h"
 #include "bench/BenchStore.h"
+#include "bench/BusiestOuting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
@@ -52,14 +54,11 @@ void BM_TwentyOutingsMemory(benchmark::State& state) {
         tarn::RegisterGameScenes();
         eng::SceneManager::LoadSceneImmediate("Title");
         engine.Step();
-        tarn::GameManager* gm = tarn::GameManager::Instance();
-        gm->PlayerData().FirstStart(true);
+        tarn::GameManager::Instance()->PlayerData().FirstStart(true);
         long first = 0, middle = 0, last = 0;
         int fish = 0;
         for (int outing = 1; outing <= kOutings; ++outing) {
-            gm = tarn::GameManager::Instance();
-            gm->GameStatus(tarn::GameManager::GameStatusNum::FreeFishing);
-            gm->setCourseType(tarn::CourseType::SouthWetland);
+            tarn::bench::SetUpBusiestTournament(tarn::GameManager::Instance());
             eng::SceneManager::LoadSceneImmediate("Game");
             engine.RunFrames(kOutingFrames);
             fish = tarn::FishManager::Instance()->FishCount();
