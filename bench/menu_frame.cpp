@@ -17,13 +17,11 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
-#include "game/core/save/SaveData_PlayerData.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/modes/tournaments/TournamentGUI.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
-#include "game/scenes/GameScenes.h"
 #include "tests/support/OnceADayWindows.h"
 
 namespace {
@@ -43,13 +41,7 @@ void MeasureMenuFrame(benchmark::State& state, const std::function<void()>& open
                       const char* scene = "MainMenu") {
     tarn::bench::BenchDataFolder data;
     eng::Engine engine(data.HeadlessConfig());
-    tarn::Utility::SetClock([] { return 36000000; });  // 10:00
-    tarn::bench::InstallBenchStore(data.path());
-    tarn::RegisterGameScenes();
-    eng::SceneManager::LoadSceneImmediate("Title");
-    engine.Step();
-    // A player past the first launch, as on every day but the first.
-    tarn::GameManager::Instance()->PlayerData().FirstStart(true);
+    tarn::bench::StartAsReturningPlayer(engine, data.path());
     eng::SceneManager::LoadSceneImmediate(scene);
     RunMenuFramesFor(engine, 1.5);
     if (open) {

@@ -19,9 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
-#include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/FishManager.h"
-#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -49,12 +47,7 @@ void BM_TwentyOutingsMemory(benchmark::State& state) {
     for (auto _ : state) {
         tarn::bench::BenchDataFolder data;
         eng::Engine engine(data.HeadlessConfig());
-        tarn::Utility::SetClock([] { return 36000000; });  // 10:00
-        tarn::bench::InstallBenchStore(data.path());
-        tarn::RegisterGameScenes();
-        eng::SceneManager::LoadSceneImmediate("Title");
-        engine.Step();
-        tarn::GameManager::Instance()->PlayerData().FirstStart(true);
+        tarn::bench::StartAsReturningPlayer(engine, data.path());
         long first = 0, middle = 0, last = 0;
         int fish = 0;
         for (int outing = 1; outing <= kOutings; ++outing) {
