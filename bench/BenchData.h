@@ -2,6 +2,7 @@
 // afterwards, so that no benchmark leaves save files or a store in the folder it was started from.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,13 @@ class BenchDataFolder {
     // An engine set-up that saves into this folder.
     eng::EngineConfig Config(eng::EngineConfig config = {}) const {
         config.dataFolder = m_Path;
+        return config;
+    }
+    // The same, headless on a fixed seed: the same run every time.
+    eng::EngineConfig HeadlessConfig(int32_t seed = 1) const {
+        eng::EngineConfig config = Config();
+        config.headless = true;
+        config.seed = seed;
         return config;
     }
 

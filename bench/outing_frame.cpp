@@ -1,67 +1,72 @@
 // One logic frame of the busiest outing, headless: a tournament on the course with the most fishing
 // points, with its two rivals, every fish of the placement, the lure and line, the cameras and the
-// HUD, on a fixed seed. Microseconds per frame, frames per second (items/s) and the object counts.
+// HUD, on a fixed seed. Microseconds per frame, frames per second (items/s) and the object counts,
+// with the number of fish whose pose the frame wrote (the rest no camera sees, or only in the fog);
+// beside it the same frame with every fish posed every frame, as before the fish's sight.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchData.h"
+#include "bench/BusiestOuting.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
-#include "game/core/types/TournamentReplayData.h"
+#include "game/fish/Fish.h"
+#include "game/fish/FishAnimController.h"
 #include "game/fish/FishManager.h"
+#include "game/fish/FishSight.h"
 #include "game/rivals/NonPlayerCharacter.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
 
-void SetUpBusiestTournament(tarn::GameManager* g) {
-    using GM = tarn::GameManager;
-    g->GameStatus(GM::GameStatusNum::Tournament);
-    g->setCourseType(tarn::CourseType::SouthWetland);
-    tarn::TournamentConditionInfoTbl::TournamentConditionInfo condition;
-    condition.startTimeHour = 8;
-    condition.weather = GM::Weather::Sunny;
-    g->m_TournamentConditionInfo.rows = {condition};
-    g->SetTournamentInfo(0, 0);
-    tarn::TournamentDataTbl::TournamentData day;
-    day.course = tarn::CourseType::SouthWetland;
-    g->m_TournamentDataTbl.rows = {day};
-    g->SetTournamentData(0, 0);
-    for (int i = 0; i < 2; ++i) {
-        tarn::TournamentReplayData& e = *g->TournamentReplayDataNpc()[size_t(i)];
-        e.playDataTime.fill(-1);
-        e.playDataTime[0] = 5 + i;
-        e.playDataWeight[0] = 50000;
-        e.playDataLength[0] = 3000;
-        e.PlayerName = i == 0 ? "Rival A" : "Rival B";
+// The fish of the last frame by how often their pose is written, and how many were written.
+void CountPoses(benchmark::State& state) {
+    int posed = 0, everyFrame = 0, inFog = 0, unseen = 0;
+    for (const eng::Ref<tarn::Fish>& fish : tarn::FishManager::Instance()->FishList()) {
+        const tarn::FishAnimController* anim = fish ? fish->AnimController() : nullptr;
+        const eng::Animator* animator = anim ? anim->m_Animator.Get() : nullptr;
+        if (!animator || !animator->isActiveAndEnabled()) continue;
+        posed += animator->poseWritten() ? 1 : 0;
+        const float interval = animator->poseInterval();
+        (interval == 0.0f ? everyFrame : interval == tarn::FishSight::Unseen ? unseen : inFog)++;
     }
-    g->NpcAId = 0;
-    g->NpcBId = 1;
+    state.counters["posed"] = posed;
+    state.counters["every_frame"] = everyFrame;
+    state.counters["in_fog"] = inFog;
+    state.counters["unseen"] = unseen;
 }
 
-void BM_BusiestOutingFrame(benchmark::State& state) {
+void MeasureBusiestOuting(benchmark::State& state, bool sight) {
     tarn::bench::BenchDataFolder data;
-    eng::EngineConfig config = data.Config();
-    config.headless = true;
-    config.seed = 1;
-    eng::Engine engine(config);
+    eng::Engine engine(data.HeadlessConfig());
     // The placement reseeds from the time of day: one fixed time (10:00), the same outing every run.
     tarn::Utility::SetClock([] { return 36000000; });
     tarn::RegisterGameScenes();
     eng::SceneManager::LoadSceneImmediate("Game");  // the persistent managers
     engine.Step();
-    SetUpBusiestTournament(tarn::GameManager::Instance());
+    tarn::bench::SetUpBusiestTournament(tarn::GameManager::Instance());
     eng::SceneManager::LoadSceneImmediate("Game");
     engine.RunFrames(90);  // the placement, the rivals' set-up and the opening fades
+    if (!sight) tarn::FishManager::Instance()->GetComponent<tarn::FishSight>()->set_enabled(false);
+    engine.Step();
     for (auto _ : state) engine.Step();
+    CountPoses(state);
     tarn::Utility::SetClock(nullptr);
     state.SetItemsProcessed(state.iterations());
     state.counters["fish"] = double(tarn::FishManager::Instance()->FishCount());
     state.counters["rivals"] = double(eng::FindObjectsOfType<tarn::NonPlayerCharacter>().size());
     state.counters["objects"] = double(eng::FindObjectsOfType<eng::Transform>().size());
 }
+void BM_BusiestOutingFrame(benchmark::State& state) {
+    MeasureBusiestOuting(state, true);
+}
+void BM_BusiestOutingFrameEveryPose(benchmark::State& state) {
+    MeasureBusiestOuting(state, false);
+}
 BENCHMARK(BM_BusiestOutingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestOutingFrameEveryPose)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

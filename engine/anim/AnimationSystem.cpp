@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,13 @@ namespace {
 struct State {
     std::vector<Ref<Animator>> animators;
     std::vector<Ref<Animation>> animations;
+    struct PrePass {
+        int id = 0;
+        std::shared_ptr<const std::function<void()>> run;  // held through a removal during its call
+    };
+    std::vector<PrePass> prePasses;
+    std::vector<int> passOrder;  // this frame's passes, reused
+    int nextPrePass = 1;
     State() = default;
     explicit State(Engine& engine) {
         engine.AddHook(Engine::Phase::Animation, [] { AnimationSystem::Run(); });
@@ -43,8 +52,28 @@ void AnimationSystem::Register(Animation* animation) {
     S().animations.emplace_back(animation);
 }
 
+int AnimationSystem::AddPrePass(std::function<void()> pass) {
+    State& s = S();
+    s.prePasses.push_back({s.nextPrePass, std::make_shared<const std::function<void()>>(std::move(pass))});
+    return s.nextPrePass++;
+}
+
+void AnimationSystem::RemovePrePass(int id) {
+    std::erase_if(S().prePasses, [id](const State::PrePass& p) { return p.id == id; });
+}
+
 void AnimationSystem::Run() {
     State& s = S();
+    // By id: a pass may remove itself or another, or add one, which runs from the next frame.
+    s.passOrder.clear();
+    for (const State::PrePass& p : s.prePasses) s.passOrder.push_back(p.id);
+    for (const int id : s.passOrder) {
+        const auto it = std::find_if(s.prePasses.begin(), s.prePasses.end(),
+                                     [id](const State::PrePass& p) { return p.id == id; });
+        if (it == s.prePasses.end()) continue;
+        const std::shared_ptr<const std::function<void()>> run = it->run;
+        (*run)();
+    }
     const float dt = Time::deltaTime();
     // Index loops: a handler may create animators (they join the next pass) or destroy them.
     const size_t animators = s.animators.size();

@@ -334,8 +334,24 @@ void Animator::Evaluate(float deltaTime) {
     if (!m_Controller) return;
     const bool sameState = m_Current.state == stateBefore && m_Serial == serial;
     m_RootMotionSpan = {m_Current.state, sameState ? before : 0.0f, m_Current.time};
-    ApplyCurves();
+    m_SincePose += std::fabs(deltaTime);
+    m_PoseWritten = PoseDue();
+    if (m_PoseWritten) {
+        m_SincePose = 0.0f;
+        m_PoseStale = false;
+        ApplyCurves();
+    } else if (std::isinf(m_PoseInterval)) {
+        m_PoseStale = true;
+    }
     if (m_Controller && m_Controller->ikPass() && IsAlive()) RunIKPass();
+}
+
+bool Animator::PoseDue() const {
+    if (m_PoseInterval <= 0.0f) return true;
+    if (std::isinf(m_PoseInterval)) return false;
+    // Back in sight: the pose of now, not at the interval's next tick. The small slack keeps a sum
+    // of frame times that rounds just under the interval from costing a frame.
+    return m_PoseStale || m_SincePose + 1e-4f >= m_PoseInterval;
 }
 
 // Curves ----------------------------------------------------------------------------------------

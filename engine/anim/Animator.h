@@ -88,6 +88,17 @@ class Animator : public Behaviour {
     float speed() const { return m_Speed; }
     void set_speed(float speed) { m_Speed = speed; }
 
+    // How often the pose is written onto the model, in seconds of game time: 0 (the
+    // default) every frame; more, at most once in that time, for a model seen small or in fog;
+    // infinity, never, for a model no camera sees. The states, their clocks, the transitions, the
+    // events and the root motion run every frame whatever it is, and the first frame after a pose
+    // was held back writes the pose of that moment, so a model coming into view shows where its
+    // clip has got to.
+    float poseInterval() const { return m_PoseInterval; }
+    void set_poseInterval(float seconds) { m_PoseInterval = seconds > 0.0f ? seconds : 0.0f; }
+    // Whether the last frame wrote the pose.
+    bool poseWritten() const { return m_PoseWritten; }
+
     // Parameters by name. An unknown name or a parameter of another type is a warning and changes
     // nothing; reads of it give false or 0.
     void SetBool(const std::string& name, bool value);
@@ -183,6 +194,8 @@ class Animator : public Behaviour {
     void MeasureRootMotion(int state, float before, float now) const;
     // Works out the last frame's root motion now, before what it was measured on changes.
     void SettleRootMotion() const;
+    // Whether this frame writes the pose, by the pose interval.
+    bool PoseDue() const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<ParamValue> m_Params;
@@ -212,6 +225,10 @@ class Animator : public Behaviour {
     mutable bool m_RootMotionKnown = true;
     mutable Vector3 m_RootMotionDelta;
     LookAt m_LookAt;
+    float m_PoseInterval = 0.0f;
+    float m_SincePose = 0.0f;  // game time since the pose was last written
+    bool m_PoseStale = true;   // no pose yet, or one held back while no camera saw the model
+    bool m_PoseWritten = false;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include "game/fish/FightInput.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishGameState.h"
+#include "game/fish/FishSight.h"
 #include "game/fish/OutingSignals.h"
 #include "game/fish/SceneLookup.h"
 #include "game/fish/StageCameraView.h"
@@ -67,6 +68,8 @@ FishManager::FishManager() {
 void FishManager::OnEnable() {
     mMoreBig.reserve(64);
     mMoreBigSizeFishIndex.reserve(64);
+    // The fish's poses follow what the cameras see of them.
+    if (!GetComponent<FishSight>()) gameObject()->AddComponent<FishSight>();
 }
 
 void FishManager::ReportOnce(unsigned what, const std::string& text) const {

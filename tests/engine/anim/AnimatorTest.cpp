@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ColorTarget.h"
 #include "engine/core/GameObject.h"
@@ -278,6 +279,90 @@ TEST_F(AnimatorTest, BadControllerEntriesAreDroppedWithALogLine) {
 }  // namespace
 
 namespace {
+
+// A two-second loop that carries "Root" from z 0 to 1 in a straight line and calls OnHalf at 0.5 s.
+constexpr const char* kGlideController = R"({"states": [{"name": "Glide", "length": 2, "loop": true,
+    "events": [{"time": 0.5, "function": "OnHalf"}],
+    "curves": [{"path": "Root", "property": "localPosition.z", "keys": [[0, 0, 0.5, 0.5], [2, 1, 0.5, 0.5]]}]}]})";
+
+TEST_F(AnimatorTest, APoseIntervalSparesThePoseButNotTheClockOrTheEvents) {
+    struct Case {
+        const char* what;
+        float interval;
+        std::vector<bool> written;  // per frame of 0.25 s
+    };
+    const float never = eng::Mathf::Infinity;
+    const Case cases[] = {
+        {"every frame", 0.0f, {true, true, true, true, true, true}},
+        // The first frame poses a model that has none yet, then once in every 0.5 s.
+        {"coarse", 0.5f, {true, false, true, false, true, false}},
+        {"unseen", never, {false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        GameObject* model = GameObject::Create(c.what);
+        GameObject* root = GameObject::Create("Root", model->transform());
+        auto* glide = model->AddComponent<Animator>();
+        auto* events = model->AddComponent<AnimEventReceiver>();
+        glide->set_runtimeAnimatorController(AnimatorController::FromJson(kGlideController));
+        glide->set_poseInterval(c.interval);
+        std::vector<bool> written;
+        for (size_t f = 0; f < c.written.size(); ++f) {
+            Frame();
+            written.push_back(glide->poseWritten());
+        }
+        EXPECT_EQ(written, c.written) << c.what;
+        // Six frames of 0.25 s: 0.75 of the loop, past the event at a quarter of it.
+        EXPECT_EQ(glide->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f) << c.what;
+        EXPECT_EQ(events->calls, std::vector<std::string>{"OnHalf"}) << c.what;
+        // Pose at 1.5 s is z 0.75; the coarse one was last written at 1.25 s (z 0.625); unseen, none.
+        const float z = c.interval == 0.0f ? 0.75f : c.interval == never ? 0.0f : 0.625f;
+        EXPECT_NEAR(root->transform()->localPosition().z, z, 1e-6f) << c.what;
+    }
+}
+
+TEST_F(AnimatorTest, AModelComingIntoSightTakesThePoseOfItsClockAtOnce) {
+    GameObject* root = GameObject::Create("Root", go->transform());
+    animator->set_runtimeAnimatorController(AnimatorController::FromJson(kGlideController));
+    animator->set_poseInterval(eng::Mathf::Infinity);
+    Frame(0.25f, 3);
+    EXPECT_EQ(root->transform()->localPosition().z, 0.0f) << "unseen, nothing moved";
+    // Seen again, even only coarsely: the pose of 1.0 s (z 0.5) in the same frame, not at a later tick.
+    animator->set_poseInterval(10.0f);
+    Frame();
+    EXPECT_TRUE(animator->poseWritten());
+    EXPECT_NEAR(root->transform()->localPosition().z, 0.5f, 1e-6f);
+    Frame();
+    EXPECT_FALSE(animator->poseWritten()) << "then it waits for its interval";
+    animator->set_poseInterval(0.0f);
+    Frame();
+    EXPECT_NEAR(root->transform()->localPosition().z, 0.75f, 1e-6f);
+}
+
+// Sets an animator's pose interval from the pre-pass, which runs before the animators of its frame.
+TEST_F(AnimatorTest, PrePassesRunBeforeTheAnimatorsOfTheirFrameUntilRemoved) {
+    GameObject* root = GameObject::Create("Root", go->transform());
+    animator->set_runtimeAnimatorController(AnimatorController::FromJson(kGlideController));
+    int calls = 0;
+    const int hide = eng::AnimationSystem::AddPrePass([&] {
+        ++calls;
+        animator->set_poseInterval(eng::Mathf::Infinity);
+    });
+    int once = 0;
+    int self = 0;
+    self = eng::AnimationSystem::AddPrePass([&] {
+        ++once;
+        eng::AnimationSystem::RemovePrePass(self);  // itself, during its own call
+    });
+    Frame();
+    EXPECT_FALSE(animator->poseWritten()) << "the pass came first";
+    EXPECT_EQ(root->transform()->localPosition().z, 0.0f);
+    eng::AnimationSystem::RemovePrePass(hide);
+    animator->set_poseInterval(0.0f);
+    Frame();
+    EXPECT_TRUE(animator->poseWritten());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(once, 1);
+}
 
 TEST(AnimatorEngine, ANewEngineRunsItsOwnAnimators) {
     for (int round = 0; round < 2; ++round) {
