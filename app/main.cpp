@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
+#include "game/scenes/ControlWatchLink.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_Channel.h"
 #if TARN_WITH_SDL
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
             eng::InputRecorder::RunSettings{cl->seed, cl->width, cl->height, cl->fps, start});
         recorder->Start();
     }
+    if (cl->watchControls) tarn::WatchControls();
     eng::SceneManager::LoadSceneImmediate(start);
 
     if (cl->headless) {
