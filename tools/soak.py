@@ -45,29 +45,63 @@ STUCK = "error: stuck screen:"
 
 
 class Boxes:
-    """The control boxes earlier runs saw, with how often: taps favour the rare ones, which belong to
-    the screens a run seldom reaches."""
+    """The controls earlier runs saw, by name with their boxes and how often: taps favour the rare
+    names, which belong to the screens a run seldom reaches, and pick one box of the name."""
 
     def __init__(self):
         self.lock = threading.Lock()
-        self.seen = collections.Counter()
+        self.seen = collections.Counter()  # (name, box)
 
-    def add(self, boxes):
+    def add(self, seen):
         with self.lock:
-            self.seen.update(boxes)
+            self.seen.update(seen)
+
+    def load(self, path):
+        try:
+            with open(path, encoding="utf-8") as f:
+                for line in f:
+                    bits = line.split()
+                    if len(bits) == 3:
+                        x, y, w, h = (int(v) for v in bits[1].split(","))
+                        self.seen[(bits[0], (x, y, w, h))] += int(bits[2])
+        except (OSError, ValueError):
+            pass  # a missing or damaged file: the runs learn the boxes anew
+
+    def save(self, path):
+        with self.lock:
+            items = sorted(self.seen.items())
+        tmp = path + ".tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            for (name, box), n in items:
+                f.write("%s %s %d\n" % (name, ",".join(str(v) for v in box), n))
+        os.replace(tmp, path)
 
     def snapshot(self):
         with self.lock:
             items = list(self.seen.items())
-        items.sort()
-        return [b for b, _ in items], [1.0 / math.sqrt(n) for _, n in items]
+        by_name = collections.defaultdict(list)
+        counts = collections.Counter()
+        for (name, box), n in sorted(items):
+            by_name[name].append(box)
+            counts[name] += n
+        names = sorted(by_name)
+        return [by_name[n] for n in names], [1.0 / math.sqrt(counts[n]) for n in names]
 
 
 def tap_point(rng, boxes, weights):
     if boxes and rng.random() < 0.5:
-        x, y, w, h = rng.choices(boxes, weights)[0]
+        x, y, w, h = rng.choice(rng.choices(boxes, weights)[0])
         return x + rng.uniform(0.2, 0.8) * w, y + rng.uniform(0.2, 0.8) * h
     return rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT)
+
+
+def tap_line(rng, t, boxes, weights):
+    """A tap: most often on one of the controls the game shows at that moment (the script's
+    "control" command), else on a box an earlier run saw, else anywhere."""
+    if rng.random() < 0.55:
+        return "%.3f control %.4f %.3f %.3f" % (t, rng.random(), rng.uniform(0.2, 0.8), rng.uniform(0.2, 0.8))
+    x, y = tap_point(rng, boxes, weights)
+    return "%.3f tap %.1f %.1f" % (t, x, y)
 
 
 def random_groups(rng, seconds, outing, boxes, weights):
@@ -81,8 +115,10 @@ def random_groups(rng, seconds, outing, boxes, weights):
         start = t
         lines = []
         if kind < 0.45:
-            x, y = tap_point(rng, boxes, weights) if not outing else (rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT))
-            lines.append("%.3f tap %.1f %.1f" % (t, x, y))
+            if outing:
+                lines.append("%.3f tap %.1f %.1f" % (t, rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT)))
+            else:
+                lines.append(tap_line(rng, t, boxes, weights))
         elif kind < 0.70:
             # A drag or a hold: the angler's stick, the reel, a cast, a scrolled list, a slider.
             finger = rng.randrange(0, 3)
@@ -103,10 +139,10 @@ def random_groups(rng, seconds, outing, boxes, weights):
                 lines.append("%.3f keyup %s" % (t, key))
             else:
                 lines.append("%.3f key %s" % (t, key))
-        elif kind < (0.87 if outing else 0.90):
+        elif kind < (0.87 if outing else 0.865):
             # The back key: a window that quits the game or ends the outing; the game must survive it.
             lines.append("%.3f key back" % t)
-        elif kind < 0.93:
+        elif kind < 0.90:
             lines.append("%.3f text %s" % (t, rng.choice(TEXTS)))
         groups.append((start, lines))
         t += rng.expovariate(1.5)
@@ -154,7 +190,7 @@ class Outcome:
         self.expected = collections.Counter()  # documented error lines by shape
         self.scenes = set()
         self.controls = set()  # (scene, control name)
-        self.boxes = collections.Counter()
+        self.boxes = collections.Counter()  # (control name, box) by censuses seen in
         self.back_only = 0.0  # the longest time with only the back key leading on
         self.sessions = 0
         self.elapsed = 0.0
@@ -184,7 +220,7 @@ def read_session(output, outcome, expected):
                     x, y, w, h = (int(v) for v in bits[0].split(","))
                 except ValueError:
                     continue
-                outcome.boxes[(x, y, w, h)] += 1
+                outcome.boxes[(bits[1], (x, y, w, h))] += 1
             if live == 0 and back == "on":
                 back_only_since = t if back_only_since is None else back_only_since
                 outcome.back_only = max(outcome.back_only, t - back_only_since)
@@ -288,6 +324,8 @@ def main():
     p.add_argument("--timeout", type=int, default=0, help="wall seconds before a session counts as hung")
     p.add_argument("--out", default=os.path.join(ROOT, "build", "soak"))
     p.add_argument("--outing", action="store_true", help="start each run in the outing (the \"Game\" scene)")
+    p.add_argument("--boxes", default=os.path.join(ROOT, "build", "soak-boxes.txt"),
+                   help="the control boxes earlier soaks saw, read at the start and written at the end")
     p.add_argument("--expected-errors", default=os.path.join(ROOT, "tools", "soak_expected_errors.txt"),
                    help="the documented error lines, one regular expression a line")
     a = p.parse_args()
@@ -305,6 +343,7 @@ def main():
     shutil.copy2(a.tarn, tarn)
     names = scene_names(tarn)
     boxes = Boxes()
+    boxes.load(a.boxes)
     findings = collections.defaultdict(list)
     distinct = {}
     expected_lines = collections.Counter()
@@ -360,6 +399,10 @@ def main():
                     submit()
     wall = time.monotonic() - started
     shutil.rmtree(keep, ignore_errors=True)
+    try:
+        boxes.save(a.boxes)
+    except OSError as e:
+        print("soak: cannot keep the boxes in %s: %s" % (a.boxes, e), file=sys.stderr)
     failed = sum(len(v) for v in findings.values())
     print("soak: %d runs (%s) of %.1f game minutes in %.0f s wall (%.1f s a run, %d sessions, %.0f game minutes in all)"
           % (a.runs, "the outing" if a.outing else "the whole game", a.minutes, wall, total / max(a.runs, 1),

@@ -142,6 +142,13 @@ std::vector<ControlCensus::Control> ControlCensus::LiveControls() {
     return out;
 }
 
+std::vector<eng::Rect> ControlCensus::LiveBoxes() {
+    std::vector<eng::Rect> boxes;
+    for (const Control& c : LiveControls())
+        if (c.hasBox) boxes.push_back(c.box);
+    return boxes;
+}
+
 void ControlCensus::SetBackKeyCheck(BackKeyCheck check) {
     CensusRun().backKey = std::move(check);
 }

@@ -22,6 +22,8 @@ class ControlCensus {
     // window's filter lies in front of and no canvas graphic covers, canvas controls that take the
     // press at their centre (a button with a click listener, an input field), and held-press buttons.
     static std::vector<Control> LiveControls();
+    // The boxes of those that have one, in the same order: what a script's "control" taps.
+    static std::vector<eng::Rect> LiveBoxes();
 
     // Whether the back key would lead anywhere now; asked of the hook the scenes install (the back
     // key's window sits above this area), false while none is installed. One for the running engine.
