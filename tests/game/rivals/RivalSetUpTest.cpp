@@ -1,6 +1,9 @@
 // How many rivals each mode has and how they are dressed; the relocation spots; the rival's line.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/rivals/NPCInformation.h"
@@ -46,6 +49,18 @@ TEST_F(RivalSetUp, RivalCountsPerMode) {
         }
         EXPECT_EQ(tarn::NPCManager::Instance()->getNpcObjectTop(c.rivals), nullptr);
     }
+}
+
+TEST_F(RivalSetUp, ARivalIsAssembledWithEveryPartItAsksFor) {
+    // Its lure's missing water body was an error line at every tournament and mission start.
+    eng::LogCapture log;
+    Record(Status::Tournament, 8, 0, Weather::Sunny);
+    gm()->GameStatus(Status::Tournament);
+    Enter();
+    Step(2);
+    ASSERT_EQ(int(Rivals().size()), 2);
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find("is not found"), std::string::npos) << line.text;
 }
 
 TEST_F(RivalSetUp, AMissionRivalStartsAtItsEntryWithItsRowsLookAndName) {
