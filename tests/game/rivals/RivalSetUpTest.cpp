@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/rivals/NPCInformation.h"
@@ -53,13 +52,12 @@ TEST_F(RivalSetUp, RivalCountsPerMode) {
 
 TEST_F(RivalSetUp, ARivalIsAssembledWithEveryPartItAsksFor) {
     // Its lure's missing water body was an error line at every tournament and mission start.
-    eng::LogCapture log;
     Record(Status::Tournament, 8, 0, Weather::Sunny);
     gm()->GameStatus(Status::Tournament);
     Enter();
     Step(2);
     ASSERT_EQ(int(Rivals().size()), 2);
-    for (const auto& line : log.Lines())
+    for (const auto& line : log->Lines())  // the outing's own capture, from its entry on
         EXPECT_EQ(line.text.find("is not found"), std::string::npos) << line.text;
 }
 
