@@ -16,10 +16,10 @@
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "game/screen/ButtonDown.h"
 #include "game/screen/TouchBlocker.h"
 
@@ -56,7 +56,8 @@ void AddSpriteButtons(std::vector<ControlCensus::Control>& out) {
         if (!b->isActiveAndEnabled() || !b->HasReceivers() || !b->ScreenBox(box) || !OnScreenPart(box, part))
             continue;
         // A touch the canvas claims never reaches a sprite button, nor does one behind a window.
-        if (!eng::ui::EventSystem::RaycastAll(part.center()).empty() || !TouchBlocker::AllowsPress(b)) continue;
+        if (!eng::ui::EventSystem::RaycastAll(part.center()).empty() || !TouchBlocker::AllowsPress(b))
+            continue;
         out.push_back({b->gameObject()->name(), part, true});
     }
 }
@@ -78,7 +79,8 @@ void AddCanvasControls(std::vector<ControlCensus::Control>& out) {
         eng::Component* target = eng::ui::EventSystem::PressTargetAt(part.center());
         if (!target || !seen.insert(target).second) continue;
         // A button leads somewhere only with a click listener; other controls take the press themselves.
-        if (const auto* button = dynamic_cast<const eng::ui::Button*>(target); button && button->onClick.Count() == 0)
+        if (const auto* button = dynamic_cast<const eng::ui::Button*>(target);
+            button && button->onClick.Count() == 0)
             continue;
         out.push_back({target->gameObject()->name(), part, true});
     }
@@ -87,7 +89,8 @@ void AddCanvasControls(std::vector<ControlCensus::Control>& out) {
 void AddHeldButtons(std::vector<ControlCensus::Control>& out) {
     for (ButtonDown* b : eng::FindObjectsOfType<ButtonDown>()) {
         const eng::Collider* collider = b->GetComponent<eng::Collider>();
-        if (!b->isActiveAndEnabled() || !b->targetObj || b->sendMessage.empty() || !collider || !collider->enabled())
+        if (!b->isActiveAndEnabled() || !b->targetObj || b->sendMessage.empty() || !collider ||
+            !collider->enabled())
             continue;
         ControlCensus::Control c{b->gameObject()->name(), {}, false};
         // An interface object's box, as the first 2D camera shows it.
@@ -96,8 +99,8 @@ void AddHeldButtons(std::vector<ControlCensus::Control>& out) {
             const eng::Bounds bounds = collider->bounds();
             const eng::Vector3 p = camera->WorldToScreenPoint(bounds.min());
             const eng::Vector3 q = camera->WorldToScreenPoint(bounds.max());
-            c.hasBox = OnScreenPart(eng::Rect::MinMaxRect(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
-                                                          std::max(p.y, q.y)),
+            c.hasBox = OnScreenPart(eng::Rect::MinMaxRect(std::min(p.x, q.x), std::min(p.y, q.y),
+                                                          std::max(p.x, q.x), std::max(p.y, q.y)),
                                     c.box);
             if (!c.hasBox) continue;
         }
@@ -123,8 +126,8 @@ void LogCensus(const std::vector<ControlCensus::Control>& controls, bool backKey
     bool first = true;
     for (const ControlCensus::Control& c : controls) {
         if (!c.hasBox) continue;
-        std::snprintf(buf, sizeof buf, "%s %.0f,%.0f,%.0f,%.0f ", first ? "" : ";", c.box.x, c.box.y, c.box.width,
-                      c.box.height);
+        std::snprintf(buf, sizeof buf, "%s %.0f,%.0f,%.0f,%.0f ", first ? "" : ";", c.box.x, c.box.y,
+                      c.box.width, c.box.height);
         line += buf;
         line += OneWord(c.name);
         first = false;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodTable.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screen/ControlCensus.h"
 #include "game/screen/TouchBlocker.h"
 #include "tests/support/EngineFixture.h"
@@ -78,11 +81,17 @@ TEST_F(ControlCensusTest, ASpriteButtonIsLiveOnlyWhenShownOnScreenTouchableAndHe
          [](SpriteButton* b) { b->SetTarget(SpriteButton::Event::Pressed, nullptr, ""); }, false},
         {"a hidden one", [](SpriteButton* b) { b->gameObject()->SetActive(false); }, false},
         {"a switched-off one", [](SpriteButton* b) { b->set_enabled(false); }, false},
-        {"one whose box is off", [](SpriteButton* b) { b->GetComponent<eng::BoxCollider>()->set_enabled(false); },
+        {"one whose box is off",
+         [](SpriteButton* b) { b->GetComponent<eng::BoxCollider>()->set_enabled(false); }, false},
+        {"one off the screen's right edge",
+         [](SpriteButton* b) {
+             b->transform()->set_position({800, 0, -1});
+         },
          false},
-        {"one off the screen's right edge", [](SpriteButton* b) { b->transform()->set_position({800, 0, -1}); },
-         false},
-        {"one half over the screen's edge", [](SpriteButton* b) { b->transform()->set_position({640, 0, -1}); },
+        {"one half over the screen's edge",
+         [](SpriteButton* b) {
+             b->transform()->set_position({640, 0, -1});
+         },
          true},
     };
     for (const Case& c : cases) {
