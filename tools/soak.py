@@ -6,10 +6,12 @@ Each run starts from the boot scene (the default; --outing starts the "Game" sce
 outing alone) with its own seed, a data folder of its own and a script of random touches, drags, held
 and pressed keys, the back key and typed text over --minutes of game time. The game runs with
 --watch-controls, which logs the scene and the boxes of the live controls each second and an error
-line when no control has led anywhere for a minute; taps go half to boxes that earlier runs saw (the
-rarer a box, the likelier), half anywhere. A run that quits the game before its time (the back key's
-quit) goes on with the rest of its script in a new session on the same data folder, as a player
-starting the game again.
+line when no control has led anywhere for a minute. Over half the taps are the script's "control"
+command, a tap on one of the controls the game shows at that moment; the others go to boxes that
+earlier runs saw (kept in --boxes; the rarer a control, the likelier) or anywhere. A run whose game
+quits before its time goes on with the rest of its script in a new session on the same data folder,
+as a player starting the game again (a headless run's quit button only counts the request, so this
+takes a quit from elsewhere).
 
 Findings: a session that ends by a signal or with a status other than 0 is a crash; one that takes
 longer than --timeout seconds of wall time is a hang; the game's "stuck screen" error is a stuck
@@ -19,7 +21,8 @@ matches is an unexpected error line. The scripts and output of every run with a 
 
     sh OUT/run-N.replay.sh
 
-Usage: tools/soak.py [--tarn build/app/tarn] [--runs 64] [--minutes 1] [--jobs 8] [--seed 1] [--outing]
+Usage: tools/soak.py [--tarn build/app/tarn] [--runs 64] [--minutes 1] [--jobs 6] [--seed 1] [--outing]
+                     [--boxes FILE] [--expected-errors FILE] [--out DIR] [--timeout S]
 Exit status: 0 when no run had a finding, 1 otherwise."""
 import argparse
 import collections
@@ -239,7 +242,7 @@ def read_session(output, outcome, expected):
     return last
 
 
-def run_one(tarn, seed, minutes, timeout, out, outing, expected, boxes, weights):
+def run_one(tarn, built, seed, minutes, timeout, out, outing, expected, boxes, weights):
     rng = random.Random(seed)
     seconds = minutes * 60.0
     groups = random_groups(rng, seconds, outing, boxes, weights)
@@ -290,7 +293,8 @@ def run_one(tarn, seed, minutes, timeout, out, outing, expected, boxes, weights)
         for n, cmd in enumerate(commands, 1):
             name = "run-%d-%d.txt" % (seed, n)
             shutil.copy(os.path.join(work, name), os.path.join(out, name))
-            argv = [shlex.quote(a) for a in cmd]
+            # The soak's copy of the binary goes with it: the replay runs the built one.
+            argv = [shlex.quote(os.path.abspath(built))] + [shlex.quote(a) for a in cmd[1:]]
             argv[argv.index("--script") + 1] = "\"$here/%s\"" % name
             argv[argv.index("--data-dir") + 1] = "\"$data\""
             replay.append(" ".join(argv) + (" || true" if n < len(commands) else ""))
@@ -363,7 +367,7 @@ def main():
             nonlocal next_run
             # Each script is made when its run starts, with the boxes the runs so far have seen.
             known, weights = boxes.snapshot()
-            pending.add(pool.submit(run_one, tarn, a.seed + next_run, a.minutes, timeout, a.out, a.outing,
+            pending.add(pool.submit(run_one, tarn, a.tarn, a.seed + next_run, a.minutes, timeout, a.out, a.outing,
                                     expected, known, weights))
             next_run += 1
 
