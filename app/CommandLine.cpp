@@ -23,7 +23,7 @@ bool ParseInt(const std::string& text, long min, long max, int& out) {
 const char* CommandLine::Usage() {
     return "usage: tarn [--headless] [--data-dir DIR] [--assets DIR] [--lang ja|en] [--seed N] [--size WxH]\n"
            "            [--frames N] [--fps N] [--script FILE] [--screenshot FILE] [--start-scene NAME]\n"
-           "            [--backend URL] [--verbose]"
+           "            [--backend URL] [--verbose] [--watch-controls]"
 #if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
            " [--record FILE]"
 #endif
@@ -70,6 +70,9 @@ std::string CommandLine::Help(const std::vector<std::string>& scenes, const std:
            "the record store: http://HOST:PORT for a tarn-server (default: the embedded store\nin the data "
            "folder, or the one <data-dir>/backend.json names)");
     option("--verbose", "print the developers' debug lines too (default: off)");
+    option("--watch-controls",
+           "log the scene and the live controls each second, and an error line when no control\nhas led "
+           "anywhere for a minute (the soak's watch; default: off)");
 #if defined(TARN_DEV_FEATURES) && TARN_DEV_FEATURES
     option("--record FILE", "write the input of the run to FILE as a script (default: none)");
 #endif
@@ -101,6 +104,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.help = true;
         } else if (a == "--verbose") {
             cl.verbose = true;
+        } else if (a == "--watch-controls") {
+            cl.watchControls = true;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
             // An empty folder name is a slip (an unset variable), never a wish for the default:

@@ -26,6 +26,9 @@ struct CommandLine {
     std::string startScene;
     // Prints the developers' debug lines too, which a normal run keeps off the terminal.
     bool verbose = false;
+    // The soak's watch: a line of the live controls each second, and an error line for a screen that
+    // has had no way on for a minute.
+    bool watchControls = false;
     // The record store: empty for the embedded one in the data folder.
     std::string backend;
     bool help = false;

@@ -30,8 +30,10 @@
 #include "engine/render/RenderSystem.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
+#include "game/scenes/ControlWatchLink.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_Channel.h"
+#include "game/screen/ControlCensus.h"
 #if TARN_WITH_SDL
 #include "engine/platform/sdl/SdlPlatform.h"
 #endif
@@ -174,13 +176,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (script) script->Attach(engine);
+    if (script) {
+        // A script's "control" taps one of the controls on screen (the soak's way to find buttons).
+        eng::InputScript::SetControlFinder(tarn::ControlCensus::LiveBoxes);
+        script->Attach(engine);
+    }
     std::unique_ptr<eng::InputRecorder> recorder;
     if (!cl->record.empty()) {
         recorder = std::make_unique<eng::InputRecorder>(
             eng::InputRecorder::RunSettings{cl->seed, cl->width, cl->height, cl->fps, start, clockStart});
         recorder->Start();
     }
+    if (cl->watchControls) tarn::WatchControls();
     eng::SceneManager::LoadSceneImmediate(start);
 
     if (cl->headless) {

@@ -205,6 +205,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             c.kind = Command::Kind::Tap;
             if (!ReadPosition(in, x) || !ReadPosition(in, y) || !AtEnd(in))
                 return fail("tap takes a position X Y");
+        } else if (cmd == "control") {
+            c.kind = Command::Kind::Control;
+            double r = 0;
+            auto unit = [&](double& v) { return ReadNumber(in, v) && v >= 0 && v <= 1; };
+            if (!unit(r) || !unit(x) || !unit(y) || !AtEnd(in))
+                return fail("control takes three numbers from 0 to 1: which control, and where across it");
+            c.pick = float(r);
         } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
             c.kind = cmd == "key"       ? Command::Kind::Key
                      : cmd == "keydown" ? Command::Kind::KeyDown
@@ -251,6 +258,16 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     }
 }
 
+namespace {
+struct ControlFinderOfRun {
+    InputScript::ControlFinder finder;
+};
+}  // namespace
+
+void InputScript::SetControlFinder(ControlFinder finder) {
+    Engine::CurrentRunState<ControlFinderOfRun>().finder = std::move(finder);
+}
+
 void InputScript::Attach(Engine& engine) {
     engine.AddHook(Engine::Phase::Input, [this] { Apply(Time::realtimeAsDouble()); });
 }
@@ -280,6 +297,16 @@ void InputScript::Apply(double now) {
                 Input::PointerDown(0, c.x, c.y);
                 m_Releases.push_back({false, 0, 0});
                 break;
+            case Command::Kind::Control: {
+                const ControlFinder& finder = Engine::CurrentRunState<ControlFinderOfRun>().finder;
+                const std::vector<Rect> boxes = finder ? finder() : std::vector<Rect>();
+                if (boxes.empty()) break;
+                const size_t i = std::min(boxes.size() - 1, size_t(double(c.pick) * double(boxes.size())));
+                const Rect& box = boxes[i];
+                Input::PointerDown(0, box.x + c.x * box.width, box.y + c.y * box.height);
+                m_Releases.push_back({false, 0, 0});
+                break;
+            }
             case Command::Kind::Key: {
                 KeyCode k = Input::KeyFromName(c.arg);
                 Input::KeyDown(k);

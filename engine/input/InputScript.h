@@ -1,5 +1,7 @@
 // Plays a script of input, one command per line: "<seconds> <command> <args>".
 //   down ID X Y | move ID X Y | up ID | tap X Y | key NAME | keydown NAME | keyup NAME | text STRING | quit
+//   control R U V: a tap on one of the controls on screen, the one at R (0 to 1) along the list the
+//   installed control finder gives, at U, V (0 to 1) across its box; nothing when there are none.
 // Times are real seconds since the start; positions screen pixels from the lower-left corner; lines
 // starting with "#" and blank lines are skipped, except "#! seed N", "#! size WxH", "#! fps N" and
 // "#! start-scene NAME" and "#! clock MS" (the server clock at the start, in milliseconds since 1970
@@ -8,10 +10,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/Rect.h"
 
 namespace eng {
 
@@ -20,11 +25,12 @@ class Engine;
 class InputScript {
   public:
     struct Command {
-        enum class Kind { Down, Move, Up, Tap, Key, KeyDown, KeyUp, Text, Quit };
+        enum class Kind { Down, Move, Up, Tap, Control, Key, KeyDown, KeyUp, Text, Quit };
         double time = 0;
         Kind kind = Kind::Quit;
         int id = 0;
         float x = 0, y = 0;
+        float pick = 0;  // control: R
         std::string arg;
         int line = 0;
     };
@@ -44,6 +50,11 @@ class InputScript {
     // Bad input as an error line shows it: control bytes and broken UTF-8 as escapes, cut at a
     // readable length.
     static std::string Escaped(std::string_view text);
+
+    // The boxes (screen pixels) of the controls on screen, in a fixed order, for "control"; one for
+    // the running engine's run, none by default.
+    using ControlFinder = std::function<std::vector<Rect>()>;
+    static void SetControlFinder(ControlFinder finder);
 
     // Feeds the commands that are due at the start of each frame.
     void Attach(Engine& engine);

@@ -68,6 +68,24 @@ bool SpriteButton::HitTest(const Vector2& screen) const {
     return box.Contains(Vector2(world.x, world.y));
 }
 
+bool SpriteButton::ScreenBox(Rect& screenRect) const {
+    const SpriteCamera* camera = m_ViewCamera ? m_ViewCamera.Get() : SpriteCamera::Main();
+    Rect box;
+    if (!camera || !HitBox(box)) return false;
+    const Vector3 a = camera->WorldToScreenPoint(Vector3(box.xMin(), box.yMin(), 0));
+    const Vector3 b = camera->WorldToScreenPoint(Vector3(box.xMax(), box.yMax(), 0));
+    screenRect = Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x),
+                                  Mathf::Max(a.y, b.y));
+    return true;
+}
+
+bool SpriteButton::HasReceivers() const {
+    if (!m_Listeners.empty()) return true;
+    for (const EventTarget& t : m_Targets)
+        if (t.object && !t.method.empty()) return true;
+    return false;
+}
+
 void SpriteButton::ShowSprite(const std::string& name) {
     if (name.empty()) return;
     if (BaseSprite* sprite = GetComponent<BaseSprite>()) sprite->SetSprite(name);

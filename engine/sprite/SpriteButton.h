@@ -63,6 +63,11 @@ class SpriteButton : public Behaviour {
     bool isPressed() const { return m_Finger >= 0; }
     // Whether a screen point falls on the button's box.
     bool HitTest(const Vector2& screen) const;
+    // The box in screen pixels, through the camera touches are tested with; false when the button
+    // has no enabled box or there is no camera.
+    bool ScreenBox(Rect& screenRect) const;
+    // Whether a press reaches anything: a listener, or an event's target with a method.
+    bool HasReceivers() const;
 
     void Update() override;
     void OnDisable() override;

@@ -192,6 +192,11 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screen) {
     return out;
 }
 
+Component* EventSystem::PressTargetAt(const Vector2& screen) {
+    const std::vector<Graphic*> hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : FindHandler(hits.front()->gameObject(), false);
+}
+
 bool EventSystem::IsTouchClaimed(int fingerId) {
     Process();
     const State& s = S();

@@ -28,6 +28,10 @@ class EventSystem {
     // The graphics that catch touches under a screen point, topmost first.
     static std::vector<Graphic*> RaycastAll(const Vector2& screen);
 
+    // The control a touch beginning at this screen point would press (the nearest one that takes
+    // presses on or above the topmost graphic there), or null.
+    static Component* PressTargetAt(const Vector2& screen);
+
     // The selected control (a focused input field), or null.
     static GameObject* currentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* object);

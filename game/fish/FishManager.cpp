@@ -100,7 +100,14 @@ eng::GameObject* FishManager::getFishGameObject(int index) const {
 }
 
 void FishManager::NoneFishClear() {
+    const size_t before = mFishList.size();
     std::erase_if(mFishList, [](const eng::Ref<Fish>& f) { return !f.Get(); });
+    // The sonar's slots hold registry indices, which the compaction has moved: they are let go and
+    // handed out anew at the next refresh, rather than pointing past the end or at another fish.
+    if (mFishList.size() != before) {
+        ForgetSonarTargets();
+        mSonarTimer = 0.0f;
+    }
 }
 
 // ---------------------------------------------------------------- per-frame step

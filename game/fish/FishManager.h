@@ -131,6 +131,8 @@ class FishManager : public Singleton<FishManager> {
     // ---------------------------------------------------------------- ranges, sonar, searcher
     void fishActiveConfig();
     void SonarIconUpdate();
+    // Empties every sonar slot (the icons stay where they were drawn until the next refresh).
+    void ForgetSonarTargets();
     void ItemBassSearcher();
     void BigBassSearcherEffectOut();
     void BigBassSearcherHideIcon();

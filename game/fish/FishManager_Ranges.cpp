@@ -85,6 +85,15 @@ void FishManager::SonarIconUpdate() {
     mFishDistInfoList.clear();
 }
 
+void FishManager::ForgetSonarTargets() {
+    if (SonarManager* normal = m_SonarGUI.Get())
+        for (int s = 0; s < SonarManager::SlotNum; ++s)
+            normal->setTargetFishIndex(s, -1, normal->icon(s).sizeType);
+    if (WideSonarManager* wide = m_WideSonarGUI.Get())
+        for (int s = 0; s < WideSonarManager::SlotNum; ++s)
+            wide->setTargetFishIndex(s, -1, wide->icon(s).sizeType);
+}
+
 void FishManager::ItemBassSearcher() {
     BigBassSearcherEffectOut();
     const ItemState* items = ItemState::Scene();

@@ -16,7 +16,8 @@ namespace tarn {
 void NPCBassLure::Start() {
     const std::string& name = gameObject()->name();
     if (!_PlayerModel) eng::Log::Error(name + ": _PlayerModel is not found");
-    if (!_WaterMove) eng::Log::Error(name + ": _WaterMove is not found");
+    // A rival's lure is placed by its behaviour and has no water body of its own as built: its
+    // absence is the normal case, not a fault worth an error line at every rival outing.
     if (!_Line) eng::Log::Error(name + ": _Line is not found");
     const int layer = eng::LayerMask::NameToLayer("WaterMove");
     mLayerMask = layer >= 0 ? 1 << layer : 0;

@@ -114,7 +114,7 @@ endif()
 run(0 --help)
 foreach(fragment "--headless" "--data-dir DIR" "--assets DIR" "--lang ja|en" "--seed N" "(default: 0)"
         "--size WxH" "(default: 1280x720)" "--frames N" "--fps N" "(default: 30)" "--script FILE"
-        "--screenshot FILE" "--start-scene NAME" "(default: Boot)" "--backend URL" "--verbose" "--help"
+        "--screenshot FILE" "--start-scene NAME" "(default: Boot)" "--backend URL" "--verbose" "--watch-controls" "--help"
         "scenes: Boot Title MainMenu Shop Demo Game")
   expect_output("${fragment}")
 endforeach()
@@ -152,6 +152,25 @@ endif()
 run(0 --headless --start-scene Game --frames 3 --data-dir "${WORK}/data" --verbose)
 expect_output("debug: ")
 expect_output("1280,720")
+
+# --watch-controls logs the scene and its live controls each second for the soak: the title's whole
+# screen is its one control, and a title that leads on is never reported stuck.
+run(0 --headless --frames 150 --data-dir "${WORK}/watch" --watch-controls)
+expect_output("controls: t=0.0 scene=Boot live=")
+expect_output("scene=Title live=1 back=on | 0,0,1280,720 TitleGameGUI")
+string(FIND "${LAST_OUTPUT}" "stuck screen" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the title was reported stuck:\n${LAST_OUTPUT}")
+endif()
+# A script's "control" taps one of the live controls: the title's whole screen starts the game.
+file(WRITE "${WORK}/control.txt" "2 control 0.5 0.5 0.5\n")
+run(0 --headless --frames 90 --data-dir "${WORK}/control" --script "${WORK}/control.txt")
+expect_output("TouchDisplay")
+run(0 --headless --frames 3 --data-dir "${WORK}/data")
+string(FIND "${LAST_OUTPUT}" "controls: " at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a run without --watch-controls logged the controls:\n${LAST_OUTPUT}")
+endif()
 
 # The final save's message names what was written and what was not: a save file that is a folder is
 # left as it is, and the others are saved around it.

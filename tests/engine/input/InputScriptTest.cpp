@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -25,6 +28,10 @@ TEST(InputScriptParse, BadLinesNameTheirLine) {
         {"1 text", "line 1: text takes"},
         {"-1 quit", "line 1: expected a time"},
         {"1 quit now", "line 1: quit takes nothing"},
+        {"1 control 0.5 0.5", "line 1: control takes three numbers from 0 to 1"},
+        {"1 control 1.5 0.5 0.5", "line 1: control takes three numbers from 0 to 1"},
+        {"1 control 0.5 -0.1 0.5", "line 1: control takes three numbers from 0 to 1"},
+        {"1 control 0.5 0.5 0.5 9", "line 1: control takes three numbers from 0 to 1"},
     };
     for (const auto& c : kCases) {
         std::string error;
@@ -136,6 +143,42 @@ TEST_F(ScriptPlayback, TouchesGoThroughTheirPhasesAndDriveTheMouse) {
     Step();
     EXPECT_TRUE(eng::Input::GetKeyUp(eng::KeyCode::Escape));
     EXPECT_TRUE(script->Finished());
+}
+
+// "control R U V" taps the control at R along the finder's list, at U, V across its box, and nothing
+// when there is no control or no finder.
+TEST_F(ScriptPlayback, AControlTapLandsOnTheControlItPicks) {
+    struct Case {
+        const char* line;
+        std::vector<eng::Rect> boxes;
+        bool finder;
+        bool taps;
+        float x, y;
+    };
+    const std::vector<eng::Rect> two = {eng::Rect(100, 100, 50, 20), eng::Rect(600, 300, 200, 100)};
+    const Case kCases[] = {
+        {"0.1 control 0.75 0.5 0.5\n", two, true, true, 700, 350},  // the second half of the list
+        {"0.1 control 0.2 0 1\n", two, true, true, 100, 120},       // the first box's upper-left corner
+        {"0.1 control 1 1 0\n", two, true, true, 800, 300},         // R = 1 is the last one
+        {"0.1 control 0.5 0.5 0.5\n", {}, true, false, 0, 0},       // no control on screen
+        {"0.1 control 0.5 0.5 0.5\n", two, false, false, 0, 0},     // no finder installed
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.line);
+        RestartAt(30);
+        if (c.finder) eng::InputScript::SetControlFinder([boxes = c.boxes] { return boxes; });
+        std::string error;
+        auto script = eng::InputScript::Parse(c.line, error);
+        ASSERT_TRUE(script) << error;
+        script->Attach(engine());
+        const bool tapped = RunUntil([] { return eng::Input::touchCount() == 1; }, 0.5f);
+        EXPECT_EQ(tapped, c.taps);
+        if (!tapped || !c.taps) continue;
+        EXPECT_FLOAT_EQ(eng::Input::GetTouch(0).position.x, c.x);
+        EXPECT_FLOAT_EQ(eng::Input::GetTouch(0).position.y, c.y);
+        Step();
+        EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Ended) << "a tap lasts one frame";
+    }
 }
 
 }  // namespace

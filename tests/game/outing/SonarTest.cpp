@@ -3,6 +3,7 @@
 // fish-discrimination item; the mask following the face.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/math/Vector2.h"
 #include "game/core/types/Tarn3Define.h"
 #include "game/outing/Boat.h"
@@ -142,6 +143,25 @@ TEST_F(SonarIconTest, AnIconWithoutAFishStaysWhereItWasDrawn) {
     sonar->setTargetFishIndex(0, 99, 3);
     Step();
     EXPECT_EQ(IconAt(0), drawn);
+}
+
+TEST_F(SonarIconTest, ACompactedRegistryLeavesNoIconOnAMovedIndex) {
+    // A landed fish leaves the registry, which closes the gap: an icon kept on index 1 pointed past
+    // the end (an error line every outing) or, with more fish, at another fish until the next refresh.
+    Fish* near = Still({0, -2, -10});
+    Still({0, -2, 20}, S::Big);
+    fm()->SonarIconUpdate();
+    ASSERT_EQ(sonar->getTargetFishIndex(1), 1);
+    eng::DestroyImmediate(near->gameObject());
+    fm()->NoneFishClear();
+    EXPECT_EQ(sonar->getTargetFishIndex(0), -1);
+    EXPECT_EQ(sonar->getTargetFishIndex(1), -1);
+    EXPECT_EQ(Icon(1)->getTargetFishIndex(), -1);
+    eng::LogCapture log;
+    Step();
+    EXPECT_FALSE(log.Contains("is outside the")) << "no icon asks for an index the registry lost";
+    fm()->SonarIconUpdate();
+    EXPECT_EQ(sonar->getTargetFishIndex(0), 0) << "the far fish, now index 0, is handed out anew";
 }
 
 TEST_F(SonarIconTest, MaskFollowsTheFace) {

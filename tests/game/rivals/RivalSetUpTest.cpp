@@ -1,6 +1,8 @@
 // How many rivals each mode has and how they are dressed; the relocation spots; the rival's line.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/types/Tarn3Define.h"
 #include "game/hud/NpcGetFishIconGUI.h"
 #include "game/rivals/NPCInformation.h"
@@ -46,6 +48,17 @@ TEST_F(RivalSetUp, RivalCountsPerMode) {
         }
         EXPECT_EQ(tarn::NPCManager::Instance()->getNpcObjectTop(c.rivals), nullptr);
     }
+}
+
+TEST_F(RivalSetUp, ARivalIsAssembledWithEveryPartItAsksFor) {
+    // Its lure's missing water body was an error line at every tournament and mission start.
+    Record(Status::Tournament, 8, 0, Weather::Sunny);
+    gm()->GameStatus(Status::Tournament);
+    Enter();
+    Step(2);
+    ASSERT_EQ(int(Rivals().size()), 2);
+    for (const auto& line : log->Lines())  // the outing's own capture, from its entry on
+        EXPECT_EQ(line.text.find("is not found"), std::string::npos) << line.text;
 }
 
 TEST_F(RivalSetUp, AMissionRivalStartsAtItsEntryWithItsRowsLookAndName) {
