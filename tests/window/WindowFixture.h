@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Color.h"
@@ -57,6 +58,8 @@ class WindowFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i) m_Engine->Step(1.0f / 30.0f);
     }
     eng::sdl::SdlPlatform& window() { return *m_Window; }
+    // Two frames to settle, the picture, and one frame after it, as the screen tests take theirs.
+    void Shot(const std::string& file);
 
     // A pixel of a picture from the lower-left corner.
     static eng::Color32 At(const eng::Image& image, int x, int y) {
@@ -70,6 +73,14 @@ class WindowFixture : public ::testing::Test {
     std::unique_ptr<eng::Engine> m_Engine;
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
 };
+
+// Where the view tests' pictures go: beside the test binary, or into the folder $TARN_PICTURES names.
+std::string PicturePath(const std::string& file);
+// The frame last drawn, written as `file` (see PicturePath) and returned; a frame that cannot be read
+// is a failure and writes nothing.
+eng::Image Picture(const std::string& file);
+// A picture whose pixel at (x, y) from the lower left is not black: the screen drew something there.
+void PictureLit(const std::string& file, int x, int y);
 
 // Channels within tol of the expected bytes.
 ::testing::AssertionResult Near(eng::Color32 got, int r, int g, int b, int tol = 3);
