@@ -68,6 +68,17 @@ bool SpriteButton::HitTest(const Vector2& screen) const {
     return box.Contains(Vector2(world.x, world.y));
 }
 
+bool SpriteButton::ScreenBox(Rect& screen) const {
+    const SpriteCamera* camera = m_ViewCamera ? m_ViewCamera.Get() : SpriteCamera::Main();
+    Rect box;
+    if (!camera || !HitBox(box)) return false;
+    const Vector3 a = camera->WorldToScreenPoint(Vector3(box.xMin(), box.yMin(), 0));
+    const Vector3 b = camera->WorldToScreenPoint(Vector3(box.xMax(), box.yMax(), 0));
+    screen = Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x),
+                              Mathf::Max(a.y, b.y));
+    return true;
+}
+
 void SpriteButton::ShowSprite(const std::string& name) {
     if (name.empty()) return;
     if (BaseSprite* sprite = GetComponent<BaseSprite>()) sprite->SetSprite(name);

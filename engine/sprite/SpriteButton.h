@@ -63,6 +63,9 @@ class SpriteButton : public Behaviour {
     bool isPressed() const { return m_Finger >= 0; }
     // Whether a screen point falls on the button's box.
     bool HitTest(const Vector2& screen) const;
+    // The box touches land on, in screen pixels from the lower left; false while it takes none (no
+    // enabled box, no camera).
+    bool ScreenBox(Rect& screen) const;
 
     void Update() override;
     void OnDisable() override;

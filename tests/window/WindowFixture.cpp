@@ -19,7 +19,10 @@ std::string PicturePath(const std::string& file) {
 eng::Image Picture(const std::string& file) {
     eng::Image frame = eng::RenderSystem::ReadScreen();
     EXPECT_TRUE(frame.valid()) << file;
-    if (frame.valid()) eng::RenderSystem::CaptureScreenshot(PicturePath(file));
+    if (!frame.valid()) return frame;
+    eng::RenderSystem::CaptureScreenshot(PicturePath(file));
+    if (ScreenWatch* watch = ScreenWatch::Current())
+        for (const std::string& fault : watch->Check()) ADD_FAILURE() << file << ": " << fault;
     return frame;
 }
 

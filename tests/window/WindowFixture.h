@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "game/scenes/GameLinks.h"
 #include "tests/support/TempDir.h"
+#include "tests/window/ScreenCheck.h"
 
 namespace tarn::test {
 
@@ -48,8 +49,10 @@ class WindowFixture : public ::testing::Test {
         InstallGameLinks();
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
         if (!OpenHidden(*m_Window, m_Width, m_Height)) GTEST_SKIP() << kNoWindow;
+        m_Watch = std::make_unique<ScreenWatch>();
     }
     void TearDown() override {
+        m_Watch.reset();
         m_Window.reset();
         m_Engine.reset();
     }
@@ -72,12 +75,14 @@ class WindowFixture : public ::testing::Test {
     TempDir m_Data;
     std::unique_ptr<eng::Engine> m_Engine;
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+    std::unique_ptr<ScreenWatch> m_Watch;
 };
 
 // Where the view tests' pictures go: beside the test binary, or into the folder $TARN_PICTURES names.
 std::string PicturePath(const std::string& file);
 // The frame last drawn, written as `file` (see PicturePath) and returned; a frame that cannot be read
-// is a failure and writes nothing.
+// is a failure and writes nothing. While a ScreenWatch is alive the screen is checked too, and each
+// fault it finds fails the test (as known faults are let through, see ScreenCheck).
 eng::Image Picture(const std::string& file);
 // A picture whose pixel at (x, y) from the lower left is not black: the screen drew something there.
 void PictureLit(const std::string& file, int x, int y);
