@@ -167,24 +167,26 @@ std::vector<std::string> CheckScreen(const eng::sdl::LayerReport& report, int wi
 ScreenWatch::ScreenWatch() : m_Outer(CurrentWatch()) {
     CurrentWatch() = this;
     // The text layer logs each lookup that found no text; the lines still reach the terminal.
-    m_PreviousSink = eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-        if (line.rfind("Missing:", 0) == 0) m_FailedLookups.emplace_back(line);
-        if (m_PreviousSink) {
-            m_PreviousSink(level, line);
-        } else if (level >= eng::Log::ConsoleLevel()) {
-            const char* prefix = level == eng::LogLevel::Error     ? "error: "
-                                 : level == eng::LogLevel::Warning ? "warning: "
-                                 : level == eng::LogLevel::Debug   ? "debug: "
-                                                                   : "";
-            std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
-        }
-    });
+    m_Lookups->previous =
+        eng::Log::SetSink([lookups = m_Lookups](eng::LogLevel level, std::string_view line) {
+            if (lookups->watching && line.rfind("Missing:", 0) == 0) lookups->failed.emplace_back(line);
+            if (lookups->previous) {
+                lookups->previous(level, line);
+            } else if (level >= eng::Log::ConsoleLevel()) {
+                const char* prefix = level == eng::LogLevel::Error     ? "error: "
+                                     : level == eng::LogLevel::Warning ? "warning: "
+                                     : level == eng::LogLevel::Debug   ? "debug: "
+                                                                       : "";
+                std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
+            }
+        });
     if (auto* gl = dynamic_cast<eng::sdl::GlRenderer*>(&eng::RenderSystem::renderer()))
         gl->set_reportLayers(true);
 }
 
 ScreenWatch::~ScreenWatch() {
-    eng::Log::SetSink(std::move(m_PreviousSink));
+    m_Lookups->watching = false;
+    eng::Log::SetSink(m_Lookups->previous);
     if (auto* gl = dynamic_cast<eng::sdl::GlRenderer*>(&eng::RenderSystem::renderer()))
         gl->set_reportLayers(false);
     CurrentWatch() = m_Outer;
@@ -199,8 +201,8 @@ std::vector<std::string> ScreenWatch::Check() {
     if (!gl) return {};
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     std::vector<std::string> faults =
-        CheckScreen(gl->layerReport(), frame.width, frame.height, m_FailedLookups);
-    m_FailedLookups.clear();
+        CheckScreen(gl->layerReport(), frame.width, frame.height, m_Lookups->failed);
+    m_Lookups->failed.clear();
     std::erase_if(faults, KnownScreenFaultOf);
     return faults;
 }

@@ -3,6 +3,7 @@
 // screen's edge, no touchable button off the screen.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,15 @@ class ScreenWatch {
     static ScreenWatch* Current();
 
   private:
-    std::vector<std::string> m_FailedLookups;
+    // What the log sink writes to. A capture made after the watch and dropped after it puts the
+    // watch's sink back: the sink holds this block, so it stays safe once the watch is gone.
+    struct Lookups {
+        std::vector<std::string> failed;
+        eng::Log::Sink previous;
+        bool watching = true;
+    };
+    std::shared_ptr<Lookups> m_Lookups = std::make_shared<Lookups>();
     ScreenWatch* m_Outer = nullptr;
-    eng::Log::Sink m_PreviousSink;
 };
 
 }  // namespace tarn::test
