@@ -17,7 +17,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
-#include "engine/sprite/SpriteCamera.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/hud/InGameGUIManager.h"
@@ -43,6 +42,7 @@
 #include "game/shop/ShopGUIManager.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/BackendSupport.h"
+#include "tests/support/TapShown.h"
 #include "tests/support/WaysOn.h"
 #include "tests/window/WindowFixture.h"
 
@@ -100,12 +100,7 @@ class AllScreensView : public tarn::test::WindowFixture, public ::testing::WithP
         return there;
     }
     void Tap(eng::GameObject* go) {
-        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(5, p.x, p.y);
-        Step();
-        feed->Up(5);
-        Step(2);
+        tarn::test::TapShown(*feed, go, [this](int frames) { Step(frames); });
     }
     // A tap on the shown way on of that name (a button whose press leads somewhere).
     void Press(const char* name) {
