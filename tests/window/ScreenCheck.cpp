@@ -1,6 +1,7 @@
 #include "tests/window/ScreenCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -42,8 +43,10 @@ bool ScreenCheckInside(const eng::Rect& inner, const eng::Rect& outer) {
 }
 
 std::string ScreenCheckBox(const eng::Rect& r) {
+    // Far-off boxes are written clamped: a float past an int's range has no int.
+    const auto px = [](float v) { return std::isnan(v) ? 0 : int(std::clamp(v, -1e6f, 1e6f)); };
     std::ostringstream out;
-    out << "(" << int(r.xMin()) << ", " << int(r.yMin()) << ")-(" << int(r.xMax()) << ", " << int(r.yMax())
+    out << "(" << px(r.xMin()) << ", " << px(r.yMin()) << ")-(" << px(r.xMax()) << ", " << px(r.yMax())
         << ")";
     return out.str();
 }
