@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
@@ -55,11 +54,8 @@ class ScreenCheckView : public tarn::test::WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         if (IsSkipped()) return;
-        auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
-        cam->set_clearFlags(eng::CameraClearFlags::SolidColor);
-        cam->set_backgroundColor(eng::Color(0, 0, 0, 1));
+        canvas = BlackScreenCanvas();
         GameObject::Create("GUICamera")->AddComponent<eng::SpriteCamera>();
-        canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
     }
     // Canvas (0, 0) is the middle of the 320 x 240 screen at scale 1.
     GameObject* Place(const char* name, GameObject* parent, Vector2 size, Vector2 at) {

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
 
 namespace tarn::test {
 
@@ -31,6 +34,13 @@ void PictureLit(const std::string& file, int x, int y) {
     if (!frame.valid()) return;
     const size_t i = (size_t(y) * size_t(frame.width) + size_t(x)) * 3;
     EXPECT_GT(int(frame.rgb[i]) + frame.rgb[i + 1] + frame.rgb[i + 2], 0) << file;
+}
+
+eng::ui::Canvas* WindowFixture::BlackScreenCanvas() {
+    auto* camera = eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+    camera->set_clearFlags(eng::CameraClearFlags::SolidColor);
+    camera->set_backgroundColor(eng::Color(0, 0, 0, 1));
+    return eng::GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
 }
 
 void WindowFixture::Shot(const std::string& file) {

@@ -15,6 +15,10 @@
 #include "tests/support/TempDir.h"
 #include "tests/window/ScreenCheck.h"
 
+namespace eng::ui {
+class Canvas;
+}
+
 namespace tarn::test {
 
 constexpr const char* kNoWindow = "no window could be opened here (no X display?)";
@@ -61,6 +65,9 @@ class WindowFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i) m_Engine->Step(1.0f / 30.0f);
     }
     eng::sdl::SdlPlatform& window() { return *m_Window; }
+    // A camera clearing to black and a screen canvas of scale 1 over it, whose (0, 0) is the
+    // screen's middle: the stage of the tests of the flat layers.
+    static eng::ui::Canvas* BlackScreenCanvas();
     // Two frames to settle, the picture, and one frame after it, as the screen tests take theirs.
     void Shot(const std::string& file);
 
