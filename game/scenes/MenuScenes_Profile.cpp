@@ -225,7 +225,7 @@ OptionGUI* BuildOptions(eng::Transform* root, MainMenuGUI* menu) {
     eng::Transform* t = go->transform();
     PlayerBlocker("Blocker", t, 0.2f, false);
     SpritePart("Frame", t, 0, -15, 0, kPlayerMenu, "menu_panel");
-    Label("Title", t, 0, 215, 32, Say("オプション", "Options"));
+    Label("Title", t, 0, 236, 32, Say("オプション", "Options"));
     Button("BackButton", t, -410, 215, "button_back_jp", {120, 88, 1}, go, "closeOptionGUI");
     BuildCourseButtons(options, t);
     options->m_SliderBGM = BuildSlider("BGMSlider", t, 25, Say("BGM", "Music"));
@@ -278,7 +278,7 @@ OptionGUI* BuildOptions(eng::Transform* root, MainMenuGUI* menu) {
 eng::GameObject* TakeoverPanel(const char* name, eng::Transform* parent, const std::string& title,
                                const std::string& note) {
     eng::GameObject* panel = Part(name, parent, 0, 0, -0.1f);
-    Label("Title", panel->transform(), 0, 215, 32, title);
+    Label("Title", panel->transform(), 0, 236, 32, title);
     if (!note.empty()) Label("Note", panel->transform(), 0, 130, 22, note);
     panel->SetActive(false);
     return panel;
@@ -416,7 +416,7 @@ ProfileGUI* BuildProfileScreen(eng::Transform* root) {
     back->SetActive(false);
     profile->mBackRectangle = back;
     SpritePart("Frame", t, 0, -15, 0, kPlayerMenu, "menu_panel");
-    Label("Title", t, 0, 215, 32, Say("プロフィール", "Profile"));
+    Label("Title", t, 0, 236, 32, Say("プロフィール", "Profile"));
     Button("BackButton", t, -410, 215, "button_back_jp", {120, 88, 1}, go, "closeProfileGUI");
     eng::GameObject* content = Part("Content", t, 0, 0, -0.05f);
     profile->mContent = content;

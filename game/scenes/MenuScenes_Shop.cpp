@@ -404,19 +404,21 @@ LureStrengtheningDialogGUI* BuildLureDialog(const ListHosts& hosts, eng::GameObj
     bar(Say("アピール範囲", "Range").c_str(), 20, dialog->m_AppealRangeBarMain, dialog->m_AppealRangeBarRight,
         dialog->m_AppealRangeNextBarMain, dialog->m_AppealRangeNextBarRight);
     eng::SpriteText* price = nullptr;
-    CoinLine(w, 20, -30, &price);
+    CoinLine(w, 20, -25, &price);
     dialog->m_LurePurchaseNum = price;
     dialog->m_StrengthFixText =
-        Label("StrengthFix", w, 60, -62, 20, Say("強化しますか？", "Strengthen this lure?"))->gameObject();
+        Label("StrengthFix", w, 60, -50, 20, Say("強化しますか？", "Strengthen this lure?"))->gameObject();
     dialog->m_StrengthMaxFixText =
-        Label("StrengthMaxFix", w, 60, -62, 20, Say("最大レベルです", "This lure is at its top level"))
+        Label("StrengthMaxFix", w, 60, -50, 20, Say("最大レベルです", "This lure is at its top level"))
             ->gameObject();
     dialog->m_PurchaseText =
-        Label("PurchaseText", w, 60, -62, 20, Say("購入しますか？", "Buy this lure?"))->gameObject();
-    dialog->m_StrengthButton = MenuParts::Button("StrengthButton", w, -100, -120, "button_yes_jp",
+        Label("PurchaseText", w, 60, -50, 20, Say("購入しますか？", "Buy this lure?"))->gameObject();
+    // The buttons sit inside the window's lower border, as in the other dialogs, with the question
+    // above them.
+    dialog->m_StrengthButton = MenuParts::Button("StrengthButton", w, -100, -110, "button_yes_jp",
                                                  {160, 88, 1}, dialogRoot, "PressedLureStrengtheningButton")
                                    ->GetComponent<eng::Sprite>();
-    dialog->m_CancelButton = ShopButton("CancelButton", w, 100, -120, "button_no_jp", {160, 88, 1},
+    dialog->m_CancelButton = ShopButton("CancelButton", w, 100, -110, "button_no_jp", {160, 88, 1},
                                         dialogRoot, "CloseStrengtheningDialogGUI")
                                  ->GetComponent<eng::Sprite>();
     dialog->m_CoinShortageGUI = hosts.coinShortage;

@@ -12,6 +12,7 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/OnceADayWindows.h"
+#include "tests/support/TapShown.h"
 
 namespace tarn::test {
 
@@ -27,12 +28,7 @@ class MenuFixture : public GameSceneFixture {
         GameSceneFixture::TearDown();
     }
     void Tap(eng::GameObject* go) {
-        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(5, p.x, p.y);
-        Step();
-        feed->Up(5);
-        Step(2);
+        TapShown(*feed, go, [this](int frames) { Step(frames); });
     }
     // A touch on the middle of the screen.
     void TapScreen() {

@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteText.h"
@@ -30,10 +29,7 @@ class CanvasLayer : public tarn::test::WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         if (IsSkipped()) return;
-        auto* cam = GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
-        cam->set_clearFlags(eng::CameraClearFlags::SolidColor);
-        cam->set_backgroundColor(Color(0, 0, 0, 1));
-        canvas = GameObject::Create("Canvas")->AddComponent<eng::ui::Canvas>();
+        canvas = BlackScreenCanvas();
     }
     eng::ui::Image* ImageAt(const char* name, Vector2 size, Vector2 pos, GameObject* parent = nullptr) {
         GameObject* go = GameObject::Create(name, (parent ? parent : canvas->gameObject())->transform());

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/RenderSystem.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/fish/Fish.h"
@@ -80,10 +79,8 @@ class CatchResultView : public ::testing::Test {
     // The frame on screen, written beside the test binary as `file`, and the share of a narrower
     // band across its middle that passes `pass`.
     static float Shot(const char* file, int y, bool (*pass)(int, int, int)) {
-        const eng::Image frame = eng::RenderSystem::ReadScreen();
-        EXPECT_TRUE(frame.valid()) << file;
+        const eng::Image frame = tarn::test::Picture(file);
         if (!frame.valid()) return 0.0f;
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
         return BandShare(frame, y, pass, 330, 630);
     }
 
@@ -102,9 +99,8 @@ TEST_F(CatchResultView, TheResultPanelThenTheCatchList) {
     Land(tarn::FishType::LargeMouthBass, Size::Big, 2345.6f, 48.7f);
     eng::FindObjectOfType<tarn::LandingGUI>()->startMissionClear();
     Step(3);
-    const eng::Image result = eng::RenderSystem::ReadScreen();
+    const eng::Image result = tarn::test::Picture("landing_result.png");
     ASSERT_TRUE(result.valid());
-    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/landing_result.png");
     EXPECT_GT(PanelShare(result, 290), 0.5f) << "the result panel covers the middle";
 
     eng::FindObjectOfType<tarn::LandingGUI>()->CastingReturn();
@@ -117,9 +113,8 @@ TEST_F(CatchResultView, TheResultPanelThenTheCatchList) {
     ASSERT_TRUE(list);
     list->gameObject()->GetComponent<tarn::FishLogGUI>()->OpenFishLog(tarn::FishLogGUI::OpenType::PauseState);
     Step(3);
-    const eng::Image catches = eng::RenderSystem::ReadScreen();
+    const eng::Image catches = tarn::test::Picture("catch_list.png");
     ASSERT_TRUE(catches.valid());
-    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/catch_list.png");
     EXPECT_GT(PanelShare(catches, 120), 0.5f) << "the list covers the screen";
     EXPECT_EQ(tarn::PlayerManager::Instance()->getFishList().size(), 3u);
 }
@@ -146,9 +141,8 @@ TEST_F(CatchResultView, TheFreeFishingEndBanner) {
         << clock->ShownMinute() << " end " << clock->m_EndTimeExtensionHour << ":"
         << clock->m_EndTimeExtensionMinute << " " << tarn::StageFlow::Instance()->IsTimeTimer();
     Step(12);  // part of the way into its fade
-    const eng::Image frame = eng::RenderSystem::ReadScreen();
+    const eng::Image frame = tarn::test::Picture("time_up.png");
     ASSERT_TRUE(frame.valid());
-    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/time_up.png");
     EXPECT_TRUE(tarn::GameManager::Instance()->IsTimeUpFlag);
 }
 

@@ -9,7 +9,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderSystem.h"
 #include "game/ads/MyADManager.h"
 #include "game/ads/channel/ADCanvasInfo.h"
 #include "game/ads/channel/SignViewInfo.h"
@@ -25,13 +24,6 @@ namespace {
 class ChannelMenuView : public tarn::test::WindowFixture {
   protected:
     ChannelMenuView() : WindowFixture(960, 540) {}
-    void Capture(const std::string& file, int x, int y) {
-        const eng::Image frame = eng::RenderSystem::ReadScreen();
-        ASSERT_TRUE(frame.valid());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
-        const eng::Color32 at = At(frame, x, y);
-        EXPECT_GT(int(at.r) + at.g + at.b, 0) << file;
-    }
     void Screens(const char* lang, const std::string& suffix) {
         eng::Host::SetDevice(std::make_unique<eng::DesktopDeviceInfo>(lang));
         tarn::LanguageManager::Reset();
@@ -47,20 +39,20 @@ class ChannelMenuView : public tarn::test::WindowFixture {
             tarn::test::AnswerOnceADayWindow();
             Step();
         }
-        Capture("main_menu_" + suffix + ".png", 480, 270);
+        tarn::test::PictureLit("main_menu_" + suffix + ".png", 480, 270);
         eng::SceneManager::LoadSceneImmediate("Channel");
         Step(20);
         tarn::test::SettleBackend();
         Step(10);
-        Capture("channel_menu_" + suffix + ".png", 480, 270);
+        tarn::test::PictureLit("channel_menu_" + suffix + ".png", 480, 270);
         auto* panel = eng::FindObjectOfType<tarn::SignViewInfo>();
         ASSERT_NE(panel, nullptr);
         panel->Show();
         Step(20);
-        Capture("sign_in_" + suffix + ".png", 480, 270);
+        tarn::test::PictureLit("sign_in_" + suffix + ".png", 480, 270);
         panel->Press(0);
         Step(2);
-        Capture("signed_in_" + suffix + ".png", 480, 270);
+        tarn::test::PictureLit("signed_in_" + suffix + ".png", 480, 270);
         panel->Hide();
         Step(10);
         tarn::MyADManager::Instance()->ShowAd105();
@@ -68,12 +60,12 @@ class ChannelMenuView : public tarn::test::WindowFixture {
         auto* advert = eng::FindObjectOfType<tarn::ADCanvasInfo>();
         ASSERT_NE(advert, nullptr);
         EXPECT_TRUE(advert->IsOpen());
-        Capture("native_ad_" + suffix + ".png", 480, 270);
+        tarn::test::PictureLit("native_ad_" + suffix + ".png", 480, 270);
         // A second visit: the row's relay now finds the privacy page offered.
         advert->onCallNativeClose();
         eng::SceneManager::LoadSceneImmediate("Channel");
         Step(20);
-        Capture("channel_menu_again_" + suffix + ".png", 480, 270);
+        tarn::test::PictureLit("channel_menu_again_" + suffix + ".png", 480, 270);
     }
 };
 

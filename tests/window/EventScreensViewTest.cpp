@@ -10,7 +10,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/EventBingoCardGUI.h"
@@ -32,13 +31,6 @@ namespace {
 class EventScreensView : public tarn::test::WindowFixture {
   protected:
     EventScreensView() : WindowFixture(960, 540) {}
-    void Capture(const std::string& file) {
-        const eng::Image frame = eng::RenderSystem::ReadScreen();
-        ASSERT_TRUE(frame.valid());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
-        const eng::Color32 middle = At(frame, 480, 270);
-        EXPECT_GT(int(middle.r) + middle.g + middle.b, 0) << file;
-    }
     void Settle(int frames = 3) {
         tarn::test::SettleBackend();
         Step(frames);
@@ -80,27 +72,27 @@ class EventScreensView : public tarn::test::WindowFixture {
         tarn::EventGUI* screen = manager->mMainMenuGUI->m_EventGUI.Get();
         screen->openEventGUI();
         Settle(5);
-        Capture("event_current_" + suffix + ".png");
+        tarn::test::PictureLit("event_current_" + suffix + ".png", 480, 270);
         screen->OpenBingoGUI();
         Step(3);
-        Capture("event_bingo_" + suffix + ".png");
+        tarn::test::PictureLit("event_bingo_" + suffix + ".png", 480, 270);
         screen->m_BingoGUI->CloseBingoGUI();
         screen->OpenEventRewardConfirmation();
         Step(3);
-        Capture("event_rank_rewards_" + suffix + ".png");
+        tarn::test::PictureLit("event_rank_rewards_" + suffix + ".png", 480, 270);
         screen->m_EventRewardConfirmation->PressPersonalButton();
         Step(3);
-        Capture("event_goal_rewards_" + suffix + ".png");
+        tarn::test::PictureLit("event_goal_rewards_" + suffix + ".png", 480, 270);
         screen->m_EventRewardConfirmation->CloseEventRewardConfirmation();
         screen->openOldEventGUI();
         Settle(5);
-        Capture("event_reward_window_" + suffix + ".png");
+        tarn::test::PictureLit("event_reward_window_" + suffix + ".png", 480, 270);
         screen->m_OldEventGUI->mEventRewardWindowGUI->closeRewardWindow();
         screen->m_OldEventGUI->returnMainMenu();
         Step(2);
         manager->m_EventInformationGUI->OpenWindow();
         Settle(3);
-        Capture("event_notice_" + suffix + ".png");
+        tarn::test::PictureLit("event_notice_" + suffix + ".png", 480, 270);
     }
 };
 

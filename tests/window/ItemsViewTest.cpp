@@ -29,8 +29,7 @@ class ItemsView : public test::WindowFixture, public ::testing::WithParamInterfa
     }
     SystemLanguage mLanguage = LanguageManager::Instance().inLanguage;
     void Shot(const std::string& name) {
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/items_" + name +
-                                             (GetParam() ? "_jp" : "_en") + ".png");
+        tarn::test::Picture(std::string("items_") + name + (GetParam() ? "_jp" : "_en") + ".png");
     }
 };
 

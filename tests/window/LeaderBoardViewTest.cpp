@@ -13,7 +13,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -41,10 +40,7 @@ class LeaderBoardView : public tarn::test::WindowFixture {
     LeaderBoardView() : WindowFixture(960, 540) {}
 
     void Shot(const std::string& screen, const char* lang) {
-        Step(2);
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/leaderboard_" + screen +
-                                             "_" + lang + ".png");
-        Step();
+        WindowFixture::Shot("leaderboard_" + screen + "_" + lang + ".png");
     }
     // The time of a frame, logic and drawing: the best of five runs of ten frames, so that a busy
     // machine's pauses count less.

@@ -16,7 +16,6 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/fish/Fish.h"
@@ -57,12 +56,14 @@ class LessonAndTargetView : public test::TutorialFixture,
         feed = std::make_unique<test::TouchFeed>(engine());
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
         if (!test::OpenHidden(*m_Window, GetParam().w, GetParam().h)) GTEST_SKIP() << test::kNoWindow;
+        m_Watch = std::make_unique<test::ScreenWatch>();
         Boot();
         LanguageManager::Instance().SetLanguage(GetParam().japanese ? SystemLanguage::Japanese
                                                                     : SystemLanguage::English);
     }
     void TearDown() override {
         Draw(true);
+        m_Watch.reset();
         m_Window.reset();
         TutorialFixture::TearDown();
         eng::Screen::SetSize(1280, 720);
@@ -79,12 +80,7 @@ class LessonAndTargetView : public test::TutorialFixture,
     eng::Image Shot(const std::string& stem) {
         Draw(true);
         Step(3);
-        eng::Image frame = eng::RenderSystem::ReadScreen();
-        EXPECT_TRUE(frame.valid()) << stem;
-        if (frame.valid())
-            eng::PngWriter::Write(
-                std::string(TARN_TEST_BINARY_DIR) + "/" + stem + "_" + LessonShotName(GetParam()) + ".png",
-                frame);
+        eng::Image frame = test::Picture(stem + "_" + LessonShotName(GetParam()) + ".png");
         Draw(false);
         return frame;
     }
@@ -117,6 +113,7 @@ class LessonAndTargetView : public test::TutorialFixture,
 
   private:
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+    std::unique_ptr<test::ScreenWatch> m_Watch;
     std::unique_ptr<eng::IRenderer> m_Parked;
 };
 

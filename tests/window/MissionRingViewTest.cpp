@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
@@ -65,15 +64,13 @@ TEST_F(MissionRingView, TheRingTurnsUnderTheFinger) {
         }
         EXPECT_LT(ring->AddRotation(), -15.0f) << "the ring leans with the finger";
         EXPECT_EQ(ring->FrontCard(), front);
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/mission_ring_turning_" +
-                                             lang + ".png");
+        tarn::test::Picture(std::string("mission_ring_turning_") + lang + ".png");
         Step();
         feed.Up(0);
         Step(20);
         EXPECT_EQ(ring->FrontCard(), (front + 19) % 20) << "the left-hand card came to the front";
         EXPECT_EQ(tarn::GameManager::Instance()->MissionNum(), ring->FrontCard());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/mission_ring_turned_" +
-                                             lang + ".png");
+        tarn::test::Picture(std::string("mission_ring_turned_") + lang + ".png");
         Step();
     }
     tarn::LanguageManager::Instance().SetLanguage(before);

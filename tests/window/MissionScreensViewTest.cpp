@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
@@ -29,8 +28,7 @@ class MissionScreensView : public tarn::test::WindowFixture {
   protected:
     MissionScreensView() : WindowFixture(1280, 720) {}
     static void Shot(const std::string& name, const char* lang) {
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + name + "_" + lang +
-                                             ".png");
+        tarn::test::Picture(name + "_" + lang + ".png");
     }
 };
 

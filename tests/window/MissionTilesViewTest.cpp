@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
@@ -61,8 +60,7 @@ TEST_F(MissionTilesView, TheTilesInBothLanguages) {
         EXPECT_TRUE(gm->isCourseRelease(tarn::CourseType::CircleLake, 3))
             << "opened by the pass: 2 is cleared";
         EXPECT_FALSE(gm->isCourseRelease(tarn::CourseType::CircleLake, 4)) << "3 was tried, not cleared";
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/mission_tiles_" + lang +
-                                             ".png");
+        tarn::test::Picture(std::string("mission_tiles_") + lang + ".png");
         Step();
     }
     tarn::LanguageManager::Instance().SetLanguage(before);

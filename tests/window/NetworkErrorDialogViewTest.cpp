@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
 #include "engine/net/Backend.h"
-#include "engine/render/RenderSystem.h"
 #include "game/language/LanguageManager.h"
 #include "game/online/NCMBEventManager.h"
 #include "game/scenes/GameScenes.h"
@@ -46,9 +45,8 @@ class NetworkErrorDialogView : public tarn::test::WindowFixture {
         NCMBEventManager* backend = NCMBEventManager::Instance();
         ASSERT_TRUE(backend->ErrorLogCheckActive());
         EXPECT_EQ(backend->ErrorWindow()->WindowType(), NCMBEventManager::OFFLINE_NETWORK_ERROR);
-        const eng::Image frame = eng::RenderSystem::ReadScreen();
+        const eng::Image frame = tarn::test::Picture(file);
         ASSERT_TRUE(frame.valid());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
         // The frame fills the middle; the filter darkens the edges.
         EXPECT_GT(FrameShare(frame, 540 / 2 + 60, 340, 620), 0.5f);
         const eng::Color32 edge = At(frame, 20, 20);

@@ -63,8 +63,7 @@ TEST_F(OutingEffectsView, AJumpSplashShowsAsWhiteSprayAndGoes) {
         tarn::EffectManager::Instance()->callEffect_2(tarn::EffectManager::EffectType::Splash00, at);
     ASSERT_TRUE(splash);
     Step(5);
-    const eng::Image during = eng::RenderSystem::ReadScreen();
-    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/splash.png");
+    const eng::Image during = tarn::test::Picture("splash.png");
     EXPECT_GT(Spray(during, before, onScreen), 40) << "at " << onScreen.x << ", " << onScreen.y;
     Step(45);  // a second and a half: every drop has fallen back and the splash has removed itself
     EXPECT_FALSE(splash);

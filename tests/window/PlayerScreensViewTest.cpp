@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
@@ -28,10 +27,7 @@ class PlayerScreensView : public tarn::test::WindowFixture {
   protected:
     PlayerScreensView() : WindowFixture(960, 540) {}
     void Shot(const std::string& screen, const char* lang) {
-        Step(2);
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/player_" + screen + "_" +
-                                             lang + ".png");
-        Step();
+        WindowFixture::Shot("player_" + screen + "_" + lang + ".png");
     }
     static void AnswerNetworkWindow() {
         tarn::NCMBEventManager* backend = tarn::NCMBEventManager::Instance();

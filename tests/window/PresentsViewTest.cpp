@@ -8,7 +8,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/hud/TimeManage.h"
 #include "game/language/LanguageManager.h"
@@ -31,14 +30,6 @@ class PresentsView : public tarn::test::WindowFixture {
         tarn::LanguageManager::Reset();
         tarn::RegisterGameScenes();
     }
-    void Capture(const std::string& file) {
-        const eng::Image frame = eng::RenderSystem::ReadScreen();
-        ASSERT_TRUE(frame.valid());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
-        // The window's panel fills the middle of the screen.
-        const eng::Color32 middle = At(frame, 480, 270 + 60);
-        EXPECT_GT(int(middle.r) + middle.g + middle.b, 0);
-    }
     void RewardTable(const char* lang, const std::string& file) {
         Language(lang);
         tarn::test::InstallMemoryBackend();
@@ -57,7 +48,7 @@ class PresentsView : public tarn::test::WindowFixture {
         Step(2);
         manager->m_TournamentGUI->openRewardConfirmationGUI();
         Step(3);
-        Capture(file);
+        tarn::test::PictureLit(file, 480, 270 + 60);
     }
     void CoinShortage(const char* lang, const std::string& file) {
         Language(lang);
@@ -67,7 +58,7 @@ class PresentsView : public tarn::test::WindowFixture {
         ASSERT_NE(window, nullptr);
         window->SetActive(true);
         Step(3);
-        Capture(file);
+        tarn::test::PictureLit(file, 480, 270 + 60);
     }
 };
 

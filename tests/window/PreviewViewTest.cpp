@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderSystem.h"
 #include "game/angler/Player.h"
 #include "game/angler/PlayerManager.h"
 #include "game/core/GameManager.h"
@@ -41,7 +40,7 @@ TEST_F(PreviewView, TheAutomaticCastAndTheWorkedLure) {
     Step(60);
     ASSERT_TRUE(tarn::PreviewGameManager::IsCreateAlive());
     EXPECT_FALSE(tarn::PreviewGameManager::Instance()->IsEnd());
-    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/preview.png");
+    tarn::test::Picture("preview.png");
     Step();
 }
 

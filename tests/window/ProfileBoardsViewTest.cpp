@@ -10,7 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/types/SaveEnums.h"
@@ -41,10 +40,7 @@ class ProfileBoardsView : public tarn::test::WindowFixture {
     ProfileBoardsView() : WindowFixture(960, 540) {}
 
     void Shot(const std::string& screen, const char* lang) {
-        Step(2);
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/boards_" + screen + "_" +
-                                             lang + ".png");
-        Step();
+        WindowFixture::Shot("boards_" + screen + "_" + lang + ".png");
     }
     static void AnswerNetworkWindow() {
         tarn::NCMBEventManager* backend = tarn::NCMBEventManager::Instance();

@@ -37,7 +37,7 @@ TEST_F(RivalsView, TwoRivalBoatsFishingWithTheirNameLabels) {
         EXPECT_TRUE(npc->NameLabel()->activeSelf()) << "rival " << npc->Id << "'s label";
         EXPECT_NE(npc->State(), tarn::NonPlayerCharacter::StateType::Init);
     }
-    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/rivals.png");
+    tarn::test::Picture("rivals.png");
     Step();
     const eng::Image frame = eng::RenderSystem::ReadScreen();
     ASSERT_TRUE(frame.valid());

@@ -7,7 +7,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/hud/CommonGUI.h"
 #include "game/language/LanguageManager.h"
@@ -49,8 +48,7 @@ TEST_F(StandingsBoardView, ARivalSlidesPastThePlayerAndTheListShowsTheStandingsI
         ASSERT_TRUE(board->IsAnimetion());
         EXPECT_GT(board->m_MissionMove[2]->transform()->localPosition().x, 1.0f)
             << "the climber is out right";
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/standings_swap_" + file +
-                                             ".png");
+        tarn::test::Picture(std::string("standings_swap_") + file + ".png");
         Step();
         // The catch-log button opens the versus list in its pause view.
         Step(60);
@@ -59,8 +57,7 @@ TEST_F(StandingsBoardView, ARivalSlidesPastThePlayerAndTheListShowsTheStandingsI
         auto* log = tarn::CommonGUI::Instance()->m_BattleMissionLogGUI.Get();
         ASSERT_NE(log, nullptr);
         EXPECT_TRUE(log->IsOpened());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/versus_log_" + file +
-                                             ".png");
+        tarn::test::Picture(std::string("versus_log_") + file + ".png");
         Step();
         log->CloseBattleMissionLog();
     }

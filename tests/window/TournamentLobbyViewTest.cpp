@@ -9,7 +9,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
@@ -45,13 +44,6 @@ class TournamentLobbyView : public tarn::test::WindowFixture {
         tarn::LanguageManager::Reset();
         tarn::RegisterGameScenes();
     }
-    void Capture(const std::string& file) {
-        const eng::Image frame = eng::RenderSystem::ReadScreen();
-        ASSERT_TRUE(frame.valid());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
-        const eng::Color32 middle = At(frame, 480, 270);
-        EXPECT_GT(int(middle.r) + middle.g + middle.b, 0);
-    }
     void LobbyView(const char* lang, const std::string& file) {
         Language(lang);
         auto store = tarn::test::InstallMemoryBackend(
@@ -80,7 +72,7 @@ class TournamentLobbyView : public tarn::test::WindowFixture {
         }
         ASSERT_TRUE(lobby->IsOpen());
         ASSERT_FALSE(lobby->IsTopRankerLoading());
-        Capture(file);
+        tarn::test::PictureLit(file, 480, 270);
     }
     void EndRankView(const char* lang, const std::string& file) {
         Language(lang);
@@ -101,7 +93,7 @@ class TournamentLobbyView : public tarn::test::WindowFixture {
         window->OpenFilter();
         Step(3);
         ASSERT_TRUE(window->IsFilled());
-        Capture(file);
+        tarn::test::PictureLit(file, 480, 270);
     }
 };
 

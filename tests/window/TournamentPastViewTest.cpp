@@ -10,7 +10,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/language/LanguageManager.h"
@@ -28,13 +27,6 @@ namespace {
 class TournamentPastView : public tarn::test::WindowFixture {
   protected:
     TournamentPastView() : WindowFixture(960, 540) {}
-    void Capture(const std::string& file) {
-        const eng::Image frame = eng::RenderSystem::ReadScreen();
-        ASSERT_TRUE(frame.valid());
-        eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/" + file);
-        const eng::Color32 middle = At(frame, 480, 270);
-        EXPECT_GT(int(middle.r) + middle.g + middle.b, 0) << file;
-    }
     void Settle(int frames = 3) {
         tarn::test::SettleBackend();
         Step(frames);
@@ -68,13 +60,13 @@ class TournamentPastView : public tarn::test::WindowFixture {
 
         manager->TouchPastTournament();
         Settle(3);
-        Capture("tournament_past_index_" + suffix + ".png");
+        tarn::test::PictureLit("tournament_past_index_" + suffix + ".png", 480, 270);
         manager->TouchPastTournamentReturn();
         Step(2);
 
         manager->mTournamentInformationWindowGUI->OpenWindow();
         Step(3);
-        Capture("tournament_notice_" + suffix + ".png");
+        tarn::test::PictureLit("tournament_notice_" + suffix + ".png", 480, 270);
         manager->mTournamentInformationWindowGUI->TouchNoButton();
         Step(2);
 
@@ -86,12 +78,12 @@ class TournamentPastView : public tarn::test::WindowFixture {
         window->OpenFilter();
         ASSERT_TRUE(window->openRewardWindow(2, 1));
         Step(3);
-        Capture("tournament_reward_gold_" + suffix + ".png");
+        tarn::test::PictureLit("tournament_reward_gold_" + suffix + ".png", 480, 270);
         window->closeRewardWindow();
         window->OpenFilter();
         ASSERT_TRUE(window->openRewardWindow(150, 8));
         Step(3);
-        Capture("tournament_reward_bronze_" + suffix + ".png");
+        tarn::test::PictureLit("tournament_reward_bronze_" + suffix + ".png", 480, 270);
         window->closeRewardWindow();
     }
 };

@@ -12,7 +12,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishTemplates.h"
@@ -70,8 +69,7 @@ TEST_F(UnderWaterFishView, NearFishKeepTheirColourAndFarOnesFadeIntoTheCoursesFo
         fish->transform()->set_localScale(Vector3(0.15f, 0.15f, 0.01f) * c.distance);
     }
     Step(2);
-    const eng::Image frame = eng::RenderSystem::ReadScreen();
-    eng::RenderSystem::CaptureScreenshot(std::string(TARN_TEST_BINARY_DIR) + "/underwater_fish.png");
+    const eng::Image frame = tarn::test::Picture("underwater_fish.png");
     for (const Case& c : kCases) EXPECT_TRUE(Near(At(frame, c.x, 120), c.r, c.g, c.b, 10)) << c.distance;
 }
 

@@ -21,7 +21,6 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "game/fish/Fish.h"
 #include "game/hud/LandingGUI.h"
@@ -79,6 +78,7 @@ class WholeCatchView : public test::OutingFixture {
         GameSceneFixture::SetUp();
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
         if (!test::OpenHidden(*m_Window, kW, kH)) GTEST_SKIP() << test::kNoWindow;
+        m_Watch = std::make_unique<test::ScreenWatch>();
         Boot();
     }
     void TearDown() override {
@@ -87,6 +87,7 @@ class WholeCatchView : public test::OutingFixture {
         m_Hook = -1;
         m_Script.reset();
         eng::Input::Reset();
+        m_Watch.reset();
         m_Window.reset();
         OutingFixture::TearDown();
     }
@@ -150,11 +151,9 @@ class WholeCatchView : public test::OutingFixture {
             for (WholeCatchShot& s : shots) {
                 if (s.due < 0 && s.when()) s.due = frame + std::max(s.delay, kWarm + 1);
                 if (s.due >= 0 && !s.image && frame >= s.due) {
-                    s.image = eng::RenderSystem::ReadScreen();
+                    s.image = test::Picture(s.name + ".png");
                     s.camera = cameras()->getCameraType();
                     s.fishView = FishInView();
-                    eng::PngWriter::Write(std::string(TARN_TEST_BINARY_DIR) + "/" + s.name + ".png",
-                                          *s.image);
                 }
                 pending |= !s.image;
             }
@@ -188,6 +187,8 @@ class WholeCatchView : public test::OutingFixture {
     bool m_Held = false;
 
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+
+    std::unique_ptr<test::ScreenWatch> m_Watch;
     std::unique_ptr<eng::IRenderer> m_Parked;
     std::optional<eng::InputScript> m_Script;
     int m_Hook = -1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Color.h"
@@ -12,6 +13,11 @@
 #include "engine/render/Image.h"
 #include "game/scenes/GameLinks.h"
 #include "tests/support/TempDir.h"
+#include "tests/window/ScreenCheck.h"
+
+namespace eng::ui {
+class Canvas;
+}
 
 namespace tarn::test {
 
@@ -47,8 +53,10 @@ class WindowFixture : public ::testing::Test {
         InstallGameLinks();
         m_Window = std::make_unique<eng::sdl::SdlPlatform>();
         if (!OpenHidden(*m_Window, m_Width, m_Height)) GTEST_SKIP() << kNoWindow;
+        m_Watch = std::make_unique<ScreenWatch>();
     }
     void TearDown() override {
+        m_Watch.reset();
         m_Window.reset();
         m_Engine.reset();
     }
@@ -57,6 +65,11 @@ class WindowFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i) m_Engine->Step(1.0f / 30.0f);
     }
     eng::sdl::SdlPlatform& window() { return *m_Window; }
+    // A camera clearing to black and a screen canvas of scale 1 over it, whose (0, 0) is the
+    // screen's middle: the stage of the tests of the flat layers.
+    static eng::ui::Canvas* BlackScreenCanvas();
+    // Two frames to settle, the picture, and one frame after it, as the screen tests take theirs.
+    void Shot(const std::string& file);
 
     // A pixel of a picture from the lower-left corner.
     static eng::Color32 At(const eng::Image& image, int x, int y) {
@@ -69,7 +82,17 @@ class WindowFixture : public ::testing::Test {
     TempDir m_Data;
     std::unique_ptr<eng::Engine> m_Engine;
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+    std::unique_ptr<ScreenWatch> m_Watch;
 };
+
+// Where the view tests' pictures go: beside the test binary, or into the folder $TARN_PICTURES names.
+std::string PicturePath(const std::string& file);
+// The frame last drawn, written as `file` (see PicturePath) and returned; a frame that cannot be read
+// is a failure and writes nothing. While a ScreenWatch is alive the screen is checked too, and each
+// fault it finds fails the test (as known faults are let through, see ScreenCheck).
+eng::Image Picture(const std::string& file);
+// A picture whose pixel at (x, y) from the lower left is not black: the screen drew something there.
+void PictureLit(const std::string& file, int x, int y);
 
 // Channels within tol of the expected bytes.
 ::testing::AssertionResult Near(eng::Color32 got, int r, int g, int b, int tol = 3);

@@ -36,10 +36,11 @@ std::vector<std::string> FontsUnder(const fs::path& root) {
     return out;
 }
 
-// Plain gothic faces read best at small sizes; they are tried before the rest.
+// Plain gothic faces read best at small sizes; they are tried before the rest. The Japanese faces
+// lack the simplified Chinese of the default player name ("钓鱼佬"): a Chinese face falls back for it.
 int Preference(const std::string& path) {
-    static const char* const kPreferred[] = {"ipag.ttf", "ipagp.ttf", "NotoSansCJK-Regular",
-                                             "DejaVuSans.ttf"};
+    static const char* const kPreferred[] = {"ipag.ttf", "ipagp.ttf", "NotoSansCJK-Regular", "DejaVuSans.ttf",
+                                             "wqy-microhei.ttc"};
     for (int i = 0; i < int(std::size(kPreferred)); ++i)
         if (path.find(kPreferred[i]) != std::string::npos) return i;
     return int(std::size(kPreferred));
@@ -161,6 +162,7 @@ const FontAtlas::Glyph& FontAtlas::Get(uint32_t codepoint, int pixelSize) {
     if (!face) {
         // No font has it: a hollow advance the width of a wide character, so layout still holds.
         g.advance = float(pixelSize) * (codepoint >= 0x2E80 ? 1.0f : 0.5f);
+        g.missing = codepoint > ' ' && codepoint != 0x3000;
         return m_Glyphs.emplace(key, g).first->second;
     }
     // Faces are sized so that ascender-to-descender fills the line height the layout expects.

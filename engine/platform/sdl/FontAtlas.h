@@ -20,6 +20,7 @@ class FontAtlas {
         int left = 0, top = 0;      // bitmap offset from the pen (top is above the baseline)
         float advance = 0;
         bool drawable = false;  // false: blank (a space, or no font has it)
+        bool missing = false;   // no font has it: drawn as a hollow advance
     };
 
     FontAtlas();

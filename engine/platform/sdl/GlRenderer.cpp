@@ -311,6 +311,7 @@ bool GlRenderer::Init() {
     m_Fonts.Init();
     m_Painter.Init();
     m_Layers = std::make_unique<ScreenLayers>(m_Painter, m_Textures);
+    if (m_ReportLayers) m_Layers->set_report(&m_LayerReport);
     return true;
 }
 
@@ -845,6 +846,12 @@ void GlRenderer::DrawColorVertices(GLenum mode, bool soft) {
                     m_ColorVertices.data(), GL_STREAM_DRAW);
     gl().DrawArrays(mode, 0, GLsizei(m_ColorVertices.size()));
     gl().BindVertexArray(0);
+}
+
+void GlRenderer::set_reportLayers(bool on) {
+    m_ReportLayers = on;
+    if (!on) m_LayerReport.Clear();
+    if (m_Layers) m_Layers->set_report(on ? &m_LayerReport : nullptr);
 }
 
 void GlRenderer::EndFrame() {

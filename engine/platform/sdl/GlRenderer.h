@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/FontAtlas.h"
 #include "engine/platform/sdl/GlApi.h"
 #include "engine/platform/sdl/GlTextures.h"
+#include "engine/platform/sdl/LayerReport.h"
 #include "engine/platform/sdl/Painter2D.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Mesh.h"
@@ -62,6 +63,10 @@ class GlRenderer final : public IRenderer {
     int lastCameraDrawCalls() const { return m_DrawCalls; }
     // Draw calls of the last frame's flat layers (sprites, text, canvases).
     int lastLayerDrawCalls() const { return m_Painter.drawCalls(); }
+    // On: each frame writes down what its flat layers drew (texts, their inked boxes, the boxes of
+    // sprites and images), for checks of a whole screen. Off by default: it costs a copy per text.
+    void set_reportLayers(bool on);
+    const LayerReport& layerReport() const { return m_LayerReport; }
     // The painter of the debug GUI (the window owns it); none: the GUI's calls are not drawn.
     void SetDebugGui(DebugGui* gui) { m_DebugGui = gui; }
 
@@ -179,6 +184,8 @@ class GlRenderer final : public IRenderer {
     FontAtlas m_Fonts;
     Painter2D m_Painter;
     std::unique_ptr<ScreenLayers> m_Layers;
+    LayerReport m_LayerReport;
+    bool m_ReportLayers = false;
     DebugGui* m_DebugGui = nullptr;
 };
 

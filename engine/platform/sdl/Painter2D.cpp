@@ -264,8 +264,11 @@ std::vector<std::string> Painter2D::Lines(const std::string& text, float width, 
     return lines;
 }
 
-void Painter2D::DrawText(const std::string& text, const Rect& box, const TextStyle& style) {
-    if (text.empty() || style.color.a <= 0 || !m_Fonts.hasFont()) return;
+Painter2D::TextExtent Painter2D::DrawText(const std::string& text, const Rect& box, const TextStyle& style) {
+    TextExtent extent;
+    if (text.empty() || style.color.a <= 0 || !m_Fonts.hasFont()) return extent;
+    float inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+    bool inked = false;
     const int px = FontAtlas::ClampSize(int(std::lround(style.pixelSize)));
     const std::vector<std::string> lines = Lines(text, box.width, px, style.wrap);
     const float lineHeight = m_Fonts.LineHeight(px) * (style.lineSpacing > 0 ? style.lineSpacing : 1.0f);
@@ -304,12 +307,21 @@ void Painter2D::DrawText(const std::string& text, const Rect& box, const TextSty
             const FontAtlas::Glyph& g = m_Fonts.Get(FontAtlas::NextCodepoint(line, i), px);
             if (g.drawable) {
                 const float x0 = x + float(g.left), y1 = by + float(g.top);
-                Quad(x0, y1 - float(g.height), x0 + float(g.width), y1, p, 0, 0, g.u0, g.v1, g.u1, g.v0);
+                const float x1 = x0 + float(g.width), y0 = y1 - float(g.height);
+                Quad(x0, y0, x1, y1, p, 0, 0, g.u0, g.v1, g.u1, g.v0);
+                inkX0 = inked ? std::min(inkX0, x0) : x0;
+                inkY0 = inked ? std::min(inkY0, y0) : y0;
+                inkX1 = inked ? std::max(inkX1, x1) : x1;
+                inkY1 = inked ? std::max(inkY1, y1) : y1;
+                inked = true;
             }
+            extent.missingGlyphs += g.missing ? 1 : 0;
             x += g.advance;
         }
         baseline -= lineHeight;
     }
+    if (inked) extent.ink = Rect::MinMaxRect(inkX0, inkY0, inkX1, inkY1);
+    return extent;
 }
 
 void Painter2D::SetClip(const Rect& clip) {

@@ -39,13 +39,20 @@ class Painter2D {
         float lineSpacing = 1;
     };
 
+    // Where a text's glyphs landed (their inked pixels; empty when none was drawn) and how many of
+    // its characters no font had.
+    struct TextExtent {
+        Rect ink;
+        int missingGlyphs = 0;
+    };
+
     explicit Painter2D(FontAtlas& fonts) : m_Fonts(fonts) {}
     ~Painter2D();
     void Init();
 
     void Begin(int width, int height);
     void DrawBox(const Box& box);
-    void DrawText(const std::string& text, const Rect& box, const TextStyle& style);
+    TextExtent DrawText(const std::string& text, const Rect& box, const TextStyle& style);
     // The width of one line of text at this size.
     float MeasureLine(const std::string& line, int pixelSize);
     // Later draws are cut to this rectangle (pixels); an empty rect draws nothing, Reset draws all.

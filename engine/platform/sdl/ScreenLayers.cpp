@@ -72,8 +72,34 @@ struct ScreenLayers::Mapping {
     }
 };
 
+void ScreenLayers::SetClip(const Rect& clip) {
+    m_Painter.SetClip(clip);
+    m_Clipping = true;
+    m_Clip = clip;
+}
+
+void ScreenLayers::ResetClip() {
+    m_Painter.ResetClip();
+    m_Clipping = false;
+}
+
+void ScreenLayers::Report(GameObject* owner, const std::string& text, const Painter2D::TextExtent& extent,
+                          bool label) {
+    if (!m_Report) return;
+    LayerReport::Text t;
+    t.object = owner;
+    t.text = text;
+    t.ink = extent.ink;
+    t.clipped = m_Clipping;
+    t.clip = m_Clip;
+    t.missingGlyphs = extent.missingGlyphs;
+    t.label = label;
+    m_Report->texts.push_back(std::move(t));
+}
+
 void ScreenLayers::DrawLook(const SpriteLook& look, const Color& tint, const Rect& rect, const Rect& visible,
-                            float scale, bool fill) {
+                            float scale, bool fill, GameObject* owner) {
+    if (m_Report && owner) m_Report->boxes.push_back({Ref<GameObject>(owner), rect});
     Painter2D::Box box;
     box.rect = rect;
     box.visible = visible;
@@ -97,7 +123,7 @@ void ScreenLayers::DrawLook(const SpriteLook& look, const Color& tint, const Rec
     m_Painter.DrawBox(box);
     const bool clipped =
         visible.width > 0 && (visible.width < rect.width - 0.5f || visible.height < rect.height - 0.5f);
-    if (clipped) m_Painter.SetClip(visible);
+    if (clipped) SetClip(visible);
     Painter2D::TextStyle style;
     style.color = look.labelColor * tint;
     style.anchor = TextAnchor::MiddleCenter;
@@ -105,13 +131,17 @@ void ScreenLayers::DrawLook(const SpriteLook& look, const Color& tint, const Rec
         int px = int(std::max(6.0f, rect.height * look.labelSize));
         const float w = m_Painter.MeasureLine(look.label, px);
         if (w > rect.width * 0.9f && w > 0) px = int(std::max(6.0f, float(px) * rect.width * 0.9f / w));
-        m_Painter.DrawText(look.label, rect, {px, style.color, TextAnchor::MiddleCenter, 0, false, 1});
+        const Painter2D::TextExtent drawn =
+            m_Painter.DrawText(look.label, rect, {px, style.color, TextAnchor::MiddleCenter, 0, false, 1});
+        if (owner) Report(owner, look.label, drawn, true);
     }
-    if (!look.glyph.empty())
-        m_Painter.DrawText(
+    if (!look.glyph.empty()) {
+        const Painter2D::TextExtent drawn = m_Painter.DrawText(
             look.glyph, rect,
             {int(std::max(6.0f, rect.height * 0.6f)), style.color, TextAnchor::MiddleCenter, 0, false, 1});
-    if (clipped) m_Painter.ResetClip();
+        if (owner) Report(owner, look.glyph, drawn, true);
+    }
+    if (clipped) ResetClip();
 }
 
 void ScreenLayers::DrawSprite(const BaseSprite& sprite, const Mapping& map) {
@@ -140,13 +170,14 @@ void ScreenLayers::DrawSprite(const BaseSprite& sprite, const Mapping& map) {
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
                 const Rect tile(screenFull.x + float(i) * tw, screenFull.y + float(j) * th, tw, th);
-                DrawLook(def->look, tint, tile, Intersect(tile, screenVisible), scale);
+                DrawLook(def->look, tint, tile, Intersect(tile, screenVisible), scale, true,
+                         (i == 0 && j == 0) ? sprite.gameObject() : nullptr);
             }
         return;
     }
     bool fill = true;
     if (auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite)) fill = !sliced->borderOnly();
-    DrawLook(def->look, tint, screenFull, screenVisible, scale, fill);
+    DrawLook(def->look, tint, screenFull, screenVisible, scale, fill, sprite.gameObject());
 }
 
 void ScreenLayers::DrawSpriteText(const SpriteText& text, const Mapping& map) {
@@ -163,10 +194,13 @@ void ScreenLayers::DrawSpriteText(const SpriteText& text, const Mapping& map) {
     style.lineAlign = text.alignment() == SpriteText::Alignment::Left     ? -1
                       : text.alignment() == SpriteText::Alignment::Center ? 0
                                                                           : 1;
-    m_Painter.DrawText(shown, Rect(at.x, at.y, 0, 0), style);
+    const Painter2D::TextExtent drawn = m_Painter.DrawText(shown, Rect(at.x, at.y, 0, 0), style);
+    Report(text.gameObject(), shown, drawn, false);
 }
 
 void ScreenLayers::DrawSprites(int width, int height) {
+    if (m_Report) m_Report->Clear();
+    m_Clipping = false;
     m_Width = width;
     m_Height = height;
     Mapping map;
@@ -267,7 +301,7 @@ void ScreenLayers::DrawCanvasTree(const ui::Canvas& root, Transform* node, float
             placed = true;
         }
     }
-    if (placed && hasClip) m_Painter.SetClip(clip);
+    if (placed && hasClip) SetClip(clip);
     if (placed) {
         for (ui::Graphic* g : go->GetComponents<ui::Graphic>()) {
             if (!g->isActiveAndEnabled()) continue;
@@ -280,7 +314,8 @@ void ScreenLayers::DrawCanvasTree(const ui::Canvas& root, Transform* node, float
                 style.anchor = text->alignment();
                 style.wrap = true;
                 style.lineSpacing = text->lineSpacing();
-                if (style.pixelSize >= 2) m_Painter.DrawText(text->text(), screen, style);
+                if (style.pixelSize >= 2)
+                    Report(go, text->text(), m_Painter.DrawText(text->text(), screen, style), false);
             } else if (auto* image = dynamic_cast<ui::Image*>(g)) {
                 Rect visible = screen;
                 if (image->type() == ui::Image::Type::Filled)
@@ -291,9 +326,10 @@ void ScreenLayers::DrawCanvasTree(const ui::Canvas& root, Transform* node, float
                     const bool sliced = image->type() == ui::Image::Type::Sliced;
                     const float fit = std::min(def->size.x > 0 ? screen.width / def->size.x : 1.0f,
                                                def->size.y > 0 ? screen.height / def->size.y : 1.0f);
-                    DrawLook(def->look, c, screen, visible, sliced ? pxScale : fit);
+                    DrawLook(def->look, c, screen, visible, sliced ? pxScale : fit, true, go);
                 } else {
                     m_Painter.DrawBox({screen, visible, c});
+                    if (m_Report) m_Report->boxes.push_back({Ref<GameObject>(go), screen});
                 }
             } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
                 // Its picture tinted by its colour (uv from the lower left, as the picture's v runs
@@ -310,6 +346,7 @@ void ScreenLayers::DrawCanvasTree(const ui::Canvas& root, Transform* node, float
                     box.v1 = uv.y + uv.height;
                 }
                 m_Painter.DrawBox(box);
+                if (m_Report) m_Report->boxes.push_back({Ref<GameObject>(go), screen});
             }
         }
     }
@@ -322,9 +359,9 @@ void ScreenLayers::DrawCanvasTree(const ui::Canvas& root, Transform* node, float
             const Rect inner = hasClip ? Intersect(clip, view) : view;
             for (Transform* child : node->Children()) DrawCanvasTree(root, child, alpha, true, inner);
             if (hasClip)
-                m_Painter.SetClip(clip);
+                SetClip(clip);
             else
-                m_Painter.ResetClip();
+                ResetClip();
             return;
         }
     }
@@ -342,7 +379,7 @@ void ScreenLayers::DrawCanvases(int width, int height) {
     });
     for (ui::Canvas* c : roots) {
         DrawCanvasTree(*c, c->transform(), 1.0f, false, Rect());
-        m_Painter.ResetClip();
+        ResetClip();
     }
 }
 
