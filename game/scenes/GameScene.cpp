@@ -26,10 +26,10 @@
 #include "game/outing/StageFlow.h"
 #include "game/outing/StartPoint.h"
 #include "game/scenes/GameLinks.h"
-#include "game/scenes/RewardVideoLinks.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/scenes/OutingSubscriptions.h"
+#include "game/scenes/RewardVideoLinks.h"
 
 namespace tarn {
 

@@ -19,7 +19,8 @@ namespace {
 
 // One event of the "RewardAds" category: the result's prefix and the offer that showed the video.
 void LogRewardVideoEvent(bool earned, const char* offer) {
-    const std::string_view prefix = earned ? Tarn3Define::Analytics_RewardSucces : Tarn3Define::Analytics_RewardFailure;
+    const std::string_view prefix =
+        earned ? Tarn3Define::Analytics_RewardSucces : Tarn3Define::Analytics_RewardFailure;
     eng::Host::Analytics().LogEvent("RewardAds", std::string(prefix) + offer, "Label", 0);
 }
 
@@ -56,7 +57,8 @@ void LinkMenuRewardVideo(GameManager& manager, eng::GameObject& owner) {
         }
         // The menus' video rewards (a mission unlock, the coin-bonus shuffle, a reward item) have
         // no screen that offers them: their buttons stay hidden, so none is open to complete.
-        eng::Log::Info("a rewarded video was earned on the menus with no reward screen open; nothing granted");
+        eng::Log::Info(
+            "a rewarded video was earned on the menus with no reward screen open; nothing granted");
     }));
 }
 

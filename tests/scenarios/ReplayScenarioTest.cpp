@@ -367,7 +367,8 @@ TEST_F(ReplayScenario, AVideoReportedClosedAtTheOfferRetriesOrLetsTheFishGo) {
         EXPECT_EQ(fish->HookOffFlag(), !earned);
         EXPECT_EQ(reward.GetisReward(), 0) << "before the time-up the word is left clear";
         size_t counted = 0;
-        for (const auto& e : host.analytics->events) counted += e.category == "RewardAds" && e.action == "Succes_HookOff";
+        for (const auto& e : host.analytics->events)
+            counted += e.category == "RewardAds" && e.action == "Succes_HookOff";
         EXPECT_EQ(counted, earned ? 1u : 0u);
 
         // The message's end: the restarted fight goes on, or the fish goes as from an unanswered offer.

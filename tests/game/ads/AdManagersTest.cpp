@@ -99,8 +99,9 @@ TEST_F(AdManagersTest, AClosedVideoClearsTheWordThenHandsOnWhetherItWasEarned) {
         int word;  // as the result's screen finds it
     };
     std::vector<Heard> heard;
-    SignalConnection link = GameManager::Instance()->RewardVideoClosed.Subscribe(
-        [&](bool earned) { heard.push_back({earned, reward.GetisReward()}); });
+    SignalConnection link = GameManager::Instance()->RewardVideoClosed.Subscribe([&](bool earned) {
+        heard.push_back({earned, reward.GetisReward()});
+    });
     struct Case {
         bool rewarded;
         int word;
