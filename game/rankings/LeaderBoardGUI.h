@@ -203,3 +203,18 @@ class LeaderBoardGUI : public eng::Behaviour {
                  TouchRanker12, TouchRanker13, TouchRanker14, TouchRanker15, TouchRanker16, TouchRanker17,  \
                  TouchRanker18, TouchRanker19, TouchRanker20, TouchRanker21, TouchRanker22, TouchRanker23,  \
                  TouchRanker24, TouchRanker25, CloseProfile, closeRectangle, LoadMainMenu, __VA_ARGS__)
+
+// The steps of a board that lists its own class of records with an own row beneath: its requests,
+// the rows received, which count and which tie, a row's cells, pictures and profile, the own row.
+#define TARN_LEADERBOARD_RECORD_STEPS                              \
+    void SendRequests() override;                                  \
+    int Received() const override;                                 \
+    bool IsValid(int i) const override;                            \
+    bool SamePlace(int i, int j) const override;                   \
+    void FillCells(eng::GameObject* row, int i) const override;    \
+    int RowFace(int i) const override;                             \
+    int RowClothes(int i) const override;                          \
+    std::optional<std::string> RowProfileId(int i) const override; \
+    int OwnRank(int listPlace) const override;                     \
+    bool OwnHasNoRecord() const override;                          \
+    void FillOwnTexts() override
