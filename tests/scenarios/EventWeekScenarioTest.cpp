@@ -55,23 +55,7 @@ class EventWeekScenario : public test::MenuFixture {
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
     // From the boot, through the title, to the main menu with its daily windows answered.
-    void Launch() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        AnswerWindows();
-    }
-    void AnswerWindows() {
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Settle();
-            Step();
-        }
-    }
+    void Launch() { ASSERT_NO_FATAL_FAILURE(ReachMainMenu()); }
     static MainMenuGUI* Menu() { return GameGUIManager::Instance()->mMainMenuGUI.Get(); }
     static std::string Text(eng::GameObject* parent, const char* path) {
         eng::GameObject* go = Under(parent, path);

@@ -39,7 +39,6 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -74,20 +73,7 @@ class ProfileBoardsScenario : public test::MenuFixture {
         auto* text = go ? go->GetComponent<eng::SpriteText>() : nullptr;
         return text ? text->text() : "(none)";
     }
-    void Launch() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Settle();
-            Step();
-        }
-    }
+    void Launch() { ASSERT_NO_FATAL_FAILURE(ReachMainMenu()); }
     static void Land(FishType kind, SchoolChild::SizeType size, float grams, float centimetres) {
         test::LandAsTheLandingDoes(test::LandedFish(kind, size, grams, centimetres));
     }

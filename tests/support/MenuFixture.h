@@ -46,13 +46,23 @@ class MenuFixture : public GameSceneFixture {
     void ReachMainMenu() {
         eng::SceneManager::LoadSceneImmediate("Boot");
         ASSERT_TRUE(ArriveAt("Title", 2.0f));
+        ASSERT_NO_FATAL_FAILURE(LeaveTitle());
+        ASSERT_NO_FATAL_FAILURE(SettleInMainMenu());
+    }
+    // On the title, a returning player's touch once the store has answered.
+    void LeaveTitle() {
         gm()->PlayerData().FirstStart(true);
         ASSERT_TRUE(SettleBackendInFrames(engine()));
         TapScreen();
+    }
+    // The main menu arrived, the store's answers in and the first visit's windows answered, each
+    // answer's own calls answered before the next.
+    void SettleInMainMenu() {
         ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
         ASSERT_TRUE(SettleBackendInFrames(engine()));
         for (int i = 0; i < 10; ++i) {
             AnswerOnceADayWindow();
+            SettleBackendInFrames(engine());
             Step();
         }
     }
