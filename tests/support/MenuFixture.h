@@ -12,6 +12,7 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/OnceADayWindows.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn::test {
 
@@ -28,11 +29,7 @@ class MenuFixture : public GameSceneFixture {
     }
     void Tap(eng::GameObject* go) {
         ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(5, p.x, p.y);
-        Step();
-        feed->Up(5);
-        Step(2);
+        TapOn(*feed, engine(), go, 5);
     }
     // A touch on the middle of the screen.
     void TapScreen() {
