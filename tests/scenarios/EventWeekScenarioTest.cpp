@@ -33,6 +33,7 @@
 #include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
+#include "tests/support/OutingReady.h"
 
 namespace tarn {
 namespace {
@@ -101,14 +102,7 @@ TEST_F(EventWeekScenario, ThreeBassUploadedRankedRolledOverAndPaidOnceAcrossTwoL
     ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            InGameGUIManager* hud = InGameGUIManager::Instance();
-            GUIBase* open = hud->OpenGUI();
-            return StageFlow::Instance()->IsCompletePreparation() && !hud->IsNotEndLoading() && open &&
-                   open->gameObject()->GetComponent<BoatMoveGUI>();
-        },
-        8.0f));
+    ASSERT_TRUE(RunUntil(test::OutingReadyOnBoatPanel, 8.0f));
     Step(2);
     using Size = SchoolChild::SizeType;
     Land(FishType::LargeMouthBass, Size::Big, 1500.0f, 42.0f);

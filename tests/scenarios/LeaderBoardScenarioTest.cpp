@@ -86,14 +86,7 @@ class LeaderBoardScenario : public test::MenuFixture {
         gm()->NiftyCloudData().ProfileId(std::string(kOwnId));
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
-    bool Until(const std::function<bool()>& done) {
-        return RunUntil(
-            [&] {
-                Settle();
-                return done();
-            },
-            8.0f);
-    }
+    bool Until(const std::function<bool()>& done) { return RunSettlingUntil(done, 8.0f); }
     static std::string Text(eng::GameObject* row, const char* child) {
         eng::GameObject* go = Under(row, child);
         auto* text = go ? go->GetComponent<eng::SpriteText>() : nullptr;

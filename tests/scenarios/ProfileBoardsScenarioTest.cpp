@@ -39,6 +39,7 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/OutingReady.h"
 
 namespace tarn {
 namespace {
@@ -56,14 +57,7 @@ class ProfileBoardsScenario : public test::MenuFixture {
         test::InstallEmbeddedBackendOnClock(data().File("backend.db"), "profile-boards", &s_BoardsMs);
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
-    bool Until(const std::function<bool()>& done) {
-        return RunUntil(
-            [&] {
-                Settle();
-                return done();
-            },
-            6.0f);
-    }
+    bool Until(const std::function<bool()>& done) { return RunSettlingUntil(done, 6.0f); }
     static MainMenuGUI* Menu() { return GameGUIManager::Instance()->mMainMenuGUI.Get(); }
     static LeaderBoardIndexGUI* Index() {
         return GameGUIManager::Instance()->m_LeaderBoardIndexGUI->GetComponent<LeaderBoardIndexGUI>();
@@ -85,14 +79,7 @@ class ProfileBoardsScenario : public test::MenuFixture {
         ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "GoButton")));
         ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
         ASSERT_TRUE(ArriveAt("Game", 60.0f));
-        ASSERT_TRUE(RunUntil(
-            [] {
-                InGameGUIManager* hud = InGameGUIManager::Instance();
-                GUIBase* open = hud->OpenGUI();
-                return StageFlow::Instance()->IsCompletePreparation() && !hud->IsNotEndLoading() && open &&
-                       open->gameObject()->GetComponent<BoatMoveGUI>();
-            },
-            8.0f));
+        ASSERT_TRUE(RunUntil(test::OutingReadyOnBoatPanel, 8.0f));
         Step(2);
     }
     // Another angler's profile, fish and event records, all keys as another installation writes them.

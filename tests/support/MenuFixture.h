@@ -2,6 +2,7 @@
 // shown button as a player gives it, and the child of a screen by its path.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/SceneManager.h"
@@ -62,6 +63,15 @@ class MenuFixture : public GameSceneFixture {
             SettleBackendInFrames(engine());
             Step();
         }
+    }
+    // Runs frames until `done`, the store answering in each; false after `seconds`.
+    bool RunSettlingUntil(const std::function<bool()>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                SettleBackendInFrames(engine());
+                return done();
+            },
+            seconds);
     }
     static eng::GameObject* Under(eng::GameObject* parent, const char* path) {
         eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
