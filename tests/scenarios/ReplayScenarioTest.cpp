@@ -378,6 +378,13 @@ TEST_F(ReplayScenario, AVideoReportedClosedAtTheOfferRetriesOrLetsTheFishGo) {
         EXPECT_FALSE(fish->HookOffFlag());
         EXPECT_EQ(tarn::FishManager::Instance()->IsFighting(), earned);
         EXPECT_EQ(tarn::FishManager::Instance()->FightFish(), earned ? fish->gameObject() : nullptr);
+        if (!earned) {
+            tarn::Player* angler = tarn::PlayerManager::Instance()->Player();
+            ASSERT_TRUE(
+                RunUntil([&] { return angler->CurrentPhase == tarn::Player::Phase::CastPoint; }, 10.0f))
+                << "the angler was left in the retrieve";
+            RunFor(3.0f);
+        }
         EXPECT_TRUE(flow()->IsTimeTimer()) << "the clock stayed stopped";
     }
 }
