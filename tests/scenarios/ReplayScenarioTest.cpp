@@ -362,6 +362,7 @@ TEST_F(ReplayScenario, AVideoReportedClosedAtTheOfferRetriesOrLetsTheFishGo) {
         tarn::AdmobRewardManager& reward = tarn::AdmobRewardManager::Instance();
         if (earned) reward.OnAdRewarded();
         reward.OnAdClosed();
+        Step();  // the restarted fish takes up its fight
         EXPECT_FALSE(hud()->mHookOffReward->activeSelf());
         EXPECT_EQ(hud()->ReStartFightNum, earned ? 1 : 0);
         EXPECT_EQ(fish->HookOffFlag(), !earned);
