@@ -1,6 +1,7 @@
 #include "game/scenes/RewardVideoLinks.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"

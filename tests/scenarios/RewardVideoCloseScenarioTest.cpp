@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/host/Analytics.h"
 #include "game/ads/AdmobRewardManager.h"
 #include "game/angler/Player.h"
+#include "game/core/GameManager.h"
 #include "tests/support/CatchFixture.h"
 #include "tests/support/MenuFixture.h"
 
