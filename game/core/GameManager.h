@@ -146,6 +146,7 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     Signal<bool> RewardVideoClosed;
     void RewardSucces();
     void RewardFailure();
+
     // Fade to black with the loading indicator, then load the scene in the background. A change
     // asked for while another is under way is refused with a log line.
     void LoadNextScene(const std::string& sceneName);
