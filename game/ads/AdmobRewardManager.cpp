@@ -1,6 +1,7 @@
 #include "game/ads/AdmobRewardManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/GameManager.h"
 
 namespace tarn {
 
@@ -17,6 +18,17 @@ int AdmobRewardManager::ChkisReward() {
 void AdmobRewardManager::OnAdRewarded() {
     mRewardEarned = true;
     eng::Log::Info("リワード成功");
+}
+
+void AdmobRewardManager::OnAdClosed() {
+    mRewardFlag = 0;
+    GameManager* gm = GameManager::Instance();
+    if (mRewardEarned)
+        gm->RewardSucces();
+    else
+        gm->RewardFailure();
+    mRewardEarned = false;
+    eng::Log::Info("リワード終了");
 }
 
 }  // namespace tarn

@@ -28,6 +28,10 @@ class AdmobRewardManager {
     void Show() {}
     void OnAdFailedToLoad() { mAdRequestFailed = true; }
     void OnAdRewarded();
+    // The video has closed: the word is cleared and the game manager hands the result, earned or
+    // not, to the screen that offered it. The desktop host answers videos through the dispatcher
+    // instead, so only a host that reports the close calls this.
+    void OnAdClosed();
     bool IsRewardEarned() const { return mRewardEarned; }
 
   private:

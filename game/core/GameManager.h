@@ -138,6 +138,15 @@ class GameManager : public Singleton<GameManager>, public GameManagerTypes {
     // An outing is left toward the menu, before its uploads: the outing's screens let go of what
     // they showed (the retrieve panel's flag). The game scene's screens subscribe.
     Signal<> OutingLeaving;
+
+    // ---------------------------------------------------------------- rewarded videos
+    // The result of a rewarded video once it has closed: true when it was earned. The screens of
+    // the scene that offered it (the outing's time-up and hook-off offers, the menus) subscribe in
+    // the scene set-up for as long as they live; with none listening the result is a log line.
+    Signal<bool> RewardVideoClosed;
+    void RewardSucces();
+    void RewardFailure();
+
     // Fade to black with the loading indicator, then load the scene in the background. A change
     // asked for while another is under way is refused with a log line.
     void LoadNextScene(const std::string& sceneName);

@@ -196,4 +196,23 @@ GameManager::TournamentReplayDataNpc() {
     return Filled(mTournamentReplayDataNpc);
 }
 
+namespace {
+void RaiseRewardResult(const Signal<bool>& closed, bool earned) {
+    if (closed.SubscriberCount() == 0) {
+        eng::Log::Warning(earned ? "a rewarded video was earned with no screen to take it; nothing granted"
+                                 : "a rewarded video closed unearned with no screen offering it");
+        return;
+    }
+    closed.Raise(earned);
+}
+}  // namespace
+
+void GameManager::RewardSucces() {
+    RaiseRewardResult(RewardVideoClosed, true);
+}
+
+void GameManager::RewardFailure() {
+    RaiseRewardResult(RewardVideoClosed, false);
+}
+
 }  // namespace tarn

@@ -131,6 +131,8 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     int OffersShown() const { return mOfferSerial; }
     void LookMovieReward();
     void LookEndMovie();
+    // A rewarded video closed unearned at the offer: it ends as a "not watched" answer does.
+    void FailureMovieReward();
     void NotLookMovieReward();
     void NotCoveredFishType();
     void HookOffGUI(bool flag);

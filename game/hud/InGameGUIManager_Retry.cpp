@@ -140,6 +140,9 @@ void InGameGUIManager::OnVideoAnswer(int offer, bool watched) {
 }
 
 void InGameGUIManager::LookEndMovie() {
+    // Whoever reports the video's end, nothing is pending any more: a held end of the fight must
+    // not wait for a second answer.
+    mVideoPending = false;
     Fish* fish = HookedOffFish();
     if (!mOfferLive || !fish || !fish->HookOffFlag()) {
         eng::Log::Info("video watched after the fish was released; the fight is not restarted");
@@ -157,6 +160,13 @@ void InGameGUIManager::LookEndMovie() {
     ChangeRetrieveGUI();
     ShowObject(mLineLength, true);
     fish->LookMovieInit();
+}
+
+void InGameGUIManager::FailureMovieReward() {
+    ShowObject(mHookOffReward, false);
+    // With no video under way the hook-off message's end closes the lost fight, as when the offer
+    // is left alone.
+    if (mVideoPending) OnVideoAnswer(mOfferSerial, false);
 }
 
 void InGameGUIManager::NotLookMovieReward() {

@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
+#include "game/core/types/OpenProfileNum.h"
 
 namespace eng {
 class Sprite;
@@ -29,21 +30,7 @@ class ProfileGUI : public eng::Behaviour {
   public:
     static constexpr int TournamentNum = 10;
     static constexpr int OwnIndex = 25;
-    enum class OpenProfileNum {
-        Profile = 0,
-        MissionRanking = 1,
-        LMBMonsterRanking = 2,
-        SMBMonsterRanking = 3,
-        TrophyRanking = 4,
-        WeeklyRanking = 5,
-        AllRanking = 6,
-        TournamentRankingTotalWeight = 7,
-        TournamentRankingFishNum = 8,
-        TournamentRankingMaxLength = 9,
-        EventRanking = 10,
-        ExpWeeklyRanking = 11,
-        AllExpRanking = 12,
-    };
+    using OpenProfileNum = tarn::OpenProfileNum;
 
     // --- texts and pictures ---
     eng::Ref<eng::SpriteText> m_PlayerName, m_RankLv, m_RankExpNum;

@@ -30,17 +30,7 @@ class EventRankingGUI : public LeaderBoardGUI {
   protected:
     const char* RowName() const override { return "EventRankingLog"; }
     OpenProfileNum CardNumber() const override { return OpenProfileNum::EventRanking; }
-    void SendRequests() override;
-    int Received() const override;
-    bool IsValid(int i) const override;
-    bool SamePlace(int i, int j) const override;
-    void FillCells(eng::GameObject* row, int i) const override;
-    int RowFace(int i) const override;
-    int RowClothes(int i) const override;
-    std::optional<std::string> RowProfileId(int i) const override;
-    int OwnRank(int listPlace) const override;
-    bool OwnHasNoRecord() const override;
-    void FillOwnTexts() override;
+    TARN_LEADERBOARD_RECORD_STEPS;
 
   private:
     void OpenPeriod(int previous);

@@ -15,6 +15,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/core/types/OpenProfileNum.h"
 #include "game/rankings/LeaderBoardRules.h"
 
 namespace eng {
@@ -30,21 +31,7 @@ class LeaderBoardGUI : public eng::Behaviour {
   public:
     enum class OpenType { PauseState = 0, LandingState = 1 };
     // The numbers by which a profile card returns to the board that opened it.
-    enum class OpenProfileNum {
-        Profile = 0,
-        MissionRanking = 1,
-        LMBMonsterRanking = 2,
-        SMBMonsterRanking = 3,
-        TrophyRanking = 4,
-        WeeklyRanking = 5,
-        AllRanking = 6,
-        TournamentRankingTotalWeight = 7,
-        TournamentRankingFishNum = 8,
-        TournamentRankingMaxLength = 9,
-        EventRanking = 10,
-        ExpWeeklyRanking = 11,
-        AllExpRanking = 12,
-    };
+    using OpenProfileNum = tarn::OpenProfileNum;
     // Where a card's profile comes from: the player's own, the listed row of the profile boards
     // (all-time or weekly list), or the one the board fetched into GameManager's WeeklySelectProfile.
     enum class CardSource { Own, Listed, ListedWeekly, Fetched };
@@ -216,3 +203,18 @@ class LeaderBoardGUI : public eng::Behaviour {
                  TouchRanker12, TouchRanker13, TouchRanker14, TouchRanker15, TouchRanker16, TouchRanker17,  \
                  TouchRanker18, TouchRanker19, TouchRanker20, TouchRanker21, TouchRanker22, TouchRanker23,  \
                  TouchRanker24, TouchRanker25, CloseProfile, closeRectangle, LoadMainMenu, __VA_ARGS__)
+
+// The steps of a board that lists its own class of records with an own row beneath: its requests,
+// the rows received, which count and which tie, a row's cells, pictures and profile, the own row.
+#define TARN_LEADERBOARD_RECORD_STEPS                              \
+    void SendRequests() override;                                  \
+    int Received() const override;                                 \
+    bool IsValid(int i) const override;                            \
+    bool SamePlace(int i, int j) const override;                   \
+    void FillCells(eng::GameObject* row, int i) const override;    \
+    int RowFace(int i) const override;                             \
+    int RowClothes(int i) const override;                          \
+    std::optional<std::string> RowProfileId(int i) const override; \
+    int OwnRank(int listPlace) const override;                     \
+    bool OwnHasNoRecord() const override;                          \
+    void FillOwnTexts() override

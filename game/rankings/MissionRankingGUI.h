@@ -33,17 +33,7 @@ class MissionRankingGUI : public LeaderBoardGUI {
   protected:
     const char* RowName() const override { return "TotalMissionRankingLog"; }
     OpenProfileNum CardNumber() const override { return OpenProfileNum::MissionRanking; }
-    void SendRequests() override;
-    int Received() const override;
-    bool IsValid(int i) const override;
-    bool SamePlace(int i, int j) const override;
-    void FillCells(eng::GameObject* row, int i) const override;
-    int RowFace(int i) const override;
-    int RowClothes(int i) const override;
-    std::optional<std::string> RowProfileId(int i) const override;
-    int OwnRank(int listPlace) const override;
-    bool OwnHasNoRecord() const override;
-    void FillOwnTexts() override;
+    TARN_LEADERBOARD_RECORD_STEPS;
     bool ShowsProfileButton() const override { return false; }
 
   private:

@@ -29,6 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
 #include "game/scenes/OutingSubscriptions.h"
+#include "game/scenes/RewardVideoLinks.h"
 
 namespace tarn {
 
@@ -140,6 +141,7 @@ void GameScene::Build(eng::Scene& scene) {
     auto* hud = eng::GameObject::Create("InGameGUIManager")->AddComponent<InGameGUIManager>();
     BuildHud(hud);
     LinkOutingScreens(*GameManager::Instance(), *hud);
+    LinkOutingRewardVideo(*GameManager::Instance(), *hud);
     // The angler's rig first: the lure hangs from its rod and the HUD's panels find its buttons.
     BuildAngler();
     BuildLure();

@@ -8,6 +8,7 @@
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "engine/sprite/SpriteText.h"
+#include "game/core/GameManager.h"
 #include "game/language/AutoTextSetter.h"
 #include "game/menus/ConditionSelectGUI.h"
 #include "game/menus/DirectionGUI.h"
@@ -32,6 +33,7 @@
 #include "game/scenes/MenuScenes_Setting.h"
 #include "game/scenes/MenuScenes_Tournament.h"
 #include "game/scenes/MenuScenes_TournamentPast.h"
+#include "game/scenes/RewardVideoLinks.h"
 #include "game/screen/Fade.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/CoinPresentGUI.h"
@@ -273,6 +275,7 @@ void BuildMainMenuScene(eng::Scene&) {
     auto* manager = eng::GameObject::Create("GameGUIManager")->AddComponent<GameGUIManager>();
     MainMenuGUI* menu = BuildMainMenuPanel(t, manager);
     manager->mMainMenuGUI = menu;
+    LinkMenuRewardVideo(*GameManager::Instance(), *manager->gameObject());
     eng::GameObject* menuGo = menu->gameObject();
 
     // The mode title and the screens it leads to.

@@ -433,21 +433,20 @@ void InstallProfileScreen(LeaderBoardGUI* board, ProfileGUI* profile) {
                                           LeaderBoardGUI::OpenProfileNum from) {
         ProfileGUI* p = profileRef.Get();
         if (!p) return;
-        const auto num = ProfileGUI::OpenProfileNum(int(from));
         // The profile boards list profile records (all-time or weekly); the others fetch the
         // tapped one; the own row opens the own card.
         switch (LeaderBoardGUI::CardSourceOf(index, from)) {
             case LeaderBoardGUI::CardSource::Own:
-                p->openOwnProfileGUI(ProfileGUI::OwnIndex, num);
+                p->openOwnProfileGUI(ProfileGUI::OwnIndex, from);
                 break;
             case LeaderBoardGUI::CardSource::Listed:
-                p->openProfileGUI(index, num);
+                p->openProfileGUI(index, from);
                 break;
             case LeaderBoardGUI::CardSource::ListedWeekly:
-                p->openProfileExpWeeklyGUI(index, num);
+                p->openProfileExpWeeklyGUI(index, from);
                 break;
             case LeaderBoardGUI::CardSource::Fetched:
-                p->openOwnProfileGUI(index, num);
+                p->openOwnProfileGUI(index, from);
                 break;
         }
         eng::Ref<LeaderBoardGUI> back = &opener;

@@ -18,6 +18,7 @@
 #include "engine/sprite/SpriteText.h"
 #include "game/angler/LureInfoTbl.h"
 #include "game/angler/PlayerManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/tables/ItemInfoTbl.h"
 #include "game/core/tables/SettingMenuTransTbl.h"
 #include "game/core/tables/ShopInfoTbl.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/MenuScenes_FirstStart.h"
+#include "game/scenes/RewardVideoLinks.h"
 #include "game/screen/TouchBlocker.h"
 #include "game/shop/DressPurchaseDialogGUI.h"
 #include "game/shop/DressPurchaseGUI.h"
@@ -484,6 +486,7 @@ void BuildShopScene(eng::Scene&) {
 
     eng::GameObject* managerGo = eng::GameObject::Create("ShopGUIManager");
     auto* manager = managerGo->AddComponent<ShopGUIManager>();
+    LinkMenuRewardVideo(*GameManager::Instance(), *managerGo);
     manager->m_MainCamera = stage ? stage->mCamera.Get() : nullptr;
     manager->m_SkyTexture = stage ? stage->m_SkyTexture.Get() : nullptr;
     eng::GameObject* boatCamera = eng::GameObject::Create("BoatCamera");

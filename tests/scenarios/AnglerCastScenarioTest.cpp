@@ -20,6 +20,7 @@
 #include "game/outing/CastPointCamera.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/OutingFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn {
 namespace {
@@ -49,8 +50,7 @@ class AnglerCastScenario : public test::OutingFixture {
         eng::GameObject* go = eng::GameObject::Find(name);
         EXPECT_TRUE(go) << name;
         if (!go) return {};
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        return {p.x, p.y};
+        return test::ScreenPointOf(go);
     }
     void Tap(const char* name, int settle = 1) {
         const eng::Vector2 at = ScreenOf(name);

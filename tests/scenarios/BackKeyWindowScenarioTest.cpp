@@ -20,6 +20,7 @@
 #include "game/online/NetworkErrorDialog.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/CatchFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn {
 namespace {
@@ -45,11 +46,7 @@ class BackKeyWindowScenario : public test::CatchFixture {
     void Press(const char* name) {
         eng::GameObject* go = eng::GameObject::Find(name);
         ASSERT_TRUE(go && go->activeInHierarchy()) << name;
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(5, p.x, p.y);
-        Step();
-        feed->Up(5);
-        Step(2);
+        test::TapOn(*feed, engine(), go, 5);
     }
     static BackKeyWindowGUI* window() { return eng::FindObjectOfType<BackKeyWindowGUI>(); }
     static bool Shown(const eng::Ref<eng::GameObject>& go) { return go && go->activeInHierarchy(); }

@@ -17,7 +17,6 @@
 #include "game/scenes/MenuScenes_Channel.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -33,17 +32,7 @@ class ChannelMenuScenario : public test::MenuFixture {
     }
     void ToMainMenu() {
         test::InstallMemoryBackend();
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(test::SettleBackend());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(test::SettleBackend());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
+        ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     }
     static eng::GameObject* Menu() { return eng::GameObject::Find("ChannelRoot/ADEvent"); }
 };

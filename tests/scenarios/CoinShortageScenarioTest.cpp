@@ -10,6 +10,7 @@
 #include "game/shop/CoinShortage.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/CatchFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ class CoinShortageScenario : public tarn::test::CatchFixture {
     }
     void Tap(eng::GameObject* go) {
         ASSERT_TRUE(go && go->activeInHierarchy());
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(7, p.x, p.y);
-        Step();
-        feed->Up(7);
-        Step(2);
+        tarn::test::TapOn(*feed, engine(), go, 7);
     }
     std::unique_ptr<tarn::test::TouchFeed> feed;
 };

@@ -54,16 +54,9 @@ class DataTakeoverScenario : public MenuFixture {
         ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Title" || ActiveScene() == "MainMenu"; }, 5.0f));
         if (!gm()->NiftyCloudData().DataTakeoverFlag()) {
             ASSERT_TRUE(ArriveAt("Title", 3.0f));
-            gm()->PlayerData().FirstStart(true);
-            ASSERT_TRUE(test::SettleBackendInFrames(engine()));
-            TapScreen();
+            ASSERT_NO_FATAL_FAILURE(LeaveTitle());
         }
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(test::SettleBackendInFrames(engine()));
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
+        ASSERT_NO_FATAL_FAILURE(SettleInMainMenu());
     }
     void OpenTakeover() {
         GameGUIManager* manager = GameGUIManager::Instance();

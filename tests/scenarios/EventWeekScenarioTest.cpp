@@ -33,6 +33,7 @@
 #include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
+#include "tests/support/OutingReady.h"
 
 namespace tarn {
 namespace {
@@ -55,23 +56,7 @@ class EventWeekScenario : public test::MenuFixture {
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
     // From the boot, through the title, to the main menu with its daily windows answered.
-    void Launch() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        AnswerWindows();
-    }
-    void AnswerWindows() {
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Settle();
-            Step();
-        }
-    }
+    void Launch() { ASSERT_NO_FATAL_FAILURE(ReachMainMenu()); }
     static MainMenuGUI* Menu() { return GameGUIManager::Instance()->mMainMenuGUI.Get(); }
     static std::string Text(eng::GameObject* parent, const char* path) {
         eng::GameObject* go = Under(parent, path);
@@ -117,14 +102,7 @@ TEST_F(EventWeekScenario, ThreeBassUploadedRankedRolledOverAndPaidOnceAcrossTwoL
     ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            InGameGUIManager* hud = InGameGUIManager::Instance();
-            GUIBase* open = hud->OpenGUI();
-            return StageFlow::Instance()->IsCompletePreparation() && !hud->IsNotEndLoading() && open &&
-                   open->gameObject()->GetComponent<BoatMoveGUI>();
-        },
-        8.0f));
+    ASSERT_TRUE(RunUntil(test::OutingReadyOnBoatPanel, 8.0f));
     Step(2);
     using Size = SchoolChild::SizeType;
     Land(FishType::LargeMouthBass, Size::Big, 1500.0f, 42.0f);

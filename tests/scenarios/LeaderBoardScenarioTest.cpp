@@ -29,7 +29,6 @@
 #include "game/shop/DailyBonusGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -83,28 +82,11 @@ class LeaderBoardScenario : public test::MenuFixture {
         return seed;
     }
     void ToMainMenu() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
+        ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
         gm()->NiftyCloudData().ProfileId(std::string(kOwnId));
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
-    bool Until(const std::function<bool()>& done) {
-        return RunUntil(
-            [&] {
-                Settle();
-                return done();
-            },
-            8.0f);
-    }
+    bool Until(const std::function<bool()>& done) { return RunSettlingUntil(done, 8.0f); }
     static std::string Text(eng::GameObject* row, const char* child) {
         eng::GameObject* go = Under(row, child);
         auto* text = go ? go->GetComponent<eng::SpriteText>() : nullptr;

@@ -19,6 +19,7 @@
 #include "game/shop/LureStrengtheningDialogGUI.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/OutingFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn {
 namespace {
@@ -57,17 +58,10 @@ class LureEquipScenario : public test::OutingFixture {
         ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipState::Close; }, 2.0f));
     }
     static constexpr const char* kIcons = "OpenButton/CloseButton/Panel/LureEquip/";
-    static eng::Vector2 ScreenOf(eng::GameObject* go) {
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        return {p.x, p.y};
-    }
+    static eng::Vector2 ScreenOf(eng::GameObject* go) { return test::ScreenPointOf(go); }
     void TapAt(eng::GameObject* go, int settle = 2) {
         ASSERT_TRUE(go);
-        const eng::Vector2 at = ScreenOf(go);
-        feed->Down(0, at.x, at.y);
-        Step();
-        feed->Up(0);
-        Step(settle);
+        test::TapOn(*feed, engine(), go, 0, settle);
     }
     void Tap(const char* name, int settle = 2) { TapAt(eng::GameObject::Find(name), settle); }
     static eng::GameObject* Child(eng::GameObject* root, const std::string& path) {

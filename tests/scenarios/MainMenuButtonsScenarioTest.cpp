@@ -13,7 +13,6 @@
 #include "game/shop/ReleaseMemorialGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -22,19 +21,9 @@ class MainMenuButtonsScenario : public test::MenuFixture {};
 
 TEST_F(MainMenuButtonsScenario, EachButtonOpensItsScreenAndItsBackButtonReturns) {
     test::InstallMemoryBackend();
-    eng::SceneManager::LoadSceneImmediate("Boot");
-    ASSERT_TRUE(ArriveAt("Title", 2.0f));
-    gm()->PlayerData().FirstStart(true);
-    ASSERT_TRUE(test::SettleBackend());
-    TapScreen();
-    ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-    ASSERT_TRUE(test::SettleBackend());
-    GameGUIManager* manager = GameGUIManager::Instance();
     // The once-a-day windows of this first visit are answered first.
-    for (int i = 0; i < 10; ++i) {
-        test::AnswerOnceADayWindow();
-        Step();
-    }
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    GameGUIManager* manager = GameGUIManager::Instance();
     eng::GameObject* menu = manager->mMainMenuGUI->gameObject();
     eng::GameObject* root = menu->transform()->parent()->gameObject();
 

@@ -21,7 +21,6 @@
 #include "game/shop/RewardConfirmationGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -31,19 +30,8 @@ class MenuPanelsScenario : public test::MenuFixture {
     // From the boot to a main menu with the first visit's once-a-day windows answered.
     eng::GameObject* ToMainMenu() {
         test::InstallMemoryBackend();
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        EXPECT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        EXPECT_TRUE(test::SettleBackend());
-        TapScreen();
-        EXPECT_TRUE(ArriveAt("MainMenu", 8.0f));
-        EXPECT_TRUE(test::SettleBackend());
-        GameGUIManager* manager = GameGUIManager::Instance();
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
-        return manager->mMainMenuGUI->gameObject();
+        EXPECT_NO_FATAL_FAILURE(ReachMainMenu());
+        return GameGUIManager::Instance()->mMainMenuGUI->gameObject();
     }
     static bool Sounding(const std::string& clip) {
         for (eng::AudioSource* source : eng::FindObjectsOfType<eng::AudioSource>())

@@ -16,6 +16,7 @@
 #include "game/online/NCMBEventManager.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn {
 namespace {
@@ -31,13 +32,7 @@ class MissionTilesScenario : public test::GameSceneFixture {
         eng::Input::Reset();
         GameSceneFixture::TearDown();
     }
-    void Tap(eng::GameObject* go) {
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(5, p.x, p.y);
-        Step();
-        feed->Up(5);
-        Step(2);
-    }
+    void Tap(eng::GameObject* go) { test::TapOn(*feed, engine(), go, 5); }
     static MissionInfoSetting* TileOf(RotationGUI* ring, int m) {
         return ring->m_RotationInfo[size_t(m)].RotationGUI->GetComponent<MissionInfoSetting>();
     }

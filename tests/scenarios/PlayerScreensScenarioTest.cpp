@@ -23,7 +23,6 @@
 #include "game/menus/ProfileGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -33,17 +32,7 @@ class PlayerScreensScenario : public test::MenuFixture {
     void ToMainMenu() {
         host.vibrator->hasVibrator = true;
         test::InstallMemoryBackend();
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(test::SettleBackend());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(test::SettleBackend());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
+        ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
         manager = GameGUIManager::Instance();
         menu = manager->mMainMenuGUI->gameObject();
         options = manager->mOptionGUI->GetComponent<OptionGUI>();

@@ -39,7 +39,7 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
+#include "tests/support/OutingReady.h"
 
 namespace tarn {
 namespace {
@@ -57,14 +57,7 @@ class ProfileBoardsScenario : public test::MenuFixture {
         test::InstallEmbeddedBackendOnClock(data().File("backend.db"), "profile-boards", &s_BoardsMs);
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
-    bool Until(const std::function<bool()>& done) {
-        return RunUntil(
-            [&] {
-                Settle();
-                return done();
-            },
-            6.0f);
-    }
+    bool Until(const std::function<bool()>& done) { return RunSettlingUntil(done, 6.0f); }
     static MainMenuGUI* Menu() { return GameGUIManager::Instance()->mMainMenuGUI.Get(); }
     static LeaderBoardIndexGUI* Index() {
         return GameGUIManager::Instance()->m_LeaderBoardIndexGUI->GetComponent<LeaderBoardIndexGUI>();
@@ -74,20 +67,7 @@ class ProfileBoardsScenario : public test::MenuFixture {
         auto* text = go ? go->GetComponent<eng::SpriteText>() : nullptr;
         return text ? text->text() : "(none)";
     }
-    void Launch() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Settle();
-            Step();
-        }
-    }
+    void Launch() { ASSERT_NO_FATAL_FAILURE(ReachMainMenu()); }
     static void Land(FishType kind, SchoolChild::SizeType size, float grams, float centimetres) {
         test::LandAsTheLandingDoes(test::LandedFish(kind, size, grams, centimetres));
     }
@@ -99,14 +79,7 @@ class ProfileBoardsScenario : public test::MenuFixture {
         ASSERT_NO_FATAL_FAILURE(Tap(Under(manager->m_ConditionSelectGUI.Get(), "GoButton")));
         ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
         ASSERT_TRUE(ArriveAt("Game", 60.0f));
-        ASSERT_TRUE(RunUntil(
-            [] {
-                InGameGUIManager* hud = InGameGUIManager::Instance();
-                GUIBase* open = hud->OpenGUI();
-                return StageFlow::Instance()->IsCompletePreparation() && !hud->IsNotEndLoading() && open &&
-                       open->gameObject()->GetComponent<BoatMoveGUI>();
-            },
-            8.0f));
+        ASSERT_TRUE(RunUntil(test::OutingReadyOnBoatPanel, 8.0f));
         Step(2);
     }
     // Another angler's profile, fish and event records, all keys as another installation writes them.

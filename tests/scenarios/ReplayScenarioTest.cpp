@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
+#include "game/ads/AdmobRewardManager.h"
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveDataLink.h"
 #include "game/core/save/SaveDataPacker.h"
@@ -34,6 +35,7 @@
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/save/SaveData_TournamentData.h"
 #include "game/fish/Fish.h"
+#include "game/hud/MessageGUI.h"
 #include "game/scenes/MenuScenes_Channel.h"
 #include "game/screen/PauseManager.h"
 #include "tests/support/RivalsFixture.h"
@@ -304,6 +306,46 @@ TEST_F(ReplayScenario, AnOfferLeftUnansweredEndsWithTheMessageAndTheAnglerAimsAg
     EXPECT_FALSE(tarn::PauseManager::Instance()->IsPause());
     EXPECT_EQ(angler->CurrentPhase, tarn::Player::Phase::CastPoint);
     EXPECT_EQ(cameras()->getCameraType(), tarn::StageCameraManager::CameraType::CastingCamera);
+}
+
+// A host that reports the video's close (with its reward when watched to the end) instead of
+// answering the dispatcher: the result reaches the offer through the outing's link.
+TEST_F(ReplayScenario, AVideoReportedClosedAtTheOfferRetriesOrLetsTheFishGo) {
+    for (bool earned : {true, false}) {
+        SCOPED_TRACE(earned ? "earned" : "not earned");
+        if (!earned) Restart();
+        tarn::Fish* fish = PlayToTheOffer();
+        ASSERT_NE(fish, nullptr);
+        ASSERT_TRUE(fish->HookOffFlag());
+        tarn::AdmobRewardManager& reward = tarn::AdmobRewardManager::Instance();
+        if (earned) reward.OnAdRewarded();
+        reward.OnAdClosed();
+        Step();  // the restarted fish takes up its fight
+        EXPECT_FALSE(hud()->mHookOffReward->activeSelf());
+        EXPECT_EQ(hud()->ReStartFightNum, earned ? 1 : 0);
+        EXPECT_EQ(fish->HookOffFlag(), !earned);
+        EXPECT_EQ(reward.GetisReward(), 0) << "before the time-up the word is left clear";
+        size_t counted = 0;
+        for (const auto& e : host.analytics->events)
+            counted += e.category == "RewardAds" && e.action == "Succes_HookOff";
+        EXPECT_EQ(counted, earned ? 1u : 0u);
+
+        // The message's end: the restarted fight goes on, or the fish goes as from an unanswered offer.
+        tarn::MessageGUI* message = tarn::MessageGUI::Instance();
+        ASSERT_TRUE(RunUntil([&] { return !message->m_HookOffMessage->activeSelf(); }, 5.0f));
+        Step();
+        EXPECT_FALSE(fish->HookOffFlag());
+        EXPECT_EQ(tarn::FishManager::Instance()->IsFighting(), earned);
+        EXPECT_EQ(tarn::FishManager::Instance()->FightFish(), earned ? fish->gameObject() : nullptr);
+        if (!earned) {
+            tarn::Player* angler = tarn::PlayerManager::Instance()->Player();
+            ASSERT_TRUE(
+                RunUntil([&] { return angler->CurrentPhase == tarn::Player::Phase::CastPoint; }, 10.0f))
+                << "the angler was left in the retrieve";
+            RunFor(3.0f);
+        }
+        EXPECT_TRUE(flow()->IsTimeTimer()) << "the clock stayed stopped";
+    }
 }
 
 // Hostile input: touches anywhere, at any moment, replay the same as well.

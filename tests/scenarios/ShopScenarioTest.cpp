@@ -38,7 +38,6 @@
 #include "game/shop/ShopGUIManager.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn {
 namespace {
@@ -280,17 +279,7 @@ class SetupScreenScenario : public test::MenuFixture {
   protected:
     // From the title to the main menu with the once-a-day windows answered.
     void EnterMenu() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(test::SettleBackendInFrames(engine()));
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(test::SettleBackendInFrames(engine()));
-        for (int i = 0; i < 10; ++i) {
-            test::AnswerOnceADayWindow();
-            Step();
-        }
+        ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
         manager = GameGUIManager::Instance();
         menuRoot = manager->mMainMenuGUI->gameObject()->transform()->parent()->gameObject();
         setting = Under(menuRoot, "SettingGUI")->GetComponent<SettingGUI>();

@@ -25,6 +25,7 @@
 #include "game/shop/ItemManager.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/OutingFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn {
 namespace {
@@ -72,17 +73,10 @@ class TargetCameraScenario : public test::OutingFixture {
         Tap(window->m_CloseButton->transform()->Find("Panel/Tab")->gameObject());
         ASSERT_TRUE(RunUntil([&] { return window->CurrentState() == EquipWindow::State::Close; }, 2.0f));
     }
-    static eng::Vector2 ScreenOf(eng::GameObject* go) {
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        return {p.x, p.y};
-    }
+    static eng::Vector2 ScreenOf(eng::GameObject* go) { return test::ScreenPointOf(go); }
     void Tap(eng::GameObject* go, int settle = 2) {
         ASSERT_TRUE(go);
-        const eng::Vector2 at = ScreenOf(go);
-        feed->Down(0, at.x, at.y);
-        Step();
-        feed->Up(0);
-        Step(settle);
+        test::TapOn(*feed, engine(), go, 0, settle);
     }
     // The fish at the middle of the range box, which stands where the small view looks.
     void IntoTheBox() {

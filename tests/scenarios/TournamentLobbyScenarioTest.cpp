@@ -83,14 +83,7 @@ class TournamentLobbyScenario : public test::MenuFixture {
         gm()->setTournamentRankingScoreIndex(n, score);
     }
     bool Settle() { return test::SettleBackendInFrames(engine()); }
-    bool Until(const std::function<bool()>& done) {
-        return RunUntil(
-            [&] {
-                Settle();
-                return done();
-            },
-            8.0f);
-    }
+    bool Until(const std::function<bool()>& done) { return RunSettlingUntil(done, 8.0f); }
     static TournamentGUI* Lobby() { return GameGUIManager::Instance()->m_TournamentGUI.Get(); }
     bool OpenedAndDrawn() {
         return Until(

@@ -22,6 +22,7 @@
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/FirstLaunchSteps.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn {
 namespace {
@@ -63,10 +64,7 @@ class TutorialFromTitleScenario : public test::GameSceneFixture {
         Step();
     }
     // The place of a HUD object on the screen.
-    static eng::Vector2 ScreenOf(eng::GameObject* go) {
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        return {p.x, p.y};
-    }
+    static eng::Vector2 ScreenOf(eng::GameObject* go) { return test::ScreenPointOf(go); }
     static std::unique_ptr<SaveData> Reread() {
         auto save = std::make_unique<SaveData>();
         save->Load();

@@ -10,6 +10,7 @@
 #include "engine/sprite/SpriteCamera.h"
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/CatchFixture.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn::test {
 
@@ -26,11 +27,7 @@ class ItemTapFixture : public CatchFixture {
     }
     void Tap(eng::GameObject* go) {
         ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "none");
-        const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        feed->Down(3, p.x, p.y);
-        Step();
-        feed->Up(3);
-        Step(2);
+        TapOn(*feed, engine(), go, 3);
     }
     // An object under root by its path, shown or not.
     static eng::GameObject* Find(eng::GameObject* root, const std::string& path) {

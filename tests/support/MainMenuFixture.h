@@ -6,7 +6,6 @@
 #include "game/menus/GameGUIManager.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/MenuFixture.h"
-#include "tests/support/OnceADayWindows.h"
 
 namespace tarn::test {
 
@@ -19,17 +18,7 @@ class MainMenuFixture : public MenuFixture {
     bool Settle() { return SettleBackendInFrames(engine()); }
     // From the boot scene to the main menu of a player past the first launch.
     void ToMainMenu() {
-        eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 2.0f));
-        gm()->PlayerData().FirstStart(true);
-        ASSERT_TRUE(Settle());
-        TapScreen();
-        ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
-        ASSERT_TRUE(Settle());
-        for (int i = 0; i < 10; ++i) {
-            AnswerOnceADayWindow();
-            Step();
-        }
+        ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
         manager = GameGUIManager::Instance();
         ASSERT_TRUE(manager->IsMainMenuShown());
     }

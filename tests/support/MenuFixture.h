@@ -2,6 +2,7 @@
 // shown button as a player gives it, and the child of a screen by its path.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/SceneManager.h"
@@ -12,7 +13,7 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/OnceADayWindows.h"
-#include "tests/support/TapShown.h"
+#include "tests/support/TapSupport.h"
 
 namespace tarn::test {
 
@@ -28,7 +29,8 @@ class MenuFixture : public GameSceneFixture {
         GameSceneFixture::TearDown();
     }
     void Tap(eng::GameObject* go) {
-        TapShown(*feed, go, [this](int frames) { Step(frames); });
+        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
+        TapOn(*feed, engine(), go, 5);
     }
     // A touch on the middle of the screen.
     void TapScreen() {
@@ -42,15 +44,34 @@ class MenuFixture : public GameSceneFixture {
     void ReachMainMenu() {
         eng::SceneManager::LoadSceneImmediate("Boot");
         ASSERT_TRUE(ArriveAt("Title", 2.0f));
+        ASSERT_NO_FATAL_FAILURE(LeaveTitle());
+        ASSERT_NO_FATAL_FAILURE(SettleInMainMenu());
+    }
+    // On the title, a returning player's touch once the store has answered.
+    void LeaveTitle() {
         gm()->PlayerData().FirstStart(true);
         ASSERT_TRUE(SettleBackendInFrames(engine()));
         TapScreen();
+    }
+    // The main menu arrived, the store's answers in and the first visit's windows answered, each
+    // answer's own calls answered before the next.
+    void SettleInMainMenu() {
         ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
         ASSERT_TRUE(SettleBackendInFrames(engine()));
         for (int i = 0; i < 10; ++i) {
             AnswerOnceADayWindow();
+            SettleBackendInFrames(engine());
             Step();
         }
+    }
+    // Runs frames until `done`, the store answering in each; false after `seconds`.
+    bool RunSettlingUntil(const std::function<bool()>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                SettleBackendInFrames(engine());
+                return done();
+            },
+            seconds);
     }
     static eng::GameObject* Under(eng::GameObject* parent, const char* path) {
         eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;

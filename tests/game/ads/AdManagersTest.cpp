@@ -2,6 +2,8 @@
 // request, its closing, the reward flag word, the rectangle's flags and the advert icon.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "game/ads/AdMobInterstitialManager.h"
@@ -10,6 +12,7 @@
 #include "game/ads/AdmobRewardManager.h"
 #include "game/ads/channel/ClientIdeMessage.h"
 #include "game/core/GameManager.h"
+#include "game/core/Signal.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tarn {
@@ -87,6 +90,55 @@ TEST_F(AdManagersTest, TheRewardWordDropsOnlyASpentRetry) {
         EXPECT_EQ(reward.GetisReward(), c.after) << c.word;
     }
     reward.SetisReward(0);
+}
+
+TEST_F(AdManagersTest, AClosedVideoClearsTheWordThenHandsOnWhetherItWasEarned) {
+    AdmobRewardManager& reward = AdmobRewardManager::Instance();
+    struct Heard {
+        bool earned;
+        int word;  // as the result's screen finds it
+    };
+    std::vector<Heard> heard;
+    SignalConnection link = GameManager::Instance()->RewardVideoClosed.Subscribe([&](bool earned) {
+        heard.push_back({earned, reward.GetisReward()});
+    });
+    struct Case {
+        bool rewarded;
+        int word;
+    };
+    const Case kCases[] = {{true, 17}, {false, 1}, {true, 0}, {false, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.rewarded << " " << c.word);
+        reward.SetisReward(c.word);
+        if (c.rewarded) reward.OnAdRewarded();
+        eng::LogCapture log;
+        reward.OnAdClosed();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back().earned, c.rewarded);
+        EXPECT_EQ(heard.back().word, 0);
+        EXPECT_FALSE(reward.IsRewardEarned());
+        EXPECT_TRUE(log.Contains("リワード終了"));
+    }
+    EXPECT_EQ(heard.size(), 4u);
+    // A reward counts for one video only: the next close without one is a failure.
+    reward.OnAdRewarded();
+    reward.OnAdClosed();
+    reward.OnAdClosed();
+    ASSERT_EQ(heard.size(), 6u);
+    EXPECT_TRUE(heard[4].earned);
+    EXPECT_FALSE(heard[5].earned);
+
+    // With no screen linked, the result is a log line and nothing else.
+    link.Disconnect();
+    eng::LogCapture log;
+    reward.OnAdRewarded();
+    reward.OnAdClosed();
+    EXPECT_TRUE(log.Contains("a rewarded video was earned with no screen to take it; nothing granted"));
+    reward.OnAdClosed();
+    EXPECT_TRUE(log.Contains("a rewarded video closed unearned with no screen offering it"));
+    EXPECT_EQ(heard.size(), 6u);
+    EXPECT_EQ(reward.GetisReward(), 0);
+    EXPECT_TRUE(host->calls.empty()) << "the close asks the host for nothing";
 }
 
 TEST_F(AdManagersTest, TheRectangleKeepsItsFlags) {
