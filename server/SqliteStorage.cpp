@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -49,10 +50,49 @@ bool RunBound(sqlite3* db, const char* sql, const std::vector<std::variant<std::
 
 constexpr int kMostReaders = 32;
 
-// Calls that cannot write: the takeover's fetch hands records over, so it is no read.
-bool ReadsOnly(eng::net::CallKind kind) {
-    return kind == eng::net::CallKind::Fetch || kind == eng::net::CallKind::Find ||
-           kind == eng::net::CallKind::Count;
+// A count the store answers from its sorted numbers of one key (a board's own place): number bounds
+// on one key alone. The writer keeps those numbers up to date with each of its writes; a reader would
+// have to read them all again after every write, which costs more than the wait for the writer.
+bool CountsFromSortedNumbers(const eng::net::Request& request) {
+    using eng::net::Condition;
+    using eng::net::ValueType;
+    const std::vector<Condition>& conditions = request.query.Conditions();
+    if (request.kind != eng::net::CallKind::Count || conditions.empty() || conditions[0].key == "objectId")
+        return false;
+    for (const Condition& c : conditions) {
+        if (c.key != conditions[0].key || c.op == Condition::Op::Equal || c.op == Condition::Op::NotEqual)
+            return false;
+        switch (eng::net::TypeOf(c.value)) {
+            case ValueType::Int32:
+            case ValueType::Int64:
+            case ValueType::Bool:
+            case ValueType::Date:
+                break;
+            case ValueType::Double:
+                if (std::isnan(std::get<double>(c.value))) return false;
+                break;
+            case ValueType::Float:
+                if (std::isnan(std::get<float>(c.value))) return false;
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+// Calls that cannot write and go to a reader: the takeover's fetch hands records over, so it is no
+// read.
+bool GoesToAReader(const eng::net::Request& request) {
+    switch (request.kind) {
+        case eng::net::CallKind::Fetch:
+        case eng::net::CallKind::Find:
+            return true;
+        case eng::net::CallKind::Count:
+            return !CountsFromSortedNumbers(request);
+        default:
+            return false;
+    }
 }
 
 eng::net::Answer NotOpen() {
@@ -148,7 +188,7 @@ std::optional<std::string> SqliteStorage::InstallationOf(const std::string& toke
 eng::net::Answer SqliteStorage::Execute(const eng::net::Request& request, const std::string& installation,
                                         int64_t nowMs) {
     if (!m_Open) return NotOpen();
-    if (ReadsOnly(request.kind)) {
+    if (GoesToAReader(request)) {
         Lease lease(*this);
         return lease.Store().Execute(request, installation, nowMs);
     }
