@@ -1,6 +1,7 @@
 // tarn-server's SQLite storage reads on a pool of read-only connections beside its one writer: a
 // board read is not held up by a write that waits for the file, a reader applies the same class
-// rules as the writer, and a read after an acknowledged write finds it.
+// rules as the writer, and a read after an acknowledged write finds it, on a reader or (a board's
+// own place) on the writer.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -61,6 +62,14 @@ Request CountAbove(int64_t score) {
     r.query = Query(kReadersBoard).WhereGreaterThanOrEqualTo("sort", score);
     return r;
 }
+// A count the readers answer (a board's own place, number bounds on one key, stays with the
+// writer, whose sorted numbers follow its writes).
+Request CountNamed(const std::string& name) {
+    Request r;
+    r.kind = CallKind::Count;
+    r.query = Query(kReadersBoard).WhereEqualTo("PlayerName", name);
+    return r;
+}
 Request TopOf(int limit) {
     Request r;
     r.kind = CallKind::Find;
@@ -119,7 +128,7 @@ TEST(SqliteReaders, ReadsAnswerWhileAWriteWaitsWithTheWriter) {
 
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(storage->InstallationOf("hash-of-mio"), std::optional<std::string>("mio"));
-    const Answer count = storage->Execute(CountAbove(0), "mio", kReadersNow);
+    const Answer count = storage->Execute(CountNamed("Mio"), "mio", kReadersNow);
     const Answer top = storage->Execute(TopOf(25), "mio", kReadersNow);
     const Answer fetched = storage->Execute(FetchOf(kReadersBoard, firstId), "mio", kReadersNow);
     const auto took = std::chrono::steady_clock::now() - started;
@@ -139,6 +148,7 @@ TEST(SqliteReaders, ReadsAnswerWhileAWriteWaitsWithTheWriter) {
     ASSERT_TRUE(written.ok()) << written.error->message;
     // Acknowledged, so every reader finds it now.
     for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(storage->Execute(CountNamed("Mio"), "mio", kReadersNow).count, 2);
         EXPECT_EQ(storage->Execute(CountAbove(0), "mio", kReadersNow).count, 2);
         const Answer now = storage->Execute(TopOf(1), "mio", kReadersNow);
         ASSERT_EQ(now.records.size(), 1u);
@@ -293,6 +303,14 @@ TEST(SqliteReaders, OneClientReadsEachOfItsAcknowledgedWrites) {
             client->Count(Query(kReadersBoard).WhereEqualTo("sort", int64_t(round)), h);
         });
         EXPECT_EQ(mineOnly.count, 1) << "round " << round;
+        // The own place's form of count, answered by the writer.
+        const Answer place = tarn::test::Wait(*client, [&](eng::net::Handler h) {
+            client->Count(Query(kReadersBoard)
+                              .WhereGreaterThanOrEqualTo("sort", int64_t(round))
+                              .WhereLessThan("sort", int64_t(1000000)),
+                          h);
+        });
+        EXPECT_EQ(place.count, 1) << "round " << round;
     }
     stop = true;
     other.join();
