@@ -224,6 +224,16 @@ void Step(sqlite3* db, sqlite3_stmt* st) {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Failure{sqlite3_errmsg(db)};
 }
 
+// The format the store's meta table gives; 0 for a file that has none (a new store, or no store).
+int StoreFormat(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='format'", -1, &st, nullptr);
+    int format = 0;
+    if (st && sqlite3_step(st) == SQLITE_ROW) format = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return format;
+}
+
 // A read-only connection on a store that the writer opened (and checked) already; the format is
 // checked so that a reader never answers from a file that is not a store.
 bool OpenReader(const SqliteStore::Options& options, sqlite3*& db, bool& isNew, std::string& error) {
@@ -233,15 +243,10 @@ bool OpenReader(const SqliteStore::Options& options, sqlite3*& db, bool& isNew, 
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='format'", -1, &st, nullptr);
-    int format = 0;
-    if (st && sqlite3_step(st) == SQLITE_ROW) format = sqlite3_column_int(st, 0);
-    if (!st) error = sqlite3_errmsg(db);
-    sqlite3_finalize(st);
+    const int format = StoreFormat(db);
     isNew = false;
     if (format != kFormat) {
-        if (error.empty()) error = Format("store format {0} is not {1}", format, kFormat);
+        error = Format("store format {0} is not {1}", format, kFormat);
         return false;
     }
     return true;
@@ -286,11 +291,7 @@ bool OpenStore(const SqliteStore::Options& options, sqlite3*& db, bool& isNew, s
         !exec(options.syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL") ||
         !exec(kCreateSql))
         return false;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='format'", -1, &st, nullptr);
-    int format = 0;
-    if (st && sqlite3_step(st) == SQLITE_ROW) format = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
+    const int format = StoreFormat(db);
     isNew = format == 0;
     if (!isNew && format != kFormat) {
         error = Format("store format {0} is not {1}", format, kFormat);
