@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -39,7 +40,8 @@ bool WritePortFile(const std::string& path, int port) {
 }
 }  // namespace
 
-int ServerMain(int argc, char** argv) {
+int ServerMain(int argc, char** argv, std::function<int64_t()> clock) {
+    if (!clock) clock = SystemNow;
     std::string error;
     const std::optional<ServerSettings> settings = LoadServerSettings(argc, argv, error);
     if (!settings) {
@@ -55,7 +57,7 @@ int ServerMain(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     eng::Resources::SetRoot(settings->assets);
-    std::unique_ptr<Storage> storage = OpenStorage(*settings, BackendSchema::Schema(), SystemNow(), error);
+    std::unique_ptr<Storage> storage = OpenStorage(*settings, BackendSchema::Schema(), clock(), error);
     if (!storage) {
         std::fprintf(stderr, "tarn-server: %s\n", error.c_str());
         return 2;
@@ -68,7 +70,7 @@ int ServerMain(int argc, char** argv) {
         eng::Log::Info("tarn-server: the " + storage->Name() + " store is ready");
         return 0;
     }
-    RecordService service(*storage, BackendSchema::Schema(), SystemNow, settings->maxBodyBytes);
+    RecordService service(*storage, BackendSchema::Schema(), clock, settings->maxBodyBytes);
     HttpServer server(service, *settings);
     const int port = server.Bind();
     if (port <= 0) {

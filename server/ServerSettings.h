@@ -17,7 +17,7 @@ struct ServerSettings {
     std::string database = "tarn-server.db";  // the SQLite file, or the PostgreSQL connection string
     size_t maxBodyBytes = 1024 * 1024;
     int threads = 8;                              // requests served at once
-    int connections = 8;                          // database connections kept (PostgreSQL)
+    int connections = 8;                          // database connections kept (SQLite: readers)
     int timeoutSeconds = 10;                      // reading a request, writing an answer
     std::string assets = TARN_DEFAULT_ASSET_DIR;  // the designer tables a new store is seeded from
     std::string portFile;                         // where the bound port is written, for scripts and tests

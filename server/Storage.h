@@ -54,7 +54,7 @@ struct StorageOptions {
     // The records a new store starts with (BackendSchema::SeedRecords), written once at its first
     // open, in one transaction.
     std::function<std::vector<eng::net::Record>()> seed;
-    // Connections kept open (PostgreSQL).
+    // Connections kept open: PostgreSQL's pool; SQLite's readers beside its one writer.
     int connections = 8;
 };
 

@@ -224,10 +224,39 @@ void Step(sqlite3* db, sqlite3_stmt* st) {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Failure{sqlite3_errmsg(db)};
 }
 
+// The format the store's meta table gives; 0 for a file that has none (a new store, or no store).
+int StoreFormat(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='format'", -1, &st, nullptr);
+    int format = 0;
+    if (st && sqlite3_step(st) == SQLITE_ROW) format = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return format;
+}
+
+// A read-only connection on a store that the writer opened (and checked) already; the format is
+// checked so that a reader never answers from a file that is not a store.
+bool OpenReader(const SqliteStore::Options& options, sqlite3*& db, bool& isNew, std::string& error) {
+    if (sqlite3_open_v2(options.path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : "out of memory";
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    const int format = StoreFormat(db);
+    isNew = false;
+    if (format != kFormat) {
+        error = Format("store format {0} is not {1}", format, kFormat);
+        return false;
+    }
+    return true;
+}
+
 // Opens the store at `path`: made when new, checked when old. False with the reason when the file is
 // not a usable store.
 bool OpenStore(const SqliteStore::Options& options, sqlite3*& db, bool& isNew, std::string& error) {
     db = nullptr;
+    if (options.readOnly) return OpenReader(options, db, isNew, error);
     if (sqlite3_open_v2(options.path.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -262,11 +291,7 @@ bool OpenStore(const SqliteStore::Options& options, sqlite3*& db, bool& isNew, s
         !exec(options.syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL") ||
         !exec(kCreateSql))
         return false;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key='format'", -1, &st, nullptr);
-    int format = 0;
-    if (st && sqlite3_step(st) == SQLITE_ROW) format = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
+    const int format = StoreFormat(db);
     isNew = format == 0;
     if (!isNew && format != kFormat) {
         error = Format("store format {0} is not {1}", format, kFormat);
@@ -613,6 +638,15 @@ SqliteStore::SqliteStore(Schema schema, Options options, int64_t nowMs)
     : m_Schema(std::move(schema)), m_Options(std::move(options)), m_Db(std::make_unique<Db>()) {
     bool isNew = false;
     std::string error;
+    if (m_Options.readOnly) {
+        // The writer's file is never moved aside or seeded by a reader.
+        if (!OpenStore(m_Options, m_Db->db, isNew, error)) {
+            if (m_Db->db) sqlite3_close_v2(m_Db->db);
+            m_Db->db = nullptr;
+            Log::Error(Format("backend store {0} cannot be read ({1})", m_Options.path, error));
+        }
+        return;
+    }
     if (!OpenStore(m_Options, m_Db->db, isNew, error)) {
         if (m_Db->db) sqlite3_close_v2(m_Db->db);
         m_Db->db = nullptr;
@@ -684,15 +718,25 @@ Answer SqliteStore::Execute(const Request& request, const std::string& installat
     // A right takeover password hands records over, so the fetch is a write too.
     const bool writes = request.kind == CallKind::Save || request.kind == CallKind::Delete ||
                         request.kind == CallKind::Takeover;
+    if (writes && m_Options.readOnly) {
+        answer.error = Error{Error::Code::StoreFailure, "a reader of the store cannot carry out a write"};
+        return answer;
+    }
+    // A reader's find loads each record it found after the query: one snapshot holds them together
+    // while the writer commits beside it.
+    const bool readTransaction = m_Options.readOnly;
     std::string error;
     m_Db->ResetAll();
     try {
         if (writes && !m_Db->Exec("BEGIN IMMEDIATE", error)) throw Failure{error};
+        if (readTransaction && !m_Db->Exec("BEGIN", error)) throw Failure{error};
         Executor ex(*m_Db, m_Schema, installation, nowMs);
         answer = ex.Execute(request);
+        if (readTransaction) m_Db->ResetAll();
         if (writes && !m_Db->Exec(answer.ok() ? "COMMIT" : "ROLLBACK", error)) throw Failure{error};
+        if (readTransaction && !m_Db->Exec("COMMIT", error)) throw Failure{error};
     } catch (const Failure& f) {
-        if (writes) m_Db->Exec("ROLLBACK", error);
+        if (writes || readTransaction) m_Db->Exec("ROLLBACK", error);
         m_Db->sortedValues.clear();  // they may hold a write that was rolled back
         Log::Error(Format("backend store {0}: {1} failed: {2}", m_Options.path, CallKindName(request.kind),
                           f.message));

@@ -25,6 +25,10 @@ class SqliteStore {
         // Each commit reaches the disk before the call answers (a server acknowledges uploads); else
         // only a kill of the process is survived, not a power cut, and commits are cheaper.
         bool syncEveryCommit = false;
+        // A reader beside the one connection that writes (a server's pool): opened read-only on a
+        // store the writer has made, never checked, recovered or seeded here; it answers fetch, find
+        // and count, each on one snapshot, and refuses every call that writes.
+        bool readOnly = false;
     };
     // Opens (or makes and seeds, at `nowMs`) the store; IsOpen tells whether it could be used.
     SqliteStore(Schema schema, Options options, int64_t nowMs);

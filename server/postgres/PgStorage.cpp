@@ -632,8 +632,11 @@ Answer PgExecutor::Execute(const Request& r) {
             std::vector<PgSortedCounts::KeyChange> changes;
             if (head) {
                 created = head->created;
-                changes = NumbersBefore(id, std::vector<std::string>(incoming.ChangedKeys().begin(),
-                                                                     incoming.ChangedKeys().end()));
+                // A save that changes no key changes no number; asked with no keys, NumbersBefore
+                // would answer every number of the record, as a delete takes them all out.
+                const std::vector<std::string> changedKeys(incoming.ChangedKeys().begin(),
+                                                           incoming.ChangedKeys().end());
+                if (!changedKeys.empty()) changes = NumbersBefore(id, changedKeys);
                 PgBinds b;
                 const std::string sql =
                     Format("UPDATE tarn_records SET updated={0}::bigint WHERE object_id={1}",

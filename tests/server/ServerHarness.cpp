@@ -36,8 +36,8 @@ InProcessServer::~InProcessServer() {
     if (m_Thread.joinable()) m_Thread.join();
 }
 
-ServerProcess::ServerProcess(const std::string& folder, std::vector<std::string> extraArgs)
-    : m_Folder(folder), m_Extra(std::move(extraArgs)) {}
+ServerProcess::ServerProcess(const std::string& folder, std::vector<std::string> extraArgs, std::string exe)
+    : m_Folder(folder), m_Extra(std::move(extraArgs)), m_Exe(std::move(exe)) {}
 
 ServerProcess::~ServerProcess() {
     if (m_Pid > 0) Stop();
@@ -47,7 +47,7 @@ bool ServerProcess::Start() {
     const std::string portFile = m_Folder + "/port";
     std::filesystem::remove(portFile);
     std::vector<std::string> args = {
-        TARN_SERVER_EXE, "--port", "0", "--port-file", portFile, "--database", m_Folder + "/tarn-server.db"};
+        m_Exe, "--port", "0", "--port-file", portFile, "--database", m_Folder + "/tarn-server.db"};
     args.insert(args.end(), m_Extra.begin(), m_Extra.end());
     // Everything the child needs is made before the fork: it may only exec.
     const std::string logPath = m_Folder + "/server.log";

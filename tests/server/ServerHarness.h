@@ -38,10 +38,12 @@ class InProcessServer {
     int m_Port = -1;
 };
 
-// The tarn-server program, started with a SQLite file in `folder` on a free loopback port.
+// The tarn-server program, started with a SQLite file in `folder` on a free loopback port (or the
+// program `exe` that runs it with a scripted clock).
 class ServerProcess {
   public:
-    explicit ServerProcess(const std::string& folder, std::vector<std::string> extraArgs = {});
+    explicit ServerProcess(const std::string& folder, std::vector<std::string> extraArgs = {},
+                           std::string exe = TARN_SERVER_EXE);
     ~ServerProcess();
     // Starts it (again, on the same file and a new port); false when it did not come up in 20 s.
     bool Start();
@@ -57,6 +59,7 @@ class ServerProcess {
   private:
     std::string m_Folder;
     std::vector<std::string> m_Extra;
+    std::string m_Exe;
     pid_t m_Pid = -1;
     int m_Port = -1;
 };

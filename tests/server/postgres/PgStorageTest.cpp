@@ -296,6 +296,35 @@ TEST_F(PgStorageTest, AnOwnPlaceFollowsEveryWriteOfEveryServer) {
     EXPECT_EQ(above(25), kThreads + 1);
 }
 
+// A save that sets no key (a record saved again as it was fetched, as the game refreshes the
+// computer entrants) or only a key that is no number leaves every kept number where it was.
+TEST_F(PgStorageTest, ASaveThatChangesNoNumberKeepsTheOwnPlace) {
+    std::vector<std::string> ids;
+    for (int64_t score : {10, 20, 30}) {
+        Record r("Board1");
+        r.Set("sort", score);
+        r.Set("name", std::string("entrant"));
+        ids.push_back(Save(r));
+    }
+    auto above = [&](int64_t score) { return Count(Query("Board1").WhereGreaterThan("sort", score)); };
+    ASSERT_EQ(above(15), 2);  // the numbers are kept from here on
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& id : ids) {
+            Answer fetched = Fetch("Board1", id);
+            ASSERT_TRUE(fetched.ok());
+            Request again;
+            again.kind = CallKind::Save;
+            again.record = fetched.records.at(0);
+            ASSERT_TRUE(again.record.ChangedKeys().empty());
+            ASSERT_TRUE(Run(again).ok());
+            again.record.Set("name", std::string("renamed"));
+            ASSERT_TRUE(Run(again).ok());
+        }
+    EXPECT_EQ(above(15), 2);
+    EXPECT_EQ(above(0), 3);
+    EXPECT_EQ(Count(Query("Board1").WhereGreaterThanOrEqualTo("sort", int64_t(0))), 3);
+}
+
 TEST_F(PgStorageTest, CallsFromManyThreadsAllLand) {
     constexpr int kThreads = 8, kEach = 25;
     std::vector<std::thread> threads;
