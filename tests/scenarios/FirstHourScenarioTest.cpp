@@ -28,6 +28,7 @@
 #include "game/menus/MissionGUI.h"
 #include "game/modes/MissionClearAnime.h"
 #include "game/shop/AppealBoosterGUI.h"
+#include "game/shop/DressPurchaseDialogGUI.h"
 #include "game/shop/DressPurchaseGUI.h"
 #include "game/shop/ItemManager.h"
 #include "game/shop/ItemWindowGUI.h"
@@ -35,6 +36,7 @@
 #include "game/shop/LureStrengtheningDialogGUI.h"
 #include "game/shop/LureStrengtheningGUI.h"
 #include "game/shop/ShopGUIManager.h"
+#include "game/shop/ShopPurchase.h"
 #include "tests/support/FirstHourFixture.h"
 
 namespace tarn {
@@ -46,10 +48,10 @@ using HourSize = SchoolChild::SizeType;
 // Day 111 holds tournament 1 of cycle 11; day 112 starts week 16.
 constexpr int kHourFirstDay = 111;
 constexpr const char* kHourName = "Minnow57";
-// What the shop sells the new player: a face of 500 coins, the pencil bait's first strengthening
-// and the appeal-up pack.
+// What the shop sells the new player: a face of 500 coins, a lure not owned yet (bought, then
+// strengthened) and the appeal-up pack.
 constexpr int kHourFace = 4;
-constexpr int kHourLure = 0;
+constexpr int kHourLure = 1;
 constexpr int kHourItem = 0;
 
 class FirstHourScenario : public test::FirstHourFixture {
@@ -183,9 +185,7 @@ void FirstHourScenario::DailyBonus() {
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(bonus->m_ItemLog.Get(), "OKButton")));
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(bonus->m_LogInBonus.Get(), "OKButton")));
     Step();
-    eng::GameObject* release = manager->mReleaseMemorialGUI->mParent.Get();
-    ASSERT_TRUE(RunUntil([&] { return release->activeSelf(); }, 2.0f));
-    ASSERT_NO_FATAL_FAILURE(TapShown(Under(release, "OKButton")));
+    // The release present's days are long past on this calendar: any window still up is answered.
     ASSERT_NO_FATAL_FAILURE(AnswerDailyWindowsByTaps(1.0f));
     EXPECT_FALSE(DailyWindowUp());
 
@@ -195,7 +195,6 @@ void FirstHourScenario::DailyBonus() {
         EXPECT_GE(r.player.Money(), mStartMoney + 1000);
         EXPECT_EQ(r.system.EventBonusNum(), 1);
         EXPECT_EQ(r.player.getItemPossessionNum(item), stock);
-        EXPECT_TRUE(r.player.ReleaseMemorialFlag());
         // The player's profile is in the store under the kept id, with the typed name.
         ASSERT_TRUE(r.ids.ProfileId().has_value());
         const auto profiles = InStore(eng::net::Query("ProfileData").WhereEqualTo("objectId", *r.ids.ProfileId()));
@@ -211,8 +210,12 @@ void FirstHourScenario::FreeFishingCatch() {
     const int money = gm()->PlayerMoney();
     ASSERT_NO_FATAL_FAILURE(FreeFishingOuting());
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::FreeFishing);
-    // A monster carp: its coins pay for the shop to come, its experience raises the level.
+    // A monster carp, whose experience raises the level, then a monster catfish and snakehead: their
+    // coins pay for the shop to come.
     ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::Carp, HourSize::Monster, 9000.0f, 85.0f));
+    EXPECT_GT(gm()->PlayerLV(), level);
+    ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::Catfish, HourSize::Monster, 7000.0f, 80.0f));
+    ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::Snakehead, HourSize::Monster, 6000.0f, 78.0f));
     EXPECT_GT(gm()->PlayerLV(), level);
     EXPECT_GT(gm()->PlayerMoney(), money);
     ASSERT_NO_FATAL_FAILURE(Retire());
@@ -248,18 +251,25 @@ void FirstHourScenario::Shop() {
     ASSERT_NO_FATAL_FAILURE(TapShown(row.purchaseButton.Get()));
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(eng::GameObject::Find("PurchaseDialogGUI"), "Window/BuyButton")));
     EXPECT_EQ(gm()->PlayerData().getEquipFace(), kHourFace);
-    ASSERT_NO_FATAL_FAILURE(Press("OKButton"));
+    eng::GameObject* purchased = faces->m_Dialog->m_PurchaseEndDialog.Get();
+    ASSERT_TRUE(purchased->activeInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(PressWhenShown("CloseEndDialog"));
+    EXPECT_FALSE(purchased->activeInHierarchy()) << "the purchased window's OK closes it";
 
-    // The pencil bait strengthened once.
+    // A lure the new player lacks, bought and then strengthened, each through the row's dialog.
     ASSERT_NO_FATAL_FAILURE(TapShown(icon(ShopGUIManager::LureIndex)));
     auto* lures = shop->m_ShopCategory[ShopGUIManager::LureIndex]->GetComponent<LureStrengtheningGUI>();
-    const int lureLevel = gm()->PlayerData().getLureLv(kHourLure);
-    const int lurePrice = lures->m_ShopInfotbl->getShopInfo().strengtheningLureCoin.Get(lureLevel - 1);
-    ASSERT_NO_FATAL_FAILURE(TapShown(lures->m_StrengthButton[kHourLure].Get()));
+    ASSERT_EQ(gm()->PlayerData().getLureLv(kHourLure), 0) << "not owned yet";
+    const ShopPurchase prices(lures->m_ShopInfotbl->getShopInfo());
+    const int lurePrice = prices.LurePrice(0) + prices.LurePrice(1);
     LureStrengtheningDialogGUI* dialog = lures->m_Dialog.Get();
-    ASSERT_NO_FATAL_FAILURE(TapShown(Under(dialog->gameObject(), "Window/StrengthButton")));
-    ASSERT_NO_FATAL_FAILURE(
-        TapShown(Under(dialog->m_LureStrengtheningEndDialogGUI.Get(), "Window/OKButton")));
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_NO_FATAL_FAILURE(TapShown(lures->m_StrengthButton[kHourLure].Get()));
+        ASSERT_NO_FATAL_FAILURE(TapShown(Under(dialog->gameObject(), "Window/StrengthButton")));
+        EXPECT_EQ(gm()->PlayerData().getLureLv(kHourLure), level) << test::Names(test::WaysOn());
+        ASSERT_NO_FATAL_FAILURE(TapShown(Under(dialog->m_LureStrengtheningEndDialogGUI.Get(), "Window/OKButton")));
+    }
 
     // An item pack.
     ASSERT_NO_FATAL_FAILURE(TapShown(icon(ShopGUIManager::ItemIndex)));
@@ -271,20 +281,20 @@ void FirstHourScenario::Shop() {
         Under(shop->m_ShopCategory[ShopGUIManager::ItemIndex].Get(), "Content")->transform()->GetChild(kHourItem)->gameObject();
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(itemRow, "BuyButton")));
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(eng::GameObject::Find("ItemPurchaseDialogGUI"), "Window/BuyButton")));
-    Step(5);
-    const auto ways = test::WaysOn();
-    if (test::FindWay(ways, "OKButton")) {
-        ASSERT_NO_FATAL_FAILURE(Press("OKButton"));
-    }
+    EXPECT_EQ(gm()->PlayerData().getItemPossessionNum(kHourItem), stock + pack.purchaseNum);
+    ASSERT_NO_FATAL_FAILURE(PressWhenShown("CloseItemPurchaseEndDialog"));
+    Step(2);
+    for (const test::WayOn& way : test::WaysOn())
+        EXPECT_NE(way.method, "CloseItemPurchaseEndDialog") << "the purchased window's OK closes it";
     EXPECT_EQ(gm()->PlayerMoney(), money - facePrice - lurePrice - pack.price);
 
     ASSERT_NO_FATAL_FAILURE(TapShown(eng::GameObject::Find("ShopRoot/ShopMenuGUI/BackButton")));
-    ASSERT_TRUE(ArriveAt("MainMenu", 8.0f));
+    ASSERT_TRUE(ArriveAt("MainMenu", 8.0f)) << ActiveScene() << ": " << test::Names(test::WaysOn());
     ASSERT_TRUE(Settle());
     CheckAndRelaunch("the shop", [&](const test::Records& r) {
         EXPECT_TRUE(r.player.getFacePurchased(kHourFace));
         EXPECT_EQ(r.player.getEquipFace(), kHourFace);
-        EXPECT_EQ(r.player.getLureLv(kHourLure), lureLevel + 1);
+        EXPECT_EQ(r.player.getLureLv(kHourLure), 2);
         EXPECT_EQ(r.player.getItemPossessionNum(kHourItem), stock + pack.purchaseNum);
         EXPECT_EQ(r.player.Money(), money - facePrice - lurePrice - pack.price);
     });

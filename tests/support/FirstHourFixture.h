@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -86,8 +87,29 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
         ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= float(eng::Screen::width()) && p.y <= float(eng::Screen::height()))
             << go->name() << " is off the screen at " << p.x << ", " << p.y;
         const std::vector<std::string> under = ButtonsAt({p.x, p.y});
-        EXPECT_LE(under.size(), 1u) << go->name() << " shares its spot with " << under.size() - 1 << " more";
+        // A window's filter holds the buttons behind it, so only its own button must be hit there.
+        EXPECT_NE(std::find(under.begin(), under.end(), go->name()), under.end()) << go->name() << " is not hit at its middle";
         ASSERT_NO_FATAL_FAILURE(Tap(go));
+    }
+    // The shown control whose object is `name`, tapped.
+    void PressNamed(const char* name) {
+        const auto ways = WaysOn();
+        const WayOn* way = FindWay(ways, name);
+        ASSERT_NE(way, nullptr) << "no " << name << " among " << Names(ways);
+        ASSERT_NO_FATAL_FAILURE(TapShown(way->button->gameObject()));
+    }
+    // The control that reaches `method`, once it shows, tapped.
+    void PressWhenShown(const std::string& method, float seconds = 3.0f) {
+        eng::GameObject* target = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (const WayOn& w : WaysOn())
+                    if (w.method == method) target = w.button->gameObject();
+                return target != nullptr;
+            },
+            seconds))
+            << "nothing leads to " << method << " among " << Names(WaysOn());
+        ASSERT_NO_FATAL_FAILURE(TapShown(target));
     }
     // The once-a-day windows answered by their OK buttons as they come up, for `seconds`.
     void AnswerDailyWindowsByTaps(float seconds = 2.0f) {
@@ -202,9 +224,9 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
     // The pause menu's retire and its Yes, back to the menu scene.
     void Retire() {
         ASSERT_TRUE(RunUntil([] { return Shown("PauseMenuButton"); }, 4.0f)) << Names(WaysOn());
-        ASSERT_NO_FATAL_FAILURE(Press("PauseMenuButton"));
-        ASSERT_NO_FATAL_FAILURE(Press("RetireButton"));
-        ASSERT_NO_FATAL_FAILURE(Press("YesButton"));
+        ASSERT_NO_FATAL_FAILURE(PressNamed("PauseMenuButton"));
+        ASSERT_NO_FATAL_FAILURE(PressNamed("RetireButton"));
+        ASSERT_NO_FATAL_FAILURE(PressNamed("YesButton"));
         ASSERT_TRUE(ArriveAt("MainMenu", 15.0f)) << ActiveScene();
         ASSERT_TRUE(Settle());
     }
