@@ -32,7 +32,6 @@
 #include "game/shop/DressPurchaseGUI.h"
 #include "game/shop/ItemManager.h"
 #include "game/shop/ItemWindowGUI.h"
-#include "game/shop/UseItemWindowGUI.h"
 #include "game/shop/LureStrengtheningDialogGUI.h"
 #include "game/shop/LureStrengtheningGUI.h"
 #include "game/shop/ShopGUIManager.h"
@@ -304,15 +303,13 @@ void FirstHourScenario::ItemOuting() {
     const int stock = gm()->PlayerData().getItemPossessionNum(kHourItem);
     ASSERT_GE(stock, 1);
     ASSERT_NO_FATAL_FAILURE(FreeFishingOuting());
-    // The boat panel's item window, the bought appeal-up, its use and the kind it calls.
+    // The boat panel's item window and the bought appeal-up.
     eng::GameObject* hudGo = InGameGUIManager::Instance()->gameObject();
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(hudGo, "BoatMoveGUI/BoatMoveGUIRoot/ItemButton")));
     ItemWindowGUI* window = eng::FindObjectOfType<ItemWindowGUI>();
     ASSERT_TRUE(window && window->gameObject()->activeSelf());
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(window->m_IconFrame[kHourItem]->gameObject(), "Icon")));
-    UseItemWindowGUI* use = eng::FindObjectOfType<UseItemWindowGUI>();
-    ASSERT_TRUE(use && use->gameObject()->activeSelf());
-    ASSERT_NO_FATAL_FAILURE(TapShown(Under(use->gameObject(), "UseButton")));
+    // A booster from the stock goes straight on to the kind it calls.
     AppealBoosterGUI* booster = eng::FindObjectOfType<AppealBoosterGUI>();
     ASSERT_TRUE(booster && booster->gameObject()->activeSelf());
     int kind = -1;
