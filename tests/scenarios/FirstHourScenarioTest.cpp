@@ -353,10 +353,7 @@ void FirstHourScenario::StartMission() {
 }
 
 void FirstHourScenario::CatchListToMenu() {
-    FishLogGUI* list = eng::FindObjectOfType<FishLogGUI>();
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return list->m_OkButton && list->m_OkButton->activeInHierarchy(); }, 6.0f));
-    ASSERT_NO_FATAL_FAILURE(TapShown(list->m_OkButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(PressWhenShown("LoadMainMenu", 10.0f));
     ASSERT_TRUE(ArriveAt("MainMenu", 15.0f)) << ActiveScene();
     ASSERT_TRUE(Settle());
     MissionGUI* detail = GameGUIManager::Instance()->m_MissionGUI.Get();
@@ -394,9 +391,10 @@ void FirstHourScenario::MissionClearedAndFailed() {
     const int paid = gm()->PlayerMoney();
     EXPECT_GT(paid, money) << "a first clear pays";
 
-    // The next mission of the detail panel, its clock trimmed to one minute: the time runs out with
-    // nothing landed, the failure banner and the catch list, back to the panel; nothing is booked.
-    const int failed = gm()->MissionNum();
+    // The same mission again from its detail panel, its clock trimmed to one minute: the time runs
+    // out with nothing landed, the failure banner and the catch list, back to the panel; nothing
+    // more is booked.
+    ASSERT_EQ(gm()->MissionNum(), mission);
     for (auto& table : gm()->m_MissionInfo)
         for (auto& row : table.rows) {
             row.endTimeHour = row.startTimeHour + (row.startTimeMinute == 59 ? 1 : 0);
@@ -406,19 +404,17 @@ void FirstHourScenario::MissionClearedAndFailed() {
     ASSERT_NO_FATAL_FAILURE(StartMission());
     auto* banner = InGameGUIManager::Instance()->transform()->Find("MissionFailedGUI")->gameObject();
     ASSERT_TRUE(RunUntil([&] { return banner->activeSelf(); }, 15.0f)) << "no failure at the time-up";
+
     ASSERT_NO_FATAL_FAILURE(CatchListToMenu());
     EXPECT_EQ(gm()->PlayerMoney(), paid);
-    ASSERT_NO_FATAL_FAILURE(TapShown(Under(detail->gameObject(), "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(PressWhenShown("ReturnStageSelect"));
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(GameGUIManager::Instance()->m_MissionStageSelectGUI.Get(), "BackButton")));
     ASSERT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
 
     const int clearedStars = gm()->getStarNum(CourseType::CircleLake, mission);
-    EXPECT_EQ(clearedStars, stars);
+    EXPECT_EQ(clearedStars, stars) << "the failure keeps the stars of the clear";
     CheckAndRelaunch("a mission cleared and one failed", [&](const test::Records& r) {
         EXPECT_EQ(r.mission.getStarNum(CourseType::CircleLake, mission), stars);
-        if (failed != mission) {
-            EXPECT_EQ(r.mission.getStarNum(CourseType::CircleLake, failed), 0);
-        }
         EXPECT_EQ(r.player.Money(), paid);
     });
     EXPECT_EQ(gm()->GetMissionTotalClear(), 1);
