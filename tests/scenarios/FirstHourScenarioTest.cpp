@@ -163,6 +163,13 @@ void FirstHourScenario::Lesson() {
                                                      ? InGameGUIManager::Instance()->getTutorialMainState()
                                                      : -1);
     ASSERT_TRUE(Settle());
+    auto sent = [&](const char* action) {
+        for (const auto& e : host.analytics->events)
+            if (e.category == "First" && e.action == action) return true;
+        return false;
+    };
+    EXPECT_TRUE(sent("TutorialComplete")) << "the whole lesson was played";
+    EXPECT_FALSE(sent("TutorialCancel"));
     EXPECT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
     EXPECT_FALSE(DailyWindowUp()) << "back from the lesson nothing opens before a menu action";
 }
@@ -451,7 +458,9 @@ void FirstHourScenario::NextDaysReward() {
     const int money = gm()->PlayerMoney();
     ASSERT_NO_FATAL_FAILURE(NoticePaysInThePastLobby(kHourFirstDay, mPlace));
     const int coins = TournamentReward::BandOf(mPlace).coins;
+    // Yesterday's lobby goes back to the past tournaments, and they to the main menu.
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(Lobby()->mLobby.Get(), "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(PressWhenShown("TouchPastTournamentReturn"));
     Step(5);
     // Last week's event notice, held back while the tournament's was up, may come now.
     const auto ways = test::WaysOn();
@@ -479,19 +488,23 @@ void FirstHourScenario::Options() {
     // music and to the right for the sounds.
     auto drag = [&](OptionSlider* slider, float dx) {
         const eng::Vector2 at = ScreenOf(slider->gameObject());
-        feed->Down(6, at.x, at.y);
+        // The first finger, which the bar follows as the mouse.
+        feed->Down(0, at.x, at.y);
         Step();
-        feed->Move(6, at.x + dx, at.y);
+        feed->Move(0, at.x + dx, at.y);
         Step(2);
-        feed->Up(6);
+        feed->Up(0);
         Step(2);
     };
     const int music = gm()->GetSaveData().systemData->BGMVolume();
     const int sounds = gm()->GetSaveData().systemData->SEVolume();
     drag(options->m_SliderBGM.Get(), -60.0f);
     drag(options->m_SliderSE.Get(), 60.0f);
-    const int newMusic = int(options->m_SliderBGM->value() * 100.0f);
-    const int newSounds = int(options->m_SliderSE->value() * 100.0f);
+    // The percent the game keeps of each slider's new value.
+    const int newMusic = gm()->GetSaveData().systemData->BGMVolume();
+    const int newSounds = gm()->GetSaveData().systemData->SEVolume();
+    EXPECT_NEAR(options->m_SliderBGM->value() * 100.0f, float(newMusic), 1.0f);
+    EXPECT_NEAR(options->m_SliderSE->value() * 100.0f, float(newSounds), 1.0f);
     EXPECT_LT(newMusic, 50);
     EXPECT_GT(newSounds, 50);
     EXPECT_TRUE(newMusic != music || newSounds != sounds);
