@@ -12,6 +12,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/net/Query.h"
+#include "engine/sprite/SpriteText.h"
+#include "game/core/save/SaveData_EventData.h"
 #include "game/core/save/SaveData_FishData.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/core/save/SaveData_PlayerData.h"
@@ -19,7 +21,21 @@
 #include "game/core/tables/ItemInfoTbl.h"
 #include "game/core/tables/ShopInfoTbl.h"
 #include "game/menus/FirstStartShopGUIManager.h"
+#include "game/menus/EventGUI.h"
+#include "game/menus/EventInformationGUI.h"
+#include "game/menus/EventRewardWindowGUI.h"
 #include "game/menus/NameEditGUI.h"
+#include "game/menus/OldEventGUI.h"
+#include "game/online/EventInfoTable.h"
+#include "game/rankings/BigFishRankingGUI.h"
+#include "game/rankings/BigFishRankingListGUI.h"
+#include "game/rankings/EventRankingGUI.h"
+#include "game/rankings/ExpRankingGUI.h"
+#include "game/rankings/LeaderBoardIndexGUI.h"
+#include "game/rankings/MissionRankingGUI.h"
+#include "game/rankings/MonsterRankingGUI.h"
+#include "game/rankings/TournamentRankingGUI.h"
+#include "game/rankings/TrophyRankingGUI.h"
 #include "game/menus/OptionGUI.h"
 #include "game/menus/OptionSlider.h"
 #include "game/sound/SoundManager.h"
@@ -82,7 +98,15 @@ class FirstHourScenario : public test::FirstHourFixture {
     void StartMission();
     // The catch list's OK after an outing's end, back to the mission's detail panel.
     void CatchListToMenu();
+    void Leaderboards();
+    void EventWeek();
     void Options();
+    static std::string TextIn(eng::GameObject* parent, const char* path) {
+        eng::GameObject* go = Under(parent, path);
+        auto* text = go ? go->GetComponent<eng::SpriteText>() : nullptr;
+        return text ? text->text() : "(none)";
+    }
+    static MainMenuGUI* Menu() { return GameGUIManager::Instance()->mMainMenuGUI.Get(); }
     int mPlace = 0;
 
     int mStartMoney = 0;
@@ -479,6 +503,148 @@ void FirstHourScenario::NextDaysReward() {
     EXPECT_FALSE(NoticeComes(1.0f)) << "the reward was paid already";
 }
 
+void FirstHourScenario::Leaderboards() {
+    // The first outing of week 16: three largemouth bass, a monster among them, for the week's
+    // boards (and the week's hunt).
+    ASSERT_NO_FATAL_FAILURE(FreeFishingOuting());
+    ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::LargeMouthBass, HourSize::Monster, 4535.92f, 55.0f));
+    ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::LargeMouthBass, HourSize::Big, 1500.0f, 42.0f));
+    ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::LargeMouthBass, HourSize::Middle, 800.0f, 35.0f));
+    EXPECT_EQ(gm()->getEventData00(), 3) << "the hunt counts the three";
+    ASSERT_NO_FATAL_FAILURE(Retire());
+    GameGUIManager* manager = GameGUIManager::Instance();
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(manager->m_ConditionSelectGUI.Get(), "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(manager->mStageSelectGUI.Get(), "BackButton")));
+
+    // No other angler has a profile in this store: the player leads every profile board.
+    ASSERT_NO_FATAL_FAILURE(TapMenu("RankingButton"));
+    LeaderBoardIndexGUI* index = manager->m_LeaderBoardIndexGUI->GetComponent<LeaderBoardIndexGUI>();
+    ASSERT_TRUE(index && index->gameObject()->activeSelf());
+    auto shows = [&](LeaderBoardGUI* board, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(Until([&] { return board->IsShown() && !board->DrawnRows().empty(); }, 8.0f));
+        EXPECT_EQ(board->OwnPlace(), 1);
+        EXPECT_EQ(TextIn(board->RowObject(0), "Name"), kHourName);
+    };
+    auto open = [&](const char* button, LeaderBoardGUI* board, const char* what) {
+        ASSERT_NO_FATAL_FAILURE(TapShown(Under(index->gameObject(), button)));
+        ASSERT_NO_FATAL_FAILURE(shows(board, what));
+        ASSERT_NO_FATAL_FAILURE(TapShown(Under(board->mParent.Get(), "BackButton")));
+        ASSERT_TRUE(index->gameObject()->activeSelf());
+    };
+    ASSERT_NO_FATAL_FAILURE(open("MissionRankingButton", index->mMissionRanking.Get(), "missions"));
+    ASSERT_NO_FATAL_FAILURE(open("TrophyRankingButton", index->mTrophyRanking.Get(), "trophies"));
+    ASSERT_NO_FATAL_FAILURE(open("LMBMonsterRankingButton", index->mLMBMonsterRanking.Get(), "largemouth monsters"));
+    // Big largemouth of the week and of all time, from the kind picker.
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(index->gameObject(), "BigFishRankingButton")));
+    SelectFishKindGUI* picker = index->mSelectFishKindGUI.Get();
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(picker->gameObject(), "LargeMouthBass")));
+    BigFishRankingGUI* bigFish = picker->m_BigFishRankingGUI.Get();
+    ASSERT_NO_FATAL_FAILURE(shows(bigFish->m_BigFishWeeklyRankingGUI.Get(), "weekly big fish"));
+    EXPECT_EQ(bigFish->m_BigFishWeeklyRankingGUI->mPlayerValue[0]->text(), "4535.92");
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(bigFish->gameObject(), "Title/AllTab")));
+    ASSERT_NO_FATAL_FAILURE(shows(bigFish->m_BigFishAllRankingGUI.Get(), "all-time big fish"));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(bigFish->m_BigFishAllRankingGUI->mParent.Get(), "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(picker->gameObject(), "BackButton")));
+    // Experience of the week and of all time, by its tabs.
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(index->gameObject(), "ExpRankingButton")));
+    ExpRankingGUI* expBoards = index->mExpRanking.Get();
+    ASSERT_NO_FATAL_FAILURE(shows(expBoards->m_ExpWeeklyRankingGUI.Get(), "weekly experience"));
+    ASSERT_NO_FATAL_FAILURE(PressWhenShown("ActiveAllRanking"));
+    ASSERT_NO_FATAL_FAILURE(shows(expBoards->m_ExpAllRankingGUI.Get(), "all-time experience"));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(expBoards->m_ExpAllRankingGUI->mParent.Get(), "BackButton")));
+    ASSERT_TRUE(index->gameObject()->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(index->gameObject(), "BackButton")));
+
+    // Yesterday's tournament board, from its lobby among the past tournaments: the player at the
+    // end rank's place.
+    ASSERT_NO_FATAL_FAILURE(TapMenu("PastTournamentButton"));
+    ASSERT_NO_FATAL_FAILURE(
+        TapShown(Under(manager->mTournamentPastIndexGUI->mParent.Get(), "TournamentIcon0")));
+    ASSERT_TRUE(Until([] { return Lobby()->IsOpen(); }));
+    EXPECT_EQ(Lobby()->LobbyDay(), kHourFirstDay);
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(Lobby()->mLobby.Get(), "RankingButton")));
+    TournamentRankingGUI* board = index->mTournamentBoards.ForCondition(int(gm()->GetTournamentData().condition));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Until([&] { return board->IsShown(); }));
+    EXPECT_EQ(board->mEventCourseDay, kHourFirstDay);
+    EXPECT_EQ(board->OwnPlace(), mPlace);
+    ASSERT_GE(int(board->DrawnRows().size()), mPlace);
+    EXPECT_EQ(TextIn(board->RowObject(mPlace - 1), "Name"), kHourName);
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(board->mParent.Get(), "BackButton")));
+    ASSERT_TRUE(Lobby()->IsOpen());
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(Lobby()->mLobby.Get(), "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(PressWhenShown("TouchPastTournamentReturn"));
+    ASSERT_TRUE(manager->IsMainMenuShown());
+    CheckAndRelaunch("every leaderboard", [&](const test::Records& r) {
+        EXPECT_EQ(r.fish.getMonsterSizeFishing(int(FishType::LargeMouthBass)), 1);
+        EXPECT_EQ(r.event.getEventData00(), 3);
+        ASSERT_TRUE(r.ids.ProfileId().has_value());
+        const auto profiles = InStore(eng::net::Query("ProfileData").WhereEqualTo("objectId", *r.ids.ProfileId()));
+        ASSERT_EQ(profiles.size(), 1u);
+        EXPECT_EQ(profiles[0].GetNumber("Exp").value_or(-1), double(r.player.Exp));
+    });
+}
+
+void FirstHourScenario::EventWeek() {
+    // The week's hunt screen reads back the rank of the three bass; its board lists the player.
+    const int hunt = gm()->getEventType();
+    ASSERT_NO_FATAL_FAILURE(TapMenu("EventButton"));
+    EventGUI* screen = Menu()->m_EventGUI.Get();
+    ASSERT_TRUE(Until([&] { return screen->m_EventGUI->activeSelf(); }, 8.0f));
+    Step();
+    EXPECT_EQ(TextIn(screen->m_EventGUI.Get(), "RankNum"), PlaceText(1));
+    EXPECT_EQ(TextIn(screen->m_EventGUI.Get(), "FishNum"), "3");
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(screen->m_EventGUI.Get(), "RankingButton")));
+    EventRankingGUI* event = screen->mEventRankingGUI->GetComponent<EventRankingGUI>();
+    ASSERT_TRUE(Until([&] { return event->IsShown() && !event->DrawnRows().empty(); }, 8.0f));
+    EXPECT_EQ(event->OwnPlace(), 1);
+    EXPECT_EQ(TextIn(event->RowObject(0), "Name"), kHourName);
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(event->mParent.Get(), "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(screen->m_EventGUI.Get(), "BackButton")));
+    ASSERT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
+
+    // A week later: the day's bonus, then the notice of last week's reward, whose Yes leads to last
+    // week's screen and pays the first place's coins and the three bass's once.
+    ServerDay(kHourFirstDay + 1 + 7);
+    ASSERT_NO_FATAL_FAILURE(LaunchAgain());
+    EventInformationGUI* notice = GameGUIManager::Instance()->m_EventInformationGUI.Get();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Settle();
+            if (DailyWindowUp()) {
+                const auto ways = test::WaysOn();
+                if (const test::WayOn* ok = test::FindWay(ways, "OKButton")) Tap(ok->button->gameObject());
+            }
+            return notice->IsOpen();
+        },
+        8.0f))
+        << "no notice of last week's reward";
+    const EventInfoTable::EventInfo row = gm()->m_EventInfoTable->getEventInfo(hunt);
+    int personal = 0;
+    for (size_t i = 1; i < row.personalGoalNum.size(); ++i)
+        if (row.personalGoalNum[i] <= 3 && i - 1 < row.personalReward.size()) personal = row.personalReward[i - 1];
+    const int reward = row.rankReward[0] + personal;
+    ASSERT_GT(reward, 0);
+    const int money = gm()->PlayerMoney();
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(notice->mParent.Get(), "YesButton")));
+    OldEventGUI* old = Menu()->m_EventGUI->m_OldEventGUI.Get();
+    EventRewardWindowGUI* window = old->mEventRewardWindowGUI.Get();
+    ASSERT_TRUE(Until([&] { return window->gameObject()->activeSelf(); }, 5.0f));
+    EXPECT_EQ(gm()->PlayerMoney(), money + reward);
+    EXPECT_EQ(TextIn(window->mParent.Get(), "Rank"), PlaceText(1));
+    ASSERT_NO_FATAL_FAILURE(TapShown(window->mOkButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(old->m_OldGUI.Get(), "BackButton")));
+    ASSERT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
+    CheckAndRelaunch("an event week and its reward", [&](const test::Records& r) {
+        EXPECT_EQ(r.player.Money(), money + reward);
+        EXPECT_EQ(r.event.getEventRewardFlagIndex(hunt) % 10, 3) << "the reward is marked paid";
+    });
+    Step(10);
+    EXPECT_FALSE(notice->IsOpen()) << "paid once";
+}
+
 void FirstHourScenario::Options() {
     GameGUIManager* manager = GameGUIManager::Instance();
     ASSERT_NO_FATAL_FAILURE(TapMenu("OptionButton"));
@@ -538,6 +704,8 @@ TEST_P(FirstHourScenario, ANewPlayersFirstHourKeepsEveryRecordAcrossRelaunches) 
     ASSERT_NO_FATAL_FAILURE(MissionClearedAndFailed());
     ASSERT_NO_FATAL_FAILURE(Tournament());
     ASSERT_NO_FATAL_FAILURE(NextDaysReward());
+    ASSERT_NO_FATAL_FAILURE(Leaderboards());
+    ASSERT_NO_FATAL_FAILURE(EventWeek());
     ASSERT_NO_FATAL_FAILURE(Options());
 }
 
