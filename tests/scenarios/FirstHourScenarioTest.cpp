@@ -542,7 +542,8 @@ void FirstHourScenario::Leaderboards() {
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(picker->gameObject(), "LargeMouthBass")));
     BigFishRankingGUI* bigFish = picker->m_BigFishRankingGUI.Get();
     ASSERT_NO_FATAL_FAILURE(shows(bigFish->m_BigFishWeeklyRankingGUI.Get(), "weekly big fish"));
-    EXPECT_EQ(bigFish->m_BigFishWeeklyRankingGUI->mPlayerValue[0]->text(), "4535.92");
+    // In grams, or in pounds in English: 4535.92 g is 10.00 lb.
+    EXPECT_EQ(bigFish->m_BigFishWeeklyRankingGUI->mPlayerValue[0]->text(), Japanese() ? "4535.92" : "10.00");
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(bigFish->gameObject(), "Title/AllTab")));
     ASSERT_NO_FATAL_FAILURE(shows(bigFish->m_BigFishAllRankingGUI.Get(), "all-time big fish"));
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(bigFish->m_BigFishAllRankingGUI->mParent.Get(), "BackButton")));
