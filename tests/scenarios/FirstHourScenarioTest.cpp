@@ -21,6 +21,7 @@
 #include "game/core/tables/ItemInfoTbl.h"
 #include "game/core/tables/ShopInfoTbl.h"
 #include "game/menus/FirstStartShopGUIManager.h"
+#include "game/menus/DataTakeoverGUI.h"
 #include "game/menus/EventGUI.h"
 #include "game/menus/EventInformationGUI.h"
 #include "game/menus/EventRewardWindowGUI.h"
@@ -53,6 +54,8 @@
 #include "game/shop/ShopGUIManager.h"
 #include "game/shop/ShopPurchase.h"
 #include "tests/support/FirstHourFixture.h"
+#include "tests/support/FirstLaunchSteps.h"
+#include "tests/support/TakeoverRecords.h"
 
 namespace tarn {
 namespace {
@@ -101,6 +104,7 @@ class FirstHourScenario : public test::FirstHourFixture {
     void Leaderboards();
     void EventWeek();
     void Options();
+    void Takeover();
     static std::string TextIn(eng::GameObject* parent, const char* path) {
         eng::GameObject* go = Under(parent, path);
         auto* text = go ? go->GetComponent<eng::SpriteText>() : nullptr;
@@ -692,6 +696,75 @@ void FirstHourScenario::Options() {
     EXPECT_NEAR(SoundManager::Instance()->BGMVolume(), float(newMusic) / 100.0f, 1e-6f);
 }
 
+void FirstHourScenario::Takeover() {
+    // The old device issues a takeover from the options: an id and a password on the screen.
+    GameGUIManager* manager = GameGUIManager::Instance();
+    ASSERT_NO_FATAL_FAILURE(TapMenu("OptionButton"));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(manager->mOptionGUI.Get(), "DataTakeoverButton")));
+    DataTakeoverGUI* gui = DataTakeoverGUI::Instance();
+    ASSERT_TRUE(gui->gameObject()->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeoverBase.Get(), "IssueButton")));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeoverSave.Get(), "IssueButton")));
+    ASSERT_TRUE(Until([&] { return gui->m_DataTakeoverSaveEnd->activeSelf(); }, 8.0f));
+    const std::string id = gui->mDisplayId->text(), password = gui->mDisplayPassword->text();
+    ASSERT_EQ(id.size(), 8u);
+    ASSERT_EQ(password.size(), 4u);
+    const test::Records issued = OnDisk();
+    const test::Carried progress = test::CarriedOf(gm()->GetSaveData());
+    EXPECT_TRUE(issued.ids.DataTakeoverFlag());
+    EXPECT_EQ(issued.ids.DataMigrationId(), id);
+    // A relaunch of the old device opens the pending takeover at once, with the same pair.
+    ASSERT_NO_FATAL_FAILURE(LaunchAgain());
+    gui = DataTakeoverGUI::Instance();
+    ASSERT_TRUE(gui && gui->gameObject()->activeSelf());
+    ASSERT_TRUE(Until([&] { return gui->m_DataTakeoverSaveEnd->activeSelf(); }, 8.0f));
+    EXPECT_EQ(gui->mDisplayId->text(), id);
+    EXPECT_EQ(gui->mDisplayPassword->text(), password);
+    EXPECT_TRUE(OnDisk().player == issued.player);
+
+    // The new device, a fresh data folder: its first launch's setup, the lesson skipped, the options'
+    // takeover received by typing the pair.
+    onSecondDevice = true;
+    eng::StorageWriter::WaitAll();
+    RestartAt(30);
+    OpenStore();
+    EXPECT_NE(Folder(), data().Path());
+    eng::SceneManager::LoadSceneImmediate("Boot");
+    ASSERT_TRUE(ArriveAt("Title", 3.0f));
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(gm()->PlayerData().FirstStart()) << "a new installation";
+    TapScreen();
+    ASSERT_TRUE(test::PassFirstLaunchSetup([this](eng::GameObject* go) { TapShown(go); },
+                                           [this](const std::function<bool()>& p, float t) { return RunUntil(p, t); }));
+    ASSERT_NO_FATAL_FAILURE(TapShown(eng::GameObject::Find("SkipButton")));
+    ASSERT_TRUE(ArriveAt("MainMenu", 10.0f));
+    ASSERT_TRUE(Settle());
+    ASSERT_NO_FATAL_FAILURE(AnswerDailyWindowsByTaps(1.0f));
+    manager = GameGUIManager::Instance();
+    ASSERT_NO_FATAL_FAILURE(TapMenu("OptionButton"));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(manager->mOptionGUI.Get(), "DataTakeoverButton")));
+    gui = DataTakeoverGUI::Instance();
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeoverBase.Get(), "ReceiveButton")));
+    auto type = [&](const char* field, const std::string& text) {
+        ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeover.Get(), field)));
+        feed->Type(text);
+        Step();
+        feed->Key(eng::KeyCode::Return);
+        Step(3);
+    };
+    ASSERT_NO_FATAL_FAILURE(type("InputId", id));
+    ASSERT_NO_FATAL_FAILURE(type("InputPassword", password));
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeover.Get(), "CheckButton")));
+    ASSERT_TRUE(Until([&] { return gui->m_DataTakeoverEnd->activeSelf(); }, 8.0f)) << "the takeover was refused";
+    ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeoverEnd.Get(), "OKButton")));
+    ASSERT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
+    CheckAndRelaunch("a takeover to a second data folder", [&](const test::Records& r) {
+        test::ExpectCarried(test::CarriedOf(*Reread()), progress, false);
+        EXPECT_EQ(NameOf(r.player), kHourName);
+    });
+    EXPECT_NE(Folder(), data().Path()) << "the new device's own folder";
+}
+
 TEST_P(FirstHourScenario, ANewPlayersFirstHourKeepsEveryRecordAcrossRelaunches) {
     EXPECT_TRUE(std::filesystem::is_empty(data().Path())) << "a fresh data folder";
     ServerDay(kHourFirstDay);
@@ -708,6 +781,7 @@ TEST_P(FirstHourScenario, ANewPlayersFirstHourKeepsEveryRecordAcrossRelaunches) 
     ASSERT_NO_FATAL_FAILURE(Leaderboards());
     ASSERT_NO_FATAL_FAILURE(EventWeek());
     ASSERT_NO_FATAL_FAILURE(Options());
+    ASSERT_NO_FATAL_FAILURE(Takeover());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstHourScenario,

@@ -22,6 +22,7 @@
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
 #include "game/core/save/SaveData.h"
+#include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/fish/SchoolChild.h"
 #include "game/hud/BoatMoveGUI.h"
 #include "game/hud/InGameGUIManager.h"
@@ -36,6 +37,7 @@
 #include "tests/support/BackendSupport.h"
 #include "tests/support/LandingSupport.h"
 #include "tests/support/SaveRecords.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TournamentLoopFixture.h"
 #include "tests/support/WaysOn.h"
 
@@ -54,10 +56,17 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
     }
     static bool Japanese() { return LanguageManager::Instance().IsJapanese(); }
 
-    // The store the game opens by default: "backend.db" in the data folder, the installation's id
-    // kept beside it, its clock the script's.
+    // The second device of a takeover: its own data folder for the launches after the switch.
+    void Configure(eng::EngineConfig& config) override {
+        if (onSecondDevice) config.dataFolder = secondFolder.Path();
+    }
+    const std::string& Folder() const { return onSecondDevice ? secondFolder.Path() : data().Path(); }
+
+    // The store the game opens by default: "backend.db" in the (first) data folder, the
+    // installation's id kept beside the launch's own save files, its clock the script's. The second
+    // device of a takeover reaches the same store as another installation.
     void OpenStore() {
-        InstallEmbeddedBackendOnClock(data().File("backend.db"), eng::net::LoadOrCreateInstallationId(data().Path()),
+        InstallEmbeddedBackendOnClock(data().File("backend.db"), eng::net::LoadOrCreateInstallationId(Folder()),
                                       &s_HourMs);
     }
     static void ServerDay(int day, int minutes = 8 * 60) { s_HourMs = ServerTimeOfDay(day, minutes); }
@@ -66,9 +75,13 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
     // frames; the once-a-day windows are left to the step.
     void Launch() {
         eng::SceneManager::LoadSceneImmediate("Boot");
-        ASSERT_TRUE(ArriveAt("Title", 3.0f));
-        ASSERT_TRUE(Settle());
-        TapScreen();
+        // A pending takeover skips the title.
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Title" || ActiveScene() == "MainMenu"; }, 5.0f));
+        if (!gm()->NiftyCloudData().DataTakeoverFlag()) {
+            ASSERT_TRUE(ArriveAt("Title", 3.0f));
+            ASSERT_TRUE(Settle());
+            TapScreen();
+        }
         ASSERT_TRUE(ArriveAt("MainMenu", 10.0f)) << ActiveScene();
         ASSERT_TRUE(Settle());
     }
@@ -232,6 +245,8 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
     }
 
     static inline std::atomic<int64_t> s_HourMs{0};
+    TempDir secondFolder;
+    bool onSecondDevice = false;
 
   private:
     SystemLanguage mLanguageBefore = SystemLanguage::Japanese;
