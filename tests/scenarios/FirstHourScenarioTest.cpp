@@ -20,13 +20,19 @@
 #include "game/core/save/SaveData_SystemData.h"
 #include "game/core/tables/ItemInfoTbl.h"
 #include "game/core/tables/ShopInfoTbl.h"
-#include "game/menus/FirstStartShopGUIManager.h"
+#include "game/fish/FishManager.h"
+#include "game/hud/FishLogGUI.h"
 #include "game/menus/DataTakeoverGUI.h"
 #include "game/menus/EventGUI.h"
 #include "game/menus/EventInformationGUI.h"
 #include "game/menus/EventRewardWindowGUI.h"
+#include "game/menus/FirstStartShopGUIManager.h"
+#include "game/menus/MissionGUI.h"
 #include "game/menus/NameEditGUI.h"
 #include "game/menus/OldEventGUI.h"
+#include "game/menus/OptionGUI.h"
+#include "game/menus/OptionSlider.h"
+#include "game/modes/MissionClearAnime.h"
 #include "game/online/EventInfoTable.h"
 #include "game/rankings/BigFishRankingGUI.h"
 #include "game/rankings/BigFishRankingListGUI.h"
@@ -37,13 +43,6 @@
 #include "game/rankings/MonsterRankingGUI.h"
 #include "game/rankings/TournamentRankingGUI.h"
 #include "game/rankings/TrophyRankingGUI.h"
-#include "game/menus/OptionGUI.h"
-#include "game/menus/OptionSlider.h"
-#include "game/sound/SoundManager.h"
-#include "game/fish/FishManager.h"
-#include "game/hud/FishLogGUI.h"
-#include "game/menus/MissionGUI.h"
-#include "game/modes/MissionClearAnime.h"
 #include "game/shop/AppealBoosterGUI.h"
 #include "game/shop/DressPurchaseDialogGUI.h"
 #include "game/shop/DressPurchaseGUI.h"
@@ -53,6 +52,7 @@
 #include "game/shop/LureStrengtheningGUI.h"
 #include "game/shop/ShopGUIManager.h"
 #include "game/shop/ShopPurchase.h"
+#include "game/sound/SoundManager.h"
 #include "tests/support/FirstHourFixture.h"
 #include "tests/support/FirstLaunchSteps.h"
 #include "tests/support/TakeoverRecords.h"
@@ -186,10 +186,9 @@ void FirstHourScenario::Lesson() {
         }
         if (!gm()->IsTutorialStartFlag && hud->getTutorialMainState() == int(HourLesson::TutorialEnd)) break;
     }
-    ASSERT_TRUE(ArriveAt("MainMenu", 10.0f)) << "the lesson stopped in step "
-                                             << (InGameGUIManager::IsCreateAlive()
-                                                     ? InGameGUIManager::Instance()->getTutorialMainState()
-                                                     : -1);
+    ASSERT_TRUE(ArriveAt("MainMenu", 10.0f))
+        << "the lesson stopped in step "
+        << (InGameGUIManager::IsCreateAlive() ? InGameGUIManager::Instance()->getTutorialMainState() : -1);
     ASSERT_TRUE(Settle());
     auto sent = [&](const char* action) {
         for (const auto& e : host.analytics->events)
@@ -231,7 +230,8 @@ void FirstHourScenario::DailyBonus() {
         EXPECT_EQ(r.player.getItemPossessionNum(item), stock);
         // The player's profile is in the store under the kept id, with the typed name.
         ASSERT_TRUE(r.ids.ProfileId().has_value());
-        const auto profiles = InStore(eng::net::Query("ProfileData").WhereEqualTo("objectId", *r.ids.ProfileId()));
+        const auto profiles =
+            InStore(eng::net::Query("ProfileData").WhereEqualTo("objectId", *r.ids.ProfileId()));
         ASSERT_EQ(profiles.size(), 1u);
         EXPECT_EQ(profiles[0].GetString("PlayerName").value_or("(none)"), kHourName);
     });
@@ -274,7 +274,10 @@ void FirstHourScenario::Shop() {
     ASSERT_TRUE(ArriveAt("Shop", 8.0f));
     ShopGUIManager* shop = ShopGUIManager::Instance();
     auto icon = [](int i) {
-        return Under(eng::GameObject::Find("ShopRoot"), "ShopMenuGUI")->transform()->GetChild(1 + i)->gameObject();
+        return Under(eng::GameObject::Find("ShopRoot"), "ShopMenuGUI")
+            ->transform()
+            ->GetChild(1 + i)
+            ->gameObject();
     };
     // A face: tried on, bought through its dialog.
     ASSERT_NO_FATAL_FAILURE(TapShown(icon(ShopGUIManager::FaceIndex)));
@@ -302,7 +305,8 @@ void FirstHourScenario::Shop() {
         ASSERT_NO_FATAL_FAILURE(TapShown(lures->m_StrengthButton[kHourLure].Get()));
         ASSERT_NO_FATAL_FAILURE(TapShown(Under(dialog->gameObject(), "Window/StrengthButton")));
         EXPECT_EQ(gm()->PlayerData().getLureLv(kHourLure), level) << test::Names(test::WaysOn());
-        ASSERT_NO_FATAL_FAILURE(TapShown(Under(dialog->m_LureStrengtheningEndDialogGUI.Get(), "Window/OKButton")));
+        ASSERT_NO_FATAL_FAILURE(
+            TapShown(Under(dialog->m_LureStrengtheningEndDialogGUI.Get(), "Window/OKButton")));
     }
 
     // An item pack.
@@ -311,10 +315,13 @@ void FirstHourScenario::Shop() {
     ASSERT_NE(items, nullptr);
     const ItemInfo pack = items->getItemInfo(kHourItem);
     const int stock = gm()->PlayerData().getItemPossessionNum(kHourItem);
-    eng::GameObject* itemRow =
-        Under(shop->m_ShopCategory[ShopGUIManager::ItemIndex].Get(), "Content")->transform()->GetChild(kHourItem)->gameObject();
+    eng::GameObject* itemRow = Under(shop->m_ShopCategory[ShopGUIManager::ItemIndex].Get(), "Content")
+                                   ->transform()
+                                   ->GetChild(kHourItem)
+                                   ->gameObject();
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(itemRow, "BuyButton")));
-    ASSERT_NO_FATAL_FAILURE(TapShown(Under(eng::GameObject::Find("ItemPurchaseDialogGUI"), "Window/BuyButton")));
+    ASSERT_NO_FATAL_FAILURE(
+        TapShown(Under(eng::GameObject::Find("ItemPurchaseDialogGUI"), "Window/BuyButton")));
     EXPECT_EQ(gm()->PlayerData().getItemPossessionNum(kHourItem), stock + pack.purchaseNum);
     ASSERT_NO_FATAL_FAILURE(PressWhenShown("CloseItemPurchaseEndDialog"));
     Step(2);
@@ -443,7 +450,8 @@ void FirstHourScenario::MissionClearedAndFailed() {
     ASSERT_NO_FATAL_FAILURE(CatchListToMenu());
     EXPECT_EQ(gm()->PlayerMoney(), paid);
     ASSERT_NO_FATAL_FAILURE(PressWhenShown("ReturnStageSelect"));
-    ASSERT_NO_FATAL_FAILURE(TapShown(Under(GameGUIManager::Instance()->m_MissionStageSelectGUI.Get(), "BackButton")));
+    ASSERT_NO_FATAL_FAILURE(
+        TapShown(Under(GameGUIManager::Instance()->m_MissionStageSelectGUI.Get(), "BackButton")));
     ASSERT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
 
     const int clearedStars = gm()->getStarNum(CourseType::CircleLake, mission);
@@ -539,7 +547,8 @@ void FirstHourScenario::Leaderboards() {
     };
     ASSERT_NO_FATAL_FAILURE(open("MissionRankingButton", index->mMissionRanking.Get(), "missions"));
     ASSERT_NO_FATAL_FAILURE(open("TrophyRankingButton", index->mTrophyRanking.Get(), "trophies"));
-    ASSERT_NO_FATAL_FAILURE(open("LMBMonsterRankingButton", index->mLMBMonsterRanking.Get(), "largemouth monsters"));
+    ASSERT_NO_FATAL_FAILURE(
+        open("LMBMonsterRankingButton", index->mLMBMonsterRanking.Get(), "largemouth monsters"));
     // Big largemouth of the week and of all time, from the kind picker.
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(index->gameObject(), "BigFishRankingButton")));
     SelectFishKindGUI* picker = index->mSelectFishKindGUI.Get();
@@ -570,7 +579,8 @@ void FirstHourScenario::Leaderboards() {
     ASSERT_TRUE(Until([] { return Lobby()->IsOpen(); }));
     EXPECT_EQ(Lobby()->LobbyDay(), kHourFirstDay);
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(Lobby()->mLobby.Get(), "RankingButton")));
-    TournamentRankingGUI* board = index->mTournamentBoards.ForCondition(int(gm()->GetTournamentData().condition));
+    TournamentRankingGUI* board =
+        index->mTournamentBoards.ForCondition(int(gm()->GetTournamentData().condition));
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(Until([&] { return board->IsShown(); }));
     EXPECT_EQ(board->mEventCourseDay, kHourFirstDay);
@@ -586,7 +596,8 @@ void FirstHourScenario::Leaderboards() {
         EXPECT_EQ(r.fish.getMonsterSizeFishing(int(FishType::LargeMouthBass)), 1);
         EXPECT_EQ(r.event.getEventData00(), 3);
         ASSERT_TRUE(r.ids.ProfileId().has_value());
-        const auto profiles = InStore(eng::net::Query("ProfileData").WhereEqualTo("objectId", *r.ids.ProfileId()));
+        const auto profiles =
+            InStore(eng::net::Query("ProfileData").WhereEqualTo("objectId", *r.ids.ProfileId()));
         ASSERT_EQ(profiles.size(), 1u);
         EXPECT_EQ(profiles[0].GetNumber("Exp").value_or(-1), double(r.player.Exp));
     });
@@ -629,7 +640,8 @@ void FirstHourScenario::EventWeek() {
     const EventInfoTable::EventInfo row = gm()->m_EventInfoTable->getEventInfo(hunt);
     int personal = 0;
     for (size_t i = 1; i < row.personalGoalNum.size(); ++i)
-        if (row.personalGoalNum[i] <= 3 && i - 1 < row.personalReward.size()) personal = row.personalReward[i - 1];
+        if (row.personalGoalNum[i] <= 3 && i - 1 < row.personalReward.size())
+            personal = row.personalReward[i - 1];
     const int reward = row.rankReward[0] + personal;
     ASSERT_GT(reward, 0);
     const int money = gm()->PlayerMoney();
@@ -734,8 +746,9 @@ void FirstHourScenario::Takeover() {
     ASSERT_TRUE(Settle());
     ASSERT_FALSE(gm()->PlayerData().FirstStart()) << "a new installation";
     TapScreen();
-    ASSERT_TRUE(test::PassFirstLaunchSetup([this](eng::GameObject* go) { TapShown(go); },
-                                           [this](const std::function<bool()>& p, float t) { return RunUntil(p, t); }));
+    ASSERT_TRUE(test::PassFirstLaunchSetup(
+        [this](eng::GameObject* go) { TapShown(go); },
+        [this](const std::function<bool()>& p, float t) { return RunUntil(p, t); }));
     ASSERT_NO_FATAL_FAILURE(TapShown(eng::GameObject::Find("SkipButton")));
     ASSERT_TRUE(ArriveAt("MainMenu", 10.0f));
     ASSERT_TRUE(Settle());
@@ -755,7 +768,8 @@ void FirstHourScenario::Takeover() {
     ASSERT_NO_FATAL_FAILURE(type("InputId", id));
     ASSERT_NO_FATAL_FAILURE(type("InputPassword", password));
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeover.Get(), "CheckButton")));
-    ASSERT_TRUE(Until([&] { return gui->m_DataTakeoverEnd->activeSelf(); }, 8.0f)) << "the takeover was refused";
+    ASSERT_TRUE(Until([&] { return gui->m_DataTakeoverEnd->activeSelf(); }, 8.0f))
+        << "the takeover was refused";
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(gui->m_DataTakeoverEnd.Get(), "OKButton")));
     ASSERT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
     CheckAndRelaunch("a takeover to a second data folder", [&](const test::Records& r) {

@@ -66,8 +66,8 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
     // installation's id kept beside the launch's own save files, its clock the script's. The second
     // device of a takeover reaches the same store as another installation.
     void OpenStore() {
-        InstallEmbeddedBackendOnClock(data().File("backend.db"), eng::net::LoadOrCreateInstallationId(Folder()),
-                                      &s_HourMs);
+        InstallEmbeddedBackendOnClock(data().File("backend.db"),
+                                      eng::net::LoadOrCreateInstallationId(Folder()), &s_HourMs);
     }
     static void ServerDay(int day, int minutes = 8 * 60) { s_HourMs = ServerTimeOfDay(day, minutes); }
 
@@ -97,11 +97,13 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
     void TapShown(eng::GameObject* go) {
         ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
         const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
-        ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= float(eng::Screen::width()) && p.y <= float(eng::Screen::height()))
+        ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= float(eng::Screen::width()) &&
+                    p.y <= float(eng::Screen::height()))
             << go->name() << " is off the screen at " << p.x << ", " << p.y;
         const std::vector<std::string> under = ButtonsAt({p.x, p.y});
         // A window's filter holds the buttons behind it, so only its own button must be hit there.
-        EXPECT_NE(std::find(under.begin(), under.end(), go->name()), under.end()) << go->name() << " is not hit at its middle";
+        EXPECT_NE(std::find(under.begin(), under.end(), go->name()), under.end())
+            << go->name() << " is not hit at its middle";
         ASSERT_NO_FATAL_FAILURE(Tap(go));
     }
     // The shown control whose object is `name`, tapped.
