@@ -17,7 +17,6 @@
 #include "game/core/save/SaveData_PlayerData.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishManager.h"
-#include "game/hud/BoatMoveGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
 #include "game/menus/EventGUI.h"
@@ -28,11 +27,11 @@
 #include "game/menus/OldEventGUI.h"
 #include "game/online/EventInfoTable.h"
 #include "game/online/EventRules.h"
-#include "game/outing/StageFlow.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/LandingSupport.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/OnceADayWindows.h"
+#include "tests/support/OutingReady.h"
 
 namespace tarn {
 namespace {
@@ -117,14 +116,7 @@ TEST_F(EventWeekScenario, ThreeBassUploadedRankedRolledOverAndPaidOnceAcrossTwoL
     ASSERT_NO_FATAL_FAILURE(Tap(Under(eng::GameObject::Find("SettingGUI"), "GoButton")));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Game"; }, 60.0f)) << ActiveScene();
     ASSERT_TRUE(ArriveAt("Game", 8.0f));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            InGameGUIManager* hud = InGameGUIManager::Instance();
-            GUIBase* open = hud->OpenGUI();
-            return StageFlow::Instance()->IsCompletePreparation() && !hud->IsNotEndLoading() && open &&
-                   open->gameObject()->GetComponent<BoatMoveGUI>();
-        },
-        8.0f));
+    ASSERT_TRUE(RunUntil(test::OutingOpenOnTheBoat, 8.0f));
     Step(2);
     using Size = SchoolChild::SizeType;
     Land(FishType::LargeMouthBass, Size::Big, 1500.0f, 42.0f);

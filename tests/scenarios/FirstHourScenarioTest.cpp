@@ -1,9 +1,12 @@
 // A new player's first hour in one data folder, by taps from the boot scene, in Japanese and in
 // English, on the embedded store with the server clock scripted: the title, the first-launch setup
-// with a typed name, the whole lesson, the daily bonus, free fishing with a catch and its level-up,
-// the shop, an outing with an item, a mission cleared and one failed, a tournament to its end rank
-// and the next day's reward. After each step the records it wrote are read back from the files and
-// the store, and again after a clean relaunch on the same folder, which opens on the main menu.
+// with a typed name, the whole lesson, the daily bonus, free fishing with catches and their
+// level-up, the shop (a face, a lure bought and strengthened, an item pack), an outing using the
+// item, a mission cleared and then failed at its time-up, a tournament to its end rank, the next
+// server day's reward, every leaderboard with the player on it, an event week and its reward a week
+// later, the options' volumes and home course, and a takeover to a second data folder. After each
+// step the records it wrote are read back from the files and the store, and again after a clean
+// relaunch on the same folder and store file, which opens on the main menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +37,7 @@
 #include "game/menus/OptionSlider.h"
 #include "game/modes/MissionClearAnime.h"
 #include "game/online/EventInfoTable.h"
+#include "game/outing/StageFlow.h"
 #include "game/rankings/BigFishRankingGUI.h"
 #include "game/rankings/BigFishRankingListGUI.h"
 #include "game/rankings/EventRankingGUI.h"
@@ -55,12 +59,12 @@
 #include "game/sound/SoundManager.h"
 #include "tests/support/FirstHourFixture.h"
 #include "tests/support/FirstLaunchSteps.h"
+#include "tests/support/LessonTaps.h"
 #include "tests/support/TakeoverRecords.h"
 
 namespace tarn {
 namespace {
 
-using HourLesson = InGameGUIManager::TutorialMainState;
 using HourSize = SchoolChild::SizeType;
 
 // Day 111 holds tournament 1 of cycle 11; day 112 starts week 16.
@@ -111,9 +115,9 @@ class FirstHourScenario : public test::FirstHourFixture {
         return text ? text->text() : "(none)";
     }
     static MainMenuGUI* Menu() { return GameGUIManager::Instance()->mMainMenuGUI.Get(); }
-    int mPlace = 0;
 
     int mStartMoney = 0;
+    int mPlace = 0;  // the tournament's end rank
 };
 
 void FirstHourScenario::TitleAndSetup() {
@@ -166,26 +170,7 @@ void FirstHourScenario::TitleAndSetup() {
 
 void FirstHourScenario::Lesson() {
     ASSERT_TRUE(ArriveAt("Game", 10.0f)) << ActiveScene();
-    // One tap a second where the lesson asks for one: the middle of the screen, the cast button in
-    // the cast step, the reel button in the free fight.
-    const eng::Vector2 middle{float(eng::Screen::width()) * 0.5f, float(eng::Screen::height()) * 0.5f};
-    const double end = Now() + 400.0;
-    while (Now() < end && ActiveScene() == "Game") {
-        InGameGUIManager* hud = InGameGUIManager::Instance();
-        const auto step = HourLesson(hud->getTutorialMainState());
-        if (step == HourLesson::TutorialCastingStandby && hud->mCastingButton &&
-            hud->mCastingButton->activeInHierarchy()) {
-            TapAt(ScreenOf(hud->mCastingButton.Get()));
-            Step(30);
-        } else if (step == HourLesson::TutorialFishing && hud->mReelButton) {
-            TapAt(ScreenOf(hud->mReelButton.Get()));
-            Step(8);
-        } else {
-            TapAt(middle);
-            Step(28);
-        }
-        if (!gm()->IsTutorialStartFlag && hud->getTutorialMainState() == int(HourLesson::TutorialEnd)) break;
-    }
+    test::PlayLessonByTaps([this](const eng::Vector2& p) { TapAt(p); }, [this](int n) { Step(n); });
     ASSERT_TRUE(ArriveAt("MainMenu", 10.0f))
         << "the lesson stopped in step "
         << (InGameGUIManager::IsCreateAlive() ? InGameGUIManager::Instance()->getTutorialMainState() : -1);
@@ -203,7 +188,7 @@ void FirstHourScenario::Lesson() {
 
 void FirstHourScenario::DailyBonus() {
     // A first menu action (the options and back) lets the day's bonus open: paid and saved before
-    // it shows, then answered by its two OK buttons; the release present comes next.
+    // it shows, then answered by its two OK buttons.
     GameGUIManager* manager = GameGUIManager::Instance();
     ASSERT_NO_FATAL_FAILURE(TapMenu("OptionButton"));
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(manager->mOptionGUI.Get(), "BackButton")));

@@ -18,6 +18,7 @@
 #include "game/language/LanguageManager.h"
 #include "tests/support/LandingSupport.h"
 #include "tests/support/OutingFixture.h"
+#include "tests/support/OutingReady.h"
 
 namespace tarn::test {
 
@@ -49,13 +50,7 @@ class CatchFixture : public OutingFixture {
         Enter();
         // As a player would, start once the outing is ready and its first fade-in has opened the boat
         // panel: that switch would close a result panel opened before it.
-        ASSERT_TRUE(RunUntil(
-            [] {
-                GUIBase* open = hud()->OpenGUI();
-                return flow()->IsCompletePreparation() && !hud()->IsNotEndLoading() && open &&
-                       open->gameObject()->GetComponent<BoatMoveGUI>();
-            },
-            5.0f));
+        ASSERT_TRUE(RunUntil(OutingOpenOnTheBoat, 5.0f));
         Step(2);
         auto table = std::make_shared<FishInfoTbl::Table>();
         for (int kind = 0; kind < 13; ++kind) {

@@ -24,18 +24,17 @@
 #include "game/core/save/SaveData.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
 #include "game/fish/SchoolChild.h"
-#include "game/hud/BoatMoveGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
 #include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
-#include "game/outing/StageFlow.h"
 #include "game/shop/CoinPresentGUI.h"
 #include "game/shop/DailyBonusGUI.h"
 #include "game/shop/ReleaseMemorialGUI.h"
 #include "tests/support/BackendSupport.h"
 #include "tests/support/LandingSupport.h"
+#include "tests/support/OutingReady.h"
 #include "tests/support/SaveRecords.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TournamentLoopFixture.h"
@@ -209,14 +208,7 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
         ASSERT_TRUE(Until([&] { return ActiveScene() == "Game" && !gm()->IsSceneChanging(); }, 60.0f))
             << ActiveScene();
         ASSERT_TRUE(ArriveAt("Game", 8.0f));
-        ASSERT_TRUE(RunUntil(
-            [] {
-                InGameGUIManager* hud = InGameGUIManager::Instance();
-                GUIBase* open = hud->OpenGUI();
-                return StageFlow::Instance()->IsCompletePreparation() && !hud->IsNotEndLoading() && open &&
-                       open->gameObject()->GetComponent<BoatMoveGUI>();
-            },
-            10.0f));
+        ASSERT_TRUE(RunUntil(OutingOpenOnTheBoat, 10.0f));
         Step(2);
     }
     // A fish landed as the landing sequence hands it to the result panel; the level-up windows and
