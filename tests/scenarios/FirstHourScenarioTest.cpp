@@ -644,7 +644,7 @@ void FirstHourScenario::EventWeek() {
         EXPECT_EQ(r.event.getEventRewardFlagIndex(hunt) % 10, 3) << "the reward is marked paid";
     });
     Step(10);
-    EXPECT_FALSE(notice->IsOpen()) << "paid once";
+    EXPECT_FALSE(GameGUIManager::Instance()->m_EventInformationGUI->IsOpen()) << "paid once";
 }
 
 void FirstHourScenario::Options() {
