@@ -92,7 +92,7 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
         ASSERT_NO_FATAL_FAILURE(Launch());
     }
 
-    // A tap on `go` where it shows: its middle on the screen, and no other button under it.
+    // A tap on `go` where it shows: its middle on the screen, and its own button hit there.
     void TapShown(eng::GameObject* go) {
         ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "(none)");
         const eng::Vector3 p = eng::SpriteCamera::Main()->WorldToScreenPoint(go->transform()->position());
