@@ -37,6 +37,7 @@
 #include "game/menus/OptionSlider.h"
 #include "game/modes/MissionClearAnime.h"
 #include "game/online/EventInfoTable.h"
+#include "game/online/EventRules.h"
 #include "game/outing/StageFlow.h"
 #include "game/rankings/BigFishRankingGUI.h"
 #include "game/rankings/BigFishRankingListGUI.h"
@@ -577,9 +578,14 @@ void FirstHourScenario::Leaderboards() {
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(Lobby()->mLobby.Get(), "BackButton")));
     ASSERT_NO_FATAL_FAILURE(PressWhenShown("TouchPastTournamentReturn"));
     ASSERT_TRUE(manager->IsMainMenuShown());
+    const int hunt = gm()->getEventType();
     CheckAndRelaunch("every leaderboard", [&](const test::Records& r) {
         EXPECT_EQ(r.fish.getMonsterSizeFishing(int(FishType::LargeMouthBass)), 1);
         EXPECT_EQ(r.event.getEventData00(), 3);
+        // The week's event record went up with the way back to the menu, once.
+        const auto entries = InStore(
+            eng::net::Query(EventRules::ClassName(hunt)).WhereEqualTo("PlayerName", std::string(kHourName)));
+        EXPECT_EQ(entries.size(), 1u);
         ASSERT_TRUE(r.ids.ProfileId().has_value());
         const auto profiles =
             InStore(eng::net::Query("ProfileData").WhereEqualTo("objectId", *r.ids.ProfileId()));
