@@ -372,7 +372,8 @@ ListPanel BuildGoodsList(eng::Transform* parent, ShopPurchase::Goods goods, cons
     dialog->m_IconEndDialog =
         SpritePart("Icon", d, 0, 20, -0.1f, Collection, DressPurchaseDialogGUI::IconSprite(goods, 0));
     dialog->m_NameEndDialog = TextLabel("Name", d, 0, -45, 24);
-    MenuParts::Button("OKButton", d, 0, -110, "button_ok_jp", {160, 88, 1}, dialogRoot, "CloseEndDialog");
+    MenuParts::Button("OKButton", d, 0, -110, "button_ok_jp", {160, 88, 1}, list->gameObject(),
+                      "CloseEndDialog");
     dialog->m_PurchaseEndDialog = done;
     return out;
 }

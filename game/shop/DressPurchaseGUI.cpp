@@ -86,6 +86,10 @@ float DressPurchaseGUI::DefaultOffset() const {
     return 0.0f;
 }
 
+void DressPurchaseGUI::CloseEndDialog() {
+    if (DressPurchaseDialogGUI* dialog = m_Dialog.Get()) dialog->CloseEndDialog();
+}
+
 void DressPurchaseGUI::WearEquipped() const {
     if (m_Goods == ShopPurchase::Goods::Boat) {
         PaintBoat(EquippedOf(m_Goods));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "game/core/tables/ShopInfoTbl.h"
 #include "game/shop/ShopListGUI.h"
@@ -44,6 +45,11 @@ class DressPurchaseGUI : public ShopListGUI {
     void ClearTried() { mTried = -1; }
     // Wears the equipped goods again (the angler for faces and clothes, the boat's paint for boats).
     void WearEquipped() const;
+    // The "purchased" window's OK. The list answers it: the buy dialog that owns the window has
+    // closed by then, and a closed object takes no message.
+    void CloseEndDialog();
+
+    TARN_METHODS(DressPurchaseGUI, CloseEndDialog);
 
   protected:
     void Redraw() override { PurchaseGUIUpdate(); }

@@ -22,6 +22,7 @@
 #include "tests/engine/ui/TouchFeed.h"
 #include "tests/support/FirstLaunchSteps.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/LessonTaps.h"
 #include "tests/support/TapSupport.h"
 
 namespace tarn {
@@ -122,27 +123,7 @@ TEST_F(TutorialFromTitleScenario, AFirstLaunchTouchOnTheTitleLeadsThroughTheWhol
     Step(30);
     EXPECT_EQ(MusicHeard(), std::vector<std::string>{"BGM/bgmFishing"}) << "the lesson's outing";
 
-    // One tap a second where the step asks for one: the middle of the screen, the cast button in the
-    // cast step, the reel button in the free fight (three a second there).
-    const double end = Now() + 400.0;
-    while (Now() < end && ActiveScene() == "Game") {
-        InGameGUIManager* hud = InGameGUIManager::Instance();
-        const auto step = TitleMain(hud->getTutorialMainState());
-        if (step == TitleMain::TutorialCastingStandby && hud->mCastingButton &&
-            hud->mCastingButton->activeInHierarchy()) {
-            const eng::Vector2 p = ScreenOf(hud->mCastingButton.Get());
-            TapAt(p.x, p.y);
-            Step(30);
-        } else if (step == TitleMain::TutorialFishing && hud->mReelButton) {
-            const eng::Vector2 p = ScreenOf(hud->mReelButton.Get());
-            TapAt(p.x, p.y);
-            Step(8);
-        } else {
-            TapAt(w * 0.5f, h * 0.5f);
-            Step(28);
-        }
-        if (!gm()->IsTutorialStartFlag && hud->getTutorialMainState() == int(TitleMain::TutorialEnd)) break;
-    }
+    test::PlayLessonByTaps([this](const eng::Vector2& p) { TapAt(p.x, p.y); }, [this](int n) { Step(n); });
     ASSERT_TRUE(ArriveAt("MainMenu", 8.0f))
         << "stopped in step "
         << (InGameGUIManager::IsCreateAlive() ? InGameGUIManager::Instance()->getTutorialMainState() : -1);

@@ -24,6 +24,7 @@
 #include "game/hud/FishLogGUI.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/LandingGUI.h"
+#include "game/language/LanguageManager.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/menus/SettingGUI.h"
@@ -64,6 +65,13 @@ class TournamentLoopFixture : public MenuFixture {
         return label ? label->text() : "(none)";
     }
     static bool Shown(const char* name) { return FindWay(WaysOn(), name) != nullptr; }
+    // A place as the end rank and reward windows write it: "2位", or "2nd" in English (the places a
+    // test reaches are below 21).
+    static std::string PlaceText(int place) {
+        if (LanguageManager::Instance().IsJapanese()) return std::to_string(place) + "位";
+        const char* suffix = place == 1 ? "st" : place == 2 ? "nd" : place == 3 ? "rd" : "th";
+        return std::to_string(place) + suffix;
+    }
     // Every fishing day of the calendar ends a minute after it starts, so the clock runs out soon.
     static void ShortDays() {
         for (auto& row : gm()->m_TournamentConditionInfo.rows) {
@@ -155,7 +163,7 @@ class TournamentLoopFixture : public MenuFixture {
         const int64_t saved = gm()->getTournamentRankingScore(day);
         EXPECT_EQ(saved / kLoopCycle, day / 10) << "the outing's score is kept for its cycle";
         place = EntriesAbove(day, saved) + 1;
-        EXPECT_EQ(TextOf(window->mRank), std::to_string(place) + "位");
+        EXPECT_EQ(TextOf(window->mRank), PlaceText(place));
     }
     // The end rank window's OK, then the catch list's, to the main menu.
     void BackToTheMenu() {
@@ -201,7 +209,7 @@ class TournamentLoopFixture : public MenuFixture {
         EXPECT_TRUE(Lobby()->IsOpen());
         EXPECT_EQ(Lobby()->LobbyDay(), day);
         const TournamentReward::Band band = TournamentReward::BandOf(place);
-        EXPECT_EQ(TextOf(window->mRank), std::to_string(place) + "位");
+        EXPECT_EQ(TextOf(window->mRank), PlaceText(place));
         EXPECT_EQ(TextOf(window->mReward), "×" + std::to_string(band.coins));
         EXPECT_EQ(gm()->PlayerMoney(), coins + band.coins);
         const auto saved = Reread();
