@@ -339,14 +339,21 @@ void RunScreen(benchmark::State& state, const ScreenCase& screen) {
     tarn::Utility::SetClock(nullptr);
 }
 
-// One benchmark per screen, in the table's order.
+// One benchmark per screen, in the table's order. With TARN_BENCH_SHOT each runs ten frames, so
+// that the pictures of two builds show the same moment.
 const bool kScreensRegistered = [] {
-    for (const ScreenCase& screen : ScreenCases())
-        benchmark::RegisterBenchmark((std::string("BM_Screen/") + screen.name).c_str(),
-                                     [&screen](benchmark::State& state) { RunScreen(state, screen); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(0.3);
+    const bool shot = std::getenv("TARN_BENCH_SHOT") != nullptr;
+    for (const ScreenCase& screen : ScreenCases()) {
+        auto* bench =
+            benchmark::RegisterBenchmark((std::string("BM_Screen/") + screen.name).c_str(),
+                                         [&screen](benchmark::State& state) { RunScreen(state, screen); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        if (shot)
+            bench->Iterations(10);
+        else
+            bench->MinTime(0.3);
+    }
     return true;
 }();
 
