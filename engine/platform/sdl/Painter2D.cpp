@@ -170,7 +170,7 @@ void Painter2D::UseMode(int mode, float area) {
     // different kinds share a run.
     const bool largeRun = m_Mode != kMixed && m_BatchArea >= kLargeArea;
     // The flat inside of a large box is always a run of its own: the mixed program has no flat path.
-    if (area >= kLargeArea || largeRun || mode == kFlat || m_Mode == kFlat) {
+    if (area >= kLargeArea || largeRun || mode >= kFlat || m_Mode >= kFlat) {
         Flush();
         m_Mode = mode;
         return;
@@ -240,7 +240,9 @@ void Painter2D::DrawBox(const Box& box) {
     frame(v.xMin(), iy0, ix0, iy1);
     frame(ix1, iy0, v.xMax(), iy1);
     if (box.fill.a <= 0) return;
-    UseMode(kFlat, (ix1 - ix0) * (iy1 - iy0));
+    // A solid inside needs no blending, and a rasteriser drops what lies under a tile it covers.
+    const int flatMode = p.fill[3] == 255 ? kFlatSolid : kFlat;
+    UseMode(flatMode, (ix1 - ix0) * (iy1 - iy0));
     Vertex flat = p;
     flat.mode = kFlat;
     Quad(ix0, iy0, ix1, iy1, flat, c.x, c.y, 0, 0, 0, 0);
@@ -341,12 +343,17 @@ void Painter2D::DrawText(const std::string& text, const Rect& box, const TextSty
 }
 
 void Painter2D::SetClip(const Rect& clip) {
+    // Every part inside a scroll view sets the same clip: only a change starts another draw.
+    if (m_Clipping && clip.x == m_Clip.x && clip.y == m_Clip.y && clip.width == m_Clip.width &&
+        clip.height == m_Clip.height)
+        return;
     Flush();
     m_Clipping = true;
     m_Clip = clip;
 }
 
 void Painter2D::ResetClip() {
+    if (!m_Clipping) return;
     Flush();
     m_Clipping = false;
 }
@@ -377,7 +384,7 @@ void Painter2D::End() {
         gl().ActiveTexture(GL_TEXTURE0);
         gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
         for (const Batch& b : m_Batches) {
-            const Program& program = ProgramFor(b.mode);
+            const Program& program = ProgramFor(b.mode == kFlatSolid ? kFlat : b.mode);
             if (!program.id) continue;
             if (b.clipping) {
                 gl().Enable(GL_SCISSOR_TEST);
@@ -395,7 +402,9 @@ void Painter2D::End() {
                 gl().BindTexture(GL_TEXTURE_2D, b.image);
                 gl().ActiveTexture(GL_TEXTURE0);
             }
+            if (b.mode == kFlatSolid) gl().Disable(GL_BLEND);
             gl().DrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+            if (b.mode == kFlatSolid) gl().Enable(GL_BLEND);
             ++m_DrawCalls;
         }
         gl().BindVertexArray(0);

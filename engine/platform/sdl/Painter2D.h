@@ -76,7 +76,8 @@ class Painter2D {
     FontAtlas& m_Fonts;
     static constexpr int kModes = 5;
     static constexpr int kMixed = 3;
-    static constexpr int kFlat = 4;  // the inside of a large box: its fill alone
+    static constexpr int kFlat = 4;       // the inside of a large box: its fill alone
+    static constexpr int kFlatSolid = 5;  // the same of an opaque fill, drawn without blending
     // Shapes of this many pixels or more get their kind's own program.
     static constexpr float kLargeArea = 64 * 64;
     struct Program {
