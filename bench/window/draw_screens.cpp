@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/window/BoardRows.h"
 #include "bench/window/FrameBench.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -111,20 +112,6 @@ class ScreenSteps {
     eng::Engine& m_Engine;
 };
 
-// 25 entrants of the day's cycle, 50.00 cm down to 26.00 cm; 20 rows are drawn.
-void FillTournamentBoard() {
-    tarn::GameManager* gm = tarn::GameManager::Instance();
-    for (int i = 0; i < 25; ++i) {
-        tarn::TournamentRankingData& row = gm->TournamentRanking[size_t(i)];
-        row.mPlayerName = "Angler" + std::to_string(i + 1);
-        row.mAvatarFace = i % 20;
-        row.mAvatarBody = (i * 7) % 20;
-        row.mProfileId = "profile-" + std::to_string(i);
-        row.mRankingData = 2000000000000LL + int64_t(5000 - 100 * i) * 10000000LL + 100000;
-    }
-    gm->TournamentRank = 25;
-}
-
 struct ScreenCase {
     const char* name;
     std::function<void(ScreenSteps&)> open;
@@ -172,7 +159,7 @@ const std::vector<ScreenCase>& ScreenCases() {
          [](S& s) {
              s.MainMenu();
              S::Manager()->TouchMission();
-             s.Step(30);
+             s.Step(63);  // as the window test waits before its press
              S::Manager()
                  ->m_MissionStageSelectGUI->transform()
                  ->Find("CourseIcon1")
@@ -213,7 +200,7 @@ const std::vector<ScreenCase>& ScreenCases() {
          [](S& s) {
              s.MainMenu();
              tarn::LeaderBoardIndexGUI* index = S::BoardIndex();
-             FillTournamentBoard();
+             tarn::bench::FillTournamentBoard25();
              index->mTournamentBoards.maxLength->OpenTournamentRankingMaxLength(
                  tarn::LeaderBoardGUI::OpenType::PauseState, 25);
          }},

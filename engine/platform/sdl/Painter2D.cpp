@@ -226,7 +226,7 @@ void Painter2D::DrawBox(const Box& box) {
     const float iy0 = std::max(v.yMin(), std::ceil(box.rect.yMin() + inset));
     const float ix1 = std::min(v.xMax(), std::floor(box.rect.xMax() - inset));
     const float iy1 = std::min(v.yMax(), std::floor(box.rect.yMax() - inset));
-    if (ix1 <= ix0 || iy1 <= iy0 || (ix1 - ix0) * (iy1 - iy0) < kLargeArea) {
+    if (!m_SplitBoxes || ix1 <= ix0 || iy1 <= iy0 || (ix1 - ix0) * (iy1 - iy0) < kLargeArea) {
         UseMode(0, v.width * v.height);
         Quad(v.xMin(), v.yMin(), v.xMax(), v.yMax(), p, c.x, c.y, 0, 0, 0, 0);
         return;

@@ -54,6 +54,9 @@ class Painter2D {
     void End();
     // Draw calls between the last Begin and End.
     int drawCalls() const { return m_DrawCalls; }
+    // Off: every box is one shape, its inside shaded like its frame, as a check on the split (on by
+    // default).
+    void set_splitBoxes(bool on) { m_SplitBoxes = on; }
 
   private:
     struct Vertex {
@@ -106,6 +109,7 @@ class Painter2D {
     int m_Width = 0, m_Height = 0;
     int m_DrawCalls = 0;
     bool m_Clipping = false;
+    bool m_SplitBoxes = true;
     Rect m_Clip;
 };
 
