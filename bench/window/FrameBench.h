@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <type_traits>
 
 #include "bench/BenchData.h"
 #include "engine/core/Engine.h"
@@ -26,7 +27,8 @@ inline double ProcessCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// warm: frames stepped after the build before measuring (a real scene's fades and placement).
+// warm: frames stepped after the build before measuring (a real scene's fades and placement). The
+// build may take the engine, to step it on the way to the screen it measures.
 template <typename Build>
 void MeasureFrames(benchmark::State& state, bool window, Build build, int warm = 1) {
     BenchDataFolder data;
@@ -48,7 +50,10 @@ void MeasureFrames(benchmark::State& state, bool window, Build build, int warm =
             return;
         }
     }
-    build();
+    if constexpr (std::is_invocable_v<Build&, eng::Engine&>)
+        build(engine);
+    else
+        build();
     for (int i = 0; i < warm; ++i) engine.Step(1.0f / 30);
     const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) engine.Step(1.0f / 30);

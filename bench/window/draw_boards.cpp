@@ -4,11 +4,9 @@
 // Run it under a display: xvfb-run -a -s "-screen 0 1280x720x24" build/bench/draw_boards
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "bench/window/BoardRows.h"
 #include "bench/window/FrameBench.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/rankings/LeaderBoardIndexGUI.h"
@@ -28,17 +26,7 @@ void RunBoard(benchmark::State& state, bool board) {
             tarn::RegisterGameScenes();
             eng::SceneManager::LoadSceneImmediate("MainMenu");
             if (!board) return;
-            tarn::GameManager* gm = tarn::GameManager::Instance();
-            // 25 entrants of the day's cycle, 50.00 cm down to 26.00 cm; the first 20 are drawn.
-            for (int i = 0; i < 25; ++i) {
-                tarn::TournamentRankingData& row = gm->TournamentRanking[size_t(i)];
-                row.mPlayerName = "Angler" + std::to_string(i + 1);
-                row.mAvatarFace = i % 20;
-                row.mAvatarBody = (i * 7) % 20;
-                row.mProfileId = "profile-" + std::to_string(i);
-                row.mRankingData = 2000000000000LL + int64_t(5000 - 100 * i) * 10000000LL + 100000;
-            }
-            gm->TournamentRank = 25;
+            tarn::bench::FillTournamentBoard25();
             auto* index = tarn::GameGUIManager::Instance()
                               ->m_LeaderBoardIndexGUI->GetComponent<tarn::LeaderBoardIndexGUI>();
             index->mTournamentBoards.maxLength->OpenTournamentRankingMaxLength(

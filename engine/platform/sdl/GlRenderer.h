@@ -59,6 +59,8 @@ class GlRenderer final : public IRenderer {
     GlTextures& textures() { return m_Textures; }
     // Off: every mesh is a draw call of its own, as a check on the batches (on by default).
     void set_batching(bool on) { m_Batching = on; }
+    // Off: the flat layers' large boxes are not split into a frame and a flat inside (on by default).
+    void set_splitBoxes(bool on) { m_Painter.set_splitBoxes(on); }
     // Draw calls of the last camera drawn (batches of meshes, lines, particles), for tests.
     int lastCameraDrawCalls() const { return m_DrawCalls; }
     // Draw calls of the last frame's flat layers (sprites, text, canvases).

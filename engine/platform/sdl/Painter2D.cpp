@@ -45,7 +45,9 @@ vec4 Shape() {
     return vec4(c.rgb, c.a * cover);
 }
 void main() {
-#if MODE == 2
+#if MODE == 4
+    oColor = vFill;
+#elif MODE == 2
     oColor = Picture();
 #elif MODE == 1
     oColor = Glyph();
@@ -148,7 +150,7 @@ void Painter2D::Quad(float x0, float y0, float x1, float y1, const Vertex& proto
 const Painter2D::Program& Painter2D::ProgramFor(int mode) {
     Program& p = m_Programs[mode];
     if (p.id || p.failed) return p;
-    static const char* const names[kModes] = {"2d box", "2d glyph", "2d picture", "2d mixed"};
+    static const char* const names[kModes] = {"2d box", "2d glyph", "2d picture", "2d mixed", "2d flat"};
     p.id = BuildProgram(names[mode], kVertex,
                         "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kFragment);
     p.failed = !p.id;
@@ -167,7 +169,8 @@ void Painter2D::UseMode(int mode, float area) {
     // A large shape, or a large run of one kind, is drawn by its kind's own program; small shapes of
     // different kinds share a run.
     const bool largeRun = m_Mode != kMixed && m_BatchArea >= kLargeArea;
-    if (area >= kLargeArea || largeRun) {
+    // The flat inside of a large box is always a run of its own: the mixed program has no flat path.
+    if (area >= kLargeArea || largeRun || mode >= kFlat || m_Mode >= kFlat) {
         Flush();
         m_Mode = mode;
         return;
@@ -205,7 +208,6 @@ void Painter2D::DrawBox(const Box& box) {
              w(v.yMax()));
         return;
     }
-    UseMode(0, v.width * v.height);
     Vertex p{};
     p.hx = box.rect.width * 0.5f;
     p.hy = box.rect.height * 0.5f;
@@ -215,7 +217,35 @@ void Painter2D::DrawBox(const Box& box) {
     Pack(box.fill, p.fill);
     Pack(box.border, p.edge);
     const Vector2 c = box.rect.center();
-    Quad(v.xMin(), v.yMin(), v.xMax(), v.yMax(), p, c.x, c.y, 0, 0, 0, 0);
+    // Inside the corners and the border every pixel of a box is its fill: a large box draws only its
+    // frame with the shape program and its inside flat (or not at all when the fill is clear), the
+    // same pixels for a fraction of the work of a software rasteriser. The inside's edges lie on whole
+    // pixels, so that the parts share their edges and every pixel is drawn once.
+    const float inset = std::max(p.radius, p.border + 1.0f);
+    const float ix0 = std::max(v.xMin(), std::ceil(box.rect.xMin() + inset));
+    const float iy0 = std::max(v.yMin(), std::ceil(box.rect.yMin() + inset));
+    const float ix1 = std::min(v.xMax(), std::floor(box.rect.xMax() - inset));
+    const float iy1 = std::min(v.yMax(), std::floor(box.rect.yMax() - inset));
+    if (!m_SplitBoxes || ix1 <= ix0 || iy1 <= iy0 || (ix1 - ix0) * (iy1 - iy0) < kLargeArea) {
+        UseMode(0, v.width * v.height);
+        Quad(v.xMin(), v.yMin(), v.xMax(), v.yMax(), p, c.x, c.y, 0, 0, 0, 0);
+        return;
+    }
+    UseMode(0, v.width * v.height - (ix1 - ix0) * (iy1 - iy0));
+    auto frame = [&](float x0, float y0, float x1, float y1) {
+        if (x1 > x0 && y1 > y0) Quad(x0, y0, x1, y1, p, c.x, c.y, 0, 0, 0, 0);
+    };
+    frame(v.xMin(), v.yMin(), v.xMax(), iy0);
+    frame(v.xMin(), iy1, v.xMax(), v.yMax());
+    frame(v.xMin(), iy0, ix0, iy1);
+    frame(ix1, iy0, v.xMax(), iy1);
+    if (box.fill.a <= 0) return;
+    // A solid inside needs no blending, and a rasteriser drops what lies under a tile it covers.
+    const int flatMode = p.fill[3] == 255 ? kFlatSolid : kFlat;
+    UseMode(flatMode, (ix1 - ix0) * (iy1 - iy0));
+    Vertex flat = p;
+    flat.mode = kFlat;
+    Quad(ix0, iy0, ix1, iy1, flat, c.x, c.y, 0, 0, 0, 0);
 }
 
 float Painter2D::MeasureLine(const std::string& line, int pixelSize) {
@@ -325,12 +355,17 @@ Painter2D::TextExtent Painter2D::DrawText(const std::string& text, const Rect& b
 }
 
 void Painter2D::SetClip(const Rect& clip) {
+    // Every part inside a scroll view sets the same clip: only a change starts another draw.
+    if (m_Clipping && clip.x == m_Clip.x && clip.y == m_Clip.y && clip.width == m_Clip.width &&
+        clip.height == m_Clip.height)
+        return;
     Flush();
     m_Clipping = true;
     m_Clip = clip;
 }
 
 void Painter2D::ResetClip() {
+    if (!m_Clipping) return;
     Flush();
     m_Clipping = false;
 }
@@ -361,7 +396,7 @@ void Painter2D::End() {
         gl().ActiveTexture(GL_TEXTURE0);
         gl().BindTexture(GL_TEXTURE_2D, m_Fonts.texture());
         for (const Batch& b : m_Batches) {
-            const Program& program = ProgramFor(b.mode);
+            const Program& program = ProgramFor(b.mode == kFlatSolid ? kFlat : b.mode);
             if (!program.id) continue;
             if (b.clipping) {
                 gl().Enable(GL_SCISSOR_TEST);
@@ -379,7 +414,9 @@ void Painter2D::End() {
                 gl().BindTexture(GL_TEXTURE_2D, b.image);
                 gl().ActiveTexture(GL_TEXTURE0);
             }
+            if (b.mode == kFlatSolid) gl().Disable(GL_BLEND);
             gl().DrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+            if (b.mode == kFlatSolid) gl().Enable(GL_BLEND);
             ++m_DrawCalls;
         }
         gl().BindVertexArray(0);

@@ -61,6 +61,9 @@ class Painter2D {
     void End();
     // Draw calls between the last Begin and End.
     int drawCalls() const { return m_DrawCalls; }
+    // Off: every box is one shape, its inside shaded like its frame, as a check on the split (on by
+    // default).
+    void set_splitBoxes(bool on) { m_SplitBoxes = on; }
 
   private:
     struct Vertex {
@@ -69,20 +72,22 @@ class Painter2D {
         float hx, hy;  // half size of the shape
         float radius, border;
         float u, v;
-        float mode;  // 0 box, 1 glyph, 2 picture: read by the program for runs of mixed kinds
+        float mode;  // 0 box, 1 glyph, 2 picture, 4 flat: read by the program for runs of mixed kinds
         uint8_t fill[4];
         uint8_t edge[4];
     };
     void Quad(float x0, float y0, float x1, float y1, const Vertex& proto, float cx, float cy, float u0,
               float v0, float u1, float v1);
-    // The next shape is of this kind (0 box, 1 glyph, 2 picture) and covers about area pixels.
+    // The next shape is of this kind (0 box, 1 glyph, 2 picture, 4 flat) and covers about area pixels.
     void UseMode(int mode, float area);
     void Flush();
     std::vector<std::string> Lines(const std::string& text, float width, int px, bool wrap);
 
     FontAtlas& m_Fonts;
-    static constexpr int kModes = 4;
+    static constexpr int kModes = 5;
     static constexpr int kMixed = 3;
+    static constexpr int kFlat = 4;       // the inside of a large box: its fill alone
+    static constexpr int kFlatSolid = 5;  // the same of an opaque fill, drawn without blending
     // Shapes of this many pixels or more get their kind's own program.
     static constexpr float kLargeArea = 64 * 64;
     struct Program {
@@ -111,6 +116,7 @@ class Painter2D {
     int m_Width = 0, m_Height = 0;
     int m_DrawCalls = 0;
     bool m_Clipping = false;
+    bool m_SplitBoxes = true;
     Rect m_Clip;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -24,6 +25,15 @@
 namespace eng::sdl {
 
 namespace {
+// The process's start, as near as the program can take it: when the statics are made, before main.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+long long MsSinceProcessStart() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 kProcessStart)
+        .count();
+}
+
 KeyCode KeyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
@@ -180,6 +190,8 @@ bool SdlPlatform::OpenOn(const char* driver, const Options& options) {
     }
     Resize();
     SDL_StartTextInput();
+    m_OpenedAtMs = MsSinceProcessStart();
+    m_FirstShown = false;
     if (Engine* e = Engine::Current()) {
         m_InputHook = e->AddHook(Engine::Phase::Input, [this] { PumpEvents(); });
         m_PresentHook = e->AddHook(Engine::Phase::EndOfFrame, [this] { Present(); });
@@ -345,6 +357,13 @@ void SdlPlatform::Present() {
     if (!m_Window || !m_Renderer) return;
     m_Renderer->ShowFrame();
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_Window));
+    if (!m_FirstShown) {
+        // What a player waits for at start-up (--verbose shows it).
+        m_FirstShown = true;
+        Log::Debug(
+            Format("window: the first frame was shown {0} ms after the start (the window was open at {1} ms)",
+                   MsSinceProcessStart(), m_OpenedAtMs));
+    }
 }
 
 }  // namespace eng::sdl

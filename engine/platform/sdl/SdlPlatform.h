@@ -68,6 +68,8 @@ class SdlPlatform {
     bool m_MouseDown = false;
     std::map<int64_t, int> m_Touches;  // SDL finger id → the game's touch id
     bool m_VideoStarted = false;
+    bool m_FirstShown = false;
+    long long m_OpenedAtMs = 0;  // since the process started
 };
 
 }  // namespace eng::sdl
