@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/sdl/GlRenderer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCamera.h"
