@@ -36,18 +36,19 @@ void TimeUpVideoClosed(bool earned) {
 
 void LinkOutingRewardVideo(GameManager& manager, InGameGUIManager& hud) {
     const eng::Ref<InGameGUIManager> screen = &hud;
-    SignalSubscriber::Of(hud.gameObject())->Keep(manager.RewardVideoClosed.Subscribe([screen](bool earned) {
-        InGameGUIManager* live = screen.Get();
-        if (!live) return;
-        if (GameManager::Instance()->IsTimeUpFlag) {
-            TimeUpVideoClosed(earned);
-        } else if (earned) {
-            live->LookEndMovie();
-            LogRewardVideoEvent(true, "HookOff");
-        } else {
-            live->FailureMovieReward();
-        }
-    }));
+    SignalSubscriber::Of(hud.gameObject())
+        ->Keep(manager.RewardVideoClosed.Subscribe([screen, &manager](bool earned) {
+            InGameGUIManager* live = screen.Get();
+            if (!live) return;
+            if (manager.IsTimeUpFlag) {
+                TimeUpVideoClosed(earned);
+            } else if (earned) {
+                live->LookEndMovie();
+                LogRewardVideoEvent(true, "HookOff");
+            } else {
+                live->FailureMovieReward();
+            }
+        }));
 }
 
 void LinkMenuRewardVideo(GameManager& manager, eng::GameObject& owner) {

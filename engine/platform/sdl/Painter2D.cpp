@@ -356,9 +356,7 @@ Painter2D::TextExtent Painter2D::DrawText(const std::string& text, const Rect& b
 
 void Painter2D::SetClip(const Rect& clip) {
     // Every part inside a scroll view sets the same clip: only a change starts another draw.
-    if (m_Clipping && clip.x == m_Clip.x && clip.y == m_Clip.y && clip.width == m_Clip.width &&
-        clip.height == m_Clip.height)
-        return;
+    if (m_Clipping && clip == m_Clip) return;
     Flush();
     m_Clipping = true;
     m_Clip = clip;
