@@ -56,7 +56,11 @@ void MeasureFrames(benchmark::State& state, bool window, Build build, int warm =
         build();
     for (int i = 0; i < warm; ++i) engine.Step(1.0f / 30);
     const double cpuBefore = ProcessCpuMs();
-    for (auto _ : state) engine.Step(1.0f / 30);
+    int reused = 0;
+    for (auto _ : state) {
+        engine.Step(1.0f / 30);
+        if (window && platform->renderer()) reused += platform->renderer()->lastFrameReusedWorld() ? 1 : 0;
+    }
     // The CPU time of every thread (the rasteriser's too) per frame: steadier than the wall clock
     // on a shared machine, and what a frame costs on one core.
     state.counters["cpuAllMs"] =
@@ -68,6 +72,9 @@ void MeasureFrames(benchmark::State& state, bool window, Build build, int warm =
     if (window && platform->renderer()) {
         state.counters["worldCalls"] = platform->renderer()->lastCameraDrawCalls();
         state.counters["layerCalls"] = platform->renderer()->lastLayerDrawCalls();
+        // The share of frames that showed the frame before's world again instead of drawing it.
+        state.counters["worldReused"] =
+            double(reused) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     }
     platform.reset();
 }

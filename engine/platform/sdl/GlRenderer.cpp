@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "engine/core/Format.h"
@@ -238,6 +240,8 @@ GlRenderer::~GlRenderer() {
     if (m_InstanceVbo) gl().DeleteBuffers(1, &m_InstanceVbo);
     if (m_Kept.fbo) gl().DeleteFramebuffers(1, &m_Kept.fbo);
     if (m_Kept.color) gl().DeleteRenderbuffers(1, &m_Kept.color);
+    if (m_WorldCopy.fbo) gl().DeleteFramebuffers(1, &m_WorldCopy.fbo);
+    if (m_WorldCopy.color) gl().DeleteRenderbuffers(1, &m_WorldCopy.color);
     if (m_ColorVbo) gl().DeleteBuffers(1, &m_ColorVbo);
     if (m_ColorVao) gl().DeleteVertexArrays(1, &m_ColorVao);
     if (m_Lits)
@@ -290,7 +294,7 @@ bool GlRenderer::Init() {
     const int fogMode = FogModeNow();
     if (!LitProgram(32 + 8 * fogMode) || !ColorProgram(fogMode)) return false;
     gl().GenBuffers(1, &m_InstanceVbo);
-    m_Instances.reserve(size_t(kInstanceFloats) * 256);
+    m_WorldInstances.reserve(size_t(kInstanceFloats) * 256);
 
     gl().GenVertexArrays(1, &m_ColorVao);
     gl().GenBuffers(1, &m_ColorVbo);
@@ -316,7 +320,10 @@ bool GlRenderer::Init() {
 }
 
 void GlRenderer::EnsureKept(int width, int height) {
-    Kept& k = m_Kept;
+    EnsureCopy(m_Kept, width, height, "the kept frame is incomplete; screenshots will be black");
+}
+
+void GlRenderer::EnsureCopy(Kept& k, int width, int height, const char* what) {
     if (k.fbo && k.width == width && k.height == height) return;
     if (!k.fbo) {
         gl().GenFramebuffers(1, &k.fbo);
@@ -330,7 +337,7 @@ void GlRenderer::EnsureKept(int width, int height) {
     gl().BindFramebuffer(GL_FRAMEBUFFER, k.fbo);
     gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, k.color);
     if (gl().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("OpenGL: the buffer for the kept frame is incomplete; screenshots will be black");
+        Log::Error(std::string("OpenGL: the buffer for ") + what);
     gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -384,24 +391,21 @@ void GlRenderer::CollectLights() {
     }
 }
 
-void GlRenderer::SetFrameUniforms(GLuint program, const Lit* lit, const Camera& camera) {
+void GlRenderer::SetFrameUniforms(GLuint program, const Lit* lit, const CameraPass& pass) {
     gl().UseProgram(program);
-    const Matrix4x4 vp = m_Proj * m_View;
-    gl().UniformMatrix4fv(gl().GetUniformLocation(program, "uViewProj"), 1, GL_FALSE, vp.m);
-    gl().Uniform3f(gl().GetUniformLocation(program, "uEye"), m_Eye.x, m_Eye.y, m_Eye.z);
-    const Color fc = RenderSettings::fogColor();
+    gl().UniformMatrix4fv(gl().GetUniformLocation(program, "uViewProj"), 1, GL_FALSE, pass.viewProj.m);
+    gl().Uniform3f(gl().GetUniformLocation(program, "uEye"), pass.eye.x, pass.eye.y, pass.eye.z);
+    const Color fc = pass.fogColor;
     gl().Uniform4f(gl().GetUniformLocation(program, "uFogColor"), fc.r, fc.g, fc.b, 1);
-    gl().Uniform3f(gl().GetUniformLocation(program, "uFog"), RenderSettings::fogStartDistance(),
-                   RenderSettings::fogEndDistance(), RenderSettings::fogDensity());
+    gl().Uniform3f(gl().GetUniformLocation(program, "uFog"), pass.fog.x, pass.fog.y, pass.fog.z);
     if (!lit) return;
-    const Color amb = RenderSettings::ambientSkyColor() * RenderSettings::ambientIntensity();
-    gl().Uniform3f(lit->ambient, amb.r, amb.g, amb.b);
-    const Color sky = camera.backgroundColor();
+    gl().Uniform3f(lit->ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    const Color sky = pass.background;
     gl().Uniform3f(lit->sky, sky.r, sky.g, sky.b);
-    gl().Uniform1f(lit->time, Time::time());
-    gl().Uniform1i(lit->lightCount, m_LightCount);
-    gl().Uniform4fv(lit->lightPos, 4, m_LightPos);
-    gl().Uniform4fv(lit->lightColor, 4, m_LightColor);
+    gl().Uniform1f(lit->time, pass.time);
+    gl().Uniform1i(lit->lightCount, pass.lightCount);
+    gl().Uniform4fv(lit->lightPos, 4, pass.lightPos);
+    gl().Uniform4fv(lit->lightColor, 4, pass.lightColor);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
@@ -409,40 +413,11 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     const GLint x = GLint(std::lround(pr.x)), y = GLint(std::lround(pr.y));
     const GLsizei w = GLsizei(std::lround(pr.width)), h = GLsizei(std::lround(pr.height));
     if (w <= 0 || h <= 0) return;
-    const CameraClearFlags clear = camera.clearFlags();
-    const bool clearsColor = clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor;
-    // A first camera that clears the whole frame in its colour is the frame's only clear.
-    if (!m_FrameCleared && clearsColor && x <= 0 && y <= 0 && x + w >= m_Width && y + h >= m_Height)
-        m_FrameCleared = true;
-    else
-        ClearFrameOnce();
-    gl().Viewport(x, y, w, h);
-    gl().Enable(GL_SCISSOR_TEST);
-    gl().Scissor(x, y, w, h);
-    const Color bg = camera.backgroundColor();
-    gl().DepthMask(GL_TRUE);
-    switch (clear) {
-        case CameraClearFlags::Skybox:
-        case CameraClearFlags::SolidColor:
-            gl().ClearColor(bg.r, bg.g, bg.b, 1);
-            gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Depth:
-            gl().Clear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Nothing:
-            break;
-    }
     m_View = camera.worldToCameraMatrix();
     m_Proj = camera.projectionMatrix();
     const Matrix4x4 toWorld = camera.cameraToWorldMatrix();
     m_Eye = toWorld.GetPosition();
     const Vector3 forward = toWorld.MultiplyVector(Vector3::forward()).normalized();
-
-    gl().Enable(GL_DEPTH_TEST);
-    gl().DepthFunc(GL_LEQUAL);
-    // Models come from both hands' conventions; drawing both faces keeps every one of them solid.
-    gl().Disable(GL_CULL_FACE);
 
     // The view's planes (from the combined matrix's rows), for skipping what lies outside it.
     const Matrix4x4 vp = m_Proj * m_View;
@@ -486,11 +461,27 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
             if (!Outside(planes, pw)) AddPart(part, pw, r, camera, h);
         }
     }
-    for (bool& set : m_FrameSet) set = false;
-    m_Camera = &camera;
     m_FogMode = FogModeNow();
     CollectLights();
-    gl().Disable(GL_BLEND);
+    CameraPass pass{};
+    pass.x = x;
+    pass.y = y;
+    pass.w = w;
+    pass.h = h;
+    pass.clear = camera.clearFlags();
+    pass.background = camera.backgroundColor();
+    pass.viewProj = m_Proj * m_View;
+    pass.eye = m_Eye;
+    pass.fogMode = m_FogMode;
+    pass.fogColor = RenderSettings::fogColor();
+    pass.fog = {RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance(),
+                RenderSettings::fogDensity()};
+    pass.ambient = RenderSettings::ambientSkyColor() * RenderSettings::ambientIntensity();
+    pass.time = Time::time();
+    pass.lightCount = m_LightCount;
+    std::copy(std::begin(m_LightPos), std::end(m_LightPos), pass.lightPos);
+    std::copy(std::begin(m_LightColor), std::end(m_LightColor), pass.lightColor);
+    pass.firstDraw = m_WorldDraws.size();
     std::sort(m_Opaque.begin(), m_Opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.level != b.level) return a.level < b.level;
         if (a.texture != b.texture) return a.texture < b.texture;
@@ -513,7 +504,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     // surrounds the eye (the sky's dome) goes last and is shaded only where nothing covers it.
     std::stable_sort(m_Batches.begin(), m_Batches.end(),
                      [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
-    for (const Batch& b : m_Batches) DrawBatch(&m_Opaque[b.begin], &m_Opaque[b.end]);
+    for (const Batch& b : m_Batches) RecordBatch(&m_Opaque[b.begin], &m_Opaque[b.end], false);
     if (!m_Transparent.empty()) {
         // By sorting order first (a lower order is drawn under a higher one whatever their
         // distances), then far to near, one at a time, so that each blends over what lies behind it.
@@ -522,31 +513,18 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
                              const int oa = a.renderer->sortingOrder(), ob = b.renderer->sortingOrder();
                              return oa != ob ? oa < ob : a.distance > b.distance;
                          });
-        gl().Enable(GL_BLEND);
-        gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        gl().DepthMask(GL_FALSE);
-        for (const DrawItem& it : m_Transparent) DrawBatch(&it, &it + 1);
+        for (const DrawItem& it : m_Transparent) RecordBatch(&it, &it + 1, true);
     }
-
-    m_ColorVertices.clear();
+    size_t first = m_WorldColors.size();
     for (const LineRenderer* l : lines) AddLine(*l, camera, forward, int(h));
-    gl().Enable(GL_BLEND);
-    gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl().DepthMask(GL_FALSE);
-    if (!m_ColorVertices.empty()) {
-        DrawColorVertices(GL_TRIANGLES, false);
-        ++m_DrawCalls;
-    }
-    m_ColorVertices.clear();
+    RecordColors(kLines, first);
+    first = m_WorldColors.size();
     AddParticles(camera);
-    if (!m_ColorVertices.empty()) {
-        DrawColorVertices(GL_TRIANGLES, true);
-        ++m_DrawCalls;
-    }
-    gl().DepthMask(GL_TRUE);
-    gl().Disable(GL_BLEND);
-    gl().Disable(GL_DEPTH_TEST);
-    gl().Disable(GL_SCISSOR_TEST);
+    RecordColors(kParticles, first);
+    pass.drawCount = m_WorldDraws.size() - pass.firstDraw;
+    m_DrawCalls = int(pass.drawCount);
+    AddKey(pass);
+    m_Passes.push_back(pass);
 }
 
 void GlRenderer::AddPart(const GpuPart& part, const Bounds& world, Renderer* r, const Camera& camera,
@@ -596,6 +574,12 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     if (!g.parts.empty() && g.owner.lock() == mesh && g.vertexData == v.data() && g.vertexCount == v.size() &&
         g.indexData == t.data() && g.indexCount == t.size())
         return &g;
+    // Draws kept this frame may still name the old buffers: they are made before those go.
+    if (!g.parts.empty() && !m_Passes.empty()) {
+        IssuePasses();
+        m_WorldIssuedEarly = true;
+    }
+    ++m_GpuGeneration;
     g.owner = mesh;
     g.vertexData = v.data();
     g.vertexCount = v.size();
@@ -694,6 +678,7 @@ void GlRenderer::UploadPart(GpuPart& part, const Mesh& mesh, const std::vector<b
 }
 
 void GlRenderer::FreeMesh(GpuMesh& m) {
+    ++m_GpuGeneration;
     for (GpuPart& p : m.parts)
         for (GpuLevel& l : p.levels) FreeLevel(l);
     m.parts.clear();
@@ -702,9 +687,9 @@ void GlRenderer::FreeMesh(GpuMesh& m) {
 void GlRenderer::AppendInstance(const DrawItem& item) {
     const Matrix4x4 model = ModelOf(item.renderer->transform());
     const Matrix4x4 normal = model.inverse().transpose();
-    const size_t at = m_Instances.size();
-    m_Instances.resize(at + kInstanceFloats);
-    float* o = &m_Instances[at];
+    const size_t at = m_WorldInstances.size();
+    m_WorldInstances.resize(at + kInstanceFloats);
+    float* o = &m_WorldInstances[at];
     std::copy(model.m, model.m + 16, o);
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r) o[16 + c * 3 + r] = normal.m[c * 4 + r];
@@ -721,44 +706,232 @@ void GlRenderer::AppendInstance(const DrawItem& item) {
     o[32] = scale.y;
 }
 
-void GlRenderer::DrawBatch(const DrawItem* begin, const DrawItem* end) {
+void GlRenderer::RecordBatch(const DrawItem* begin, const DrawItem* end, bool blend) {
     if (begin == end) return;
-    m_Instances.clear();
+    WorldDraw d{};
+    d.first = m_WorldInstances.size() / kInstanceFloats;
+    d.count = size_t(end - begin);
     for (const DrawItem* it = begin; it != end; ++it) AppendInstance(*it);
     const DrawItem& first = *begin;
     const Material* material = first.fogMaterial;  // the look's own values, when it has any
-    const bool matFog = material && material->HasProperty("_FogEnd");
-    const int variant = (first.water ? 2 : 0) + (first.texture ? 1 : 0) + (matFog ? 4 : 0) + 8 * m_FogMode +
-                        (m_SunsOnly ? 32 : 0);
-    const Lit* lit = LitProgram(variant);
+    d.matFog = material && material->HasProperty("_FogEnd");
+    d.variant = (first.water ? 2 : 0) + (first.texture ? 1 : 0) + (d.matFog ? 4 : 0) + 8 * m_FogMode +
+                (m_SunsOnly ? 32 : 0);
+    d.vao = first.level->vao;
+    d.indexCount = first.level->indexCount;
+    d.texture = first.texture;
+    d.blend = blend;
+    d.wave = material ? material->GetVector("WaveSpeed") : Vector4();
+    if (d.matFog) {
+        d.matFog0 = material->GetColor("_FogColor0");
+        d.matFog1 = material->GetColor("_FogColor1");
+        d.matFogRange = {material->GetFloat("_FogStart"), material->GetFloat("_FogEnd")};
+    }
+    m_WorldDraws.push_back(d);
+}
+
+void GlRenderer::RecordColors(int kind, size_t first) {
+    if (m_WorldColors.size() == first) return;
+    WorldDraw d{};
+    d.variant = kind;
+    d.first = first;
+    d.count = m_WorldColors.size() - first;
+    d.blend = true;
+    m_WorldDraws.push_back(d);
+}
+
+namespace {
+void PutWord(std::vector<uint32_t>& key, uint32_t w) {
+    key.push_back(w);
+}
+void PutFloats(std::vector<uint32_t>& key, const float* f, size_t n) {
+    const size_t at = key.size();
+    key.resize(at + n);
+    std::memcpy(&key[at], f, n * sizeof(float));
+}
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+}  // namespace
+
+void GlRenderer::AddKey(const CameraPass& pass) {
+    // Every value a pass draws with, bit for bit; the instances' values are compared on their own.
+    std::vector<uint32_t>& k = m_WorldKey;
+    const uint32_t head[] = {uint32_t(pass.x),          uint32_t(pass.y),        uint32_t(pass.w),
+                             uint32_t(pass.h),          uint32_t(pass.clear),    uint32_t(pass.fogMode),
+                             uint32_t(pass.lightCount), uint32_t(pass.drawCount)};
+    k.insert(k.end(), std::begin(head), std::end(head));
+    const float values[] = {pass.background.r, pass.background.g, pass.background.b, pass.eye.x,
+                            pass.eye.y,        pass.eye.z,        pass.fogColor.r,   pass.fogColor.g,
+                            pass.fogColor.b,   pass.fog.x,        pass.fog.y,        pass.fog.z,
+                            pass.ambient.r,    pass.ambient.g,    pass.ambient.b};
+    PutFloats(k, values, std::size(values));
+    PutFloats(k, pass.viewProj.m, 16);
+    PutFloats(k, pass.lightPos, 16);
+    PutFloats(k, pass.lightColor, 16);
+    bool water = false;
+    for (size_t i = pass.firstDraw; i < pass.firstDraw + pass.drawCount; ++i) {
+        const WorldDraw& d = m_WorldDraws[i];
+        water = water || (d.variant >= 0 && (d.variant % 4) >= 2);
+        const uint32_t words[] = {uint32_t(d.variant), d.vao,
+                                  d.texture,           uint32_t(d.indexCount),
+                                  uint32_t(d.first),   uint32_t(d.count),
+                                  uint32_t(d.blend),   uint32_t(d.matFog)};
+        k.insert(k.end(), std::begin(words), std::end(words));
+        const float look[] = {d.wave.x,    d.wave.y,    d.wave.z,        d.wave.w,       d.matFog0.r,
+                              d.matFog0.g, d.matFog0.b, d.matFog0.a,     d.matFog1.r,    d.matFog1.g,
+                              d.matFog1.b, d.matFog1.a, d.matFogRange.x, d.matFogRange.y};
+        PutFloats(k, look, std::size(look));
+    }
+    // Only the water's swells move with the clock.
+    if (water) PutFloats(k, &pass.time, 1);
+    PutWord(k, 0xFFFFFFFFu);
+}
+
+void GlRenderer::IssuePasses() {
+    for (const CameraPass& pass : m_Passes) IssuePass(pass);
+    m_Passes.clear();
+}
+
+void GlRenderer::IssuePass(const CameraPass& pass) {
+    const GLint x = pass.x, y = pass.y;
+    const GLsizei w = pass.w, h = pass.h;
+    const bool clearsColor =
+        pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor;
+    // A first camera that clears the whole frame in its colour is the frame's only clear.
+    if (!m_FrameCleared && clearsColor && x <= 0 && y <= 0 && x + w >= m_Width && y + h >= m_Height)
+        m_FrameCleared = true;
+    else
+        ClearFrameOnce();
+    gl().Viewport(x, y, w, h);
+    gl().Enable(GL_SCISSOR_TEST);
+    gl().Scissor(x, y, w, h);
+    const Color bg = pass.background;
+    gl().DepthMask(GL_TRUE);
+    switch (pass.clear) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            gl().ClearColor(bg.r, bg.g, bg.b, 1);
+            gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            gl().Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    gl().Enable(GL_DEPTH_TEST);
+    gl().DepthFunc(GL_LEQUAL);
+    // Models come from both hands' conventions; drawing both faces keeps every one of them solid.
+    gl().Disable(GL_CULL_FACE);
+    gl().Disable(GL_BLEND);
+    bool blending = false;
+    bool programSet[kLitVariants] = {};  // this pass's uniforms are in the program
+    for (size_t i = pass.firstDraw; i < pass.firstDraw + pass.drawCount; ++i) {
+        const WorldDraw& d = m_WorldDraws[i];
+        if (d.blend && !blending) {
+            gl().Enable(GL_BLEND);
+            gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            gl().DepthMask(GL_FALSE);
+            blending = true;
+        }
+        IssueDraw(pass, d, programSet);
+    }
+    gl().DepthMask(GL_TRUE);
+    gl().Disable(GL_BLEND);
+    gl().Disable(GL_DEPTH_TEST);
+    gl().Disable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::IssueDraw(const CameraPass& pass, const WorldDraw& d, bool* programSet) {
+    if (d.variant < 0) {
+        const GLuint program = ColorProgram(pass.fogMode);
+        if (!program) return;
+        SetFrameUniforms(program, nullptr, pass);
+        gl().Uniform1i(gl().GetUniformLocation(program, "uSoft"), d.variant == kParticles ? 1 : 0);
+        gl().BindVertexArray(m_ColorVao);
+        gl().BindBuffer(GL_ARRAY_BUFFER, m_ColorVbo);
+        gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.count * sizeof(ColorVertex)), &m_WorldColors[d.first],
+                        GL_STREAM_DRAW);
+        gl().DrawArrays(GL_TRIANGLES, 0, GLsizei(d.count));
+        gl().BindVertexArray(0);
+        return;
+    }
+    const Lit* lit = LitProgram(d.variant);
     if (!lit) return;  // it logged why; the look is left out rather than drawn wrong
-    if (!m_FrameSet[variant]) {
-        SetFrameUniforms(lit->program, lit, *m_Camera);
-        m_FrameSet[variant] = true;
+    if (!programSet[d.variant]) {
+        SetFrameUniforms(lit->program, lit, pass);
+        programSet[d.variant] = true;
     } else {
         gl().UseProgram(lit->program);
     }
-    const Vector4 wave = material ? material->GetVector("WaveSpeed") : Vector4();
-    gl().Uniform4f(lit->wave, wave.x, wave.y, wave.z, wave.w);
-    if (matFog) {
-        const Color f0 = material->GetColor("_FogColor0"), f1 = material->GetColor("_FogColor1");
-        gl().Uniform4f(lit->matFog0, f0.r, f0.g, f0.b, f0.a);
-        gl().Uniform4f(lit->matFog1, f1.r, f1.g, f1.b, f1.a);
-        gl().Uniform2f(lit->matFogRange, material->GetFloat("_FogStart"), material->GetFloat("_FogEnd"));
+    gl().Uniform4f(lit->wave, d.wave.x, d.wave.y, d.wave.z, d.wave.w);
+    if (d.matFog) {
+        gl().Uniform4f(lit->matFog0, d.matFog0.r, d.matFog0.g, d.matFog0.b, d.matFog0.a);
+        gl().Uniform4f(lit->matFog1, d.matFog1.r, d.matFog1.g, d.matFog1.b, d.matFog1.a);
+        gl().Uniform2f(lit->matFogRange, d.matFogRange.x, d.matFogRange.y);
     }
-    if (first.texture) {
+    if (d.texture) {
         gl().ActiveTexture(GL_TEXTURE0);
-        gl().BindTexture(GL_TEXTURE_2D, first.texture);
+        gl().BindTexture(GL_TEXTURE_2D, d.texture);
         gl().Uniform1i(lit->tex, 0);
     }
     gl().BindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
-    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Instances.size() * sizeof(float)), m_Instances.data(),
-                    GL_STREAM_DRAW);
-    gl().BindVertexArray(first.level->vao);
-    gl().DrawElementsInstanced(GL_TRIANGLES, first.level->indexCount, GL_UNSIGNED_INT, nullptr,
-                               GLsizei(end - begin));
+    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.count * kInstanceFloats * sizeof(float)),
+                    &m_WorldInstances[d.first * kInstanceFloats], GL_STREAM_DRAW);
+    gl().BindVertexArray(d.vao);
+    gl().DrawElementsInstanced(GL_TRIANGLES, d.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(d.count));
     gl().BindVertexArray(0);
-    ++m_DrawCalls;
+}
+
+void GlRenderer::FinishWorld() {
+    m_WorldReused = false;
+    const bool whole = !m_WorldIssuedEarly;
+    const int generation = m_GpuGeneration + m_Textures.generation();
+    // The frame before's world, drawn whole with the same draws of the same values on the same
+    // buffers and textures, is this frame's too.
+    const bool same = m_ReuseWorld && whole && !m_Passes.empty() && m_LastKeyHolds &&
+                      generation == m_LastGeneration && SameBytes(m_WorldKey, m_LastKey) &&
+                      SameBytes(m_WorldInstances, m_LastInstances) && SameBytes(m_WorldColors, m_LastColors);
+    const bool copied = m_WorldCopy.fbo && m_WorldCopy.frame == m_FrameNumber - 1 &&
+                        m_WorldCopy.width == m_Width && m_WorldCopy.height == m_Height;
+    if (same && copied) {
+        m_Passes.clear();
+        gl().Disable(GL_SCISSOR_TEST);
+        gl().BindFramebuffer(GL_READ_FRAMEBUFFER, m_WorldCopy.fbo);
+        gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT,
+                             GL_NEAREST);
+        gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_FrameCleared = true;
+        m_WorldCopy.frame = m_FrameNumber;
+        m_WorldReused = true;
+    } else {
+        IssuePasses();
+        // A world the same two frames running is likely the same in the next: it is copied once,
+        // and the frames after it copy it back instead of drawing it.
+        if (same) {
+            EnsureCopy(m_WorldCopy, m_Width, m_Height, "the world's copy is incomplete");
+            gl().Disable(GL_SCISSOR_TEST);
+            gl().BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, m_WorldCopy.fbo);
+            gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT,
+                                 GL_NEAREST);
+            gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+            m_WorldCopy.frame = m_FrameNumber;
+        }
+    }
+    m_LastKeyHolds = whole;
+    m_LastGeneration = generation;
+    m_WorldIssuedEarly = false;
+    std::swap(m_WorldKey, m_LastKey);
+    std::swap(m_WorldInstances, m_LastInstances);
+    std::swap(m_WorldColors, m_LastColors);
+    m_WorldKey.clear();
+    m_WorldInstances.clear();
+    m_WorldColors.clear();
+    m_WorldDraws.clear();
 }
 
 void GlRenderer::AddLine(const LineRenderer& line, const Camera& camera, const Vector3& forward,
@@ -793,7 +966,7 @@ void GlRenderer::AddLine(const LineRenderer& line, const Camera& camera, const V
         const Vector3 sb = side * std::max(widthAt(tb), halfPixelAt(b));
         const Color ca = colorAt(ta), cb = colorAt(tb);
         auto vert = [&](const Vector3& p, const Color& c) {
-            m_ColorVertices.push_back({p.x, p.y, p.z, 0, 0, c.r, c.g, c.b, c.a});
+            m_WorldColors.push_back({p.x, p.y, p.z, 0, 0, c.r, c.g, c.b, c.a});
         };
         vert(a - sa, ca);
         vert(a + sa, ca);
@@ -823,7 +996,7 @@ void GlRenderer::AddParticles(const Camera& camera) {
             col.a *= Mathf::Clamp01(life * 3.0f);
             const Vector3 r = right * half, u = up * half;
             auto vert = [&](const Vector3& q, float s, float v) {
-                m_ColorVertices.push_back({q.x, q.y, q.z, s, v, col.r, col.g, col.b, col.a});
+                m_WorldColors.push_back({q.x, q.y, q.z, s, v, col.r, col.g, col.b, col.a});
             };
             vert(c - r - u, 0, 0);
             vert(c + r - u, 1, 0);
@@ -835,19 +1008,6 @@ void GlRenderer::AddParticles(const Camera& camera) {
     }
 }
 
-void GlRenderer::DrawColorVertices(GLenum mode, bool soft) {
-    const GLuint program = ColorProgram(m_FogMode);
-    if (!program) return;
-    SetFrameUniforms(program, nullptr, *m_Camera);
-    gl().Uniform1i(gl().GetUniformLocation(program, "uSoft"), soft ? 1 : 0);
-    gl().BindVertexArray(m_ColorVao);
-    gl().BindBuffer(GL_ARRAY_BUFFER, m_ColorVbo);
-    gl().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_ColorVertices.size() * sizeof(ColorVertex)),
-                    m_ColorVertices.data(), GL_STREAM_DRAW);
-    gl().DrawArrays(mode, 0, GLsizei(m_ColorVertices.size()));
-    gl().BindVertexArray(0);
-}
-
 void GlRenderer::set_reportLayers(bool on) {
     m_ReportLayers = on;
     if (!on) m_LayerReport.Clear();
@@ -855,6 +1015,7 @@ void GlRenderer::set_reportLayers(bool on) {
 }
 
 void GlRenderer::EndFrame() {
+    FinishWorld();
     ClearFrameOnce();  // no camera drew: the layers go over black
     m_Painter.Begin(m_Width, m_Height);
     m_Layers->DrawSprites(m_Width, m_Height);

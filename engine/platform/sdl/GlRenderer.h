@@ -7,20 +7,27 @@
 // cameras come the flat layers (ScreenLayers): the 2D kit's sprites and text, the canvases, and, once the
 // frame's GUI pass has run, the debug GUI (painted by DebugGui). A finished frame is read from the back
 // buffer until it is shown; after the swap only a kept copy of it can be read (see set_keepShownFrame).
+// The cameras' draws are kept, with every value they draw with, and made at the frame's end: a world
+// that draws exactly as the frame before (the course behind a menu) is copied from that frame instead.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/platform/sdl/FontAtlas.h"
 #include "engine/platform/sdl/GlApi.h"
 #include "engine/platform/sdl/GlTextures.h"
 #include "engine/platform/sdl/LayerReport.h"
 #include "engine/platform/sdl/Painter2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Mesh.h"
 
@@ -61,6 +68,11 @@ class GlRenderer final : public IRenderer {
     void set_batching(bool on) { m_Batching = on; }
     // Off: the flat layers' large boxes are not split into a frame and a flat inside (on by default).
     void set_splitBoxes(bool on) { m_Painter.set_splitBoxes(on); }
+    // On (the default): a frame whose cameras draw what the frame before drew shows that frame's
+    // world again, copied, and draws only its flat layers anew. Off: every frame draws its world.
+    void set_reuseWorld(bool on) { m_ReuseWorld = on; }
+    // The last frame's world was the copy of the frame before's.
+    bool lastFrameReusedWorld() const { return m_WorldReused; }
     // Draw calls of the last camera drawn (batches of meshes, lines, particles), for tests.
     int lastCameraDrawCalls() const { return m_DrawCalls; }
     // Draw calls of the last frame's flat layers (sprites, text, canvases).
@@ -120,7 +132,50 @@ class GlRenderer final : public IRenderer {
         float r, g, b, a;
     };
     struct Lit;  // uniform locations of the lit program
+    // One draw of a camera, with every value it draws with, so that it can be made at the frame's end
+    // and compared with the frame before's.
+    struct WorldDraw {
+        int variant;  // the lit program's, or kLines / kParticles for the colour program
+        GLuint vao, texture;
+        GLsizei indexCount;
+        size_t first, count;  // instances in m_WorldInstances, or vertices in m_WorldColors
+        bool blend;
+        Vector4 wave;
+        bool matFog;
+        Color matFog0, matFog1;
+        Vector2 matFogRange;
+    };
+    static constexpr int kLines = -1, kParticles = -2;
+    // A camera's part of the frame: its place and clear, its view, and the scene's lights and fog
+    // as they were when it drew (a camera's hooks may change them for it alone).
+    struct CameraPass {
+        GLint x, y;
+        GLsizei w, h;
+        CameraClearFlags clear;
+        Color background;
+        Matrix4x4 viewProj;
+        Vector3 eye;
+        int fogMode;
+        Color fogColor, ambient;
+        Vector3 fog;  // start, end, density
+        float time;
+        int lightCount;
+        float lightPos[16], lightColor[16];
+        size_t firstDraw, drawCount;
+    };
 
+    // Kept draws into their passes and the key that tells an unchanged world.
+    void RecordBatch(const DrawItem* begin, const DrawItem* end, bool blend);
+    void RecordColors(int kind, size_t first);
+    void AddKey(const CameraPass& pass);
+    // The kept passes drawn now, in order; a world drawn before the frame's end is not reused.
+    void IssuePasses();
+    void IssuePass(const CameraPass& pass);
+    void IssueDraw(const CameraPass& pass, const WorldDraw& draw, bool* programSet);
+    // At the frame's end: the kept world drawn, or the frame before's copied when it is the same.
+    void FinishWorld();
+
+    void EnsureCopy(Kept& copy, int width, int height, const char* what);
     void EnsureKept(int width, int height);
     // The frame is cleared once: by the first camera that clears all of it, or else in black.
     void ClearFrameOnce();
@@ -133,7 +188,7 @@ class GlRenderer final : public IRenderer {
     void FreeMesh(GpuMesh& mesh);
     static void FreeLevel(GpuLevel& level);
     // The camera's uniforms into a program (lit: its lights and sky too).
-    void SetFrameUniforms(GLuint program, const Lit* lit, const Camera& camera);
+    void SetFrameUniforms(GLuint program, const Lit* lit, const CameraPass& pass);
     void CollectLights();
     static int FogModeNow();
     // A lit program by look and fog, built when first asked; null (logged) when it does not build.
@@ -144,10 +199,19 @@ class GlRenderer final : public IRenderer {
     void AppendInstance(const DrawItem& item);
     void AddLine(const LineRenderer& line, const Camera& camera, const Vector3& forward, int viewHeight);
     void AddParticles(const Camera& camera);
-    void DrawColorVertices(GLenum mode, bool soft);
 
     Kept m_Kept;
     bool m_KeepShown = false;
+    // The frame's kept world, and the frame before's key and instance values to compare it with.
+    std::vector<CameraPass> m_Passes;
+    std::vector<WorldDraw> m_WorldDraws;
+    std::vector<float> m_WorldInstances, m_LastInstances;  // per instance kInstanceFloats
+    std::vector<uint32_t> m_WorldKey, m_LastKey;
+    bool m_LastKeyHolds = false;  // the frame before's world was drawn whole from its key
+    bool m_WorldIssuedEarly = false;
+    bool m_ReuseWorld = true, m_WorldReused = false;
+    int m_GpuGeneration = 0, m_LastGeneration = -1;  // buffers and textures freed or rebuilt
+    Kept m_WorldCopy;        // the world of the frame before, when it was the same as the one before it
     bool m_InFrame = false;  // between BeginFrame and EndFrame: the previous frame is the finished one
     bool m_Shown = false;    // the finished frame has been swapped out of the back buffer
     bool m_FrameCleared = false;
@@ -163,19 +227,16 @@ class GlRenderer final : public IRenderer {
     // light is a sun.
     static constexpr int kLitVariants = 64;
     std::unique_ptr<Lit[]> m_Lits;
-    bool m_FrameSet[kLitVariants] = {};  // this camera's uniforms are in the program
-    const Camera* m_Camera = nullptr;
     int m_FogMode = 0;  // the scene's, for the camera being drawn
     int m_LightCount = 0;
     bool m_SunsOnly = true;  // no lamp among the lights: their fall-off need not be worked out
     float m_LightPos[16] = {}, m_LightColor[16] = {};
     GLuint m_ColorPrograms[4] = {};  // by fog mode
     GLuint m_ColorVao = 0, m_ColorVbo = 0;
-    std::vector<ColorVertex> m_ColorVertices;
+    std::vector<ColorVertex> m_WorldColors, m_LastColors;  // the lines and particles of the frame
     std::unordered_map<const Mesh*, GpuMesh> m_Meshes;
     std::vector<float> m_Scratch;
     GLuint m_InstanceVbo = 0;
-    std::vector<float> m_Instances;  // per instance kInstanceFloats
     std::vector<DrawItem> m_Opaque, m_Transparent;
     std::vector<Batch> m_Batches;
     GlTextures m_Textures;

@@ -19,6 +19,7 @@ void GlTextures::Clear() {
     for (auto& [_, e] : m_Entries)
         if (e.id) gl().DeleteTextures(1, &e.id);
     m_Entries.clear();
+    ++m_Generation;
 }
 
 const GlTextures::Entry& GlTextures::Get(const std::string& name) {

@@ -27,11 +27,14 @@ class GlTextures {
     const Entry& Get(const std::string& name);
     // Textures of another engine's assets must not be shown: forget everything.
     void Clear();
+    // Counts the clears: an id seen before a clear may name another picture after it.
+    int generation() const { return m_Generation; }
 
   private:
     std::unordered_map<std::string, Entry> m_Entries;
     const void* m_Engine = nullptr;
     std::string m_Root;
+    int m_Generation = 0;
 };
 
 }  // namespace eng::sdl
