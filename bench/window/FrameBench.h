@@ -28,9 +28,11 @@ inline double ProcessCpuMs() {
 }
 
 // warm: frames stepped after the build before measuring (a real scene's fades and placement). The
-// build may take the engine, to step it on the way to the screen it measures.
+// build may take the engine, to step it on the way to the screen it measures. drawEveryFrame: the
+// world is drawn in every frame even when it stands still, for measuring what drawing it costs.
 template <typename Build>
-void MeasureFrames(benchmark::State& state, bool window, Build build, int warm = 1) {
+void MeasureFrames(benchmark::State& state, bool window, Build build, int warm = 1,
+                   bool drawEveryFrame = false) {
     BenchDataFolder data;
     eng::EngineConfig config = data.Config();
     config.headless = !window;
@@ -50,6 +52,7 @@ void MeasureFrames(benchmark::State& state, bool window, Build build, int warm =
             return;
         }
     }
+    if (window && platform->renderer()) platform->renderer()->set_reuseWorld(!drawEveryFrame);
     if constexpr (std::is_invocable_v<Build&, eng::Engine&>)
         build(engine);
     else

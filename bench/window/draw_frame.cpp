@@ -66,7 +66,9 @@ void BuildScene() {
 }
 
 void Run(benchmark::State& state, bool window) {
-    tarn::bench::MeasureFrames(state, window, [] { BuildScene(); });
+    // The scene stands still: its world is drawn every frame, as a moving one is.
+    tarn::bench::MeasureFrames(
+        state, window, [] { BuildScene(); }, 1, true);
 }
 
 void BM_DrawFrameOpenGL(benchmark::State& state) {

@@ -890,8 +890,8 @@ void GlRenderer::FinishWorld() {
     const bool whole = !m_WorldIssuedEarly;
     const int generation = m_GpuGeneration + m_Textures.generation();
     // The frame before's world, drawn whole with the same draws of the same values on the same
-    // buffers and textures, is this frame's too.
-    const bool same = m_ReuseWorld && whole && !m_Passes.empty() && m_LastKeyHolds &&
+    // buffers and textures, is this frame's too. Cameras that only clear are cheaper cleared again.
+    const bool same = m_ReuseWorld && whole && !m_WorldDraws.empty() && m_LastKeyHolds &&
                       generation == m_LastGeneration && SameBytes(m_WorldKey, m_LastKey) &&
                       SameBytes(m_WorldInstances, m_LastInstances) && SameBytes(m_WorldColors, m_LastColors);
     const bool copied = m_WorldCopy.fbo && m_WorldCopy.frame == m_FrameNumber - 1 &&
