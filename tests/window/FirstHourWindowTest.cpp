@@ -139,6 +139,51 @@ class HourWindowMouse final : public test::TouchFeed {
     std::vector<SDL_Event> m_NextFrame;
 };
 
+// The mouse's presses, drags, text and keys as the game hears them through the window.
+class HourWindowMouseTest : public test::WindowFixture {};
+
+TEST_F(HourWindowMouseTest, PressesArriveAsTouchZeroWhereTheyWereAimed) {
+    HourWindowMouse mouse(*eng::Engine::Current());
+    // Screen points from the lower left of the 320 x 240 window: a corner, the middle, the top edge.
+    const struct {
+        eng::Vector2 down, to;
+    } cases[] = {{{10, 200}, {30, 180}}, {{160, 120}, {100, 120}}, {{319, 1}, {0, 239}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.down.x << ", " << c.down.y);
+        mouse.Down(5, c.down.x, c.down.y);
+        Step();
+        ASSERT_EQ(eng::Input::touchCount(), 1);
+        EXPECT_EQ(eng::Input::GetTouch(0).fingerId, 0);
+        EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Began);
+        EXPECT_EQ(eng::Input::GetTouch(0).position, c.down);
+        mouse.Move(5, c.to.x, c.to.y);
+        Step();
+        EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Moved);
+        EXPECT_EQ(eng::Input::GetTouch(0).position, c.to);
+        mouse.Up(5);
+        Step();
+        EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Ended);
+        Step();
+        EXPECT_EQ(eng::Input::touchCount(), 0);
+    }
+}
+
+TEST_F(HourWindowMouseTest, TextComesWholeAndAKeyIsReleasedAFrameLater) {
+    HourWindowMouse mouse(*eng::Engine::Current());
+    // Longer than one text event holds, with a character of three bytes across its end.
+    const std::string text = std::string(30, 'a') + "釣り人Minnow57";
+    mouse.Type(text);
+    Step();
+    EXPECT_EQ(eng::Input::inputString(), text);
+    mouse.Key(eng::KeyCode::Return);
+    Step();
+    EXPECT_TRUE(eng::Input::GetKeyDown(eng::KeyCode::Return));
+    EXPECT_FALSE(eng::Input::GetKeyUp(eng::KeyCode::Return));
+    Step();
+    EXPECT_TRUE(eng::Input::GetKeyUp(eng::KeyCode::Return));
+    EXPECT_FALSE(eng::Input::GetKey(eng::KeyCode::Return));
+}
+
 class FirstHourWindow : public FirstHourScenario {
   protected:
     static constexpr int kHourWidth = 1280, kHourHeight = 720;
