@@ -43,30 +43,10 @@ class HourWindowMouse final : public test::TouchFeed {
 
     void Down(int, float x, float y) override {
         MoveTo(x, y, 0);
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.windowID = SDL_GetWindowID(Window());
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.clicks = 1;
-        e.button.x = m_X;
-        e.button.y = m_Y;
-        Push(e);
+        Button(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
     }
     void Move(int, float x, float y) override { MoveTo(x, y, SDL_BUTTON_LMASK); }
-    void Up(int) override {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.windowID = SDL_GetWindowID(Window());
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = m_X;
-        e.button.y = m_Y;
-        Push(e);
-    }
+    void Up(int) override { Button(SDL_MOUSEBUTTONUP, SDL_RELEASED); }
     // In pieces of what one text event holds, never splitting a character.
     void Type(const std::string& text) override {
         constexpr size_t room = sizeof(SDL_TextInputEvent::text) - 1;
@@ -111,6 +91,19 @@ class HourWindowMouse final : public test::TouchFeed {
                 ADD_FAILURE() << "no SDL key for key " << int(key);
                 return SDLK_UNKNOWN;
         }
+    }
+    // The left button pressed or released where the mouse is.
+    void Button(Uint32 type, Uint8 state) const {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(Window());
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = state;
+        e.button.clicks = 1;
+        e.button.x = m_X;
+        e.button.y = m_Y;
+        Push(e);
     }
     static void Push(SDL_Event& e) { EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     // A screen point (from the lower left, in the engine's pixels) as the window's point from the top
