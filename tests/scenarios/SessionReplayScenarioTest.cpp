@@ -40,7 +40,6 @@
 #include "game/fish/FishManager.h"
 #include "game/fish/ReelRotation.h"
 #include "game/fish/SchoolController.h"
-#include "game/hud/LandingGUI.h"
 #include "game/menus/GameGUIManager.h"
 #include "game/menus/MainMenuGUI.h"
 #include "game/modes/TournamentEndNowRankGUI.h"
@@ -206,12 +205,7 @@ class SessionReplayScenario : public test::MenuFixture {
         test::TouchAngler angler;
         const double start = Now();
         const int hook = engine().AddHook(eng::Engine::Phase::Input, [&] { angler.Act(Now() - start); });
-        const bool landed = RunUntil(
-            [] {
-                LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
-                return landing && landing->IsOpen();
-            },
-            400.0f);
+        const bool landed = RunUntil(test::CatchResultOpen, 400.0f);
         engine().RemoveHook(hook);
         angler.LetGo();
         Step();

@@ -254,8 +254,7 @@ inline void FirstHourScenario::FreeFishingCatch() {
     const bool landed = RunUntil(
         [&] {
             hooked = hooked || FishManager::Instance()->IsFighting();
-            LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
-            return landing && landing->IsOpen();
+            return test::CatchResultOpen();
         },
         400.0f);
     engine().RemoveHook(anglerHook);

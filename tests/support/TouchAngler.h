@@ -15,6 +15,7 @@
 #include "game/fish/FishManager.h"
 #include "game/fish/ReelRotation.h"
 #include "game/fish/SchoolController.h"
+#include "game/hud/LandingGUI.h"
 
 namespace tarn::test {
 
@@ -149,5 +150,11 @@ struct TouchAngler {
         }
     }
 };
+
+// The catch's result panel is up: the end of a fight the angler won.
+inline bool CatchResultOpen() {
+    LandingGUI* landing = eng::FindObjectOfType<LandingGUI>();
+    return landing && landing->IsOpen();
+}
 
 }  // namespace tarn::test
