@@ -9,8 +9,6 @@
 // relaunch on the same folder and store file, which opens on the main menu.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "game/language/LanguageManager.h"
 #include "tests/support/FirstHourSteps.h"
 
@@ -18,29 +16,12 @@ namespace tarn {
 namespace {
 
 TEST_P(FirstHourScenario, ANewPlayersFirstHourKeepsEveryRecordAcrossRelaunches) {
-    EXPECT_TRUE(std::filesystem::is_empty(data().Path())) << "a fresh data folder";
-    ServerDay(kHourFirstDay);
-    OpenStore();
-    ASSERT_NO_FATAL_FAILURE(TitleAndSetup());
-    ASSERT_NO_FATAL_FAILURE(Lesson());
-    ASSERT_NO_FATAL_FAILURE(DailyBonus());
-    ASSERT_NO_FATAL_FAILURE(FreeFishingCatch());
-    ASSERT_NO_FATAL_FAILURE(Shop());
-    ASSERT_NO_FATAL_FAILURE(ItemOuting());
-    ASSERT_NO_FATAL_FAILURE(MissionClearedAndFailed());
-    ASSERT_NO_FATAL_FAILURE(Tournament());
-    ASSERT_NO_FATAL_FAILURE(NextDaysReward());
-    ASSERT_NO_FATAL_FAILURE(Leaderboards());
-    ASSERT_NO_FATAL_FAILURE(EventWeek());
-    ASSERT_NO_FATAL_FAILURE(Options());
-    ASSERT_NO_FATAL_FAILURE(Takeover());
+    WholeHour();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstHourScenario,
                          ::testing::Values(SystemLanguage::Japanese, SystemLanguage::English),
-                         [](const ::testing::TestParamInfo<SystemLanguage>& info) {
-                             return info.param == SystemLanguage::Japanese ? "Japanese" : "English";
-                         });
+                         HourLanguageName);
 
 }  // namespace
 }  // namespace tarn

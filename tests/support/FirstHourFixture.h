@@ -103,8 +103,11 @@ class FirstHourFixture : public TournamentLoopFixture, public ::testing::WithPar
         // A window's filter holds the buttons behind it, so only its own button must be hit there.
         EXPECT_NE(std::find(under.begin(), under.end(), go->name()), under.end())
             << go->name() << " is not hit at its middle";
+        Pressing(go);
         ASSERT_NO_FATAL_FAILURE(Tap(go));
     }
+    // Called with the control about to be tapped, the screen as the player sees it.
+    virtual void Pressing(eng::GameObject*) {}
     // The shown control whose object is `name`, tapped.
     void PressNamed(const char* name) {
         const auto ways = WaysOn();

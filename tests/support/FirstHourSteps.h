@@ -87,6 +87,8 @@ inline constexpr int kHourWaterClock = 30026379;
 
 class FirstHourScenario : public test::FirstHourFixture {
   protected:
+    // The whole hour from a fresh data folder, step by step.
+    void WholeHour();
     // The name a record holds (its reader fills in the default name of an empty one).
     static std::string NameOf(SaveData::PlayerData player) { return player.Name(); }
     static eng::Vector2 ScreenOf(eng::GameObject* go) {
@@ -841,6 +843,30 @@ inline void FirstHourScenario::Takeover() {
         EXPECT_EQ(NameOf(r.player), kHourName);
     });
     EXPECT_NE(Folder(), data().Path()) << "the new device's own folder";
+}
+
+// The runs' names for their language.
+inline std::string HourLanguageName(const ::testing::TestParamInfo<SystemLanguage>& info) {
+    return info.param == SystemLanguage::Japanese ? "Japanese" : "English";
+}
+
+inline void FirstHourScenario::WholeHour() {
+    EXPECT_TRUE(std::filesystem::is_empty(data().Path())) << "a fresh data folder";
+    ServerDay(kHourFirstDay);
+    OpenStore();
+    ASSERT_NO_FATAL_FAILURE(TitleAndSetup());
+    ASSERT_NO_FATAL_FAILURE(Lesson());
+    ASSERT_NO_FATAL_FAILURE(DailyBonus());
+    ASSERT_NO_FATAL_FAILURE(FreeFishingCatch());
+    ASSERT_NO_FATAL_FAILURE(Shop());
+    ASSERT_NO_FATAL_FAILURE(ItemOuting());
+    ASSERT_NO_FATAL_FAILURE(MissionClearedAndFailed());
+    ASSERT_NO_FATAL_FAILURE(Tournament());
+    ASSERT_NO_FATAL_FAILURE(NextDaysReward());
+    ASSERT_NO_FATAL_FAILURE(Leaderboards());
+    ASSERT_NO_FATAL_FAILURE(EventWeek());
+    ASSERT_NO_FATAL_FAILURE(Options());
+    ASSERT_NO_FATAL_FAILURE(Takeover());
 }
 
 }  // namespace tarn

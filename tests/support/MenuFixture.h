@@ -21,8 +21,11 @@ class MenuFixture : public GameSceneFixture {
   protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        feed = std::make_unique<TouchFeed>(engine());
+        feed = MakeFeed();
     }
+    // How a press reaches the game: straight into the engine's input, unless a fixture hands it to
+    // a front end of its own.
+    virtual std::unique_ptr<TouchFeed> MakeFeed() { return std::make_unique<TouchFeed>(engine()); }
     void TearDown() override {
         feed.reset();
         eng::Input::Reset();

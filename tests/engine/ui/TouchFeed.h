@@ -1,5 +1,6 @@
 // Feeds touches, text and keys in the input phase of the next frame, the way the platform does, so
-// the frame's Update sees them as new.
+// the frame's Update sees them as new. A feed of its own kind may hand them to a real front end
+// instead (a window's event queue), with the same timing.
 #pragma once
 
 #include <functional>
@@ -20,25 +21,33 @@ class TouchFeed {
             for (auto& f : pending) f();
         });
     }
-    void Down(int id, float x, float y) {
+    virtual ~TouchFeed() = default;
+    TouchFeed(const TouchFeed&) = delete;
+    TouchFeed& operator=(const TouchFeed&) = delete;
+
+    virtual void Down(int id, float x, float y) {
         m_Pending.push_back([=] { eng::Input::PointerDown(id, x, y); });
     }
-    void Move(int id, float x, float y) {
+    virtual void Move(int id, float x, float y) {
         m_Pending.push_back([=] { eng::Input::PointerMove(id, x, y); });
     }
-    void Up(int id) {
+    virtual void Up(int id) {
         m_Pending.push_back([=] { eng::Input::PointerUp(id); });
     }
-    void Type(const std::string& text) {
+    virtual void Type(const std::string& text) {
         m_Pending.push_back([=] { eng::Input::TypeText(text); });
     }
     // Down in the next frame, up in the one after.
-    void Key(eng::KeyCode key) {
+    virtual void Key(eng::KeyCode key) {
         m_Pending.push_back([this, key] {
             eng::Input::KeyDown(key);
             m_Pending.push_back([key] { eng::Input::KeyUp(key); });
         });
     }
+
+  protected:
+    // A feed that delivers its input itself.
+    TouchFeed() = default;
 
   private:
     std::vector<std::function<void()>> m_Pending;
