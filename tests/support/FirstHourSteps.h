@@ -249,6 +249,7 @@ inline void FirstHourScenario::FreeFishingCatch() {
     // The first catch fought by touch on the HUD's own buttons: stand up, aim at a school with the
     // stick, cast, work the lure to a bite and reel it to the landing.
     test::TouchAngler angler;
+    angler.feed = feed.get();
     const double fightFrom = Now();
     const int anglerHook =
         engine().AddHook(eng::Engine::Phase::Input, [&] { angler.Act(Now() - fightFrom); });

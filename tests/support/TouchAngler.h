@@ -16,6 +16,7 @@
 #include "game/fish/ReelRotation.h"
 #include "game/fish/SchoolController.h"
 #include "game/hud/LandingGUI.h"
+#include "tests/engine/ui/TouchFeed.h"
 
 namespace tarn::test {
 
@@ -31,22 +32,44 @@ struct TouchAngler {
     double aimFrom = 0, castAt = 0, lastTap = -1;
     bool stickDown = false;
     std::vector<int> releases;  // taps end one frame after they start
+    // Where the touches go: straight into the engine's input in this frame, or through a feed (a
+    // window's mouse, say), which hands them on in the next.
+    TouchFeed* feed = nullptr;
+
+    void Down(int id, float x, float y) {
+        if (feed)
+            feed->Down(id, x, y);
+        else
+            eng::Input::PointerDown(id, x, y);
+    }
+    void Move(int id, float x, float y) {
+        if (feed)
+            feed->Move(id, x, y);
+        else
+            eng::Input::PointerMove(id, x, y);
+    }
+    void Up(int id) {
+        if (feed)
+            feed->Up(id);
+        else
+            eng::Input::PointerUp(id);
+    }
 
     void TapAt(int id, float x, float y) {
-        eng::Input::PointerDown(id, x, y);
+        Down(id, x, y);
         releases.push_back(id);
     }
     void Stick(float dx, float dy) {
         if (!stickDown)
-            eng::Input::PointerDown(0, kStick[0], kStick[1]);
+            Down(0, kStick[0], kStick[1]);
         else
-            eng::Input::PointerMove(0, kStick[0] + dx, kStick[1] + dy);
+            Move(0, kStick[0] + dx, kStick[1] + dy);
         stickDown = true;
     }
     void LetGo() {
-        for (int id : releases) eng::Input::PointerUp(id);
+        for (int id : releases) Up(id);
         releases.clear();
-        if (stickDown) eng::Input::PointerUp(0);
+        if (stickDown) Up(0);
         stickDown = false;
     }
     // The school nearest to a cast's reach, and the angle (degrees, right positive) and distance to it.
@@ -74,7 +97,7 @@ struct TouchAngler {
     }
 
     void Act(double t) {
-        for (int id : releases) eng::Input::PointerUp(id);
+        for (int id : releases) Up(id);
         releases.clear();
         PlayerManager* pm = PlayerManager::Instance();
         Player* player = pm ? pm->Player() : nullptr;
@@ -106,7 +129,7 @@ struct TouchAngler {
                     break;
                 }
                 if (stickDown) {
-                    eng::Input::PointerUp(0);
+                    Up(0);
                     stickDown = false;
                     break;
                 }
