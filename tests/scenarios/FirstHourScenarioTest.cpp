@@ -2,7 +2,7 @@
 // English, on the embedded store with the server clock scripted: the title, the first-launch setup
 // with a typed name, the whole lesson, the daily bonus, free fishing with catches and their
 // level-up, the shop (a face, a lure bought and strengthened, an item pack), an outing using the
-// item, a mission cleared and then failed at its time-up, a tournament to its end rank, the next
+// item, a mission cleared and another failed at its time-up, a tournament to its end rank, the next
 // server day's reward, every leaderboard with the player on it, an event week and its reward a week
 // later, the options' volumes and home course, and a takeover to a second data folder. After each
 // step the records it wrote are read back from the files and the store, and again after a clean

@@ -2,7 +2,7 @@
 // folder, by taps from the boot scene, on the embedded store with the server clock scripted: the
 // title, the first-launch setup with a typed name, the whole lesson, the daily bonus, free fishing
 // with catches and their level-up, the shop (a face, a lure bought and strengthened, an item pack),
-// an outing using the item, a mission cleared and then failed at its time-up, a tournament to its end
+// an outing using the item, a mission cleared and another failed at its time-up, a tournament to its end
 // rank, the next server day's reward, every leaderboard with the player on it, an event week and its
 // reward a week later, the options' volumes and home course, and a takeover to a second data folder.
 // After each step the records it wrote are read back from the files and the store, and again after a
@@ -15,9 +15,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/net/Query.h"
 #include "engine/sprite/SpriteText.h"
+#include "game/angler/PlayerManager.h"
+#include "game/core/Utility.h"
 #include "game/core/save/SaveData_EventData.h"
 #include "game/core/save/SaveData_FishData.h"
 #include "game/core/save/SaveData_NiftyCloudData.h"
@@ -37,6 +40,7 @@
 #include "game/menus/OldEventGUI.h"
 #include "game/menus/OptionGUI.h"
 #include "game/menus/OptionSlider.h"
+#include "game/menus/RotationGUI.h"
 #include "game/modes/MissionClearAnime.h"
 #include "game/online/EventInfoTable.h"
 #include "game/online/EventRules.h"
@@ -64,6 +68,7 @@
 #include "tests/support/FirstLaunchSteps.h"
 #include "tests/support/LessonTaps.h"
 #include "tests/support/TakeoverRecords.h"
+#include "tests/support/TouchAngler.h"
 
 namespace tarn {
 
@@ -77,6 +82,8 @@ inline constexpr const char* kHourName = "Minnow57";
 inline constexpr int kHourFace = 4;
 inline constexpr int kHourLure = 1;
 inline constexpr int kHourItem = 0;
+// The reading the water's clock starts from in free fishing: a school in reach bites the worked lure.
+inline constexpr int kHourWaterClock = 30026379;
 
 class FirstHourScenario : public test::FirstHourFixture {
   protected:
@@ -231,12 +238,54 @@ inline void FirstHourScenario::DailyBonus() {
 inline void FirstHourScenario::FreeFishingCatch() {
     const int level = gm()->PlayerLV();
     const int money = gm()->PlayerMoney();
+    // The water is drawn on a clock of its own, ticking 7 ms a reading from a set time, so the same
+    // school takes the lure whatever frames the steps before took.
+    Utility::SetClock([n = 0]() mutable { return kHourWaterClock + 7 * n++; });
+    struct WaterClockBack {
+        ~WaterClockBack() { Utility::SetClock(nullptr); }
+    } waterClockBack;
     ASSERT_NO_FATAL_FAILURE(FreeFishingOuting());
     EXPECT_EQ(gm()->GameStatus(), GameManager::GameStatusNum::FreeFishing);
-    // A monster carp, whose experience raises the level, then a monster catfish and snakehead: their
-    // coins pay for the shop to come.
-    ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::Carp, HourSize::Monster, 9000.0f, 85.0f));
+    // The first catch fought by touch on the HUD's own buttons: stand up, aim at a school with the
+    // stick, cast, work the lure to a bite and reel it to the landing.
+    test::TouchAngler angler;
+    angler.feed = feed.get();
+    const double fightFrom = Now();
+    const int anglerHook =
+        engine().AddHook(eng::Engine::Phase::Input, [&] { angler.Act(Now() - fightFrom); });
+    bool hooked = false;
+    const bool landed = RunUntil(
+        [&] {
+            hooked = hooked || FishManager::Instance()->IsFighting();
+            return test::CatchResultOpen();
+        },
+        400.0f);
+    engine().RemoveHook(anglerHook);
+    angler.LetGo();
+    Step();
+    Utility::SetClock(nullptr);
+    ASSERT_TRUE(landed) << "no fish was landed in " << angler.casts << " casts";
+    EXPECT_TRUE(hooked) << "the landing came without a fight";
+    const auto& caught = PlayerManager::Instance()->getFishList();
+    ASSERT_EQ(caught.size(), 1u);
+    const PlayerManager::PlayerGetFishList fought = caught[0];
+    EXPECT_GT(fought.weight, 0.0f);
+    // Its experience raises the level: the level-up window comes before the result's NEXT.
+    int levelUps = 0;
+    ASSERT_TRUE(RunUntil([] { return Shown("NextButton") || Shown("LevelUpOkButton"); }, 5.0f))
+        << test::Names(test::WaysOn());
+    for (int i = 0; i < 10 && Shown("LevelUpOkButton"); ++i, ++levelUps) {
+        ASSERT_NO_FATAL_FAILURE(Press("LevelUpOkButton"));
+        Step(10);
+    }
+    EXPECT_GE(levelUps, 1) << "no level-up window";
     EXPECT_GT(gm()->PlayerLV(), level);
+    ASSERT_TRUE(RunUntil([] { return Shown("NextButton"); }, 5.0f)) << test::Names(test::WaysOn());
+    ASSERT_NO_FATAL_FAILURE(Press("NextButton"));
+    Step(5);
+    // Then a monster carp, catfish and snakehead handed to the result panel: their coins pay for the
+    // shop to come.
+    ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::Carp, HourSize::Monster, 9000.0f, 85.0f));
     ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::Catfish, HourSize::Monster, 7000.0f, 80.0f));
     ASSERT_NO_FATAL_FAILURE(LandAndAnswer(FishType::Snakehead, HourSize::Monster, 6000.0f, 78.0f));
     EXPECT_GT(gm()->PlayerLV(), level);
@@ -254,6 +303,8 @@ inline void FirstHourScenario::FreeFishingCatch() {
         EXPECT_EQ(r.player.Money(), nowMoney);
         EXPECT_EQ(r.fish.getMonsterSizeFishing(int(FishType::Carp)), 1);
         EXPECT_FLOAT_EQ(r.fish.getMaxWeight(int(FishType::Carp)), 9000.0f);
+        // The fought fish is in its kind's record.
+        EXPECT_GE(r.fish.getMaxWeight(int(fought.fishType)), fought.weight);
     });
 }
 
@@ -415,6 +466,8 @@ inline void FirstHourScenario::MissionClearedAndFailed() {
     ASSERT_NO_FATAL_FAILURE(TapShown(Under(clearGo, "OkButtonHolder/OkButton")));
     ASSERT_NO_FATAL_FAILURE(CatchListToMenu());
     MissionGUI* detail = GameGUIManager::Instance()->m_MissionGUI.Get();
+    const int next = mission + 1;
+    EXPECT_TRUE(gm()->isCourseRelease(CourseType::CircleLake, next)) << "the clear opens the next mission";
     if (detail->mMissionOpenFrame->activeSelf()) {
         ASSERT_NO_FATAL_FAILURE(TapShown(Under(detail->gameObject(), "MissionOpenFrame/CloseButton")));
     }
@@ -422,10 +475,21 @@ inline void FirstHourScenario::MissionClearedAndFailed() {
     const int paid = gm()->PlayerMoney();
     EXPECT_GT(paid, money) << "a first clear pays";
 
-    // The same mission again from its detail panel, its clock trimmed to one minute: the time runs
-    // out with nothing landed, the failure banner and the catch list, back to the panel; nothing
-    // more is booked.
+    // The next mission (two bluegill) chosen on the course's ring: a tap on its card beside the
+    // front one turns the ring a step and brings it forward, and the detail panel shows it.
     ASSERT_EQ(gm()->MissionNum(), mission);
+    RotationGUI* ring = detail->CourseRing();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->FrontCard(), mission) << "the ring comes back with the mission just played in front";
+    ASSERT_NO_FATAL_FAILURE(TapShown(ring->m_RotationInfo[size_t(next)].RotationGUI.Get()));
+    ASSERT_TRUE(RunUntil([&] { return ring->FrontCard() == next && !ring->IsMovePending(); }, 3.0f))
+        << "the ring stands at card " << ring->FrontCard();
+    Step(5);
+    EXPECT_EQ(gm()->MissionNum(), next);
+    EXPECT_EQ(detail->m_MissionNumText->text(), "No." + std::to_string(next + 1));
+    EXPECT_FALSE(detail->IsGoLocked());
+    // Its clock trimmed to one minute: the time runs out with nothing landed, the failure banner
+    // and the catch list, back to the panel; nothing more is booked.
     for (auto& table : gm()->m_MissionInfo)
         for (auto& row : table.rows) {
             row.endTimeHour = row.startTimeHour + (row.startTimeMinute == 59 ? 1 : 0);
@@ -433,20 +497,29 @@ inline void FirstHourScenario::MissionClearedAndFailed() {
         }
     gm()->SetmissionInfo();
     ASSERT_NO_FATAL_FAILURE(StartMission());
+    EXPECT_EQ(gm()->MissionNum(), next);
     auto* banner = InGameGUIManager::Instance()->transform()->Find("MissionFailedGUI")->gameObject();
     ASSERT_TRUE(RunUntil([&] { return banner->activeSelf(); }, 15.0f)) << "no failure at the time-up";
 
     ASSERT_NO_FATAL_FAILURE(CatchListToMenu());
     EXPECT_EQ(gm()->PlayerMoney(), paid);
+    detail = GameGUIManager::Instance()->m_MissionGUI.Get();
+    ASSERT_NE(detail->CourseRing(), nullptr);
+    EXPECT_EQ(detail->CourseRing()->FrontCard(), next) << "back with the failed mission in front";
     ASSERT_NO_FATAL_FAILURE(PressWhenShown("ReturnStageSelect"));
     ASSERT_NO_FATAL_FAILURE(
         TapShown(Under(GameGUIManager::Instance()->m_MissionStageSelectGUI.Get(), "BackButton")));
     ASSERT_TRUE(GameGUIManager::Instance()->IsMainMenuShown());
 
     const int clearedStars = gm()->getStarNum(CourseType::CircleLake, mission);
-    EXPECT_EQ(clearedStars, stars) << "the failure keeps the stars of the clear";
+    EXPECT_EQ(clearedStars, stars) << "the failure of another mission keeps the stars of the clear";
     CheckAndRelaunch("a mission cleared and one failed", [&](const test::Records& r) {
         EXPECT_EQ(r.mission.getStarNum(CourseType::CircleLake, mission), stars);
+        // The second was played and failed: open and tried, without a star or a clear.
+        EXPECT_EQ(r.mission.getStarNum(CourseType::CircleLake, next), 0);
+        EXPECT_TRUE(r.mission.getOncePlay(CourseType::CircleLake, next));
+        EXPECT_TRUE(r.mission.getCourseRelease(CourseType::CircleLake, next));
+        EXPECT_EQ(r.mission.getMissionClearNum(), 1);
         EXPECT_EQ(r.player.Money(), paid);
     });
     EXPECT_EQ(gm()->GetMissionTotalClear(), 1);
