@@ -91,6 +91,9 @@ TEST_P(OutingOffersView, TheRetryOfferAfterTheHookIsThrown) {
     // lets the hook gauge fill until the hook is thrown at about 65 s.
     eng::Random::InitState(1);
     Record(Status::Tournament, 8, 0, Weather::Sunny, CourseType::SouthWetland);
+    // The day's end time, for the clock's end to read as a player's tournament does.
+    gm()->m_TournamentConditionInfo.rows[0].endTimeHour = 17;
+    gm()->SetTournamentInfo(0, 0);
     gm()->SetTournamentData(0, 0);
     *gm()->TournamentReplayDataNpc()[0] = Entry({2, 9}, "Rival A");
     *gm()->TournamentReplayDataNpc()[1] = Entry({5}, "Rival B");
