@@ -124,7 +124,8 @@ void BuildMessages(InGameGUIManager* hud, eng::Transform* root) {
         ->SetTarget(eng::SpriteButton::Event::Pressed, hud->gameObject(), "NotLookMovieReward");
     // The fish that got away, above the question: its name, then its size class and length.
     eng::Sprite* sizeImage = AddSprite("FishSizeImage", panel, "g_fishsize_middle", {-90, 78, -0.1f});
-    hud->mHookOffFishName = OfferLabel("FishName", panel, {0, 118, -0.1f}, 28)->gameObject()->AddComponent<AutoTextSetter>();
+    hud->mHookOffFishName =
+        OfferLabel("FishName", panel, {0, 118, -0.1f}, 28)->gameObject()->AddComponent<AutoTextSetter>();
     eng::SpriteText* size = OfferLabel("FishSize", panel, {100, 78, -0.1f}, 30);
     size->set_anchor(eng::TextAnchor::MiddleRight);
     size->set_alignment(eng::SpriteText::Alignment::Right);

@@ -124,8 +124,10 @@ TEST_P(OutingOffersView, TheRetryOfferAfterTheHookIsThrown) {
     m_Script = eng::InputScript::Parse("0.1 tap 520 240\n", error);
     ASSERT_TRUE(m_Script) << error;
     const double offered = Now();
-    m_Hook = engine().AddHook(eng::Engine::Phase::Input, [this, offered] { m_Script->Apply(Now() - offered); });
-    ASSERT_TRUE(RunUntil([] { return hud()->ReStartFightNum == 1; }, 2.0f)) << "the watch tap granted no retry";
+    m_Hook =
+        engine().AddHook(eng::Engine::Phase::Input, [this, offered] { m_Script->Apply(Now() - offered); });
+    ASSERT_TRUE(RunUntil([] { return hud()->ReStartFightNum == 1; }, 2.0f))
+        << "the watch tap granted no retry";
     EXPECT_FALSE(Shown(hud()->mHookOffReward));
     EXPECT_EQ(FishManager::Instance()->FightFishGameObject(), fish);
 }
