@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/host/DeviceInfo.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -17,10 +18,14 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/ads/AdmobRewardManager.h"
 #include "game/fish/Fish.h"
+#include "game/fish/FishManager.h"
+#include "game/hud/InGameGUIManager.h"
 #include "game/hud/TimeManage.h"
 #include "game/hud/TimeUpAlphaAnime.h"
+#include "game/language/AutoTextSetter.h"
 #include "game/language/LanguageManager.h"
 #include "game/scenes/MenuScenes_Channel.h"
 #include "tests/support/RivalsFixture.h"
@@ -117,6 +122,15 @@ TEST_P(OutingOffersView, TheRetryOfferAfterTheHookIsThrown) {
     const eng::Image offer = Take("retry_offer");
     ASSERT_TRUE(offer.valid());
     ASSERT_TRUE(Shown(hud()->mHookOffReward)) << "the offer went before its picture";
+    // The fish that got away: its name, and its length in the language's unit.
+    const eng::SpriteText* name = hud()->mHookOffFishName->GetComponent<eng::SpriteText>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->text().empty());
+    EXPECT_EQ(hud()->mHookOffFishSize->text(),
+              InGameGUIManager::HookOffSizeText(fish->HookOffLength(), !Japanese()));
+    const eng::Transform* unit = hud()->mHookOffReward->transform()->Find("FishSizeUnit");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->gameObject()->GetComponent<eng::SpriteText>()->text(), Japanese() ? "cm" : "in");
     Draw(false);
 
     // The watch button, as the script's player taps it: the desktop answers the video as watched
