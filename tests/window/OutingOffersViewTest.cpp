@@ -16,8 +16,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/sprite/SpriteText.h"
 #include "game/ads/AdmobRewardManager.h"
 #include "game/fish/Fish.h"
@@ -70,21 +68,14 @@ class OutingOffersView : public test::RivalsFixture, public ::testing::WithParam
         return test::Picture(screen + "_" + (Japanese() ? "jp" : "en") + ".png");
     }
 
-    // Software GL draws a 1280 x 720 frame slowly: until a picture is due the frames go to a null
-    // renderer.
-    void Draw(bool on) {
-        if (on && m_Parked) {
-            eng::RenderSystem::SetRenderer(std::move(m_Parked));
-        } else if (!on && !m_Parked && m_Window && m_Window->isOpen()) {
-            m_Parked = eng::RenderSystem::SetRenderer(std::make_unique<eng::NullRenderer>());
-        }
-    }
+    // Until a picture is due the frames go to no renderer.
+    void Draw(bool on) { m_Renderers.Draw(on, m_Window.get()); }
 
     static bool Shown(const eng::Ref<eng::GameObject>& go) { return go.Get() && go->activeInHierarchy(); }
 
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
     std::unique_ptr<test::ScreenWatch> m_Watch;
-    std::unique_ptr<eng::IRenderer> m_Parked;
+    test::ParkedRenderer m_Renderers;
     std::optional<eng::InputScript> m_Script;
     int m_Hook = -1;
 };

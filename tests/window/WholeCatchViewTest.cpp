@@ -20,8 +20,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "game/fish/Fish.h"
 #include "game/hud/LandingGUI.h"
 #include "game/scenes/GameScene.h"
@@ -94,13 +92,7 @@ class WholeCatchView : public test::OutingFixture {
 
     // Software GL draws a 1280 x 720 frame slowly: between the pictures the frames go to a null
     // renderer, and the window's renderer comes back a few frames before each picture.
-    void Draw(bool on) {
-        if (on && m_Parked) {
-            eng::RenderSystem::SetRenderer(std::move(m_Parked));
-        } else if (!on && !m_Parked && m_Window && m_Window->isOpen()) {
-            m_Parked = eng::RenderSystem::SetRenderer(std::make_unique<eng::NullRenderer>());
-        }
-    }
+    void Draw(bool on) { m_Renderers.Draw(on, m_Window.get()); }
     double ScriptTime() const { return Now() - m_ScriptStart; }
 
     // The hooked fish as the current stage camera sees it.
@@ -189,7 +181,7 @@ class WholeCatchView : public test::OutingFixture {
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
 
     std::unique_ptr<test::ScreenWatch> m_Watch;
-    std::unique_ptr<eng::IRenderer> m_Parked;
+    test::ParkedRenderer m_Renderers;
     std::optional<eng::InputScript> m_Script;
     int m_Hook = -1;
     double m_ScriptStart = 0;

@@ -6,10 +6,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 
 namespace tarn::test {
+
+void ParkedRenderer::Draw(bool on, const eng::sdl::SdlPlatform* window) {
+    if (on && m_Parked) {
+        eng::RenderSystem::SetRenderer(std::move(m_Parked));
+    } else if (!on && !m_Parked && window && window->isOpen()) {
+        m_Parked = eng::RenderSystem::SetRenderer(std::make_unique<eng::NullRenderer>());
+    }
+}
 
 std::string PicturePath(const std::string& file) {
     const char* folder = std::getenv("TARN_PICTURES");
