@@ -40,22 +40,18 @@ class OutingOffersView : public test::RivalsFixture, public ::testing::WithParam
         // The engine keeps the scenarios' headless settings, so the outing plays as it does there;
         // only the drawing goes to a real window.
         GameSceneFixture::SetUp();
-        m_Window = std::make_unique<eng::sdl::SdlPlatform>();
-        if (!test::OpenHidden(*m_Window, kW, kH)) GTEST_SKIP() << test::kNoWindow;
-        m_Watch = std::make_unique<test::ScreenWatch>();
+        if (!m_Window.Open(kW, kH)) GTEST_SKIP() << test::kNoWindow;
         eng::Host::SetDevice(std::make_unique<eng::DesktopDeviceInfo>(GetParam()));
         LanguageManager::Reset();
         Boot();
     }
     void TearDown() override {
-        Draw(true);  // the window's renderer goes with its context
         if (m_Hook >= 0) engine().RemoveHook(m_Hook);
         m_Hook = -1;
         m_Script.reset();
         eng::Input::Reset();
         AdmobRewardManager::Instance().SetisReward(0);
-        m_Watch.reset();
-        m_Window.reset();
+        m_Window.Close();
         RivalsFixture::TearDown();
         LanguageManager::Reset();
     }
@@ -69,13 +65,11 @@ class OutingOffersView : public test::RivalsFixture, public ::testing::WithParam
     }
 
     // Until a picture is due the frames go to no renderer.
-    void Draw(bool on) { m_Renderers.Draw(on, m_Window.get()); }
+    void Draw(bool on) { m_Window.Draw(on); }
 
     static bool Shown(const eng::Ref<eng::GameObject>& go) { return go.Get() && go->activeInHierarchy(); }
 
-    std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
-    std::unique_ptr<test::ScreenWatch> m_Watch;
-    test::ParkedRenderer m_Renderers;
+    test::OutingWindow m_Window;
     std::optional<eng::InputScript> m_Script;
     int m_Hook = -1;
 };

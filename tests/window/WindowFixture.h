@@ -86,14 +86,22 @@ class WindowFixture : public ::testing::Test {
     std::unique_ptr<ScreenWatch> m_Watch;
 };
 
-// Software GL draws a large frame slowly: a test that plays a long outing parks the window's renderer
-// for a null one between its pictures, and brings it back a few frames before each.
-class ParkedRenderer {
+// The window of a headless outing fixture (the engine keeps the scenarios' settings, so the outing
+// plays as it does there; only the drawing goes to a real window), with the screen check on.
+// Software GL draws a large frame slowly: a test that plays a long outing parks the window's
+// renderer for a null one between its pictures, and brings it back a few frames before each.
+class OutingWindow {
   public:
-    // Draws to `window` (while it is open) when `on`, to nothing otherwise.
-    void Draw(bool on, const eng::sdl::SdlPlatform* window);
+    // False where no window can be opened.
+    bool Open(int width, int height);
+    // Draws to the window when `on`, to nothing otherwise.
+    void Draw(bool on);
+    // The window's renderer back first, for it goes with its context.
+    void Close();
 
   private:
+    std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+    std::unique_ptr<ScreenWatch> m_Watch;
     std::unique_ptr<eng::IRenderer> m_Parked;
 };
 
