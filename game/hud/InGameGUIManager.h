@@ -21,9 +21,7 @@
 namespace eng {
 class BaseSprite;
 class BoxCollider;
-namespace ui {
-class Text;
-}
+class SpriteText;
 }  // namespace eng
 
 namespace tarn {
@@ -121,7 +119,7 @@ class InGameGUIManager : public Singleton<InGameGUIManager> {
     int ReStartFightNum = 0;  // retries granted in this cast; the cast button zeroes it
     eng::Ref<eng::GameObject> mHookOffReward, mLineLength, mCameraController;
     eng::Ref<AutoTextSetter> mHookOffFishName;
-    eng::Ref<eng::ui::Text> mHookOffFishSize;
+    eng::Ref<eng::SpriteText> mHookOffFishSize;  // the HUD's panels draw sprite-font text
     eng::Ref<eng::BaseSprite> mHookOffFishSizeImage;
     // The stick of the tutorial's scripted drive.
     float& TutorialAnalogKeyPositionX = mTutorialFight.TutorialAnalogKeyPositionX;

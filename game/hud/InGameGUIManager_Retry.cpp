@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sprite/BaseSprite.h"
-#include "engine/ui/Text.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/ads/MyADManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/types/Tarn3Define.h"
@@ -103,7 +103,7 @@ void InGameGUIManager::DrawHookOffReward() {
         std::snprintf(file, sizeof file, "common/fish_name_%02d", int(fish->getFishType()));
         name->LoadText(0, file);
     }
-    if (eng::ui::Text* size = mHookOffFishSize.Get())
+    if (eng::SpriteText* size = mHookOffFishSize.Get())
         size->set_text(HookOffSizeText(fish->HookOffLength(), GameManager::Instance()->CheckLanguage()));
     const int sizeClass = int(fish->SizeType());
     if (eng::BaseSprite* image = mHookOffFishSizeImage.Get(); image && sizeClass >= 0 && sizeClass < 4)

@@ -9,8 +9,9 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteButton.h"
 #include "engine/sprite/SpriteCollection.h"
-#include "engine/ui/Text.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/ads/MyADManager.h"
+#include "game/core/GameManager.h"
 #include "game/fish/FishManager.h"
 #include "game/hud/InGameGUIManager.h"
 #include "game/hud/MessageGUI.h"
@@ -51,6 +52,14 @@ eng::Sprite* AddSprite(const char* name, eng::Transform* parent, const char* spr
     auto* s = go->AddComponent<eng::Sprite>(OutingAssetPaths::HudSpriteCollection, sprite);
     HudPlacement::DesignSize(s);
     return s;
+}
+
+// A line of the retry offer's text at a tuned position on the panel, sized as the panel's art is.
+eng::SpriteText* OfferLabel(const char* name, eng::Transform* panel, eng::Vector3 at, float size) {
+    auto* text = HudPlacement::Create(name, panel, at)->AddComponent<eng::SpriteText>();
+    text->set_fontSize(size);
+    text->set_alignment(eng::SpriteText::Alignment::Center);
+    return text;
 }
 
 template <class Panel>
@@ -113,10 +122,18 @@ void BuildMessages(InGameGUIManager* hud, eng::Transform* root) {
         ->gameObject()
         ->AddComponent<eng::SpriteButton>()
         ->SetTarget(eng::SpriteButton::Event::Pressed, hud->gameObject(), "NotLookMovieReward");
-    eng::Sprite* sizeImage = AddSprite("FishSizeImage", panel, "g_fishsize_middle", {0, 40, -0.1f});
-    eng::GameObject* name = eng::GameObject::Create("FishName", panel);
-    hud->mHookOffFishName = name->AddComponent<AutoTextSetter>();
-    hud->mHookOffFishSize = eng::GameObject::Create("FishSize", panel)->AddComponent<eng::ui::Text>();
+    // The fish that got away, above the question: its name, then its size class and length.
+    eng::Sprite* sizeImage = AddSprite("FishSizeImage", panel, "g_fishsize_middle", {-90, 78, -0.1f});
+    hud->mHookOffFishName =
+        OfferLabel("FishName", panel, {0, 118, -0.1f}, 28)->gameObject()->AddComponent<AutoTextSetter>();
+    eng::SpriteText* size = OfferLabel("FishSize", panel, {100, 78, -0.1f}, 30);
+    size->set_anchor(eng::TextAnchor::MiddleRight);
+    size->set_alignment(eng::SpriteText::Alignment::Right);
+    hud->mHookOffFishSize = size;
+    // The length is in inches in English and in centimetres in Japanese, as the offer writes it.
+    eng::SpriteText* unit = OfferLabel("FishSizeUnit", panel, {108, 78, -0.1f}, 22);
+    unit->set_anchor(eng::TextAnchor::MiddleLeft);
+    unit->set_text(GameManager::Instance()->CheckLanguage() ? "in" : "cm");
     hud->mHookOffFishSizeImage = sizeImage;
     hud->mHookOffReward = offer->gameObject();
     offer->gameObject()->SetActive(false);

@@ -46,9 +46,11 @@ constexpr float kBoardX = -462.0f;
 constexpr float kBoardY = 182.0f;
 // A row's plate is the list line drawn at this share of its width.
 constexpr float kBoardPlateWidth = 0.58f;
-// The solo panel under the clock at the top left.
-constexpr float kSoloX = -400.0f;
-constexpr float kSoloY = 200.0f;
+// The solo panel at the top, under the pause and log buttons and the clock and clear of the sonar
+// at the top left (its widest goal, a total weight, does not fit between them); the fight, which
+// puts its gauges there, hides it.
+constexpr float kSoloX = -20.0f;
+constexpr float kSoloY = 175.0f;
 // The versus list in front of the HUD, like the catch list.
 constexpr float kVersusLogZ = -3.0f;
 

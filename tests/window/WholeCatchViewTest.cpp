@@ -20,8 +20,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "game/fish/Fish.h"
 #include "game/hud/LandingGUI.h"
 #include "game/scenes/GameScene.h"
@@ -76,31 +74,21 @@ class WholeCatchView : public test::OutingFixture {
         // The engine keeps the scenario's headless settings, so the outing's clock and draws are the
         // same as there; only the drawing goes to a real window.
         GameSceneFixture::SetUp();
-        m_Window = std::make_unique<eng::sdl::SdlPlatform>();
-        if (!test::OpenHidden(*m_Window, kW, kH)) GTEST_SKIP() << test::kNoWindow;
-        m_Watch = std::make_unique<test::ScreenWatch>();
+        if (!m_Window.Open(kW, kH)) GTEST_SKIP() << test::kNoWindow;
         Boot();
     }
     void TearDown() override {
-        Draw(true);  // the window's renderer goes with its context
         if (m_Hook >= 0) engine().RemoveHook(m_Hook);
         m_Hook = -1;
         m_Script.reset();
         eng::Input::Reset();
-        m_Watch.reset();
-        m_Window.reset();
+        m_Window.Close();
         OutingFixture::TearDown();
     }
 
     // Software GL draws a 1280 x 720 frame slowly: between the pictures the frames go to a null
     // renderer, and the window's renderer comes back a few frames before each picture.
-    void Draw(bool on) {
-        if (on && m_Parked) {
-            eng::RenderSystem::SetRenderer(std::move(m_Parked));
-        } else if (!on && !m_Parked && m_Window && m_Window->isOpen()) {
-            m_Parked = eng::RenderSystem::SetRenderer(std::make_unique<eng::NullRenderer>());
-        }
-    }
+    void Draw(bool on) { m_Window.Draw(on); }
     double ScriptTime() const { return Now() - m_ScriptStart; }
 
     // The hooked fish as the current stage camera sees it.
@@ -186,10 +174,8 @@ class WholeCatchView : public test::OutingFixture {
     size_t m_NextTap = 0;
     bool m_Held = false;
 
-    std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+    test::OutingWindow m_Window;
 
-    std::unique_ptr<test::ScreenWatch> m_Watch;
-    std::unique_ptr<eng::IRenderer> m_Parked;
     std::optional<eng::InputScript> m_Script;
     int m_Hook = -1;
     double m_ScriptStart = 0;

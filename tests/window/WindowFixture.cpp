@@ -6,10 +6,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 
 namespace tarn::test {
+
+bool OutingWindow::Open(int width, int height) {
+    m_Window = std::make_unique<eng::sdl::SdlPlatform>();
+    if (!OpenHidden(*m_Window, width, height)) return false;
+    m_Watch = std::make_unique<ScreenWatch>();
+    return true;
+}
+
+void OutingWindow::Draw(bool on) {
+    if (on && m_Parked) {
+        eng::RenderSystem::SetRenderer(std::move(m_Parked));
+    } else if (!on && !m_Parked && m_Window && m_Window->isOpen()) {
+        m_Parked = eng::RenderSystem::SetRenderer(std::make_unique<eng::NullRenderer>());
+    }
+}
+
+void OutingWindow::Close() {
+    Draw(true);
+    m_Watch.reset();
+    m_Window.reset();
+}
 
 std::string PicturePath(const std::string& file) {
     const char* folder = std::getenv("TARN_PICTURES");

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/IRenderer.h"
 #include "engine/render/Image.h"
 #include "game/scenes/GameLinks.h"
 #include "tests/support/TempDir.h"
@@ -83,6 +84,25 @@ class WindowFixture : public ::testing::Test {
     std::unique_ptr<eng::Engine> m_Engine;
     std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
     std::unique_ptr<ScreenWatch> m_Watch;
+};
+
+// The window of a headless outing fixture (the engine keeps the scenarios' settings, so the outing
+// plays as it does there; only the drawing goes to a real window), with the screen check on.
+// Software GL draws a large frame slowly: a test that plays a long outing parks the window's
+// renderer for a null one between its pictures, and brings it back a few frames before each.
+class OutingWindow {
+  public:
+    // False where no window can be opened.
+    bool Open(int width, int height);
+    // Draws to the window when `on`, to nothing otherwise.
+    void Draw(bool on);
+    // The window's renderer back first, for it goes with its context.
+    void Close();
+
+  private:
+    std::unique_ptr<eng::sdl::SdlPlatform> m_Window;
+    std::unique_ptr<ScreenWatch> m_Watch;
+    std::unique_ptr<eng::IRenderer> m_Parked;
 };
 
 // Where the view tests' pictures go: beside the test binary, or into the folder $TARN_PICTURES names.

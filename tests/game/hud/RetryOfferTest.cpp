@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
-#include "engine/ui/Text.h"
+#include "engine/sprite/SpriteText.h"
 #include "game/ads/MyADManager.h"
 #include "game/ads/channel/ClientIdeMessage.h"
 #include "game/hud/MessageGUI.h"
@@ -30,7 +30,7 @@ class RetryOfferTest : public test::FightFixture {
         InGameGUIManager* h = hud();
         h->mHookOffReward = eng::GameObject::Create("HookOffReward");
         h->mHookOffReward->SetActive(false);
-        h->mHookOffFishSize = eng::GameObject::Create("FishSize")->AddComponent<eng::ui::Text>();
+        h->mHookOffFishSize = eng::GameObject::Create("FishSize")->AddComponent<eng::SpriteText>();
         h->mFightGUI = eng::GameObject::Create("FightHud");
         h->mLineLength = eng::GameObject::Create("LineLength");
         h->mCameraController = eng::GameObject::Create("CameraController");
