@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
