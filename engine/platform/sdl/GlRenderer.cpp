@@ -324,6 +324,14 @@ void GlRenderer::EnsureKept(int width, int height) {
     EnsureCopy(m_Kept, width, height, "the kept frame is incomplete; screenshots will be black");
 }
 
+void GlRenderer::CopyFrame(GLuint from, GLuint to) {
+    gl().Disable(GL_SCISSOR_TEST);
+    gl().BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::EnsureCopy(Kept& k, int width, int height, const char* what) {
     if (k.fbo && k.width == width && k.height == height) return;
     if (!k.fbo) {
@@ -366,29 +374,29 @@ void GlRenderer::ClearFrameOnce() {
     gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderer::CollectLights() {
-    m_LightCount = 0;
-    m_SunsOnly = true;
-    std::fill(std::begin(m_LightPos), std::end(m_LightPos), 0.0f);
-    std::fill(std::begin(m_LightColor), std::end(m_LightColor), 0.0f);
+void GlRenderer::CollectLights(CameraPass& pass) {
+    pass.lightCount = 0;
+    pass.sunsOnly = true;
+    std::fill(std::begin(pass.lightPos), std::end(pass.lightPos), 0.0f);
+    std::fill(std::begin(pass.lightColor), std::end(pass.lightColor), 0.0f);
     for (Light* l : FindObjectsOfType<Light>()) {
-        if (m_LightCount == 4) break;
+        if (pass.lightCount == 4) break;
         if (!l->isActiveAndEnabled() || l->intensity() <= 0) continue;
         const Transform* t = l->transform();
         const Vector3 p = l->type() == LightType::Directional ? t->forward() : t->position();
-        float* pos = &m_LightPos[m_LightCount * 4];
+        float* pos = &pass.lightPos[pass.lightCount * 4];
         pos[0] = p.x;
         pos[1] = p.y;
         pos[2] = p.z;
         pos[3] = l->type() == LightType::Directional ? 0.0f : 1.0f;
-        if (pos[3] != 0) m_SunsOnly = false;
+        if (pos[3] != 0) pass.sunsOnly = false;
         const Color c = l->color() * l->intensity();
-        float* col = &m_LightColor[m_LightCount * 4];
+        float* col = &pass.lightColor[pass.lightCount * 4];
         col[0] = c.r;
         col[1] = c.g;
         col[2] = c.b;
         col[3] = l->range();
-        ++m_LightCount;
+        ++pass.lightCount;
     }
 }
 
@@ -462,8 +470,6 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
             if (!Outside(planes, pw)) AddPart(part, pw, r, camera, h);
         }
     }
-    m_FogMode = FogModeNow();
-    CollectLights();
     CameraPass pass{};
     pass.x = x;
     pass.y = y;
@@ -473,15 +479,13 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     pass.background = camera.backgroundColor();
     pass.viewProj = m_Proj * m_View;
     pass.eye = m_Eye;
-    pass.fogMode = m_FogMode;
+    pass.fogMode = FogModeNow();
     pass.fogColor = RenderSettings::fogColor();
     pass.fog = {RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance(),
                 RenderSettings::fogDensity()};
     pass.ambient = RenderSettings::ambientSkyColor() * RenderSettings::ambientIntensity();
     pass.time = Time::time();
-    pass.lightCount = m_LightCount;
-    std::copy(std::begin(m_LightPos), std::end(m_LightPos), pass.lightPos);
-    std::copy(std::begin(m_LightColor), std::end(m_LightColor), pass.lightColor);
+    CollectLights(pass);
     pass.firstDraw = m_WorldDraws.size();
     std::sort(m_Opaque.begin(), m_Opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.level != b.level) return a.level < b.level;
@@ -505,7 +509,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
     // surrounds the eye (the sky's dome) goes last and is shaded only where nothing covers it.
     std::stable_sort(m_Batches.begin(), m_Batches.end(),
                      [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
-    for (const Batch& b : m_Batches) RecordBatch(&m_Opaque[b.begin], &m_Opaque[b.end], false);
+    for (const Batch& b : m_Batches) RecordBatch(pass, &m_Opaque[b.begin], &m_Opaque[b.end], false);
     if (!m_Transparent.empty()) {
         // By sorting order first (a lower order is drawn under a higher one whatever their
         // distances), then far to near, one at a time, so that each blends over what lies behind it.
@@ -514,7 +518,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& 
                              const int oa = a.renderer->sortingOrder(), ob = b.renderer->sortingOrder();
                              return oa != ob ? oa < ob : a.distance > b.distance;
                          });
-        for (const DrawItem& it : m_Transparent) RecordBatch(&it, &it + 1, true);
+        for (const DrawItem& it : m_Transparent) RecordBatch(pass, &it, &it + 1, true);
     }
     size_t first = m_WorldColors.size();
     for (const LineRenderer* l : lines) AddLine(*l, camera, forward, int(h));
@@ -707,7 +711,7 @@ void GlRenderer::AppendInstance(const DrawItem& item) {
     o[32] = scale.y;
 }
 
-void GlRenderer::RecordBatch(const DrawItem* begin, const DrawItem* end, bool blend) {
+void GlRenderer::RecordBatch(const CameraPass& pass, const DrawItem* begin, const DrawItem* end, bool blend) {
     if (begin == end) return;
     WorldDraw d{};
     d.first = m_WorldInstances.size() / kInstanceFloats;
@@ -716,8 +720,8 @@ void GlRenderer::RecordBatch(const DrawItem* begin, const DrawItem* end, bool bl
     const DrawItem& first = *begin;
     const Material* material = first.fogMaterial;  // the look's own values, when it has any
     d.matFog = material && material->HasProperty("_FogEnd");
-    d.variant = (first.water ? 2 : 0) + (first.texture ? 1 : 0) + (d.matFog ? 4 : 0) + 8 * m_FogMode +
-                (m_SunsOnly ? 32 : 0);
+    d.variant = (first.water ? 2 : 0) + (first.texture ? 1 : 0) + (d.matFog ? 4 : 0) + 8 * pass.fogMode +
+                (pass.sunsOnly ? 32 : 0);
     d.vao = first.level->vao;
     d.indexCount = first.level->indexCount;
     d.texture = first.texture;
@@ -742,9 +746,6 @@ void GlRenderer::RecordColors(int kind, size_t first) {
 }
 
 namespace {
-void PutWord(std::vector<uint32_t>& key, uint32_t w) {
-    key.push_back(w);
-}
 void PutFloats(std::vector<uint32_t>& key, const float* f, size_t n) {
     const size_t at = key.size();
     key.resize(at + n);
@@ -787,7 +788,7 @@ void GlRenderer::AddKey(const CameraPass& pass) {
     }
     // Only the water's swells move with the clock.
     if (water) PutFloats(k, &pass.time, 1);
-    PutWord(k, 0xFFFFFFFFu);
+    k.push_back(0xFFFFFFFFu);
 }
 
 void GlRenderer::IssuePasses() {
@@ -899,12 +900,7 @@ void GlRenderer::FinishWorld() {
                         m_WorldCopy.width == m_Width && m_WorldCopy.height == m_Height;
     if (same && copied) {
         m_Passes.clear();
-        gl().Disable(GL_SCISSOR_TEST);
-        gl().BindFramebuffer(GL_READ_FRAMEBUFFER, m_WorldCopy.fbo);
-        gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT,
-                             GL_NEAREST);
-        gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+        CopyFrame(m_WorldCopy.fbo, 0);
         m_FrameCleared = true;
         m_WorldCopy.frame = m_FrameNumber;
         m_WorldReused = true;
@@ -914,12 +910,7 @@ void GlRenderer::FinishWorld() {
         // and the frames after it copy it back instead of drawing it.
         if (same) {
             EnsureCopy(m_WorldCopy, m_Width, m_Height, "the world's copy is incomplete");
-            gl().Disable(GL_SCISSOR_TEST);
-            gl().BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-            gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, m_WorldCopy.fbo);
-            gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT,
-                                 GL_NEAREST);
-            gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+            CopyFrame(0, m_WorldCopy.fbo);
             m_WorldCopy.frame = m_FrameNumber;
         }
     }
@@ -1049,12 +1040,7 @@ void GlRenderer::ShowFrame() {
     FinishFrame();
     if (m_KeepShown) {
         EnsureKept(m_Width, m_Height);
-        gl().BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Kept.fbo);
-        gl().Disable(GL_SCISSOR_TEST);
-        gl().BlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT,
-                             GL_NEAREST);
-        gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+        CopyFrame(0, m_Kept.fbo);
         m_Kept.frame = m_FrameNumber;
     }
     m_Shown = true;

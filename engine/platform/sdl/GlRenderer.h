@@ -160,12 +160,13 @@ class GlRenderer final : public IRenderer {
         Vector3 fog;  // start, end, density
         float time;
         int lightCount;
+        bool sunsOnly;  // no lamp among the lights: their fall-off need not be worked out
         float lightPos[16], lightColor[16];
         size_t firstDraw, drawCount;
     };
 
     // Kept draws into their passes and the key that tells an unchanged world.
-    void RecordBatch(const DrawItem* begin, const DrawItem* end, bool blend);
+    void RecordBatch(const CameraPass& pass, const DrawItem* begin, const DrawItem* end, bool blend);
     void RecordColors(int kind, size_t first);
     void AddKey(const CameraPass& pass);
     // The kept passes drawn now, in order; a world drawn before the frame's end is not reused.
@@ -175,6 +176,8 @@ class GlRenderer final : public IRenderer {
     // At the frame's end: the kept world drawn, or the frame before's copied when it is the same.
     void FinishWorld();
 
+    // The whole frame from one framebuffer into another (0: the window's).
+    void CopyFrame(GLuint from, GLuint to);
     void EnsureCopy(Kept& copy, int width, int height, const char* what);
     void EnsureKept(int width, int height);
     // The frame is cleared once: by the first camera that clears all of it, or else in black.
@@ -189,7 +192,7 @@ class GlRenderer final : public IRenderer {
     static void FreeLevel(GpuLevel& level);
     // The camera's uniforms into a program (lit: its lights and sky too).
     void SetFrameUniforms(GLuint program, const Lit* lit, const CameraPass& pass);
-    void CollectLights();
+    void CollectLights(CameraPass& pass);
     static int FogModeNow();
     // A lit program by look and fog, built when first asked; null (logged) when it does not build.
     Lit* LitProgram(int variant);
@@ -227,10 +230,6 @@ class GlRenderer final : public IRenderer {
     // light is a sun.
     static constexpr int kLitVariants = 64;
     std::unique_ptr<Lit[]> m_Lits;
-    int m_FogMode = 0;  // the scene's, for the camera being drawn
-    int m_LightCount = 0;
-    bool m_SunsOnly = true;  // no lamp among the lights: their fall-off need not be worked out
-    float m_LightPos[16] = {}, m_LightColor[16] = {};
     GLuint m_ColorPrograms[4] = {};  // by fog mode
     GLuint m_ColorVao = 0, m_ColorVbo = 0;
     std::vector<ColorVertex> m_WorldColors, m_LastColors;  // the lines and particles of the frame
